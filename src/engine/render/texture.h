@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/gpu_slot.h"
+#include "engine/render/image.h"
+
+namespace umber {
+
+enum class TextureWrap { Repeat, Clamp };
+
+enum class TextureFilter {
+    Nearest,
+    Linear,
+    Mipmapped,  ///< For anything that is seen much smaller than it was painted.
+};
+
+struct Sampling {
+    TextureWrap wrap = TextureWrap::Repeat;
+    TextureFilter filter = TextureFilter::Mipmapped;
+};
+
+/// A picture that can be drawn with. It can be made on any thread and reaches the graphics driver when first drawn.
+class Texture {
+public:
+    using Painter = std::function<Image()>;
+
+    explicit Texture(Image image, Sampling sampling = {});
+    /// A texture whose picture is painted only when somebody first looks at it, so it is free if nobody does.
+    Texture(IVec2 size, Painter painter, Sampling sampling = {});
+
+    IVec2 size() const { return size_; }
+    Sampling sampling() const { return sampling_; }
+    const Image& image() const;
+    /// For changing pixels; the size must stay. The texture is uploaded again when next drawn.
+    Image& edit();
+    void setImage(Image image);
+
+    GpuSlot& gpuSlot() const { return gpu_; }
+
+private:
+    IVec2 size_;
+    Sampling sampling_;
+    mutable Image image_;
+    mutable Painter painter_;
+    mutable GpuSlot gpu_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+TexturePtr makeTexture(Image image, Sampling sampling = {});
+TexturePtr makeLazyTexture(IVec2 size, Texture::Painter painter, Sampling sampling = {});
+/// A blank texture for a camera to draw into.
+TexturePtr makeRenderTexture(IVec2 size);
+
+}  // namespace umber
