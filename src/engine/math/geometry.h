@@ -16,6 +16,7 @@ struct Pose {
     Quat rotation;
 
     Vec3 transformPoint(Vec3 local) const { return position + rotation * local; }
+    Vec3 inverseTransformPoint(Vec3 world) const { return glm::conjugate(rotation) * (world - position); }
 };
 
 /// An axis-aligned rectangle; y points up.
@@ -25,7 +26,9 @@ struct Rect {
     Vec2 size() const { return max - min; }
     Vec2 center() const { return (min + max) * 0.5f; }
     bool contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
-    bool overlaps(const Rect& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+    bool overlaps(const Rect& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
     Rect grown(float margin) const { return {min - margin, max + margin}; }
 };
 
@@ -39,6 +42,11 @@ struct Bounds {
     Vec3 size() const { return max - min; }
     Vec3 center() const { return (min + max) * 0.5f; }
     bool contains(Vec3 p) const { return glm::clamp(p, min, max) == p; }
+    bool overlaps(const Bounds& o) const {
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
+               o.min.z <= max.z;
+    }
+    Bounds grown(float margin) const { return {min - margin, max + margin}; }
     void include(Vec3 p) { *this = {glm::min(min, p), glm::max(max, p)}; }
     void include(const Bounds& o) { *this = {glm::min(min, o.min), glm::max(max, o.max)}; }
 
