@@ -216,7 +216,7 @@ std::shared_ptr<const NavMesh> NavMesh::bake(const NavSource& source) {
         if (tile.bytes)
             require(dtStatusSucceed(mesh->tiles_->addTile(tile.bytes, tile.size, DT_TILE_FREE_DATA, 0, nullptr)));
     for (const Triangle& triangle : mesh->triangles())
-        for (const Vec3 corner : triangle) mesh->bounds_.include(corner);
+        for (const Vec3& corner : triangle) mesh->bounds_.include(corner);
     return mesh;
 }
 

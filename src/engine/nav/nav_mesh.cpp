@@ -8,7 +8,7 @@ NavVolume NavVolume::box(std::string_view area, Vec3 center, Vec3 size, float ya
     const Pose pose{center, euler(0, yaw, 0)};
     const Vec3 half = size * 0.5f;
     NavVolume volume{std::string(area), {}, center.y - half.y, center.y + half.y};
-    for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)})
+    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)})
         volume.outline.push_back(pose.transformPoint(corner * half));
     return volume;
 }
