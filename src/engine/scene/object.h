@@ -1,0 +1,228 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/geometry.h"
+#include "engine/scene/layer_mask.h"
+#include "engine/scene/ref.h"
+
+namespace umber {
+
+class Component;
+class Message;
+class Object;
+class Scene;
+
+enum class Keep { WorldPose, LocalPose };
+enum class Search { ActiveOnly, WithInactive };
+
+[[noreturn]] void throwMissingComponent(const Object& object, const std::type_info& type);
+
+/// A node of a scene: a name, a pose, children and components.
+class Object final : public Referable {
+public:
+    ~Object() override;
+
+    /// A new root object in the scene being built, or else in the active scene.
+    static Object& create(std::string name);
+    /// A new last child, on this object's layer.
+    Object& addChild(std::string name, Vec3 localPosition = {}, Quat localRotation = {});
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    bool hasTag(std::string_view tag) const { return tag_ == tag; }
+    void setTag(std::string_view tag) { tag_ = tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+    void setLayerOfTree(int layer);
+    /// Counts up in order of creation: the thing to sort by, where an address would differ between runs.
+    std::uint64_t serial() const { return serial_; }
+    std::string describe() const override;
+
+    /// The object's own flag; it is active in the scene only when all its ancestors are too.
+    bool isActive() const { return active_; }
+    bool isActiveInScene() const { return activeInScene_; }
+    void setActive(bool active);
+    void show() { setActive(true); }
+    void hide() { setActive(false); }
+
+    Object* parent() const { return parent_; }
+    Object& root();
+    Scene& scene();
+    /// Valid until the hierarchy changes; walk a copy to re-parent along the way.
+    std::span<Object* const> children() const { return children_; }
+    int childCount() const { return int(children_.size()); }
+    Object& child(int index) const { return *children_.at(index); }
+    /// True for the object itself too.
+    bool isInside(const Object& ancestor) const;
+    void setParent(Object* parent, Keep keep = Keep::WorldPose);
+    int siblingIndex();
+    void setSiblingIndex(int index);
+    /// A direct child of that name, active or not.
+    Object* findChild(std::string_view name) const;
+    /// A direct child of that name, failing that the first found in each child's tree in turn.
+    Object* findDescendant(std::string_view name) const;
+    /// Lets the object's root survive scene loads.
+    void makePersistent();
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    Vec3 localEulerAngles() const { return toEuler(localRotation_); }
+    void setLocalPosition(Vec3 position) { setLocalPose(position, localRotation_); }
+    void setLocalRotation(Quat rotation) { setLocalPose(localPosition_, rotation); }
+    void setLocalPose(Vec3 position, Quat rotation) {
+        localPosition_ = position;
+        localRotation_ = rotation;
+        markMoved();
+    }
+    void setLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        markMoved();
+    }
+
+    Vec3 position() const { return Vec3(worldMatrix()[3]); }
+    Quat rotation() const { return placed().rotation_; }
+    Pose pose() const { return {position(), rotation()}; }
+    Vec3 eulerAngles() const { return toEuler(rotation()); }
+    /// The product of the scales down the hierarchy; exact unless a rotated child has an unevenly scaled parent.
+    Vec3 worldScale() const { return placed().scale_; }
+    const Mat4& worldMatrix() const { return placed().matrix_; }
+    /// Differs from the value last read whenever the world pose may have changed.
+    std::uint32_t poseVersion() const { return placed().poseVersion_; }
+    void setPosition(Vec3 position);
+    void setRotation(Quat rotation);
+    void setPose(Vec3 position, Quat rotation);
+    void setPose(const Pose& pose) { setPose(pose.position, pose.rotation); }
+
+    Vec3 right() const { return rotation() * kRight; }
+    Vec3 up() const { return rotation() * kUp; }
+    Vec3 forward() const { return rotation() * kForward; }
+    void moveBy(Vec3 worldOffset) { setPosition(position() + worldOffset); }
+    /// Turns about the object's own axes.
+    void rotateBy(Vec3 eulerAngles) { setLocalRotation(glm::normalize(localRotation_ * euler(eulerAngles))); }
+    void rotateAround(Vec3 point, Vec3 axis, float angle);
+    /// Does nothing for a point at the object's own position.
+    void lookAt(Vec3 point, Vec3 up = kUp);
+    Vec3 toWorldPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1)); }
+    Vec3 toLocalPoint(Vec3 world) const;
+    Vec3 toWorldDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 toLocalDirection(Vec3 world) const { return glm::conjugate(rotation()) * world; }
+
+    /// On an object that is active in the scene, the component wakes inside this call.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        return static_cast<T&>(adopt(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    std::span<Component* const> components() const { return components_; }
+
+    /// The first component of that type, or null.
+    template <class T>
+    T* get() const {
+        for (Component* component : components_)
+            if (T* match = dynamic_cast<T*>(component)) return match;
+        return nullptr;
+    }
+    /// Like get, but a missing component aborts the running callback.
+    template <class T>
+    T& require() const {
+        if (T* match = get<T>()) return *match;
+        throwMissingComponent(*this, typeid(T));
+    }
+    /// Looks in the object itself, then up through its ancestors.
+    template <class T>
+    T* getInParents() const {
+        T* match = get<T>();
+        return match || !parent_ ? match : parent_->getInParents<T>();
+    }
+    /// Looks in the object itself, then depth first through its children.
+    template <class T>
+    T* getInChildren(Search search = Search::ActiveOnly) const {
+        if (T* match = get<T>()) return match;
+        for (const Object* child : children_)
+            if (T* match = child->isIn(search) ? child->getInChildren<T>(search) : nullptr) return match;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<Ref<T>> getAllInChildren(Search search = Search::ActiveOnly) {
+        std::vector<Ref<T>> matches;
+        visitTree(search, [&](Object& object) {
+            for (Component* component : object.components_)
+                if (T* match = dynamic_cast<T*>(component)) matches.emplace_back(match);
+        });
+        return matches;
+    }
+    /// Calls `visit` for the object, then depth first for those below it. It must not change the hierarchy.
+    template <class F>
+    void visitTree(Search search, F&& visit) {
+        visit(*this);
+        for (Object* child : children_)
+            if (child->isIn(search)) child->visitTree(search, visit);
+    }
+
+    /// Calls `deliver` for each component, disabled ones too, for as long as the object stays active in the scene.
+    /// Each call is guarded. This is how the engine hands out contacts and animator passes.
+    template <class F>
+    void notify(F&& deliver);
+    /// Reaches Component::onMessage. Nobody has to listen.
+    void send(const Message& message);
+
+private:
+    friend class Component;
+    friend class Scene;
+    friend class World;
+
+    explicit Object(std::string name);
+
+    bool isIn(Search search) const { return active_ || search == Search::WithInactive; }
+    const Object& placed() const {
+        if (moved_) updateWorldPose();
+        return *this;
+    }
+    void markMoved() {
+        if (moved_) return;
+        moved_ = true;
+        for (Object* child : children_) child->markMoved();
+    }
+    void updateWorldPose() const;
+    Component& adopt(std::unique_ptr<Component> component);
+    std::vector<Object*>& siblings();
+    void link(Object* parent, Scene* scene);
+    void spreadActivity(std::vector<Ref<Component>>& affected);
+
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_{1};
+    mutable Mat4 matrix_;
+    mutable Quat rotation_;
+    mutable Vec3 scale_;
+    mutable std::uint32_t poseVersion_ = 0;
+    mutable bool moved_ = true;  ///< Set on every descendant too.
+
+    bool active_ = true;
+    bool activeInScene_ = false;
+    bool unfinished_ = false;  ///< Its template is still wiring it.
+    bool dying_ = false;
+    int layer_ = 0;
+    Object* parent_ = nullptr;
+    Scene* scene_ = nullptr;  ///< Set on roots only.
+    std::vector<Object*> children_;
+    std::vector<Component*> components_;
+    std::uint64_t serial_;
+    std::size_t storageIndex_ = 0;
+    std::string name_;
+    std::string tag_ = "Untagged";
+};
+
+/// Destroys at the end of the frame, or of the first frame that is `delay` scaled seconds later.
+void destroy(Object& object, float delay = 0);
+void destroy(Component& component, float delay = 0);
+void destroyNow(Object& object);
+void destroyNow(Component& component);
+
+}  // namespace umber

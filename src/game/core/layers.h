@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/layer_mask.h"
+
+/// The game's object layers. Which of them meet is set in content/scenes/collision_matrix.cpp.
+namespace umber::layers {
+
+inline constexpr int kDefault = 0;   ///< Ground, props and whatever else is solid.
+inline constexpr int kBall = 1;      ///< The ball of the target yard.
+inline constexpr int kTrigger = 2;   ///< Volumes that shots and the camera pass through.
+inline constexpr int kBoundary = 3;  ///< The unseen walls round a map.
+inline constexpr int kWater = 4;
+inline constexpr int kUi = 5;
+inline constexpr int kPreview = 6;  ///< The menu's 3D set, which is all that the menu's camera sees.
+inline constexpr int kMiniMap = 7;  ///< Markers that only the map cameras see.
+inline constexpr int kPlayer = 8;
+inline constexpr int kRagdoll = 9;  ///< Limbs; they never meet a character's capsule.
+inline constexpr int kPickUp = 10;
+inline constexpr int kCover = 11;     ///< Points that bots take cover at.
+inline constexpr int kBuilding = 12;  ///< Walls that the rope reaches.
+inline constexpr int kProjectile = 13;
+inline constexpr int kSensor = 14;  ///< The bots' sight spheres.
+inline constexpr int kPeople = 15;  ///< City people with hit points.
+inline constexpr int kVehicle = 16;
+inline constexpr int kTaskProbe = 17;  ///< The trigger that the player keeps while seated.
+inline constexpr int kTaskPoint = 18;  ///< The only thing that the task probe meets.
+inline constexpr int kAlly = 19;       ///< Soldiers on the player's side.
+inline constexpr int kClimbable = 23;  ///< Other structures that the rope reaches.
+inline constexpr int kEnemy = 29;      ///< Soldiers and zombies; aim assist pulls toward these.
+
+inline constexpr LayerMask kScenery = LayerMask::of({kDefault, kBuilding, kClimbable});
+inline constexpr LayerMask kGround = kScenery | LayerMask::of({kVehicle});
+inline constexpr LayerMask kCharacters = LayerMask::of({kPlayer, kPeople, kAlly, kEnemy});
+
+}  // namespace umber::layers
