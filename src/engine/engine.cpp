@@ -1,0 +1,60 @@
+#include "engine/engine.h"
+
+#include "engine/math/random.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/world.h"
+
+namespace umber {
+
+struct Engine::Systems {
+    explicit Systems(const EngineOptions& options)
+        : world(options.lockstep ? LoadPacing::Lockstep : LoadPacing::Background) {}
+    /// Components leave their systems while those still exist.
+    ~Systems() { world.clear(); }
+
+    World world;
+};
+
+Engine::Engine(const EngineOptions& options) : systems_(std::make_unique<Systems>(options)) {
+    rng() = Random(options.seed);
+}
+
+Engine::~Engine() = default;
+
+void Engine::update(float realSeconds) {
+    World& world = systems_->world;
+    frameClock().beginFrame(realSeconds);
+
+    world.loader().update();
+    world.runStarts();
+
+    // input
+
+    world.runStarts();
+    while (frameClock().nextStep()) {
+        world.runSteps();
+        // physics
+    }
+
+    world.runStarts();
+    world.runFrames();
+    world.scheduler().runCalls();
+    world.scheduler().runRoutines(RoutinePhase::Frame);
+    world.scheduler().runTweens();
+
+    // navigation
+
+    // animation
+
+    world.runStarts();
+    world.runLateFrames();
+
+    // layout, particles, sound
+}
+
+void Engine::endFrame() {
+    systems_->world.scheduler().runRoutines(RoutinePhase::EndOfFrame);
+    systems_->world.runDestructions();
+}
+
+}  // namespace umber

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace umber {
+
+struct EngineOptions {
+    std::uint64_t seed = 1;
+    /// Where preferences and files are kept. Without one, preferences live in memory only.
+    std::filesystem::path dataFolder;
+    /// Frames wait for background work instead of racing it, so that a seed and an input give one run.
+    bool lockstep = true;
+};
+
+/// Owns the world and every system, and runs them in the order of a frame. There is one at a time.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options = {});
+    ~Engine();
+
+    /// The first half of a frame: everything up to drawing.
+    void update(float realSeconds);
+    /// The second half: end-of-frame routines and destruction.
+    void endFrame();
+    /// A whole frame without drawing.
+    void runFrame(float realSeconds) {
+        update(realSeconds);
+        endFrame();
+    }
+
+private:
+    struct Systems;
+    std::unique_ptr<Systems> systems_;
+};
+
+}  // namespace umber

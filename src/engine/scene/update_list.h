@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace umber {
+
+/// The running components that want one kind of update, in their order.
+class UpdateList {
+public:
+    UpdateList(std::uint8_t kind, void (Component::*update)()) : kind_(kind), update_(update) {}
+
+    void add(Component& component);
+    void run();
+
+private:
+    void dropIdle();
+
+    std::uint8_t kind_;
+    void (Component::*update_)();
+    std::vector<Ref<Component>> members_;
+    std::vector<Ref<Component>> joining_;
+};
+
+}  // namespace umber
