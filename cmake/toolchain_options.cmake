@@ -15,6 +15,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # g++ 12 raises these inside the standard library's own string and vector code when it optimises.
 add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
+# Vectors start at zero, which makes them look expensive to copy; they are not.
+add_compile_options(-Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 
 option(UMBER_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
