@@ -1,0 +1,97 @@
+#include <cstddef>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl.h"
+
+namespace umber::gl {
+namespace {
+
+template <class T>
+GLsizeiptr byteSize(const std::vector<T>& list) {
+    return GLsizeiptr(list.size() * sizeof(T));
+}
+
+/// The lists of a mesh, one after the other in one buffer.
+class MeshBuffers : public GpuResource {
+public:
+    bool valid() const { return array_.valid(); }
+    void bind() const { glBindVertexArray(array_.id()); }
+
+    void upload(const Mesh& mesh) {
+        const GLenum usage = std::exchange(uploadedBefore_, true) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, byteSize(mesh.indices), mesh.indices.data(), usage);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
+        const GLsizeiptr total = byteSize(mesh.positions) + byteSize(mesh.normals) + byteSize(mesh.uvs) +
+                                 byteSize(mesh.colors) + byteSize(mesh.skin);
+        glBufferData(GL_ARRAY_BUFFER, total, nullptr, usage);
+        filled_ = 0;
+        point(kPosition, mesh.positions, 3, GL_FLOAT, store(mesh.positions));
+        point(kNormal, mesh.normals, 3, GL_FLOAT, store(mesh.normals));
+        point(kUv, mesh.uvs, 2, GL_FLOAT, store(mesh.uvs));
+        point(kColor, mesh.colors, 4, GL_UNSIGNED_BYTE, store(mesh.colors));
+        const GLintptr skin = store(mesh.skin);
+        point(kBones, mesh.skin, 4, GL_UNSIGNED_BYTE, skin + offsetof(BoneWeights, bones));
+        point(kWeights, mesh.skin, 4, GL_FLOAT, skin + offsetof(BoneWeights, weights));
+    }
+
+private:
+    template <class T>
+    GLintptr store(const std::vector<T>& list) {
+        if (!list.empty()) glBufferSubData(GL_ARRAY_BUFFER, filled_, byteSize(list), list.data());
+        return std::exchange(filled_, filled_ + byteSize(list));
+    }
+
+    template <class T>
+    static void point(Attribute attribute, const std::vector<T>& list, int width, GLenum type, GLintptr offset) {
+        if (list.empty()) return glDisableVertexAttribArray(attribute);
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, width, type, attribute == kColor, sizeof(T), reinterpret_cast<void*>(offset));
+    }
+
+    Handle array_{Kind::VertexArray}, vertices_{Kind::Buffer}, indices_{Kind::Buffer};
+    GLintptr filled_ = 0;
+    bool uploadedBefore_ = false;
+};
+
+void bind(const Mesh& mesh) {
+    GpuSlot& slot = mesh.gpuSlot();
+    if (!slot.resource || !static_cast<MeshBuffers&>(*slot.resource).valid()) {
+        slot.resource = std::make_unique<MeshBuffers>();
+        slot.stale = true;
+    }
+    auto& buffers = static_cast<MeshBuffers&>(*slot.resource);
+    buffers.bind();
+    if (std::exchange(slot.stale, false)) buffers.upload(mesh);
+    if (mesh.normals.empty()) glVertexAttrib3f(kNormal, 0, 1, 0);
+    if (mesh.colors.empty()) glVertexAttrib4f(kColor, 1, 1, 1, 1);
+}
+
+void count(int triangles) {
+    ++counts().drawCalls;
+    counts().triangles += triangles;
+}
+
+}  // namespace
+
+void draw(const Mesh& mesh) {
+    draw(mesh, 0, mesh.triangleCount());
+}
+
+void draw(const Mesh& mesh, int firstTriangle, int triangleCount) {
+    if (triangleCount <= 0) return;
+    bind(mesh);
+    const std::size_t offset = std::size_t(firstTriangle) * 3 * sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, triangleCount * 3, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+    count(triangleCount);
+}
+
+void drawFullScreen() {
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    count(1);
+}
+
+}  // namespace umber::gl

@@ -1,0 +1,125 @@
+#include <optional>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl.h"
+
+namespace umber::gl {
+namespace {
+
+struct UploadedTexture : GpuResource {
+    Handle handle{Kind::Texture};
+    std::optional<Framebuffer> framebuffer;
+};
+
+UploadedTexture& uploadedOf(const Texture& texture) {
+    return static_cast<UploadedTexture&>(*texture.gpuSlot().resource);
+}
+
+void setSampling(Sampling sampling) {
+    const GLint wrap = sampling.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint magnify = sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    // Blending two mip levels doubles the cost of every textured pixel on a software rasteriser.
+    const GLint minify = sampling.filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+}
+
+void upload(const Image& image, Sampling sampling) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    setSampling(sampling);
+    if (sampling.filter == TextureFilter::Mipmapped && !image.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Handle attachStorage(GLenum attachment, GLenum format, IVec2 size, int samples) {
+    Handle storage(Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage.id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage.id());
+    return storage;
+}
+
+void copy(const Framebuffer& source, const Framebuffer& target, IVec2 corner, IVec2 size, GLbitfield what) {
+    const IVec2 end = corner + size;
+    target.bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.id());
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(corner.x, corner.y, end.x, end.y, corner.x, corner.y, end.x, end.y, what, GL_NEAREST);
+}
+
+}  // namespace
+
+void bind(const Texture& texture, int unit) {
+    const Image& image = texture.image();
+    GpuSlot& slot = texture.gpuSlot();
+    if (!slot.resource || !uploadedOf(texture).handle.valid()) {
+        slot.resource = std::make_unique<UploadedTexture>();
+        slot.stale = true;
+    }
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, uploadedOf(texture).handle.id());
+    if (std::exchange(slot.stale, false)) upload(image, texture.sampling());
+}
+
+Framebuffer::Framebuffer(IVec2 size, int samples) : framebuffer_(Kind::Framebuffer), size_(size) {
+    bind();
+    color_ = attachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    depth_ = attachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+}
+
+Framebuffer::Framebuffer(const Texture& texture) : framebuffer_(Kind::Framebuffer), size_(texture.size()) {
+    gl::bind(texture);
+    bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, uploadedOf(texture).handle.id(), 0);
+    depth_ = attachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_, 1);
+}
+
+Framebuffer Framebuffer::shadowMap(IVec2 size) {
+    Framebuffer map;
+    map.size_ = size;
+    map.framebuffer_ = Handle(Kind::Framebuffer);
+    map.depth_ = Handle(Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, map.depth_.id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
+    setSampling({TextureWrap::Clamp, TextureFilter::Linear});
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    map.bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.depth_.id(), 0);
+    return map;
+}
+
+const Framebuffer& Framebuffer::of(const Texture& texture) {
+    gl::bind(texture);
+    std::optional<Framebuffer>& framebuffer = uploadedOf(texture).framebuffer;
+    if (!framebuffer || framebuffer->size() != texture.size()) framebuffer.emplace(texture);
+    return *framebuffer;
+}
+
+void Framebuffer::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, id());
+}
+
+void Framebuffer::bindShadowMap(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, depth_.id());
+}
+
+void Framebuffer::copyColorTo(const Framebuffer& target, IVec2 corner, IVec2 size) const {
+    copy(*this, target, corner, size, GL_COLOR_BUFFER_BIT);
+}
+
+void Framebuffer::copyDepthTo(const Framebuffer& target, IVec2 corner, IVec2 size) const {
+    copy(*this, target, corner, size, GL_DEPTH_BUFFER_BIT);
+}
+
+Image Framebuffer::read(IVec2 size) const {
+    Image image(size.x, size.y);
+    bind();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    return image;
+}
+
+}  // namespace umber::gl
