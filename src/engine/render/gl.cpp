@@ -136,8 +136,7 @@ void apply(const State& state) {
     enable(GL_BLEND, additive || state.blend == Blend::Alpha);
     glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     enable(GL_CULL_FACE, state.cull != Cull::None);
-    glFrontFace(GL_CW);
-    glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(state.mirrored ? GL_CCW : GL_CW);
     enable(GL_DEPTH_TEST, state.depthTest);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(state.depthWrite);
@@ -167,7 +166,6 @@ SavedState::SavedState() : state_(appliedState), scissored_(glIsEnabled(GL_SCISS
     glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray_);
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer_);
-    glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, 0, &uniformBuffer_);
     glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit_);
     glGetIntegerv(GL_VIEWPORT, viewport_.data());
     glGetIntegerv(GL_SCISSOR_BOX, scissor_.data());
@@ -187,7 +185,6 @@ SavedState::~SavedState() {
     glUseProgram(program_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer_);
-    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniformBuffer_);
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
     glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
     enable(GL_SCISSOR_TEST, scissored_);

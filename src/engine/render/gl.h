@@ -63,7 +63,7 @@ void set(int location, const Mat4& value);
 void set(int location, std::span<const Vec4> values);
 
 /// The vertex attribute locations at which `draw` supplies a mesh's lists.
-enum Attribute : unsigned { kPosition, kNormal, kUv, kColor, kBones, kWeights };
+enum Attribute : unsigned { kPosition, kNormal, kUv, kColor };
 
 /// Uploads the texture if need be, which may run its painter, and binds it to a unit.
 void bind(const Texture& texture, int unit = 0);
@@ -82,12 +82,13 @@ struct DrawCounts {
 /// Running totals; a pass that draws by itself adds to them.
 DrawCounts& counts();
 
-enum class Cull { None, Back, Front };
+enum class Cull { None, Back };
 
 /// How triangles are written. Blending expects straight alpha from the shader.
 struct State {
     Blend blend = Blend::Opaque;
     Cull cull = Cull::Back;
+    bool mirrored = false;  ///< The transform turns the winding round.
     bool depthTest = true;
     bool depthWrite = true;
     float depthBias = 0;  ///< Pushes surfaces away from the eye, in about a pixel's worth of their slope.
@@ -112,6 +113,7 @@ public:
     static const Framebuffer& of(const Texture& texture);
 
     unsigned id() const { return framebuffer_.id(); }
+    bool valid() const { return framebuffer_.valid(); }
     IVec2 size() const { return size_; }
     void bind() const;
     void bindShadowMap(int unit) const;
@@ -139,7 +141,7 @@ public:
 
 private:
     State state_;
-    int framebuffer_ = 0, program_ = 0, vertexArray_ = 0, arrayBuffer_ = 0, uniformBuffer_ = 0, activeUnit_ = 0;
+    int framebuffer_ = 0, program_ = 0, vertexArray_ = 0, arrayBuffer_ = 0, activeUnit_ = 0;
     std::array<int, 3> textures_{};
     std::array<int, 4> viewport_{}, scissor_{};
     bool scissored_ = false;

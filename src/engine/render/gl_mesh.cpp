@@ -1,4 +1,3 @@
-#include <cstddef>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -25,30 +24,23 @@ public:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, byteSize(mesh.indices), mesh.indices.data(), usage);
         glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
         const GLsizeiptr total = byteSize(mesh.positions) + byteSize(mesh.normals) + byteSize(mesh.uvs) +
-                                 byteSize(mesh.colors) + byteSize(mesh.skin);
+                                 byteSize(mesh.colors);
         glBufferData(GL_ARRAY_BUFFER, total, nullptr, usage);
         filled_ = 0;
-        point(kPosition, mesh.positions, 3, GL_FLOAT, store(mesh.positions));
-        point(kNormal, mesh.normals, 3, GL_FLOAT, store(mesh.normals));
-        point(kUv, mesh.uvs, 2, GL_FLOAT, store(mesh.uvs));
-        point(kColor, mesh.colors, 4, GL_UNSIGNED_BYTE, store(mesh.colors));
-        const GLintptr skin = store(mesh.skin);
-        point(kBones, mesh.skin, 4, GL_UNSIGNED_BYTE, skin + offsetof(BoneWeights, bones));
-        point(kWeights, mesh.skin, 4, GL_FLOAT, skin + offsetof(BoneWeights, weights));
+        store(kPosition, mesh.positions, 3, GL_FLOAT);
+        store(kNormal, mesh.normals, 3, GL_FLOAT);
+        store(kUv, mesh.uvs, 2, GL_FLOAT);
+        store(kColor, mesh.colors, 4, GL_UNSIGNED_BYTE);
     }
 
 private:
     template <class T>
-    GLintptr store(const std::vector<T>& list) {
-        if (!list.empty()) glBufferSubData(GL_ARRAY_BUFFER, filled_, byteSize(list), list.data());
-        return std::exchange(filled_, filled_ + byteSize(list));
-    }
-
-    template <class T>
-    static void point(Attribute attribute, const std::vector<T>& list, int width, GLenum type, GLintptr offset) {
+    void store(Attribute attribute, const std::vector<T>& list, int width, GLenum type) {
         if (list.empty()) return glDisableVertexAttribArray(attribute);
+        glBufferSubData(GL_ARRAY_BUFFER, filled_, byteSize(list), list.data());
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, width, type, attribute == kColor, sizeof(T), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(attribute, width, type, attribute == kColor, sizeof(T), reinterpret_cast<void*>(filled_));
+        filled_ += byteSize(list);
     }
 
     Handle array_{Kind::VertexArray}, vertices_{Kind::Buffer}, indices_{Kind::Buffer};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/math/color.h"
 #include "engine/render/texture.h"
@@ -11,6 +13,9 @@ enum class Shading {
     Lit,    ///< By the sun, the sky and point lights.
     Unlit,  ///< Shows its colours as they are; still fogged.
     Water,  ///< Lit, with moving ripples, sky reflection and sun glints. Needs no texture, normals or uvs.
+    /// Lit, with hit marks from the named arrays "_Points" (mesh position, 1 - radius) and "_Data" (dirt, heat, burn,
+    /// hole), of which the first "_PointsCount" are used.
+    Scarred,
 };
 
 enum class Blend {
@@ -39,6 +44,8 @@ struct Material {
     /// Draws on top of other surfaces in the same plane; higher wins. For road marks, skid marks and stains.
     int decalLayer = 0;
     bool alwaysOnTop = false;  ///< Shows through whatever is in front, for markers. Needs a see-through blend.
+    std::map<std::string, std::vector<Vec4>> vectorArrays = {};  ///< Handed to the shader by name.
+    std::map<std::string, int> integers = {};
 
     bool seeThrough() const { return blend == Blend::Alpha || blend == Blend::Additive; }
 };

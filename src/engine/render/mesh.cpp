@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
+
 namespace umber {
 namespace {
 
@@ -16,6 +18,12 @@ void appendList(std::vector<T>& list, int count, const std::vector<T>& added, in
 void Mesh::changed() {
     bounds_ = {};
     for (Vec3 position : positions) bounds_.include(position);
+    markChanged();
+}
+
+void Mesh::markChanged() {
+    static std::atomic<std::uint64_t> latestRevision = 0;
+    revision_ = ++latestRevision;
     gpu_.stale = true;
 }
 
@@ -53,7 +61,7 @@ void Mesh::append(const Mesh& other, const Mat4& transform, Color tint) {
     for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
         for (int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) indices.push_back(first + other.indices[i + corner]);
     }
-    gpu_.stale = true;
+    markChanged();
 }
 
 MeshPtr makeMesh(Mesh mesh) {

@@ -37,6 +37,8 @@ public:
     int triangleCount() const { return int(indices.size() / 3); }
     /// As of the last `changed()`, which `makeMesh` calls for you.
     const Bounds& bounds() const { return bounds_; }
+    /// Differs between any two meshes of different content, and after every `changed()`.
+    std::uint64_t revision() const { return revision_; }
 
     /// Call after rewriting the lists of a mesh in use: measures it again and has it uploaded again.
     void changed();
@@ -50,7 +52,10 @@ public:
     GpuSlot& gpuSlot() const { return gpu_; }
 
 private:
+    void markChanged();
+
     Bounds bounds_;
+    std::uint64_t revision_ = 0;
     mutable GpuSlot gpu_;
 };
 

@@ -1,0 +1,263 @@
+#include "engine/render/shaders.h"
+
+namespace umber::shaders {
+namespace {
+
+/// What the surfaces and the sky both know about the air. Colours are sRGB unless they are called light.
+constexpr const char* kAir = R"glsl(
+uniform vec4 uEye;        // w: seconds
+uniform vec4 uTowardSun;
+uniform vec4 uSunLight;
+uniform vec4 uZenith;
+uniform vec4 uHorizon;
+uniform sampler2D uNoise; // rg: the slope of ripples; b: clouds; a: ripple height
+out vec4 fragment;
+
+vec3 skyGradient(float height) {
+    float low = 1.0 - clamp(height, 0.0, 1.0);
+    low *= low;
+    return mix(uZenith.rgb, uHorizon.rgb, low * low);
+}
+)glsl";
+
+constexpr const char* kSky = R"glsl(
+uniform vec4 uCloudLit;   // w: cover
+uniform vec4 uCloudShade;
+in vec3 vRay;
+
+void main() {
+    vec3 ray = normalize(vRay);
+    float facing = max(dot(ray, uTowardSun.xyz), 0.0);
+    float halo = facing * facing;
+    halo *= halo;
+    halo *= halo;
+    float corona = halo * halo;
+    corona *= corona;
+    corona *= corona;
+    float aboveFog = smoothstep(0.0, 0.14, ray.y);
+    vec3 sun = sqrt(uSunLight.rgb);
+    vec3 color = skyGradient(ray.y) + sun * aboveFog * (0.16 * halo + 0.3 * corona * corona);
+    color += sun * smoothstep(0.9990, 0.9994, facing);
+
+    vec2 at = ray.xz / (max(ray.y, 0.0) + 0.22) * 0.17 + uEye.w * vec2(0.0016, 0.0006);
+    float density = textureLod(uNoise, at, 0.0).b - (1.0 - uCloudLit.w);
+    // Seen from below, the part of a cloud nearer the horizon is its shaded underside.
+    float above = textureLod(uNoise, at - ray.xz * 0.014, 0.0).b - (1.0 - uCloudLit.w);
+    float shade = clamp(0.25 + (above - density) * 5.0 + density * 1.1, 0.0, 1.0);
+    vec3 cloud = mix(uCloudLit.rgb, uCloudShade.rgb, shade) + sun * 0.15 * halo;
+    fragment = vec4(mix(color, cloud, smoothstep(0.0, 0.07, density) * aboveFog * 0.95), 1.0);
+}
+)glsl";
+
+constexpr const char* kSurface = R"glsl(
+uniform vec4 uSkyLight;
+uniform vec4 uGroundLight;
+uniform vec4 uWindowLight;
+uniform vec4 uFog;       // distance to haze (x scale, y offset); distance to the fade at the far clip (z, w)
+uniform vec4 uEmission;  // w: gloss
+uniform vec4 uSurface;   // x: fogged; y: has windows; z: additive; w: opaque
+in vec3 vWorld;
+in vec4 vColor;
+
+#ifdef TEXTURED
+uniform sampler2D uTexture;
+in vec2 vUv;
+#endif
+
+#ifdef SHADOWS
+uniform highp sampler2DShadow uShadows;
+uniform mat4 uNearShadow;
+uniform mat4 uFarShadow;
+uniform vec4 uShadowTexel;  // xy: metres in the near and far cascade; z: 1 / texels
+
+float sunlight(vec3 normal) {
+    vec3 near = (uNearShadow * vec4(vWorld + normal * (uShadowTexel.x * 1.3), 1.0)).xyz;
+    vec3 far = (uFarShadow * vec4(vWorld + normal * (uShadowTexel.y * 1.3), 1.0)).xyz;
+    bool isNear = max(max(abs(near.x), abs(near.y)), abs(near.z)) < 0.99;
+    vec3 at = (isNear ? near : far) * vec3(0.25, 0.5, 0.5) + vec3(isNear ? 0.25 : 0.75, 0.5, 0.5);
+#ifdef SOFT_SHADOWS
+    vec3 a = vec3(0.35, 0.3, 0.0) * uShadowTexel.z, b = vec3(-0.15, 0.7, 0.0) * uShadowTexel.z;
+    float lit = 0.25 * (texture(uShadows, at + a) + texture(uShadows, at - a) +
+                        texture(uShadows, at + b) + texture(uShadows, at - b));
+#else
+    float lit = texture(uShadows, at);
+#endif
+    return max(lit, clamp(max(max(abs(far.x), abs(far.y)), abs(far.z)) * 10.0 - 8.9, 0.0, isNear ? 0.0 : 1.0));
+}
+#else
+float sunlight(vec3 normal) { return 1.0; }
+#endif
+
+#ifdef POINT_LIGHTS
+uniform vec4 uLights[2 * POINT_LIGHTS];  // pairs of position with 1 / range squared, and energy
+
+vec3 pointLight(vec3 normal) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
+        vec3 toLight = uLights[2 * i].xyz - vWorld;
+        float squared = dot(toLight, toLight) + 1e-4;
+        float falloff = max(1.0 - squared * uLights[2 * i].w, 0.0);
+        float facing = max(dot(normal, toLight) * inversesqrt(squared) * 0.8 + 0.2, 0.0);
+        sum += uLights[2 * i + 1].rgb * (falloff * falloff * facing);
+    }
+    return sum;
+}
+#else
+vec3 pointLight(vec3 normal) { return vec3(0.0); }
+#endif
+
+#ifdef SCARRED
+uniform vec4 _Points[MAX_SCARS];
+uniform vec4 _Data[MAX_SCARS];
+uniform int _PointsCount;
+in vec3 vLocal;
+
+vec3 scar(inout vec4 base) {
+    vec4 sum = vec4(0.0);
+    for (int i = 0; i < min(_PointsCount, MAX_SCARS); ++i) {
+        float radius = max(1.0 - _Points[i].w, 1e-3);
+        sum = max(sum, _Data[i] * clamp(1.0 - distance(vLocal, _Points[i].xyz) / radius, 0.0, 1.0));
+    }
+    if (sum.w > 0.55) discard;
+    base.rgb *= 1.0 - min(sum.x * 1.5, 0.85);
+    return vec3(1.4, 0.3, 0.05) * sum.z + vec3(1.0, 0.8, 0.4) * sum.y * sum.y;
+}
+#endif
+
+#ifdef LIT
+in vec3 vNormal;
+
+// Close to x to the 64th, without the cost of pow.
+float highlight(float x) {
+    x = max(x * 8.0 - 7.0, 0.0);
+    x *= x;
+    x *= x;
+    return x * x;
+}
+
+vec4 light(vec4 base, vec3 toEye) {
+#ifdef WATER
+    vec4 swell = texture(uNoise, vWorld.xz * 0.021 + uEye.w * vec2(0.011, 0.006));
+    vec4 chop = texture(uNoise, vWorld.zx * vec2(0.083, -0.071) + uEye.w * vec2(0.017, 0.028));
+    vec2 slope = swell.rg + chop.rg - 1.0;
+    vec3 normal = normalize(vec3(slope.x, 2.2, slope.y));
+    float crest = swell.a + chop.a - 1.0;
+    base.rgb = base.rgb * (1.0 + 0.22 * crest) + 0.3 * smoothstep(0.40, 0.50, crest);
+#else
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+#endif
+    float facing = dot(normal, uTowardSun.xyz);
+    vec3 sun = uSunLight.rgb * sunlight(normal);
+    // A little bounce from the sun's side tells apart the walls that are all in shade.
+    vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.35 + 0.65) * (1.0 + 0.2 * facing);
+    vec3 color = base.rgb * sqrt(ambient + sun * max(facing, 0.0) + pointLight(normal));
+
+#if defined(GLOSSY) || defined(WATER)
+    float cosine = max(dot(normal, toEye), 0.0);
+    vec3 mirrored = 2.0 * cosine * normal - toEye;
+    float grazing = (1.0 - cosine) * (1.0 - cosine);
+    float glint = highlight(dot(mirrored, uTowardSun.xyz));
+#ifdef WATER
+    float mirror = 0.06 + 0.6 * grazing * grazing;
+    color = mix(color, skyGradient(abs(mirrored.y)), mirror) + sun * (0.15 * glint + smoothstep(0.55, 0.7, glint) * 0.6);
+#else
+    float window = uSurface.y * (1.0 - base.a);
+    float gloss = max(uEmission.w, window);
+    float mirror = gloss * (0.16 + 0.5 * grazing * grazing);
+    vec3 surroundings = skyGradient(mirrored.y) * clamp(1.0 + mirrored.y * 4.0, 0.45, 1.0);
+    color = mix(color, surroundings, mirror) + sun * (glint * gloss * 0.7);
+    color = mix(color, uWindowLight.rgb, window * uWindowLight.a);
+#endif
+    base.a += (1.0 - base.a) * mirror;
+#endif
+    return vec4(color, base.a);
+}
+#endif
+
+void main() {
+    vec4 color = vColor;
+    vec3 emission = uEmission.rgb;
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#ifdef CUTOUT
+    if (color.a < 0.5) discard;
+#endif
+#ifdef SCARRED
+    emission += scar(color);
+#endif
+    vec3 toEye = uEye.xyz - vWorld;
+    float range = length(toEye);
+#ifdef LIT
+    color = light(color, toEye / range);
+#endif
+    vec2 fogs = clamp(range * uFog.xz + uFog.yw, 0.0, 1.0);
+    float fog = (1.0 - (1.0 - fogs.x) * (1.0 - fogs.y * fogs.y)) * uSurface.x;
+    fragment = vec4(mix(color.rgb + emission, uHorizon.rgb * (1.0 - uSurface.z), fog), max(color.a, uSurface.w));
+}
+)glsl";
+
+}  // namespace
+
+const char* const kDepthVertex = R"glsl(
+uniform mat4 uTransform;
+layout(location = 0) in vec3 aPosition;
+
+void main() { gl_Position = uTransform * vec4(aPosition, 1.0); }
+)glsl";
+
+const char* const kDepthFragment = "void main() {}";
+
+const char* const kSurfaceVertex = R"glsl(
+uniform mat4 uViewProjection;
+uniform mat4 uTransform;
+uniform mat4 uNormalTransform;
+uniform vec4 uColor;
+uniform vec4 uTiling;
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aColor;
+out vec3 vWorld;
+out vec4 vColor;
+#ifdef LIT
+layout(location = 1) in vec3 aNormal;
+out vec3 vNormal;
+#endif
+#ifdef TEXTURED
+layout(location = 2) in vec2 aUv;
+out vec2 vUv;
+#endif
+#ifdef SCARRED
+out vec3 vLocal;
+#endif
+
+void main() {
+    vWorld = (uTransform * vec4(aPosition, 1.0)).xyz;
+    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+    vColor = aColor * uColor;
+#ifdef LIT
+    vNormal = mat3(uNormalTransform) * aNormal;
+#endif
+#ifdef TEXTURED
+    vUv = aUv * uTiling.xy + uTiling.zw;
+#endif
+#ifdef SCARRED
+    vLocal = aPosition;
+#endif
+}
+)glsl";
+
+const char* const kSkyVertex = R"glsl(
+uniform mat4 uRays;
+out vec3 vRay;
+
+void main() {
+    vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
+    vRay = mat3(uRays) * vec3(corner, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)glsl";
+
+std::string surfaceFragment() { return std::string(kAir) + kSurface; }
+std::string skyFragment() { return std::string(kAir) + kSky; }
+
+}  // namespace umber::shaders

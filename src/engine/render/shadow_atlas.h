@@ -1,0 +1,64 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/draw_item.h"
+#include "engine/render/gl.h"
+#include "engine/render/view.h"
+
+namespace umber {
+
+/// The sun's shadows for one camera: a sharp near cascade and a coarse far one, side by side in one texture so that a
+/// pixel needs a single look-up.
+///
+/// Static casters are drawn only when a cascade moves on or they change. Moving casters go into the near cascade each
+/// frame, after the patches that they covered last time have been restored from a copy of the static depth.
+class ShadowAtlas : public GpuResource {
+public:
+    enum Cascade { kNear, kFar };
+
+    explicit ShadowAtlas(int cascadeSize);
+
+    int cascadeSize() const { return size_; }
+    bool valid() const { return atlas_.valid(); }
+
+    /// Starts a picture. Moves the cascades if `view` has left their middle; `range` is the near one's, in metres.
+    void follow(const View& view, Vec3 towardSun, float range);
+    /// Starts a picture, with the near cascade fitted around `subject`.
+    void fit(const Bounds& subject, Vec3 towardSun);
+    /// Whether a caster there would fall into a cascade.
+    bool reaches(const Bounds& bounds, bool isStatic) const;
+    void add(const DrawItem& caster, bool isStatic);
+    /// Brings the texture up to date with what has been added since the picture started.
+    void draw(const gl::Program& depthProgram);
+
+    void bind(int unit) const { atlas_.bindShadowMap(unit); }
+    /// From the world to -1..1 across the cascade.
+    const Mat4& matrix(Cascade cascade) const { return cascades_[cascade].view.viewProjection; }
+    /// Metres.
+    float texelSize(Cascade cascade) const { return 2 * cascades_[cascade].view.lens.orthographicSize / size_; }
+
+private:
+    struct Area {
+        View view{{}, {}, {1, 1}};
+        Vec3 focus{kInfinity};
+        Vec3 towardSun;
+        std::vector<DrawItem> staticCasters;
+        std::size_t drawnSignature = 0;  ///< Of the view and the casters that the texture holds.
+    };
+    struct Patch {
+        IVec2 corner, size;
+    };
+
+    void aim(Area& area, Vec3 focus, Vec3 towardSun, float range, float slack);
+    bool redrawStatic(Area& area, const gl::Framebuffer& target, IVec2 corner, const gl::Program& depthProgram);
+    Patch patchUnder(const Bounds& bounds) const;
+
+    int size_;
+    gl::Framebuffer atlas_, staticNear_;
+    std::array<Area, 2> cascades_;
+    std::vector<DrawItem> movingCasters_;
+    std::vector<Patch> dirtyPatches_;
+};
+
+}  // namespace umber

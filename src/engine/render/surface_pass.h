@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "engine/render/atmosphere.h"
+#include "engine/render/draw_item.h"
+#include "engine/render/view.h"
+
+namespace umber {
+
+class ShadowAtlas;
+
+/// Everything about a picture that is the same for each surface in it.
+struct Lighting {
+    const View& view;
+    const Atmosphere& atmosphere;
+    const ShadowAtlas* shadows = nullptr;
+    std::span<const PointLight> lights;  ///< The most important first.
+    bool fog = true;
+    bool softShadows = false;
+    float seconds = 0;  ///< Moves the clouds and the water.
+};
+
+/// Draws surfaces and the sky into the bound framebuffer. Each shader variant is compiled when first needed.
+class SurfacePass {
+public:
+    SurfacePass();
+    ~SurfacePass();
+
+    void draw(std::span<const DrawItem* const> items, const Lighting& lighting);
+    /// Fills whatever has not been drawn over yet.
+    void drawSky(const Lighting& lighting);
+    const gl::Program& depthProgram() const { return depth_; }
+
+private:
+    struct Variant;
+
+    Variant& variant(unsigned features);
+    void draw(const DrawItem& item, const Lighting& lighting);
+
+    gl::Program depth_, sky_;
+    TexturePtr noise_;
+    std::map<unsigned, std::unique_ptr<Variant>> variants_;
+    Variant* current_ = nullptr;
+    int batch_ = 0;  ///< Counts calls to `draw`, so that a variant knows when its lighting is out of date.
+};
+
+}  // namespace umber
