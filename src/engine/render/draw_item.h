@@ -4,12 +4,6 @@
 
 namespace umber {
 
-/// A mesh and where it stands. The mesh is null when there is nothing to draw.
-struct PlacedMesh {
-    const Mesh* mesh = nullptr;
-    Mat4 transform{1};
-};
-
 /// One draw call as the passes see it; good for the length of one picture.
 struct DrawItem : PlacedMesh {
     const Material* material = nullptr;

@@ -11,9 +11,6 @@
 
 namespace umber {
 
-/// The most bones that one skinned mesh can follow.
-inline constexpr int kMaxBones = 48;
-
 /// Which bones move a vertex, and by how much; the weights add up to 1.
 struct BoneWeights {
     std::array<std::uint8_t, 4> bones{};
@@ -57,6 +54,12 @@ private:
     Bounds bounds_;
     std::uint64_t revision_ = 0;
     mutable GpuSlot gpu_;
+};
+
+/// A mesh and where it stands. The mesh is null when there is nothing to draw.
+struct PlacedMesh {
+    const Mesh* mesh = nullptr;
+    Mat4 transform{1};
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

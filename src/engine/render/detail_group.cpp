@@ -1,0 +1,37 @@
+#include "engine/render/detail_group.h"
+
+#include "engine/render/view.h"
+
+namespace umber {
+
+DetailGroup::DetailGroup(std::vector<Level> levels) : Component(priority::kEngine) {
+    setLevels(std::move(levels));
+}
+
+void DetailGroup::setLevels(std::vector<Level> levels) {
+    for (const Level& level : levels_) {
+        for (const Ref<Renderer>& renderer : level.renderers) {
+            if (renderer) renderer->detailGroup_ = nullptr;
+        }
+    }
+    levels_ = std::move(levels);
+    Bounds bounds;
+    for (const Level& level : levels_) {
+        for (const Ref<Renderer>& renderer : level.renderers) {
+            renderer->detailGroup_ = this;
+            bounds.include(renderer->bounds());
+        }
+    }
+    size_ = std::max({bounds.size().x, bounds.size().y, bounds.size().z, 0.f});
+}
+
+bool DetailGroup::shows(const Renderer& renderer, const View& view, float reach) const {
+    const float pictureHeight = 2 * view.halfExtent(distance(view.pose.position, position())).y;
+    for (const Level& level : levels_) {
+        if (size_ * reach <= level.screenHeight * pictureHeight) continue;
+        return std::ranges::any_of(level.renderers, [&](const Ref<Renderer>& member) { return member == &renderer; });
+    }
+    return false;
+}
+
+}  // namespace umber

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace umber {
+
+/// Shows one of several sets of renderers, by how large the object looks to each camera.
+class DetailGroup : public Component {
+public:
+    struct Level {
+        float screenHeight;  ///< The level is used while the object fills more than this share of the picture's height.
+        std::vector<Ref<Renderer>> renderers;
+    };
+
+    /// Finest level first. Below the last level's share nothing is drawn.
+    explicit DetailGroup(std::vector<Level> levels = {});
+
+    void setLevels(std::vector<Level> levels);
+    const std::vector<Level>& levels() const { return levels_; }
+    /// Whether the renderer belongs to the level for that view. `reach` above 1 keeps the finer levels for longer.
+    bool shows(const Renderer& renderer, const View& view, float reach) const;
+
+private:
+    std::vector<Level> levels_;
+    float size_ = 0;  ///< Metres: the longest side of the renderers as they stood when the levels were set.
+};
+
+}  // namespace umber
