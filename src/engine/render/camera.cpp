@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 
-#include "engine/device/screen.h"
+#include "engine/render/screen.h"
 
 namespace umber {
 

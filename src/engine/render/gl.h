@@ -113,7 +113,6 @@ public:
     static const Framebuffer& of(const Texture& texture);
 
     unsigned id() const { return framebuffer_.id(); }
-    bool valid() const { return framebuffer_.valid(); }
     IVec2 size() const { return size_; }
     void bind() const;
     void bindShadowMap(int unit) const;

@@ -22,6 +22,7 @@ public:
 
     /// Swaps a shared material for a copy, so that changes to it show on this renderer alone.
     Material& ownMaterial();
+    bool hasDetailGroup() const { return bool(detailGroup_); }
     /// In the world; empty when there is nothing to draw.
     virtual Bounds bounds() const = 0;
     /// The triangles to draw for that view. It leaves no trace that the simulation could see.

@@ -8,6 +8,12 @@
 
 namespace umber {
 
+enum class Caster {
+    Moving,    ///< Near cascade, every frame.
+    Prop,      ///< Near cascade, kept.
+    Landmark,  ///< Both cascades, kept.
+};
+
 /// The sun's shadows for one camera: a sharp near cascade and a coarse far one, side by side in one texture so that a
 /// pixel needs a single look-up.
 ///
@@ -20,15 +26,14 @@ public:
     explicit ShadowAtlas(int cascadeSize);
 
     int cascadeSize() const { return size_; }
-    bool valid() const { return atlas_.valid(); }
 
     /// Starts a picture. Moves the cascades if `view` has left their middle; `range` is the near one's, in metres.
     void follow(const View& view, Vec3 towardSun, float range);
     /// Starts a picture, with the near cascade fitted around `subject`.
     void fit(const Bounds& subject, Vec3 towardSun);
     /// Whether a caster there would fall into a cascade.
-    bool reaches(const Bounds& bounds, bool isStatic) const;
-    void add(const DrawItem& caster, bool isStatic);
+    bool reaches(const Bounds& bounds, Caster kind) const;
+    void add(const DrawItem& caster, Caster kind);
     /// Brings the texture up to date with what has been added since the picture started.
     void draw(const gl::Program& depthProgram);
 

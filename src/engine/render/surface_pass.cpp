@@ -67,7 +67,7 @@ struct NearbyLights {
 };
 
 Vec4 fogOf(const Lighting& lighting) {
-    if (!lighting.fog || lighting.view.lens.orthographic) return Vec4(0);
+    if (lighting.view.lens.orthographic) return Vec4(0);
     const Atmosphere& air = lighting.atmosphere;
     const float thinning = 1 + std::max(lighting.view.pose.position.y, 0.f) / kThinAirHeight;
     const float depth = std::max(air.fogEnd - air.fogStart, 1.f);

@@ -17,7 +17,6 @@ struct Lighting {
     const Atmosphere& atmosphere;
     const ShadowAtlas* shadows = nullptr;
     std::span<const PointLight> lights;  ///< The most important first.
-    bool fog = true;
     bool softShadows = false;
     float seconds = 0;  ///< Moves the clouds and the water.
 };

@@ -1,0 +1,156 @@
+#include "engine/render/picture.h"
+
+#include "engine/math/random.h"
+#include "engine/render/light.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/shadow_atlas.h"
+
+namespace umber {
+namespace {
+
+constexpr float kFinestDetail = 1e6f;
+constexpr float kStreetShadowRange = 45;  // Metres.
+
+template <class T>
+std::vector<T*> enabledIn(Object& root) {
+    std::vector<T*> found;
+    for (const Ref<T>& component : root.getAllInChildren<T>()) {
+        if (component->isEnabled()) found.push_back(component.get());
+    }
+    return found;
+}
+
+/// The points that have to be in the picture.
+std::vector<Vec3> outlineOf(std::span<Renderer* const> renderers, const PictureOptions& options) {
+    std::vector<Vec3> points;
+    if (options.frame) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 side(corner & 1, corner >> 1 & 1, corner >> 2);
+            points.push_back(options.frame->min + options.frame->size() * side);
+        }
+        return points;
+    }
+    const View anyView({}, {}, options.size);
+    for (Renderer* renderer : renderers) {
+        if (renderer->bounds().empty() || !options.layers.contains(renderer->object().layer())) continue;
+        const PlacedMesh placed = renderer->geometry(anyView);
+        for (Vec3 position : placed.mesh->positions) points.emplace_back(placed.transform * Vec4(position, 1));
+    }
+    return points;
+}
+
+/// Pushes the four side planes of the view in until each touches a point; where they meet is the eye.
+View viewFitting(std::span<const Vec3> points, const PictureOptions& options, IVec2 size) {
+    const Quat rotation = euler(options.pitch, options.yaw, options.roll);
+    const Vec2 usable = Vec2(float(size.x) / size.y, 1) * (1 - 2 * options.margin);
+    const Vec2 slope = usable * std::tan(radians(options.fieldOfView) / 2);
+    Vec2 high(-kInfinity), low(-kInfinity);
+    Bounds box;
+    for (Vec3 point : points) {
+        const Vec3 turned = glm::conjugate(rotation) * point;
+        high = glm::max(high, Vec2(turned) - slope * turned.z);
+        low = glm::max(low, -Vec2(turned) - slope * turned.z);
+        box.include(turned);
+    }
+    const Vec2 half = (high + low) / 2.f;
+    const bool flat = options.fieldOfView == 0;
+    const float back = flat ? box.min.z - length(box.size()) : -std::max(half.x / slope.x, half.y / slope.y);
+    const Lens lens{
+        .fieldOfView = options.fieldOfView,
+        .nearClip = (box.min.z - back) / 8,
+        .farClip = (box.max.z - back) * 8,
+        .orthographic = flat,
+        .orthographicSize = std::max(half.x / usable.x, half.y / usable.y),
+    };
+    return {{rotation * Vec3((high - low) / 2.f, back), rotation}, lens, size};
+}
+
+/// Averages blocks of pixels, and takes out the alpha that drawing over a clear background has multiplied in.
+Image shrunk(const Image& large, int factor) {
+    Image image(large.width() / factor, large.height() / factor);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            Vec4 sum(0);
+            for (int i = 0; i < factor * factor; ++i) {
+                const Rgba8 pixel = large.at(x * factor + i % factor, y * factor + i / factor);
+                sum += Vec4(pixel.r, pixel.g, pixel.b, pixel.a);
+            }
+            const Vec4 color = sum / std::max(sum.a, 1.f);
+            image.at(x, y) = Color{color.r, color.g, color.b, sum.a / (255.f * factor * factor)};
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+PictureOptions PictureOptions::topDown(Rect area, IVec2 size) {
+    constexpr float kHeadroom = 120;
+    return {
+        .size = size,
+        .yaw = 0,
+        .pitch = 90,
+        .fieldOfView = 0,
+        .margin = 0,
+        .frame = Bounds{{area.min.x, -kHeadroom, area.min.y}, {area.max.x, kHeadroom, area.max.y}},
+        .atmosphere = Atmosphere::day(),
+    };
+}
+
+Image takePicture(Object& root, const PictureOptions& options) {
+    const std::vector<Renderer*> renderers = enabledIn<Renderer>(root);
+    const std::vector<Light*> lights = enabledIn<Light>(root);
+    const std::vector<Vec3> outline = options.eye ? std::vector<Vec3>() : outlineOf(renderers, options);
+    if (!options.eye && outline.empty()) return Image(options.size.x, options.size.y, options.background);
+    const IVec2 size = options.size * options.supersampling;
+    const View view = options.eye ? View(*options.eye, {.fieldOfView = options.fieldOfView}, size)
+                                  : viewFitting(outline, options, size);
+
+    ScenePainter painter(graphics().surfaces());
+    const gl::SavedState saved;
+    std::optional<ShadowAtlas> shadows;
+    if (options.shadows) {
+        Bounds subject;
+        for (Vec3 point : outline) subject.include(point);
+        const Vec3 sun = options.atmosphere.towardSun();
+        shadows.emplace(std::clamp(std::max(size.x, size.y), 512, 2048));
+        options.eye ? shadows->follow(view, sun, kStreetShadowRange) : shadows->fit(subject, sun);
+    }
+    const gl::Framebuffer target(size);
+    const Shot shot{
+        .view = view,
+        .target = target,
+        .atmosphere = options.atmosphere,
+        .layers = options.layers,
+        .backdrop = options.sky ? Backdrop::Sky : Backdrop::Color,
+        .backdropColor = options.background.shaded(options.background.a),
+        .shadows = shadows ? &*shadows : nullptr,
+        .softShadows = quality::current().softShadows,
+        .detailReach = kFinestDetail,
+        .lights = lights,
+    };
+    painter.paint(renderers, shot);
+    return shrunk(target.read(size), options.supersampling);
+}
+
+Image takePicture(const Template& subject, const PictureOptions& options) {
+    // Whether a picture is ever taken must not change the run, so the template may not use up its random numbers.
+    const Random before = rng();
+    Object& stage = Object::create("PictureStage");
+    stage.hide();
+    Image image(options.size.x, options.size.y, options.background);
+    guarded(stage, [&] { image = takePicture(instantiate(subject, &stage), options); });
+    destroyNow(stage);
+    rng() = before;
+    return image;
+}
+
+TexturePtr makeIcon(Template subject, const PictureOptions& options) {
+    const auto painter = [subject = std::move(subject), options] { return takePicture(subject, options); };
+    return makeLazyTexture(options.size, painter, {.wrap = TextureWrap::Clamp});
+}
+
+}  // namespace umber

@@ -1,0 +1,163 @@
+#include "engine/render/render_system.h"
+
+#include <GLES3/gl3.h>
+#include <unistd.h>
+
+#include "engine/render/light.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/screen.h"
+#include "engine/render/shadow_atlas.h"
+#include "engine/render/surface_pass.h"
+
+namespace umber {
+namespace {
+
+RenderSystem* instance = nullptr;
+
+std::string driverText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+int measureGraphicsMemoryMb(const std::string& renderer) {
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (renderer.find(software) != std::string::npos) return 0;
+    }
+    if (driverText(GL_EXTENSIONS).find("GL_NVX_gpu_memory_info") != std::string::npos) {
+        constexpr GLenum kDedicatedKilobytes = 0x9047;
+        GLint kilobytes = 0;
+        glGetIntegerv(kDedicatedKilobytes, &kilobytes);
+        return kilobytes / 1024;
+    }
+    // OpenGL ES has no query of its own. Most chips that run it may take up to half of the system's memory.
+    return int(sysconf(_SC_PHYS_PAGES) / 2 * sysconf(_SC_PAGE_SIZE) >> 20);
+}
+
+ShadowAtlas* aimedShadowsOf(const Camera& camera, const View& view, const Atmosphere& atmosphere) {
+    if (camera.shadowRange <= 0 || camera.orthographic) return nullptr;
+    const Quality& settings = quality::current();
+    std::unique_ptr<GpuResource>& kept = camera.shadowSlot().resource;
+    if (!kept || static_cast<ShadowAtlas&>(*kept).cascadeSize() != settings.shadowMapSize) {
+        kept = std::make_unique<ShadowAtlas>(settings.shadowMapSize);
+    }
+    auto& atlas = static_cast<ShadowAtlas&>(*kept);
+    atlas.follow(view, atmosphere.towardSun(), camera.shadowRange * settings.shadowReach);
+    return &atlas;
+}
+
+}  // namespace
+
+struct RenderSystem::Passes {
+    explicit Passes(bool windowed) : context(windowed ? nullptr : std::make_unique<OffscreenContext>()) {}
+
+    std::unique_ptr<OffscreenContext> context;
+    SurfacePass surfaces;
+    ScenePainter painter{surfaces};
+    gl::Framebuffer screen, multisampled;
+    IVec2 size{0};
+    int samples = 0;
+    std::vector<const Camera*> cameras;
+};
+
+RenderSystem::RenderSystem() {
+    instance = this;
+    quality::setLevel(0);
+}
+
+RenderSystem::~RenderSystem() {
+    gl::forgetContext();
+    instance = nullptr;
+}
+
+void RenderSystem::useWindow() {
+    windowed_ = true;
+    rendererName_ = driverText(GL_RENDERER);
+    graphicsMemoryMb_ = measureGraphicsMemoryMb(rendererName_);
+}
+
+RenderSystem::Passes& RenderSystem::passes() {
+    if (!passes_) passes_ = std::make_unique<Passes>(windowed_);
+    return *passes_;
+}
+
+SurfacePass& RenderSystem::surfaces() {
+    return passes().surfaces;
+}
+
+void RenderSystem::fitFramebuffers() {
+    Passes& own = passes();
+    if (own.size == screen::size() && own.samples == quality::current().samples) return;
+    own.size = screen::size();
+    own.samples = quality::current().samples;
+    if (!windowed_) own.screen = gl::Framebuffer(own.size);
+    own.multisampled = own.samples > 1 ? gl::Framebuffer(own.size, own.samples) : gl::Framebuffer();
+}
+
+void RenderSystem::draw() {
+    fitFramebuffers();
+    gl::collectGarbage();
+    gl::counts() = {};
+    Passes& own = passes();
+    own.cameras.assign(Roster<Camera>::all().begin(), Roster<Camera>::all().end());
+    std::ranges::sort(own.cameras, {}, [](const Camera* camera) {
+        return std::tuple(!camera->target, camera->order, camera->object().serial());
+    });
+
+    const gl::Framebuffer& world = own.samples > 1 ? own.multisampled : own.screen;
+    const auto fillsScreen = [&](const Camera* camera) {
+        return !camera->target && camera->backdrop != Backdrop::Keep && camera->view().size == own.size;
+    };
+    if (std::ranges::none_of(own.cameras, fillsScreen)) {
+        world.bind();
+        gl::setViewport({0, 0}, own.size);
+        gl::clear(kBlack);
+    }
+    for (const Camera* camera : own.cameras) drawCamera(*camera, world);
+    if (own.samples > 1) world.copyColorTo(own.screen, {0, 0}, own.size);
+
+    own.screen.bind();
+    gl::setViewport({0, 0}, own.size);
+    if (overlayPass) overlayPass();
+    counts_ = gl::counts();
+}
+
+void RenderSystem::drawCamera(const Camera& camera, const gl::Framebuffer& screen) {
+    const View view = camera.view();
+    const Atmosphere& atmosphere = camera.atmosphere ? *camera.atmosphere : Environment::current();
+    const Shot shot{
+        .view = view,
+        .target = camera.target ? gl::Framebuffer::of(*camera.target) : screen,
+        .corner = camera.pixelRect().min,
+        .atmosphere = atmosphere,
+        .layers = camera.layers,
+        .backdrop = camera.backdrop,
+        .backdropColor = camera.backdropColor,
+        .shadows = aimedShadowsOf(camera, view, atmosphere),
+        .softShadows = quality::current().softShadows,
+        .detailReach = quality::current().detailReach,
+        .lights = Roster<Light>::all(),
+    };
+    passes().painter.paint(Roster<Renderer>::all(), shot);
+    if (worldCanvasPass) worldCanvasPass(camera, view);
+}
+
+void RenderSystem::finish() {
+    if (passes_) glFinish();
+}
+
+Image RenderSystem::screenshot() {
+    draw();
+    Image image = passes().screen.read(passes().size);
+    for (Rgba8& pixel : std::span(image.data(), image.width() * image.height())) pixel.a = 255;
+    return image;
+}
+
+RenderSystem& graphics() {
+    if (!instance) throw std::logic_error("there is no engine to draw with");
+    return *instance;
+}
+
+}  // namespace umber

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/gl.h"
+
+namespace umber {
+
+class Camera;
+class SurfacePass;
+struct View;
+
+/// Draws the running cameras at `screen::size()`. It makes no OpenGL call until it is asked for a picture.
+class RenderSystem {
+public:
+    RenderSystem();
+    ~RenderSystem();
+
+    /// Draws into the window whose context is current, which must have 8-bit RGBA and a depth buffer. Without this call
+    /// the first picture makes a context of its own, and pictures stay off screen.
+    void useWindow();
+
+    /// Draws one picture of everything.
+    void draw();
+    /// Waits until the driver has finished what has been drawn.
+    void finish();
+    /// Draws a picture and reads it back.
+    Image screenshot();
+    /// Of the last picture, over all passes.
+    gl::DrawCounts counts() const { return counts_; }
+
+    /// Runs after each camera has drawn the world, with its target, viewport and depth in place.
+    std::function<void(const Camera&, const View&)> worldCanvasPass;
+    /// Runs last, with the whole screen as the viewport.
+    std::function<void()> overlayPass;
+
+    /// The passes, with a context current.
+    SurfacePass& surfaces();
+    /// As the driver gives it; empty without a window.
+    const std::string& rendererName() const { return rendererName_; }
+    /// 0 without a window and on a software rasteriser, which therefore both get the lowest quality level.
+    int graphicsMemoryMb() const { return graphicsMemoryMb_; }
+
+private:
+    struct Passes;
+
+    Passes& passes();
+    void fitFramebuffers();
+    void drawCamera(const Camera& camera, const gl::Framebuffer& screen);
+
+    std::unique_ptr<Passes> passes_;
+    bool windowed_ = false;
+    std::string rendererName_;
+    int graphicsMemoryMb_ = 0;
+    gl::DrawCounts counts_;
+};
+
+/// The engine's render system.
+RenderSystem& graphics();
+
+}  // namespace umber

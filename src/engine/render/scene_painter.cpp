@@ -1,0 +1,97 @@
+#include "engine/render/scene_painter.h"
+
+#include "engine/render/detail_group.h"
+#include "engine/render/light.h"
+#include "engine/render/shadow_atlas.h"
+#include "engine/render/surface_pass.h"
+
+namespace umber {
+namespace {
+
+const Material kPlainMaterial;
+
+/// Ground hides nothing and much of it is hidden, so it goes after the other solid things however near it is.
+int solidGroup(const DrawItem& item) {
+    if (item.material->shading == Shading::Water) return 2;
+    const Vec3 size = item.bounds.size();
+    return size.y * 12 < std::min(size.x, size.z) ? 1 : 0;
+}
+
+/// Water and marks on the ground are too wide to be sorted by distance, and lie under everything else anyway.
+int seeThroughGroup(const Material& material, int sortOrder) {
+    const int level = material.shading == Shading::Water ? 0 : material.decalLayer > 0 ? 1 : 2;
+    return (material.alwaysOnTop ? 1 << 20 : 0) + sortOrder * 3 + level;
+}
+
+}  // namespace
+
+void ScenePainter::paint(std::span<Renderer* const> renderers, const Shot& shot) {
+    solid_.clear();
+    seeThrough_.clear();
+    for (Renderer* renderer : renderers) guarded(*renderer, [&] { gather(*renderer, shot); });
+    gatherLights(shot);
+    if (shot.shadows) shot.shadows->draw(surfaces_.depthProgram());
+
+    shot.target.bind();
+    gl::setViewport(shot.corner, shot.view.size);
+    if (shot.backdrop != Backdrop::Keep) gl::clear(shot.backdropColor);
+    gl::clearDepth();
+    const Lighting lighting{shot.view, shot.atmosphere, shot.shadows, lights_, shot.softShadows, time::now()};
+    surfaces_.draw(inOrder(solid_), lighting);
+    if (shot.backdrop == Backdrop::Sky) surfaces_.drawSky(lighting);
+    surfaces_.draw(inOrder(seeThrough_), lighting);
+}
+
+bool ScenePainter::takesPart(const Renderer& renderer, const Shot& shot) {
+    if (!shot.layers.contains(renderer.object().layer())) return false;
+    const DetailGroup* group = renderer.detailGroup_.get();
+    if (group && group->isEnabled() && !group->shows(renderer, shot.view, shot.detailReach)) return false;
+    if (renderer.drawDistance == kInfinity) return true;
+    const Bounds bounds = renderer.bounds();
+    const Vec3 eye = shot.view.pose.position;
+    return distance(glm::clamp(eye, bounds.min, bounds.max), eye) <= renderer.drawDistance * shot.detailReach;
+}
+
+void ScenePainter::gather(Renderer& renderer, const Shot& shot) {
+    if (!takesPart(renderer, shot)) return;
+    const Material& material = renderer.material ? *renderer.material : kPlainMaterial;
+    const Bounds bounds = renderer.bounds();
+    // What comes and goes with distance would have the far cascade drawn again at every few steps.
+    const bool isLasting = renderer.drawDistance == kInfinity && !renderer.detailGroup_;
+    const Caster caster = !renderer.isStatic ? Caster::Moving : isLasting ? Caster::Landmark : Caster::Prop;
+    const bool casts =
+        shot.shadows && renderer.castShadows && !material.seeThrough() && shot.shadows->reaches(bounds, caster);
+    const bool shows = shot.view.frustum.touches(bounds);
+    if (!shows && !casts) return;
+
+    const DrawItem item{renderer.geometry(shot.view), &material, renderer.tint, bounds};
+    if (casts) shot.shadows->add(item, caster);
+    if (!shows) return;
+    const float depth = distance(bounds.center(), shot.view.pose.position);
+    if (material.seeThrough()) {
+        seeThrough_.push_back({item, seeThroughGroup(material, renderer.sortOrder), -depth});
+    } else {
+        solid_.push_back({item, solidGroup(item), depth});
+    }
+}
+
+void ScenePainter::gatherLights(const Shot& shot) {
+    lights_.clear();
+    for (const Light* light : shot.lights) {
+        const float intensity = light->currentIntensity();
+        if (intensity <= 0 || !shot.layers.contains(light->object().layer())) continue;
+        if (!shot.view.frustum.touches(Bounds::around(light->position(), Vec3(2 * light->range)))) continue;
+        lights_.push_back({light->position(), light->range, linear(light->color) * intensity});
+    }
+    const Vec3 eye = shot.view.pose.position;
+    std::ranges::sort(lights_, {}, [&](const PointLight& light) { return distance(light.position, eye) - light.range; });
+}
+
+std::span<const DrawItem* const> ScenePainter::inOrder(std::vector<Entry>& entries) {
+    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.group, entry.depth); });
+    order_.clear();
+    for (const Entry& entry : entries) order_.push_back(&entry.item);
+    return order_;
+}
+
+}  // namespace umber
