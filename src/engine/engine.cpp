@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/math/random.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/world.h"
 
@@ -12,6 +13,7 @@ struct Engine::Systems {
     /// Components leave their systems while those still exist.
     ~Systems() { world.clear(); }
 
+    RenderSystem render;
     World world;
 };
 

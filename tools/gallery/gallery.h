@@ -10,7 +10,8 @@
 
 // A development tool that photographs the content. Each family of subjects has a source file of its own:
 //
-//     const gallery::Subject weapons("weapons", [](gallery::Studio& studio) { studio.turnarounds("weapons", models); });
+//     const gallery::Subject weapons("weapons", [](gallery::Studio& studio) { studio.turnarounds("weapons", models);
+//     });
 namespace umber::gallery {
 
 /// A fresh engine for one subject, and the ways of taking pictures in it.

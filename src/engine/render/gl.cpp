@@ -106,20 +106,36 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     throw std::runtime_error(std::string("a shader program does not link: ") + message.data());
 }
 
-void Program::use() const { glUseProgram(id()); }
-int Program::uniform(const char* name) const { return glGetUniformLocation(id(), name); }
+void Program::use() const {
+    glUseProgram(id());
+}
+int Program::uniform(const char* name) const {
+    return glGetUniformLocation(id(), name);
+}
 
 void Program::setSampler(const char* name, int unit) const {
     use();
     set(uniform(name), unit);
 }
 
-void set(int location, int value) { glUniform1i(location, value); }
-void set(int location, float value) { glUniform1f(location, value); }
-void set(int location, Vec2 value) { glUniform2f(location, value.x, value.y); }
-void set(int location, Vec4 value) { glUniform4fv(location, 1, &value.x); }
-void set(int location, Color value) { glUniform4f(location, value.r, value.g, value.b, value.a); }
-void set(int location, const Mat4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x); }
+void set(int location, int value) {
+    glUniform1i(location, value);
+}
+void set(int location, float value) {
+    glUniform1f(location, value);
+}
+void set(int location, Vec2 value) {
+    glUniform2f(location, value.x, value.y);
+}
+void set(int location, Vec4 value) {
+    glUniform4fv(location, 1, &value.x);
+}
+void set(int location, Color value) {
+    glUniform4f(location, value.r, value.g, value.b, value.a);
+}
+void set(int location, const Mat4& value) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x);
+}
 
 void set(int location, std::span<const Vec4> values) {
     if (!values.empty()) glUniform4fv(location, GLsizei(values.size()), &values.front().x);

@@ -23,8 +23,8 @@ public:
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, byteSize(mesh.indices), mesh.indices.data(), usage);
         glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
-        const GLsizeiptr total = byteSize(mesh.positions) + byteSize(mesh.normals) + byteSize(mesh.uvs) +
-                                 byteSize(mesh.colors);
+        const GLsizeiptr total =
+            byteSize(mesh.positions) + byteSize(mesh.normals) + byteSize(mesh.uvs) + byteSize(mesh.colors);
         glBufferData(GL_ARRAY_BUFFER, total, nullptr, usage);
         filled_ = 0;
         store(kPosition, mesh.positions, 3, GL_FLOAT);

@@ -13,8 +13,8 @@ public:
         : Component(priority::kEngine), color(color), range(range), intensity(intensity) {}
 
     Color color;
-    float range;      ///< Metres at which it has faded to nothing.
-    float intensity;  ///< 1 is about as bright as the sun, close up.
+    float range;         ///< Metres at which it has faded to nothing.
+    float intensity;     ///< 1 is about as bright as the sun, close up.
     float fadeTime = 0;  ///< Seconds in which it dies away after each enabling, for a flash; 0 shines on.
 
     /// `intensity`, less what a flash has lost by now.

@@ -43,8 +43,8 @@ struct ParticleStyle {
 
     Color color = kWhite;
     Color endColor = color;
-    float fadeIn = 0;      ///< The share of its life for which it fades in.
-    float fadeOut = 0.5f;  ///< The share of its life for which it fades out.
+    float fadeIn = 0;             ///< The share of its life for which it fades in.
+    float fadeOut = 0.5f;         ///< The share of its life for which it fades out.
     bool followsEmitter = false;  ///< Otherwise particles stay behind in the world.
     int limit = 200;              ///< The most particles alive at once.
 };

@@ -10,11 +10,11 @@ namespace umber {
 /// How to photograph an object tree on its own. Unless `eye` is given, the camera backs off until the tree just fits.
 struct PictureOptions {
     IVec2 size{256, 256};
-    float yaw = 215;         ///< Degrees that the camera is turned: 180 sees the subject's front, 270 its right side.
-    float pitch = 15;        ///< Degrees that it looks down.
+    float yaw = 215;   ///< Degrees that the camera is turned: 180 sees the subject's front, 270 its right side.
+    float pitch = 15;  ///< Degrees that it looks down.
     float roll = 0;
-    float fieldOfView = 25;  ///< Degrees; 0 is orthographic.
-    float margin = 0.04f;    ///< The share of the picture left free at each edge.
+    float fieldOfView = 25;            ///< Degrees; 0 is orthographic.
+    float margin = 0.04f;              ///< The share of the picture left free at each edge.
     std::optional<Bounds> frame = {};  ///< What must fit, in place of the whole tree.
     std::optional<Pose> eye = {};      ///< Where the camera stands, in place of all fitting.
     Atmosphere atmosphere = Atmosphere::studio();

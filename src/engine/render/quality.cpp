@@ -17,8 +17,14 @@ int currentLevel = 0;
 
 }  // namespace
 
-int level() { return currentLevel; }
-void setLevel(int level) { currentLevel = std::clamp(level, 0, kLevelCount - 1); }
-const Quality& current() { return kLevels[currentLevel]; }
+int level() {
+    return currentLevel;
+}
+void setLevel(int level) {
+    currentLevel = std::clamp(level, 0, kLevelCount - 1);
+}
+const Quality& current() {
+    return kLevels[currentLevel];
+}
 
 }  // namespace umber::quality

@@ -84,7 +84,8 @@ void ScenePainter::gatherLights(const Shot& shot) {
         lights_.push_back({light->position(), light->range, linear(light->color) * intensity});
     }
     const Vec3 eye = shot.view.pose.position;
-    std::ranges::sort(lights_, {}, [&](const PointLight& light) { return distance(light.position, eye) - light.range; });
+    std::ranges::sort(lights_, {},
+                      [&](const PointLight& light) { return distance(light.position, eye) - light.range; });
 }
 
 std::span<const DrawItem* const> ScenePainter::inOrder(std::vector<Entry>& entries) {

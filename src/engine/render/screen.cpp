@@ -7,7 +7,11 @@ IVec2 currentSize{1280, 720};
 
 }  // namespace
 
-IVec2 size() { return currentSize; }
-void setSize(IVec2 size) { currentSize = glm::max(size, 1); }
+IVec2 size() {
+    return currentSize;
+}
+void setSize(IVec2 size) {
+    currentSize = glm::max(size, 1);
+}
 
 }  // namespace umber::screen

@@ -257,7 +257,11 @@ void main() {
 }
 )glsl";
 
-std::string surfaceFragment() { return std::string(kAir) + kSurface; }
-std::string skyFragment() { return std::string(kAir) + kSky; }
+std::string surfaceFragment() {
+    return std::string(kAir) + kSurface;
+}
+std::string skyFragment() {
+    return std::string(kAir) + kSky;
+}
 
 }  // namespace umber::shaders

@@ -143,8 +143,8 @@ struct SurfacePass::Variant {
         gl::set(color, material.color * tint);
         gl::set(tiling, Vec4(material.textureScale, material.textureOffset));
         gl::set(emission, glow.withAlpha(material.gloss));
-        gl::set(surface, Vec4(material.fogged, material.windows, material.blend == Blend::Additive,
-                              !material.seeThrough()));
+        gl::set(surface,
+                Vec4(material.fogged, material.windows, material.blend == Blend::Additive, !material.seeThrough()));
         for (const auto& [name, values] : material.vectorArrays) gl::set(program.uniform(name.c_str()), values);
         for (const auto& [name, value] : material.integers) gl::set(program.uniform(name.c_str()), value);
         if (material.texture) gl::bind(*material.texture, kMaterialUnit);

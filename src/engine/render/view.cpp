@@ -25,8 +25,9 @@ Frustum::Frustum(const Mat4& viewProjection) {
 bool Frustum::touches(const Bounds& bounds) const {
     if (bounds.empty()) return false;
     const Vec3 center = bounds.center(), reach = bounds.size() * 0.5f;
-    return std::ranges::all_of(
-        planes_, [&](Vec4 plane) { return dot(Vec3(plane), center) + dot(glm::abs(Vec3(plane)), reach) + plane.w >= 0; });
+    return std::ranges::all_of(planes_, [&](Vec4 plane) {
+        return dot(Vec3(plane), center) + dot(glm::abs(Vec3(plane)), reach) + plane.w >= 0;
+    });
 }
 
 View::View(Pose pose, Lens lens, IVec2 size) : pose(pose), lens(lens), size(glm::max(size, 1)) {
