@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/math/random.h"
+#include "engine/nav/nav_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/world.h"
@@ -14,6 +16,8 @@ struct Engine::Systems {
     ~Systems() { world.clear(); }
 
     RenderSystem render;
+    PhysicsSystem physics;
+    NavSystem navigation;
     World world;
 };
 
@@ -34,9 +38,11 @@ void Engine::update(float realSeconds) {
 
     world.runStarts();
     while (frameClock().nextStep()) {
+        systems_->physics.beginStep();
         world.runSteps();
-        // physics
+        systems_->physics.step(time::delta());
     }
+    systems_->physics.interpolate(time::stepFraction());
 
     world.runStarts();
     world.runFrames();
@@ -44,7 +50,7 @@ void Engine::update(float realSeconds) {
     world.scheduler().runRoutines(RoutinePhase::Frame);
     world.scheduler().runTweens();
 
-    // navigation
+    systems_->navigation.update(time::delta());
 
     // animation
 

@@ -22,6 +22,16 @@ enum class Search { ActiveOnly, WithInactive };
 
 [[noreturn]] void throwMissingComponent(const Object& object, const std::type_info& type);
 
+/// Hears that an object's world pose has gone out of date: once, and then not again until the pose has been read.
+/// It is called in the middle of the change, so it should only take a note.
+class PoseWatcher {
+public:
+    virtual void onMoved() = 0;
+
+protected:
+    ~PoseWatcher() = default;
+};
+
 /// A node of a scene: a name, a pose, children and components.
 class Object final : public Referable {
 public:
@@ -95,6 +105,9 @@ public:
     const Mat4& worldMatrix() const { return placed().matrix_; }
     /// Differs from the value last read whenever the world pose may have changed.
     std::uint32_t poseVersion() const { return placed().poseVersion_; }
+    /// For those who keep too many objects to ask each for its version. A watcher removes itself before it dies.
+    void addPoseWatcher(PoseWatcher& watcher) { watchers_.push_back(&watcher); }
+    void removePoseWatcher(PoseWatcher& watcher) { std::erase(watchers_, &watcher); }
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
     void setPose(Vec3 position, Quat rotation);
@@ -187,6 +200,7 @@ private:
     void markMoved() {
         if (moved_) return;
         moved_ = true;
+        for (PoseWatcher* watcher : watchers_) watcher->onMoved();
         for (Object* child : children_) child->markMoved();
     }
     void updateWorldPose() const;
@@ -213,6 +227,7 @@ private:
     Scene* scene_ = nullptr;  ///< Set on roots only.
     std::vector<Object*> children_;
     std::vector<Component*> components_;
+    std::vector<PoseWatcher*> watchers_;
     std::uint64_t serial_;
     std::size_t storageIndex_ = 0;
     std::string name_;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+
+class btCollisionShape;
+struct btDbvtNode;
+
+// For the physics module's own sources.
+namespace umber::physics {
+
+class Body;
+
+/// What the world keeps of an enabled collider. Changes only raise flags here; Space::sync() acts on them.
+struct Proxy final : PoseWatcher {
+    Proxy(Collider& collider, std::uint64_t id);
+    ~Proxy();
+
+    void onMoved() override;
+    /// For a new shape, layer, parent or body.
+    void onRearranged();
+    /// Bullet's form of the solid, made on first need: most scenery is never touched.
+    const btCollisionShape& shape();
+    void setSolid(Solid placed);
+
+    Collider& collider;
+    const std::uint64_t id;  ///< Grows with each enabling; whatever needs an order takes it from this.
+    Body* body = nullptr;
+    int layer = 0;
+    bool trigger = false;
+    bool detectable = true;
+    Solid solid;
+    Bounds bounds;
+
+    Bounds reach;  ///< Its box in the broad phase, with room to move in.
+    btDbvtNode* leaf = nullptr;
+    bool mobile = false;  ///< It has a body, or has moved since its first step.
+    bool stepped = false;
+    int pairCount = 0;
+
+    bool queued = false;                       ///< Waiting for Space::sync().
+    bool rearranged = false;                   ///< More than its pose is out of date.
+    bool unpaired = false;                     ///< Waiting to have its neighbours looked up.
+    std::uint64_t movedAt = 0, rebuiltAt = 0;  ///< The first step to see its present pose, and its present make-up.
+
+private:
+    std::unique_ptr<btCollisionShape> shape_;
+};
+
+/// Whether the layer matrix and the exceptions to it let two colliders meet.
+bool canMeet(const Proxy& a, const Proxy& b);
+/// Whether two shapes share any point.
+bool overlap(Proxy& a, Proxy& b);
+
+}  // namespace umber::physics

@@ -1,0 +1,89 @@
+#include "engine/physics/space.h"
+
+namespace umber::physics {
+
+Space::Space() {
+    layerMatrix.fill(~0u);
+}
+
+std::unique_ptr<Proxy> Space::add(Collider& collider) {
+    auto proxy = std::make_unique<Proxy>(collider, nextId_++);
+    collider.object().addPoseWatcher(*proxy);
+    proxy->onRearranged();
+    return proxy;
+}
+
+void Space::remove(Proxy& proxy) {
+    proxy.collider.object().removePoseWatcher(proxy);
+    contacts_.forget(proxy);
+    broadPhase_.remove(proxy);
+    attach(proxy, nullptr);
+    if (proxy.queued) std::erase(queued_, &proxy);
+    if (proxy.unpaired) std::erase(unpaired_, &proxy);
+}
+
+void Space::add(Body& body) {
+    bodies_.push_back(&body);
+    body.present = body.unmeasured = true;
+    body.adoptPose();
+    body.wake();
+}
+
+void Space::remove(Body& body) {
+    std::erase(bodies_, &body);
+    body.present = body.grounded = false;
+    body.halt();
+    while (!body.proxies.empty()) {
+        body.proxies.back()->onRearranged();
+        attach(*body.proxies.back(), nullptr);
+    }
+}
+
+void Space::attach(Proxy& proxy, Body* body) {
+    for (Body* changed : {proxy.body, body}) {
+        if (!changed) continue;
+        changed->unmeasured = true;
+        changed->wake();
+    }
+    if (proxy.body == body) return;
+    if (proxy.body) std::erase(proxy.body->proxies, &proxy);
+    if (body) body->proxies.push_back(&proxy);
+    proxy.body = body;
+}
+
+void Space::queue(Proxy& proxy) {
+    if (!std::exchange(proxy.queued, true)) queued_.push_back(&proxy);
+}
+
+void Space::sync() {
+    if (queued_.empty()) return;
+    for (Proxy* proxy : queued_) sync(*proxy);
+    queued_.clear();
+    broadPhase_.balance();
+}
+
+void Space::sync(Proxy& proxy) {
+    const Collider& collider = proxy.collider;
+    if (proxy.rearranged) {
+        RigidBody* owner = collider.body();
+        attach(proxy, owner && owner->state().present ? &owner->state() : nullptr);
+        proxy.layer = collider.object().layer();
+        proxy.trigger = collider.isTrigger();
+        proxy.detectable = !proxy.body || owner->detectsCollisions();
+    }
+    Solid solid = collider.solid();
+    const bool moved =
+        solid.pose.position != proxy.solid.pose.position || solid.pose.rotation != proxy.solid.pose.rotation;
+    proxy.setSolid(std::move(solid));
+    const bool mobile = proxy.body || (proxy.stepped && (proxy.mobile || moved));
+    if (broadPhase_.place(proxy, mobile) && !std::exchange(proxy.unpaired, true)) unpaired_.push_back(&proxy);
+    proxy.queued = proxy.rearranged = false;
+}
+
+void Space::disturbAll() {
+    sync();
+    broadPhase_.search([](const Bounds&) { return true; }, [](Proxy& proxy) { proxy.onRearranged(); }, false);
+    for (Body* body : bodies_) body->wake();
+}
+
+}  // namespace umber::physics

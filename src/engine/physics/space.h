@@ -1,0 +1,95 @@
+#pragma once
+
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include "engine/physics/body.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/physics.h"
+
+namespace umber {
+class Joint;
+}
+
+// For the physics module's own sources.
+namespace umber::physics {
+
+struct Hit : Impact {
+    Proxy* proxy;
+};
+
+/// Everything that collides, and the step that moves it.
+///
+/// Bullet finds contact points and solves them, but pairs are formed here, collider by collider. That is what lets
+/// each collider of a body have a layer and contacts of its own, and scenery cost nothing.
+class Space {
+public:
+    Space();
+
+    Vec3 gravity = kEarthGravity;
+    std::array<std::uint32_t, 32> layerMatrix;
+    std::vector<Joint*> joints;
+
+    std::unique_ptr<Proxy> add(Collider& collider);
+    void remove(Proxy& proxy);
+    void add(Body& body);
+    void remove(Body& body);
+    void queue(Proxy& proxy);
+    /// Brings every changed collider up to date.
+    void sync();
+    /// For a change of the rules that any pair or sleeper may depend on.
+    void disturbAll();
+
+    /// The number of the step that is running or comes next.
+    std::uint64_t stepNumber() const { return stepNumber_; }
+    /// From the step callbacks to the solve.
+    bool isStepping() const { return stepping_; }
+    void beginStep();
+    void step(float seconds);
+    void show(float blend);
+
+    const BroadPhase& broadPhase() const { return broadPhase_; }
+
+    /// The first accepted collider that a sphere or a point meets along a ray. Call sync() first.
+    template <class Accept>
+    std::optional<Hit> sweep(const Ray& ray, float radius, float maxDistance, const Accept& accept) const {
+        std::optional<Hit> first;
+        const auto reaches = [&](const Bounds& box) { return clipRay(ray, maxDistance, box.grown(radius)); };
+        broadPhase_.search(reaches, [&](Proxy& proxy) {
+            if (!proxy.detectable || !accept(proxy)) return;
+            if (const auto impact = proxy.solid.sweep(ray, radius, maxDistance)) {
+                first = Hit{*impact, &proxy};
+                maxDistance = impact->distance;
+            }
+        });
+        return first;
+    }
+
+private:
+    void sync(Proxy& proxy);
+    void attach(Proxy& proxy, Body* body);
+    void gatherDynamic();
+    void prepareBodies(float seconds);
+    void findContacts();
+    void updateSleep();
+    void solve(float seconds);
+    void move(Body& body, float seconds);
+
+    BroadPhase broadPhase_;
+    Contacts contacts_;
+    btSequentialImpulseConstraintSolver solver_;
+    std::vector<Body*> bodies_;
+    std::vector<Proxy*> queued_, unpaired_;
+    std::uint64_t nextId_ = 1, stepNumber_ = 2;
+    bool stepping_ = false;
+
+    // Scratch lists, kept for their memory.
+    std::vector<Body*> dynamic_;  ///< Parents before their children.
+    std::vector<Joint*> liveJoints_;
+    std::vector<btCollisionObject*> awake_;
+    std::vector<btPersistentManifold*> manifolds_;
+    std::vector<btTypedConstraint*> constraints_;
+};
+
+Space& space();
+
+}  // namespace umber::physics
