@@ -20,6 +20,8 @@ constexpr int kMaxAreas = 16;
 constexpr int kAddressBits = 22;
 /// Cells; smaller scraps of ground, such as the tops of bins, are dropped.
 constexpr int kSmallestIsland = 24;
+/// Cells; smaller regions are merged with a neighbour, for fewer polygons.
+constexpr int kSmallestRegion = 400;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -149,7 +151,8 @@ private:
     }
 
     Owned<rcPolyMesh> tracePolygons(rcContext& context, rcCompactHeightfield& ground) const {
-        require(rcBuildLayerRegions(&context, ground, borderCells(), kSmallestIsland));
+        require(rcBuildDistanceField(&context, ground));
+        require(rcBuildRegions(&context, ground, borderCells(), kSmallestIsland, kSmallestRegion));
         const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
         require(rcBuildContours(&context, ground, 1.1f, 0, *contours));
         Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);

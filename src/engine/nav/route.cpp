@@ -76,11 +76,10 @@ float Route::remainingDistance() const {
     if (!hasPath_) return 0;
     if (!beyondCorner_) {
         const std::span polygons(corridor_.getPath(), corridor_.getPathCount());
-        float total = 0;
-        Vec3 previous = position();
-        for (const Vec3& corner : finder_->straighten(previous, end(), polygons))
-            total += length(flattened(corner - std::exchange(previous, corner)));
-        beyondCorner_ = std::max(total - length(flattened(corner_ - position())), 0.f);
+        const auto corners = finder_->straighten(position(), end(), polygons);
+        beyondCorner_ = 0;
+        for (std::size_t i = std::ranges::find(corners, corner_) - corners.begin() + 1; i < corners.size(); ++i)
+            *beyondCorner_ += length(flattened(corners[i] - corners[i - 1]));
     }
     return length(flattened(corner_ - position())) + *beyondCorner_;
 }
@@ -139,6 +138,7 @@ void Route::moveTo(Vec3 target, AreaMask areas) {
         if (corners.size() > 2)
             corridor_.optimizePathVisibility(&corners[2].x, kStraightenRange, &finder_->query(), &filter);
         straightenedAt_ = position();
+        beyondCorner_.reset();
     }
     findCorner();
 }

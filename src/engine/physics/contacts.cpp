@@ -62,22 +62,19 @@ public:
         const bool walking = (isFeet(a_) && !isDynamic(b_)) || (isFeet(b_) && !isDynamic(a_));
         for (int i = 0; i < points.getNumContacts(); ++i) {
             btManifoldPoint& point = points.getContactPoint(i);
-            const bool grips = !walking || (footingGrips_ && std::abs(point.m_normalWorldOnB.y()) == 1);
-            point.m_combinedFriction = grips ? std::sqrt(a_.collider.friction * b_.collider.friction) : 0;
+            point.m_combinedFriction = walking ? 0 : std::sqrt(a_.collider.friction * b_.collider.friction);
             point.m_combinedRestitution = std::max(a_.collider.bounciness, b_.collider.bounciness);
         }
     }
 
 private:
     void add(const WalkerContact& contact, bool walkerIsFirst) {
-        footingGrips_ = footingGrips_ || contact.grips;
         const Vec3 point = walkerIsFirst ? contact.point : contact.point + contact.normal * contact.gap;
         btManifoldResult::addContactPoint(toBullet(walkerIsFirst ? contact.normal : -contact.normal), toBullet(point),
                                           contact.gap);
     }
 
     const Proxy &a_, &b_;
-    bool footingGrips_ = false;
 };
 
 const btManifoldPoint& deepestOf(const btPersistentManifold& points) {
@@ -167,6 +164,7 @@ bool Contacts::update(Pair& pair, std::uint64_t stepNumber) {
     if (a.rebuiltAt == stepNumber || b.rebuiltAt == stepNumber) {
         if (!canMeet(a, b)) return false;
         release(pair);
+        if (pair.touching && !pair.trigger) wake(a), wake(b);
         if (std::exchange(pair.trigger, a.trigger || b.trigger) != (a.trigger || b.trigger)) pair.touching = false;
     }
     if (!a.reach.overlaps(b.reach)) {

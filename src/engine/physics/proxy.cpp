@@ -19,7 +19,8 @@ constexpr float kThinnest = 0.005f;
 class SurfaceShape final : public btConcaveShape {
 public:
     explicit SurfaceShape(const Solid& solid) : surface_(*solid.surface), scale_(toBullet(solid.scale)) {
-        m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+        // Bullet takes its "custom" type for a distance field, but has no shape of its own for this one.
+        m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
     }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {

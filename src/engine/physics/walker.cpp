@@ -12,6 +12,8 @@ constexpr float kStepHeight = 0.3f;
 constexpr float kSteepest = 0.64f, kLevel = 0.97f;
 /// Metres by which the probe for the ground is thinner than the capsule, so that it clears the walls beside it.
 constexpr float kProbeInset = 0.02f;
+/// Metres per second squared at which feet with a friction of 1 stop.
+constexpr float kBraking = 35;
 
 /// The centre of the capsule's lower cap.
 Vec3 ankleOf(const Body& walker) {
@@ -41,6 +43,12 @@ bool carries(const Body& walker, Vec3 ankle, const Solid& other, Vec3 point, Vec
            probeGround(walker, ankle, 0, radius + kStepHeight);
 }
 
+void stand(Body& walker, const Hit& ground, float step) {
+    const Vec3 carried = ground.proxy->body ? flattened(ground.proxy->body->velocityAt(ground.point)) : Vec3();
+    const float braking = walker.drivenFor > 0 ? 0 : kBraking * walker.feet->collider.friction;
+    walker.solver.setLinearVelocity(toBullet(moveTowards(flattened(walker.owner.velocity()), carried, braking * step)));
+}
+
 }  // namespace
 
 Proxy* findFeet(const Body& body) {
@@ -54,9 +62,10 @@ Proxy* findFeet(const Body& body) {
 
 WalkerContact adaptContact(const Body& walker, const Solid& other, WalkerContact contact) {
     if (carries(walker, ankleOf(walker), other, contact.point, contact.normal))
-        return {contact.point, kUp, std::max(contact.gap / contact.normal.y, 0.f), walker.drivenFor <= 0};
-    // From the ground, what is too steep is a wall; otherwise pressing on would pump him up it.
-    if (walker.grounded && contact.normal.y > 0 && contact.normal.y < kLevel)
+        return {contact.point, kUp, std::max(contact.gap / contact.normal.y, 0.f)};
+    // What is too steep is a wall unless he is sliding down it; otherwise pressing on would pump him up it.
+    const bool pressing = dot(flattened(walker.owner.velocity()), contact.normal) < -0.01f;
+    if ((walker.grounded || pressing) && contact.normal.y > 0 && contact.normal.y < kLevel)
         contact.normal = normalized(flattened(contact.normal));
     return contact;
 }
@@ -79,7 +88,7 @@ void settleOnGround(Body& walker, float step) {
     if (!carries(walker, judgedAt, hit->proxy->solid, hit->point, hit->normal)) return;
     walker.shift(rise);
     walker.grounded = velocity.y < 0.1f;
-    if (velocity.y < 0) walker.solver.setLinearVelocity(toBullet(flattened(velocity)));
+    if (walker.grounded) stand(walker, *hit, step);
 }
 
 }  // namespace umber::physics

@@ -18,6 +18,8 @@ constexpr float kStopRecovery = 0.8f;
 constexpr float kSlipReference = 3;
 /// The most load that gives grip, in multiples of a wheel's share of the weight. A hard landing has far more.
 constexpr float kMaxGripLoad = 2.5f;
+/// The most that a driven wheel slips. A heavy one left to spin up would go on driving long after the throttle closed.
+constexpr float kMaxWheelspin = 0.5f;
 /// Share of its spin that a free wheel loses per second.
 constexpr float kBearingDrag = 0.05f;
 
@@ -156,6 +158,9 @@ void WheelSolver::finish(Tyre& tyre) const {
     if (std::abs(wheel.spin_) > 0.5f) body_.wake();
     if (!wheel.hit_) return;
     const float roadSpeed = speedOf(tyre.forward), reference = std::max(std::abs(roadSpeed), kSlipReference);
+    const float excess = kMaxWheelspin * reference;
+    wheel.spin_ = std::clamp(wheel.spin_, (std::min(roadSpeed, 0.f) - excess) / wheel.radius,
+                             (std::max(roadSpeed, 0.f) + excess) / wheel.radius);
     wheel.hit_->force = (tyre.spring.impulse + tyre.stop.impulse) / step_;
     wheel.hit_->forwardSlip = (wheel.spin_ * wheel.radius - roadSpeed) / reference;
     wheel.hit_->sidewaysSlip = speedOf(tyre.sideways) / reference;

@@ -1,0 +1,102 @@
+#include "support/physics_test.h"
+
+namespace umber {
+namespace {
+
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, EveryShapeIsHitWhereItsScaledSurfaceLies) {
+    struct Case {
+        const char* name;
+        std::function<void(Object&)> addShape;
+    };
+    const Case cases[] = {
+        {"box", [](Object& o) { o.add<BoxCollider>(Vec3(2)); }},
+        {"offset box", [](Object& o) { o.add<BoxCollider>(Vec3(1), Vec3(0, 0.5f, 0)); }},
+        {"sphere", [](Object& o) { o.add<SphereCollider>(1); }},
+        {"capsule", [](Object& o) { o.add<CapsuleCollider>(0.3f, 2); }},
+        {"lying capsule", [](Object& o) { o.add<CapsuleCollider>(1, 5).setAxis(kRight); }},
+        {"mesh", [](Object& o) { o.add<MeshCollider>(boxMesh(Vec3(2))); }},
+        {"terrain",
+         [](Object& o) {
+             o.add<TerrainCollider>(heightField([](float, float) { return 1.f; })).setCenter({-9, 0, -9});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& object = place("Shape", {300, 0, 7}, euler(0, 30, 0));
+        object.setLocalScale(Vec3(2));
+        c.addShape(object);
+        for (const float radius : {0.f, 0.5f}) {
+            const auto hit = physics::sphereCast({300, 10, 7}, radius, {0, -3, 0});
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->distance, 8 - radius, 1e-3f);
+            EXPECT_THAT(hit->point, isNear({300, 2, 7}));
+            EXPECT_THAT(hit->normal, isNear(kUp));
+        }
+        EXPECT_FALSE(physics::raycast({300, 10, 7}, -kUp, 7.9f));
+        EXPECT_FALSE(physics::raycast({300, 1.9f, 7}, -kUp)) << "from inside";
+        EXPECT_FALSE(physics::raycast({300, 1.9f, 7}, kUp)) << "from inside";
+        EXPECT_EQ(physics::overlapSphere({300, 2.4f, 7}, 0.5f).size(), 1u);
+        EXPECT_EQ(physics::overlapSphere({300, 2.6f, 7}, 0.5f).size(), 0u);
+        destroyNow(object);
+    }
+}
+
+TEST_F(QueryTest, MasksTriggersAndLengthsChooseWhatIsHit) {
+    block("Gate", {0, 0, 2}, Vec3(1)).get<Collider>()->setTrigger(true);
+    block("Glass", {0, 0, 4}, Vec3(1)).setLayer(31);
+    block("Wall", {0, 0, 900}, {2000, 2000, 1});
+    const auto nameHit = [](float length, LayerMask mask, Triggers triggers) {
+        const auto hit = physics::raycast({}, kForward, length, mask, triggers);
+        return hit ? hit->object->name() : "";
+    };
+    EXPECT_EQ(nameHit(kInfinity, LayerMask::all(), Triggers::Hit), "Gate");
+    EXPECT_EQ(nameHit(kInfinity, LayerMask::all(), Triggers::Ignore), "Glass");
+    EXPECT_EQ(nameHit(kInfinity, LayerMask::except({31}), Triggers::Ignore), "Wall");
+    EXPECT_EQ(nameHit(-5, LayerMask::all(), Triggers::Hit), "");
+    EXPECT_FALSE(physics::raycast({0, 0, 3}, kForward, -5));
+    EXPECT_FALSE(physics::raycast({}, {}));
+    EXPECT_NEAR(physics::raycast({5, 0, 0}, kForward)->distance, 899.5f, 1e-3f);
+
+    const auto found = physics::overlapSphere({0, 0, 3}, 1);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->object().name(), "Gate");
+    EXPECT_EQ(physics::overlapSphere({0, 0, 4}, 0).size(), 1u);
+}
+
+TEST_F(QueryTest, SeesChangesAtOnceAndNamesBothColliderAndBody) {
+    RigidBody& car = place("Car", {}).add<RigidBody>();
+    Object& door = car.object().addChild("Door", {0, 0, 5});
+    auto& panel = door.add<BoxCollider>();
+    const auto hit = physics::raycast({}, kForward);
+    EXPECT_EQ(hit->object, &door);
+    EXPECT_EQ(hit->bodyObject, &car.object());
+
+    car.object().setPosition({0, 0, 10});
+    panel.setSize(Vec3(2));
+    EXPECT_NEAR(physics::raycast({}, kForward)->distance, 14, 1e-4f);
+    door.setParent(nullptr);
+    EXPECT_FALSE(physics::raycast({}, kForward)->body);
+    door.setParent(&car.object());
+    car.setDetectCollisions(false);
+    EXPECT_FALSE(physics::raycast({}, kForward));
+    car.setDetectCollisions(true);
+    EXPECT_TRUE(physics::raycast({}, kForward));
+    door.hide();
+    EXPECT_FALSE(physics::raycast({}, kForward));
+}
+
+TEST_F(QueryTest, LongRaysNeverSlipThroughTerrain) {
+    terrain([](float x, float z) { return std::sin(x * 0.3f) + std::cos(z * 0.2f); });
+    for (int x = -30; x <= 30; x += 3) {
+        const Vec3 gridPoint(x, std::sin(x * 0.3f) + std::cos(x * 0.2f), x);
+        const Vec3 eye(-200, 400, 100);
+        const auto hit = physics::raycast(eye, gridPoint - eye);
+        ASSERT_TRUE(hit) << x;
+        EXPECT_THAT(hit->point, isNear(gridPoint, 0.01f));
+    }
+}
+
+}  // namespace
+}  // namespace umber
