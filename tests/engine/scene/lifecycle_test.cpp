@@ -3,7 +3,7 @@
 namespace umber {
 namespace {
 
-using Lifecycle = EngineTest;
+using Lifecycle = ProbeTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
 

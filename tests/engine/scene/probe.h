@@ -33,4 +33,8 @@ private:
     std::string name_;
 };
 
+struct ProbeTest : EngineTest {
+    ProbeTest() { Probe::takeTrace(); }
+};
+
 }  // namespace umber

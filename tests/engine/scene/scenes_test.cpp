@@ -9,7 +9,7 @@ void defineScene(const std::string& name, int buildIndex = -1) {
     scenes::define({name, buildIndex, [name] { Object::create(name).add<Probe>(name); }});
 }
 
-using Scenes = EngineTest;
+using Scenes = ProbeTest;
 
 TEST_F(Scenes, ASingleLoadSparesPersistentRootsAndCompletesBetweenWakeAndStart) {
     defineScene("menu", 1);
