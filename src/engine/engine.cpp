@@ -1,23 +1,33 @@
 #include "engine/engine.h"
 
+#include "engine/device/device_system.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/nav/nav_system.h"
+#include "engine/net/web_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/world.h"
+#include "engine/storage/storage_system.h"
 
 namespace umber {
 
 struct Engine::Systems {
     explicit Systems(const EngineOptions& options)
-        : world(options.lockstep ? LoadPacing::Lockstep : LoadPacing::Background) {}
+        : storage(options.dataFolder),
+          device(options.host),
+          world(options.lockstep ? LoadPacing::Lockstep : LoadPacing::Background) {}
     /// Components leave their systems while those still exist.
     ~Systems() { world.clear(); }
 
     RenderSystem render;
     PhysicsSystem physics;
     NavSystem navigation;
+    bool focused = true;
+    StorageSystem storage;
+    DeviceSystem device;
+    WebSystem web;
     World world;
 };
 
@@ -31,6 +41,7 @@ void Engine::update(float realSeconds) {
     World& world = systems_->world;
     frameClock().beginFrame(realSeconds);
 
+    systems_->web.deliverAnswers();
     world.loader().update();
     world.runStarts();
 
@@ -63,6 +74,23 @@ void Engine::update(float realSeconds) {
 void Engine::endFrame() {
     systems_->world.scheduler().runRoutines(RoutinePhase::EndOfFrame);
     systems_->world.runDestructions();
+    systems_->storage.endFrame(time::unscaledDelta());
+}
+
+void Engine::setFocused(bool focused) {
+    if (std::exchange(systems_->focused, focused) == focused) return;
+    if (!focused) input::releaseAll();
+    for (const Ref<Component>& component : findAll<Component>())
+        if (component) guarded(*component, [&] { component->onAppFocus(focused); });
+    systems_->device.appStateChanged(focused ? AppState::Foreground : AppState::Background);
+    systems_->storage.commit();
+}
+
+bool Engine::quitRequested() const {
+    return systems_->device.quitRequested;
+}
+int Engine::frameRate() const {
+    return systems_->device.frameRate;
 }
 
 }  // namespace umber

@@ -6,12 +6,16 @@
 
 namespace umber {
 
+class DeviceHost;
+
 struct EngineOptions {
     std::uint64_t seed = 1;
-    /// Where preferences and files are kept. Without one, preferences live in memory only.
+    /// Where preferences and files are kept. Without one, a temporary folder serves.
     std::filesystem::path dataFolder;
     /// Frames wait for background work instead of racing it, so that a seed and an input give one run.
     bool lockstep = true;
+    /// The window, if there is one. It must outlive the engine.
+    DeviceHost* host = nullptr;
 };
 
 /// Owns the world and every system, and runs them in the order of a frame. There is one at a time.
@@ -29,6 +33,12 @@ public:
         update(realSeconds);
         endFrame();
     }
+
+    /// Call between frames. Losing focus lets go of held controls and saves the preferences.
+    void setFocused(bool focused);
+    bool quitRequested() const;
+    /// Frames a second that the game asks for.
+    int frameRate() const;
 
 private:
     struct Systems;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/math/math.h"
+
+namespace CLI {
+class App;
+}
+
+namespace umber {
+
+/// The options that the game and the playtest driver share.
+struct LaunchOptions {
+    std::filesystem::path dataFolder;
+    std::filesystem::path settingsFile;
+    IVec2 size{1280, 720};
+
+    void declare(CLI::App& parser);
+};
+
+/// Readies the process and reads the settings file. Throws std::runtime_error with a line for the user.
+void prepareProcess(const LaunchOptions& options);
+
+/// Defines the game's scenes in the running engine and asks for the first.
+void bootGame();
+
+}  // namespace umber
