@@ -5,6 +5,7 @@
 #include "engine/device/device_system.h"
 #include "engine/log/log.h"
 #include "engine/net/web.h"
+#include "engine/render/render_system.h"
 #include "engine/storage/files.h"
 
 namespace umber::device {
@@ -17,7 +18,7 @@ DeviceSystem& state() {
 }  // namespace
 
 int graphicsMemoryMb() {
-    return state().host.graphicsMemoryMb();
+    return graphics().graphicsMemoryMb();
 }
 int systemMemoryMb() {
     return int(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);

@@ -8,7 +8,6 @@ namespace umber {
 class DeviceHost {
 public:
     virtual ~DeviceHost() = default;
-    virtual int graphicsMemoryMb() const { return 0; }
     virtual Vec3 acceleration() const { return {}; }
     virtual void vibrate() {}
     virtual bool openUrl(const std::string& /*url*/) { return true; }

@@ -1,6 +1,7 @@
 #include "engine/device/window.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 
@@ -145,8 +146,8 @@ bool Window::isMinimized() const {
 void Window::present() {
     SDL_GL_SwapWindow(native_->window.get());
 }
-int Window::graphicsMemoryMb() const {
-    return 0;
+
+return 0;
 }
 
 Vec3 Window::acceleration() const {

@@ -21,7 +21,6 @@ public:
     bool isMinimized() const;
     void present();
 
-    int graphicsMemoryMb() const override;
     Vec3 acceleration() const override;
     void vibrate() override;
     bool openUrl(const std::string& url) override;
