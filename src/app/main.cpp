@@ -8,6 +8,8 @@
 #include "engine/device/window.h"
 #include "engine/engine.h"
 #include "engine/log/log.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 
 namespace umber {
 namespace {
@@ -47,13 +49,16 @@ void play(const LaunchOptions& options, bool fullscreen) {
                    .dataFolder = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder,
                    .lockstep = false,
                    .host = &window});
+    graphics().useWindow();
     bootGame();
 
     FramePacer pacer;
     for (float frame = 0; window.pumpEvents(engine) && !engine.quitRequested();
          frame = pacer.finishFrame(engine.frameRate())) {
+        screen::setSize(window.pixelSize());
         engine.update(frame);
         if (!window.isMinimized()) {
+            graphics().draw();
             window.present();
         }
         engine.endFrame();

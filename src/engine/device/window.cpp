@@ -147,8 +147,6 @@ void Window::present() {
     SDL_GL_SwapWindow(native_->window.get());
 }
 
-return 0;
-}
 
 Vec3 Window::acceleration() const {
     Vec3 push;
