@@ -5,7 +5,7 @@ namespace umber {
 Atmosphere Atmosphere::dusk() {
     return {
         .sunElevation = 17,
-        .sunHeading = 250,
+        .sunHeading = 3450,
         .sunColor = Color::hex(0xffa862),
         .sunIntensity = 0.95f,
         .skyLight = Color::hex(0x7c7cb4),
@@ -24,7 +24,7 @@ Atmosphere Atmosphere::dusk() {
 Atmosphere Atmosphere::studio() {
     return {
         .sunElevation = 48,
-        .sunHeading = 25,
+        .sunHeading = 345,
         .sunColor = Color::hex(0xfff5e2),
         .sunIntensity = 0.85f,
         .skyLight = Color::hex(0xb4bed6),

@@ -54,7 +54,7 @@ void ParticleSystem::emit(int count) {
 
 void ParticleSystem::onEnable() {
     Renderer::onEnable();
-    if (playOnEnable) restart();
+    if (style.playOnEnable) restart();
 }
 
 void ParticleSystem::onDisable() {
@@ -66,7 +66,8 @@ void ParticleSystem::onDisable() {
 void ParticleSystem::restart() {
     // Not seeded from the object's serial, which counts the objects made for icons and so depends on what was drawn.
     const Vec3 place = glm::abs(position()) * 64.f;
-    random_ = Random(time::frameCount() * 7919 + std::int64_t(place.x * 31 + place.y * 17 + place.z) + random_.next());
+    const auto where = std::int64_t(place.x * 31 + place.y * 17 + place.z) + 101 * sortOrder;
+    random_ = Random(time::frameCount() * 7919 + where + random_.next());
     playing_ = burstDue_ = true;
     runTime_ = -style.delay;
     owed_ = 0;
@@ -100,7 +101,8 @@ void ParticleSystem::move(Particle& particle, float seconds) const {
 }
 
 ParticleSystem::Particle ParticleSystem::spawn() {
-    const Pose emitter = style.followsEmitter ? Pose{} : object().pose();
+    Pose emitter = style.followsEmitter ? Pose{} : object().pose();
+    emitter.rotation *= fromToRotation(kForward, style.axis);
     const float scale = std::abs(object().worldScale().x);
     const float around = random_.range(0, 2 * kPi);
     const Vec3 outward(std::cos(around), std::sin(around), 0);

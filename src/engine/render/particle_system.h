@@ -16,20 +16,22 @@ struct Between {
 enum class ParticleFacing {
     Camera,
     Velocity,  ///< A streak along its path, with the texture's right edge in front.
-    Emitter,   ///< Lies across the emitter's +Z, like a ring on the water.
+    Emitter,   ///< Lies across the emitter's axis, like a ring on the water.
 };
 
-/// What an emitter gives off, along its object's +Z. Lengths and speeds grow with the object's scale.
+/// What an emitter gives off. Lengths and speeds grow with the object's scale.
 struct ParticleStyle {
     int burst = 0;       ///< Particles at the start of each run.
     float rate = 0;      ///< Particles a second during a run.
     float duration = 0;  ///< Seconds that a run lasts.
     bool looping = false;
     float delay = 0;  ///< Seconds from playing to the first run.
+    bool playOnEnable = true;
 
+    Vec3 axis = kForward;  ///< In the object's space.
     Between lifetime = 1;  ///< Seconds.
     Between speed = 0;     ///< Metres a second.
-    float spread = 0;      ///< Degrees that a direction may stray from +Z; 180 is all round.
+    float spread = 0;      ///< Degrees that a direction may stray from the axis; 180 is all round.
     bool ring = false;     ///< Directions lie at exactly `spread`, and starting points at exactly `radius`.
     float radius = 0;      ///< Metres from the emitter's axis at which particles start.
     float rise = 0;        ///< Metres a second squared upward; negative falls.
@@ -56,7 +58,6 @@ public:
     explicit ParticleSystem(const ParticleStyle& style = {}, MaterialPtr material = nullptr);
 
     ParticleStyle style;
-    bool playOnEnable = true;
 
     /// Starts a run from the beginning, at wherever the object stands by the end of the frame.
     void play();

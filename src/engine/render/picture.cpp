@@ -61,7 +61,7 @@ View viewFitting(std::span<const Vec3> points, const PictureOptions& options, IV
     const Lens lens{
         .fieldOfView = options.fieldOfView,
         .nearClip = (box.min.z - back) / 8,
-        .farClip = (box.max.z - back) * 8,
+        .farClip = (box.max.z - back) * 60,
         .orthographic = flat,
         .orthographicSize = std::max(half.x / usable.x, half.y / usable.y),
     };
@@ -80,6 +80,31 @@ Image shrunk(const Image& large, int factor) {
             }
             const Vec4 color = sum / std::max(sum.a, 1.f);
             image.at(x, y) = Color{color.r, color.g, color.b, sum.a / (255.f * factor * factor)};
+        }
+    }
+    return image;
+}
+
+/// How much of the subject lies within `width` pixels of a point, as 0..1.
+float coverageNear(const Image& image, IVec2 point, int width) {
+    float most = 0;
+    for (int y = -width; y <= width; ++y) {
+        for (int x = -width; x <= width; ++x) {
+            if (!image.contains(point.x + x, point.y + y)) continue;
+            const float reach = clamp01(width + 0.5f - length(Vec2(x, y)));
+            most = std::max(most, reach * image.at(point.x + x, point.y + y).a / 255);
+        }
+    }
+    return most;
+}
+
+Image outlined(const Image& subject, int width) {
+    constexpr Color kEdge = Color::hex(0xe4ebf5);
+    Image image = subject;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Color color = subject.at(x, y).color();
+            image.at(x, y) = lerp(kEdge, color, color.a).withAlpha(coverageNear(subject, {x, y}, width));
         }
     }
     return image;
@@ -133,7 +158,8 @@ Image takePicture(Object& root, const PictureOptions& options) {
         .lights = lights,
     };
     painter.paint(renderers, shot);
-    return shrunk(target.read(size), options.supersampling);
+    const Image image = shrunk(target.read(size), options.supersampling);
+    return options.outline > 0 ? outlined(image, options.outline) : image;
 }
 
 Image takePicture(const Template& subject, const PictureOptions& options) {

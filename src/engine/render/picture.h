@@ -20,6 +20,7 @@ struct PictureOptions {
     Atmosphere atmosphere = Atmosphere::studio();
     bool sky = false;
     Color background = kClear;
+    int outline = 0;  ///< Pixels of pale edge round the subject, which lets a dark one stand out on a dark panel.
     bool shadows = true;
     int supersampling = 2;  ///< Samples along each side of a pixel.
     LayerMask layers = LayerMask::all();

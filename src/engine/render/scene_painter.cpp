@@ -20,7 +20,7 @@ int solidGroup(const DrawItem& item) {
 /// Water and marks on the ground are too wide to be sorted by distance, and lie under everything else anyway.
 int seeThroughGroup(const Material& material, int sortOrder) {
     const int level = material.shading == Shading::Water ? 0 : material.decalLayer > 0 ? 1 : 2;
-    return (material.alwaysOnTop ? 1 << 20 : 0) + sortOrder * 3 + level;
+    return (material.alwaysOnTop ? 3 : level) * (1 << 16) + sortOrder;
 }
 
 }  // namespace

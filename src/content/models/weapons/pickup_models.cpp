@@ -27,7 +27,8 @@ void emblem(MeshBuilder& b, Color color, const Outline& shape, float size) {
 }
 
 Outline crossSign() {
-    return outline::mirrored({{0.17f, -0.5f}, {0.17f, -0.17f}, {0.5f, -0.17f}, {0.5f, 0.17f}, {0.17f, 0.17f}, {0.17f, 0.5f}});
+    return outline::mirrored(
+        {{0.17f, -0.5f}, {0.17f, -0.17f}, {0.5f, -0.17f}, {0.5f, 0.17f}, {0.17f, 0.17f}, {0.17f, 0.5f}});
 }
 
 Outline boltSign() {
@@ -43,10 +44,24 @@ Outline starSign() {
 }
 
 void dollarSign(MeshBuilder& b, Color color, float size) {
-    emblem(b, color, {{-0.26f, -0.38f}, {0.16f, -0.38f}, {0.27f, -0.27f}, {0.27f, -0.04f}, {0.16f, 0.07f},
-                      {-0.12f, 0.07f}, {-0.12f, 0.24f}, {0.26f, 0.24f}, {0.26f, 0.38f}, {-0.16f, 0.38f},
-                      {-0.27f, 0.27f}, {-0.27f, 0.04f}, {-0.16f, -0.07f}, {0.12f, -0.07f}, {0.12f, -0.24f},
-                      {-0.26f, -0.24f}}, size);
+    emblem(b, color,
+           {{-0.26f, -0.38f},
+            {0.16f, -0.38f},
+            {0.27f, -0.27f},
+            {0.27f, -0.04f},
+            {0.16f, 0.07f},
+            {-0.12f, 0.07f},
+            {-0.12f, 0.24f},
+            {0.26f, 0.24f},
+            {0.26f, 0.38f},
+            {-0.16f, 0.38f},
+            {-0.27f, 0.27f},
+            {-0.27f, 0.04f},
+            {-0.16f, -0.07f},
+            {0.12f, -0.07f},
+            {0.12f, -0.24f},
+            {-0.26f, -0.24f}},
+           size);
     emblem(b, color, outline::roundedRect({0.09f, 1.04f}, 0, 0), size);
 }
 
@@ -58,7 +73,8 @@ void health(MeshBuilder& b) {
 }
 
 void shield(MeshBuilder& b) {
-    const Outline shape = outline::mirrored({{0, 0}, {0.15f, 0.1f}, {0.23f, 0.26f}, {0.24f, 0.48f}, {0.12f, 0.5f}, {0, 0.56f}});
+    const Outline shape =
+        outline::mirrored({{0, 0}, {0.15f, 0.1f}, {0.23f, 0.26f}, {0.24f, 0.48f}, {0.12f, 0.5f}, {0, 0.56f}});
     b.color(kSilver).extrudeZ({}, shape, 0.07f, 0.015f);
     b.color(kBlue).extrudeZ({}, outline::inset(shape, 0.04f), 0.11f, 0.02f);
     onBothFaces(b, {0, 0.3f, 0.055f}, [&] { emblem(b, kSnow, starSign(), 0.25f); });
@@ -84,7 +100,16 @@ void ammunition(MeshBuilder& b) {
 
 void moneyBag(MeshBuilder& b) {
     b.color(lerp(kKhaki, kSand, 0.4f));
-    b.lathe({}, kUp, {{0, 0}, {0.17f, 0.01f}, {0.24f, 0.1f}, {0.24f, 0.28f}, {0.16f, 0.39f}, {0.06f, 0.45f}, {0.14f, 0.57f}, {0, 0.52f}}, 10);
+    b.lathe({}, kUp,
+            {{0, 0},
+             {0.17f, 0.01f},
+             {0.24f, 0.1f},
+             {0.24f, 0.28f},
+             {0.16f, 0.39f},
+             {0.06f, 0.45f},
+             {0.14f, 0.57f},
+             {0, 0.52f}},
+            10);
     b.color(kBrown).torus(kUp * 0.45f, kUp, 0.068f, 0.02f, 8, 4);
     onBothFaces(b, {0, 0.19f, 0.23f}, [&] { dollarSign(b, kPine, 0.19f); });
 }
@@ -100,16 +125,15 @@ void cash(MeshBuilder& b) {
 }
 
 void coin(MeshBuilder& b) {
-    onBothFaces(b, {0, 0.25f, 0}, [&] {
-        b.color(kYellow).lathe({}, kForward, {{0.25f, 0}, {0.25f, 0.025f}, {0.235f, 0.04f}, {0.205f, 0.04f}}, 14);
-        b.color(kGold).lathe({}, kForward, {{0.205f, 0.04f}, {0.19f, 0.022f}, {0, 0.022f}}, 14);
-        auto face = b.at(kForward * 0.028f);
-        dollarSign(b, lerp(kYellow, kSnow, 0.45f), 0.28f);
-    });
+    const Vec3 center = kUp * 0.25f;
+    b.color(kYellow).torus(center, kForward, 0.22f, 0.04f, 14, 4);
+    b.color(kGold).cylinder(center - kForward * 0.015f, center + kForward * 0.015f, 0.22f, 14);
+    onBothFaces(b, center + kForward * 0.018f, [&] { dollarSign(b, lerp(kYellow, kSnow, 0.45f), 0.27f); });
 }
 
 void nitro(MeshBuilder& b) {
-    b.color(kBlue).smooth().lathe({}, kUp, {{0, 0}, {0.12f, 0.01f}, {0.125f, 0.36f}, {0.09f, 0.44f}, {0.035f, 0.48f}}, 10);
+    b.color(kBlue).smooth().lathe({}, kUp, {{0, 0}, {0.12f, 0.01f}, {0.125f, 0.36f}, {0.09f, 0.44f}, {0.035f, 0.48f}},
+                                  10);
     b.color(kSnow).cylinder(kUp * 0.1f, kUp * 0.3f, 0.128f, 10, Caps::None);
     b.color(kSilver).cylinder(kUp * 0.47f, kUp * 0.55f, 0.032f, 6).cylinder(kUp * 0.51f, {0.09f, 0.51f, 0}, 0.018f, 5);
     b.color(kRed).cylinder(kUp * 0.55f, kUp * 0.575f, 0.06f, 8);
@@ -161,8 +185,12 @@ const PickupPlan& planOf(PickupModel model) {
 
 }  // namespace
 
-std::string_view nameOf(PickupModel model) { return planOf(model).name; }
-Color signalColorOf(PickupModel model) { return planOf(model).signal; }
+std::string_view nameOf(PickupModel model) {
+    return planOf(model).name;
+}
+Color signalColorOf(PickupModel model) {
+    return planOf(model).signal;
+}
 
 Object& addPickup(Object& parent, PickupModel model) {
     Object& pickup = addSmallModel(parent, nameOf(model), planOf(model).shape);
@@ -175,7 +203,8 @@ Object& addPickup(Object& parent, PickupModel model) {
 TexturePtr pickupIcon(PickupModel model) {
     static std::array<TexturePtr, kPickupModels.size()> icons;
     TexturePtr& icon = icons.at(std::size_t(model));
-    if (!icon) icon = makeIcon({"PickupIcon", [model](Object& root) { addPickup(root, model); }}, {.yaw = 202, .pitch = 18});
+    if (!icon)
+        icon = makeIcon({"PickupIcon", [model](Object& root) { addPickup(root, model); }}, {.yaw = 194, .pitch = 18});
     return icon;
 }
 

@@ -26,7 +26,8 @@ Object& addSmallModel(Object& parent, std::string_view name, Shape shape) {
     static const MaterialPtr sheen = makeMaterial({.gloss = 0.25f});
     Object& object = parent.addChild(std::string(name));
     auto& renderer = object.add<MeshRenderer>(meshOf(shape), sheen);
-    renderer.drawDistance = std::max(length(renderer.mesh->bounds().size()) * kDrawDistancePerMetre, kLeastDrawDistance);
+    renderer.drawDistance =
+        std::max(length(renderer.mesh->bounds().size()) * kDrawDistancePerMetre, kLeastDrawDistance);
     return object;
 }
 

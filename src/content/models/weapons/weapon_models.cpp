@@ -79,7 +79,7 @@ TexturePtr weaponIcon(WeaponModel model) {
     static std::array<TexturePtr, kWeaponModels.size()> icons;
     TexturePtr& icon = icons.at(std::size_t(model));
     if (icon) return icon;
-    PictureOptions options{.size = {384, 192}, .yaw = 256, .pitch = 8, .roll = -10};
+    PictureOptions options{.size = {384, 192}, .yaw = 256, .pitch = 8, .roll = -10, .outline = 3};
     options.atmosphere.sunHeading = 80;
     options.atmosphere.sunIntensity = 1.3f;
     return icon = makeIcon({"WeaponIcon", [model](Object& root) { addWeapon(root, model); }}, options);

@@ -14,9 +14,9 @@ namespace umber::content {
 
 enum class WeaponModel { Pistol, AssaultRifle, Carbine, Bullpup, SniperRifle, Minigun, RocketLauncher };
 
-inline constexpr std::array kWeaponModels{
-    WeaponModel::Pistol,      WeaponModel::AssaultRifle, WeaponModel::Carbine,       WeaponModel::Bullpup,
-    WeaponModel::SniperRifle, WeaponModel::Minigun,      WeaponModel::RocketLauncher};
+inline constexpr std::array kWeaponModels{WeaponModel::Pistol,        WeaponModel::AssaultRifle, WeaponModel::Carbine,
+                                          WeaponModel::Bullpup,       WeaponModel::SniperRifle,  WeaponModel::Minigun,
+                                          WeaponModel::RocketLauncher};
 
 /// The name of the model's object, such as "AssaultRifle".
 std::string_view nameOf(WeaponModel model);

@@ -95,8 +95,9 @@ void carbine(MeshBuilder& b) {
           0.046f, 0.006f);
     plate(b, kCharcoal, {{0.098f, 0.02f}, {0.118f, -0.1f}, {0.18f, -0.088f}, {0.162f, 0.02f}}, 0.028f);
     pipe(b, kCharcoal, kRifleBore, -0.15f, -0.05f, 0.017f);
-    plate(b, kKhaki, {{-0.27f, -0.005f}, {-0.24f, -0.005f}, {-0.2f, 0.055f}, {-0.12f, 0.07f}, {-0.12f, 0.118f},
-                      {-0.27f, 0.118f}}, 0.044f, 0.008f);
+    plate(b, kKhaki,
+          {{-0.27f, -0.005f}, {-0.24f, -0.005f}, {-0.2f, 0.055f}, {-0.12f, 0.07f}, {-0.12f, 0.118f}, {-0.27f, 0.118f}},
+          0.044f, 0.008f);
     b.color(kKhaki).flat().box({0, kRifleBore, 0.28f}, {0.056f, 0.066f, 0.22f}, 0.012f);
     slots(b, {0.21f, kRifleBore}, {0.024f, 0.014f}, 0.036f, 5, 0.056f);
     slots(b, {0.08f, 0.098f}, {0.06f, 0.018f}, 0, 1, 0.046f);
@@ -112,15 +113,30 @@ void carbine(MeshBuilder& b) {
 
 void bullpup(MeshBuilder& b) {
     triggerGrip(b, kCharcoal);
-    plate(b, kSnow, {{-0.26f, -0.005f}, {-0.2f, -0.005f}, {-0.07f, 0.046f}, {0.31f, 0.046f}, {0.35f, 0.08f},
-                     {0.33f, 0.126f}, {-0.26f, 0.126f}}, 0.056f, 0.01f);
+    plate(b, kSnow,
+          {{-0.26f, -0.005f},
+           {-0.2f, -0.005f},
+           {-0.07f, 0.046f},
+           {0.31f, 0.046f},
+           {0.35f, 0.08f},
+           {0.33f, 0.126f},
+           {-0.26f, 0.126f}},
+          0.056f, 0.01f);
     slab(b, kCharcoal, {-0.275f, -0.008f}, {-0.256f, 0.128f}, 0.05f);
     plate(b, kGunmetal, {{-0.17f, 0.03f}, {-0.155f, -0.085f}, {-0.095f, -0.075f}, {-0.105f, 0.04f}}, 0.03f);
     plate(b, kOrange, {{-0.2f, 0.075f}, {0.08f, 0.075f}, {0.11f, 0.1f}, {-0.2f, 0.1f}}, 0.058f);
     plate(b, kGunmetal, {{0.13f, 0.034f}, {0.3f, 0.034f}, {0.32f, 0.066f}, {0.11f, 0.066f}}, 0.06f);
     slots(b, {0.17f, 0.096f}, {0.012f, 0.026f}, 0.028f, 5, 0.056f);
-    plate(b, kGunmetal, {{-0.08f, 0.126f}, {-0.045f, 0.126f}, {-0.03f, 0.156f}, {0.17f, 0.156f}, {0.2f, 0.126f},
-                         {0.24f, 0.126f}, {0.19f, 0.176f}, {-0.06f, 0.176f}}, 0.026f);
+    plate(b, kGunmetal,
+          {{-0.08f, 0.126f},
+           {-0.045f, 0.126f},
+           {-0.03f, 0.156f},
+           {0.17f, 0.156f},
+           {0.2f, 0.126f},
+           {0.24f, 0.126f},
+           {0.19f, 0.176f},
+           {-0.06f, 0.176f}},
+          0.026f);
     pipe(b, kGunmetal, kRifleBore, 0.33f, 0.4f, 0.012f);
     pipe(b, kCharcoal, kRifleBore, 0.39f, 0.5f, 0.022f, 8);
     pipe(b, kOrange, kRifleBore, 0.47f, 0.482f, 0.0235f, 8);
@@ -129,8 +145,16 @@ void bullpup(MeshBuilder& b) {
 void sniperRifle(MeshBuilder& b) {
     constexpr float kScope = 0.168f;
     triggerGrip(b, kOlive);
-    plate(b, kOlive, {{-0.28f, -0.025f}, {-0.17f, -0.012f}, {-0.09f, 0.046f}, {0.41f, 0.046f}, {0.44f, 0.088f},
-                      {-0.1f, 0.088f}, {-0.13f, 0.116f}, {-0.28f, 0.116f}}, 0.052f, 0.009f);
+    plate(b, kOlive,
+          {{-0.28f, -0.025f},
+           {-0.17f, -0.012f},
+           {-0.09f, 0.046f},
+           {0.41f, 0.046f},
+           {0.44f, 0.088f},
+           {-0.1f, 0.088f},
+           {-0.13f, 0.116f},
+           {-0.28f, 0.116f}},
+          0.052f, 0.009f);
     slab(b, kCharcoal, {-0.296f, -0.028f}, {-0.277f, 0.118f}, 0.046f);
     slab(b, kCharcoal, {0.1f, -0.005f}, {0.18f, 0.05f}, 0.032f);
     slots(b, {0.26f, 0.068f}, {0.03f, 0.008f}, 0.045f, 4, 0.052f);
@@ -161,7 +185,8 @@ void minigun(MeshBuilder& b) {
         const Vec3 base(0.085f + 0.014f * std::sin(round * kPi / 4), -0.07f - 0.022f * round, 0.23f);
         b.color(kGold).cone(base, base + kForward * 0.075f, 0.012f, 0.006f, 4);
     }
-    b.color(kSlate).tube({{-0.06f, 0, 0.27f}, {-0.06f, 0.08f, 0.27f}, {0.06f, 0.08f, 0.27f}, {0.06f, 0, 0.27f}}, 0.01f, 4);
+    b.color(kSlate).tube({{-0.06f, 0, 0.27f}, {-0.06f, 0.08f, 0.27f}, {0.06f, 0.08f, 0.27f}, {0.06f, 0, 0.27f}}, 0.01f,
+                         4);
     b.color(kCharcoal).cylinder({-0.046f, 0.08f, 0.27f}, {0.046f, 0.08f, 0.27f}, 0.017f, 6);
 }
 
