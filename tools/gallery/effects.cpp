@@ -39,21 +39,44 @@ auto with(Object& (*add)(Object&, Arguments...), Arguments... arguments) {
 
 const Subject effects("effects", [](Studio& studio) {
     using namespace content::palette;
-    saveStrips(studio, "effects_combat", {
-        {addMuzzleFlash, 1, 0.017f, 0.5f}, {addTracer, 12, 0.017f, 6}, {addBulletStreak, 3, 0.1f, 1},
-        {addRocketTrail, 2, 0.1f, 1}, {addImpact, 1.4f, 0.07f, 0.3f}, {addSparks, 2, 0.06f, 0.7f},
-        {with(addBlood, kRed), 1.5f, 0.06f, 0.7f}, {addMeleeHit, 1.6f, 0.04f, 0.8f},
-        {with(addShatter, kSnow), 2.5f, 0.1f, 1}, {addBulletHole, 0.4f, 0.1f}, {addExplosion, 10, 0.1f},
-        {addExplosion, 10, 0.36f}, {with(addSmoke, kSteel), 4, 0.4f}, {addFire, 3.5f, 0.4f},
-    });
-    saveStrips(studio, "effects_other", {
-        {addShockwave, 9, 0.1f}, {addDustPuff, 2, 0.1f}, {addPoof, 3, 0.12f}, {addWheelDust, 2, 0.2f},
-        {addNitroFlame, 2.2f, 0.1f, 1}, {addRotorWash, 10, 0.2f}, {addSplash, 3, 0.14f}, {addWake, 4, 0.3f},
-        {with(addPickupGlow, kGreen), 1.8f, 0.3f}, {with(addMarkerColumn, kYellow, 1.2f, 3.f), 3.5f, 0.4f},
-        {addHealing, 2.4f, 0.3f}, {addShieldBubble, 2.4f, 0.3f}, {addEnergyRush, 2.4f, 0.3f},
-        {with(addSparkleBurst, kYellow), 2.6f, 0.1f, 1.3f}, {addConfetti, 6, 0.4f},
-        {with(addEnergyBall, kSky), 2, 0.1f, 1}, {addFallingWind, 8, 0.15f, 6}, {addZoneWall, 1.2f, 0.1f},
-    });
+    saveStrips(studio, "effects_combat",
+               {
+                   {addMuzzleFlash, 1, 0.017f, 0.5f},
+                   {addTracer, 12, 0.017f, 6},
+                   {addBulletStreak, 3, 0.1f, 1},
+                   {addRocketTrail, 2, 0.1f, 1},
+                   {addImpact, 1.4f, 0.07f, 0.3f},
+                   {addSparks, 2, 0.06f, 0.7f},
+                   {with(addBlood, kRed), 1.5f, 0.06f, 0.7f},
+                   {addMeleeHit, 1.6f, 0.04f, 0.8f},
+                   {with(addShatter, kSnow), 2.5f, 0.1f, 1},
+                   {addBulletHole, 0.4f, 0.1f},
+                   {addExplosion, 10, 0.1f},
+                   {addExplosion, 10, 0.36f},
+                   {with(addSmoke, kSteel), 4, 0.4f},
+                   {addFire, 3.5f, 0.4f},
+               });
+    saveStrips(studio, "effects_other",
+               {
+                   {addShockwave, 9, 0.1f},
+                   {addDustPuff, 2, 0.1f},
+                   {addPoof, 3, 0.12f},
+                   {addWheelDust, 2, 0.2f},
+                   {addNitroFlame, 2.2f, 0.1f, 1},
+                   {addRotorWash, 10, 0.2f},
+                   {addSplash, 3, 0.14f},
+                   {addWake, 4, 0.3f},
+                   {with(addPickupGlow, kGreen), 1.8f, 0.3f},
+                   {with(addMarkerColumn, kYellow, 1.2f, 3.f), 3.5f, 0.4f},
+                   {addHealing, 2.4f, 0.3f},
+                   {addShieldBubble, 2.4f, 0.3f},
+                   {addEnergyRush, 2.4f, 0.3f},
+                   {with(addSparkleBurst, kYellow), 2.6f, 0.1f, 1.3f},
+                   {addConfetti, 6, 0.4f},
+                   {with(addEnergyBall, kSky), 2, 0.1f, 1},
+                   {addFallingWind, 8, 0.15f, 6},
+                   {addZoneWall, 1.2f, 0.1f},
+               });
 });
 
 }  // namespace

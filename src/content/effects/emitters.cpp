@@ -18,8 +18,12 @@ float inside(float distance, float softness = 0.04f) {
 
 /// A cluster of balls, each lit from above and shading the ones behind it.
 Color puff(Vec2 p) {
-    constexpr std::array<Vec3, 6> kBalls{{{0.05f, 0.42f, 0.48f}, {-0.46f, 0.16f, 0.44f}, {0.5f, 0.08f, 0.42f},
-                                          {0, 0, 0.55f}, {-0.26f, -0.42f, 0.44f}, {0.3f, -0.4f, 0.4f}}};
+    constexpr std::array<Vec3, 6> kBalls{{{0.05f, 0.42f, 0.48f},
+                                          {-0.46f, 0.16f, 0.44f},
+                                          {0.5f, 0.08f, 0.42f},
+                                          {0, 0, 0.55f},
+                                          {-0.26f, -0.42f, 0.44f},
+                                          {0.3f, -0.4f, 0.4f}}};
     float shade = 0.85f, alpha = 0;
     for (Vec3 ball : kBalls) {
         const Vec2 within = (p - Vec2(ball)) / ball.z;
@@ -59,7 +63,8 @@ Color colorAt(Sprite sprite, Vec2 p) {
 Image paintSprite(Sprite sprite) {
     Image image(kSpriteSide, kSpriteSide);
     for (int y = 0; y < kSpriteSide; ++y) {
-        for (int x = 0; x < kSpriteSide; ++x) image.at(x, y) = colorAt(sprite, (Vec2(x, y) + 0.5f) * (2.f / kSpriteSide) - 1.f);
+        for (int x = 0; x < kSpriteSide; ++x)
+            image.at(x, y) = colorAt(sprite, (Vec2(x, y) + 0.5f) * (2.f / kSpriteSide) - 1.f);
     }
     return image;
 }

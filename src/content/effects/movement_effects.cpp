@@ -10,14 +10,30 @@ using enum ParticleFacing;
 
 /// Puffs that run outward along the ground.
 ParticleStyle dustRing(Between speed, float size) {
-    return {.axis = kUp, .lifetime = {0.45f, 0.7f}, .speed = speed, .spread = 82, .ring = true, .radius = 0.2f,
-            .rise = 0.8f, .drag = 4, .size = {size * 0.8f, size * 1.2f}, .growth = 2.2f, .spin = 60,
-            .color = kCream.withAlpha(0.75f), .fadeOut = 0.8f};
+    return {.axis = kUp,
+            .lifetime = {0.45f, 0.7f},
+            .speed = speed,
+            .spread = 82,
+            .ring = true,
+            .radius = 0.2f,
+            .rise = 0.8f,
+            .drag = 4,
+            .size = {size * 0.8f, size * 1.2f},
+            .growth = 2.2f,
+            .spin = 60,
+            .color = kCream.withAlpha(0.75f),
+            .fadeOut = 0.8f};
 }
 
 ParticleStyle ripple(float size, float growth, float seconds) {
-    return {.burst = 1, .axis = kUp, .lifetime = seconds, .speed = 0.1f, .size = size, .growth = growth,
-            .facing = Emitter, .fadeOut = 1};
+    return {.burst = 1,
+            .axis = kUp,
+            .lifetime = seconds,
+            .speed = 0.1f,
+            .size = size,
+            .growth = growth,
+            .facing = Emitter,
+            .fadeOut = 1};
 }
 
 Image paintTread() {
@@ -58,42 +74,101 @@ Object& addRotorWash(Object& parent) {
 
 Object& addPoof(Object& parent) {
     Object& effect = addEmitter(parent, "Poof", Sprite::Puff,
-        {.burst = 14, .axis = kUp, .lifetime = {0.5f, 0.8f}, .speed = {1.5f, 8}, .spread = 55, .radius = 0.4f,
-         .drag = 5, .size = {0.6f, 0.9f}, .growth = 1.7f, .spin = 50, .color = kWhite, .fadeOut = 0.6f});
+                                {.burst = 14,
+                                 .axis = kUp,
+                                 .lifetime = {0.5f, 0.8f},
+                                 .speed = {1.5f, 8},
+                                 .spread = 55,
+                                 .radius = 0.4f,
+                                 .drag = 5,
+                                 .size = {0.6f, 0.9f},
+                                 .growth = 1.7f,
+                                 .spin = 50,
+                                 .color = kWhite,
+                                 .fadeOut = 0.6f});
     addSparkleBurst(effect).setLocalPosition(kUp);
     return effect;
 }
 
 Object& addWheelDust(Object& parent) {
     return addEmitter(parent, "WheelDust", Sprite::Puff,
-        {.rate = 22, .looping = true, .axis = kUp, .lifetime = {0.5f, 0.9f}, .speed = {0.4f, 1.1f}, .spread = 60,
-         .size = {0.25f, 0.4f}, .growth = 3.2f, .spin = 60, .color = kWhite.withAlpha(0.55f), .fadeOut = 0.9f});
+                      {.rate = 22,
+                       .looping = true,
+                       .axis = kUp,
+                       .lifetime = {0.5f, 0.9f},
+                       .speed = {0.4f, 1.1f},
+                       .spread = 60,
+                       .size = {0.25f, 0.4f},
+                       .growth = 3.2f,
+                       .spin = 60,
+                       .color = kWhite.withAlpha(0.55f),
+                       .fadeOut = 0.9f});
 }
 
 Object& addNitroFlame(Object& parent) {
     return addEmitter(parent, "NitroFlame", Sprite::Drop,
-        {.rate = 50, .looping = true, .axis = -kForward, .lifetime = {0.1f, 0.16f}, .speed = {5, 7}, .spread = 4,
-         .size = {0.17f, 0.23f}, .growth = 0.35f, .stretch = 0.05f, .facing = Velocity,
-         .color = Color::hex(0xc8f6ff), .endColor = Color::hex(0x1450ff), .fadeOut = 0.3f, .followsEmitter = true});
+                      {.rate = 50,
+                       .looping = true,
+                       .axis = -kForward,
+                       .lifetime = {0.1f, 0.16f},
+                       .speed = {5, 7},
+                       .spread = 4,
+                       .size = {0.17f, 0.23f},
+                       .growth = 0.35f,
+                       .stretch = 0.05f,
+                       .facing = Velocity,
+                       .color = Color::hex(0xc8f6ff),
+                       .endColor = Color::hex(0x1450ff),
+                       .fadeOut = 0.3f,
+                       .followsEmitter = true});
 }
 
 Object& addSplash(Object& parent) {
     Object& effect = addEmitter(parent, "Splash", Sprite::Ring, ripple(0.8f, 5, 1));
     addEmitter(effect, "Spray", Sprite::Puff,
-        {.burst = 12, .axis = kUp, .lifetime = {0.5f, 0.8f}, .speed = {2, 5.5f}, .spread = 22, .radius = 0.35f,
-         .rise = -9.8f, .size = {0.35f, 0.55f}, .growth = 1.8f, .spin = 60, .color = kWhite,
-         .endColor = lerp(kWhite, kSky, 0.5f), .fadeOut = 0.7f});
+               {.burst = 12,
+                .axis = kUp,
+                .lifetime = {0.5f, 0.8f},
+                .speed = {2, 5.5f},
+                .spread = 22,
+                .radius = 0.35f,
+                .rise = -9.8f,
+                .size = {0.35f, 0.55f},
+                .growth = 1.8f,
+                .spin = 60,
+                .color = kWhite,
+                .endColor = lerp(kWhite, kSky, 0.5f),
+                .fadeOut = 0.7f});
     addEmitter(effect, "Drops", Sprite::Drop,
-        {.burst = 22, .axis = kUp, .lifetime = {0.6f, 0.9f}, .speed = {3, 6}, .spread = 42, .rise = -9.8f,
-         .size = {0.05f, 0.1f}, .stretch = 0.025f, .facing = Velocity, .fadeOut = 0.3f});
+               {.burst = 22,
+                .axis = kUp,
+                .lifetime = {0.6f, 0.9f},
+                .speed = {3, 6},
+                .spread = 42,
+                .rise = -9.8f,
+                .size = {0.05f, 0.1f},
+                .stretch = 0.025f,
+                .facing = Velocity,
+                .fadeOut = 0.3f});
     return effect;
 }
 
 Object& addWake(Object& parent) {
     return addEmitter(parent, "Wake", Sprite::Puff,
-        {.rate = 22, .looping = true, .axis = kUp, .lifetime = {1, 1.6f}, .speed = {0.5f, 1.3f}, .spread = 87,
-         .ring = true, .radius = 0.3f, .size = {0.6f, 0.9f}, .growth = 2.4f, .spin = 20, .facing = Emitter,
-         .color = kWhite.withAlpha(0.65f), .fadeOut = 1});
+                      {.rate = 22,
+                       .looping = true,
+                       .axis = kUp,
+                       .lifetime = {1, 1.6f},
+                       .speed = {0.5f, 1.3f},
+                       .spread = 87,
+                       .ring = true,
+                       .radius = 0.3f,
+                       .size = {0.6f, 0.9f},
+                       .growth = 2.4f,
+                       .spin = 20,
+                       .facing = Emitter,
+                       .color = kWhite.withAlpha(0.65f),
+                       .fadeOut = 1});
 }
 
 Object& addVapourTrail(Object& parent) {
@@ -105,8 +180,18 @@ Object& addVapourTrail(Object& parent) {
 
 Object& addFallingWind(Object& parent) {
     Object& effect = addEmitter(parent, "FallingWind", Sprite::Streak,
-        {.rate = 45, .looping = true, .axis = kUp, .lifetime = 0.45f, .speed = {24, 32}, .radius = 5, .size = 0.04f,
-         .stretch = 0.07f, .facing = Velocity, .color = kWhite.withAlpha(0.55f), .fadeIn = 0.3f, .followsEmitter = true});
+                                {.rate = 45,
+                                 .looping = true,
+                                 .axis = kUp,
+                                 .lifetime = 0.45f,
+                                 .speed = {24, 32},
+                                 .radius = 5,
+                                 .size = 0.04f,
+                                 .stretch = 0.07f,
+                                 .facing = Velocity,
+                                 .color = kWhite.withAlpha(0.55f),
+                                 .fadeIn = 0.3f,
+                                 .followsEmitter = true});
     effect.setLocalPosition(-kUp * 8.f);
     return effect;
 }
@@ -128,8 +213,10 @@ Object& addSpeedLines(Object& parent) {
 
 MaterialPtr skidMarkMaterial() {
     static const MaterialPtr tread = makeMaterial({.texture = makeLazyTexture({32, 4}, paintTread),
-                                                   .shading = Shading::Unlit, .blend = Blend::Alpha,
-                                                   .doubleSided = true, .decalLayer = 3});
+                                                   .shading = Shading::Unlit,
+                                                   .blend = Blend::Alpha,
+                                                   .doubleSided = true,
+                                                   .decalLayer = 3});
     return tread;
 }
 

@@ -21,29 +21,50 @@ MeshPtr fadingTube(int sides) {
 }
 
 MeshRenderer& addVeil(Object& object, MeshPtr mesh, Color color) {
-    static const MaterialPtr veil = makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .doubleSided = true});
+    static const MaterialPtr veil =
+        makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .doubleSided = true});
     auto& renderer = object.add<MeshRenderer>(std::move(mesh), veil);
     renderer.tint = color;
     return renderer;
 }
 
 void addGroundRing(Object& effect, Color color, float radius) {
-    auto& ring = effect.addChild("Ring", kUp * 0.05f, euler(90, 0, 0)).add<SpriteRenderer>(nullptr, Vec2(2.1f * radius));
+    auto& ring =
+        effect.addChild("Ring", kUp * 0.05f, euler(90, 0, 0)).add<SpriteRenderer>(nullptr, Vec2(2.1f * radius));
     ring.material = materialOf(Sprite::Ring);
     ring.tint = color;
 }
 
 ParticleStyle risingMotes(float rate, float radius, Color color) {
-    return {.rate = rate, .looping = true, .axis = kUp, .lifetime = {0.9f, 1.4f}, .speed = {0.6f, 1.3f},
-            .radius = radius, .size = {0.14f, 0.26f}, .color = lerp(color, kWhite, 0.5f), .endColor = color,
-            .fadeIn = 0.2f, .followsEmitter = true};
+    return {.rate = rate,
+            .looping = true,
+            .axis = kUp,
+            .lifetime = {0.9f, 1.4f},
+            .speed = {0.6f, 1.3f},
+            .radius = radius,
+            .size = {0.14f, 0.26f},
+            .color = lerp(color, kWhite, 0.5f),
+            .endColor = color,
+            .fadeIn = 0.2f,
+            .followsEmitter = true};
 }
 
 /// Rings that climb a standing person.
 void addClimbingRings(Object& effect, Color color) {
     addEmitter(effect, "Rings", Sprite::Ring,
-        {.burst = 1, .duration = 0.4f, .looping = true, .axis = kUp, .lifetime = 1, .speed = 1.8f, .size = 1.5f,
-         .growth = 0.75f, .facing = Emitter, .color = color, .fadeIn = 0.1f, .fadeOut = 0.7f, .followsEmitter = true});
+               {.burst = 1,
+                .duration = 0.4f,
+                .looping = true,
+                .axis = kUp,
+                .lifetime = 1,
+                .speed = 1.8f,
+                .size = 1.5f,
+                .growth = 0.75f,
+                .facing = Emitter,
+                .color = color,
+                .fadeIn = 0.1f,
+                .fadeOut = 0.7f,
+                .followsEmitter = true});
 }
 
 }  // namespace
@@ -59,9 +80,17 @@ Object& addPickupGlow(Object& parent, Color color) {
 Object& addMarkerColumn(Object& parent, Color color, float radius, float height) {
     static const MeshPtr tube = fadingTube(24);
     Object& effect = addEmitter(parent, "MarkerColumn", Sprite::Ring,
-        {.burst = 1, .duration = 0.7f, .looping = true, .axis = kUp, .lifetime = 2, .speed = height * 0.35f,
-         .size = 2.1f * radius, .facing = Emitter, .color = lerp(shining(color), kWhite, 0.4f).withAlpha(0.7f),
-         .fadeOut = 1, .followsEmitter = true});
+                                {.burst = 1,
+                                 .duration = 0.7f,
+                                 .looping = true,
+                                 .axis = kUp,
+                                 .lifetime = 2,
+                                 .speed = height * 0.35f,
+                                 .size = 2.1f * radius,
+                                 .facing = Emitter,
+                                 .color = lerp(shining(color), kWhite, 0.4f).withAlpha(0.7f),
+                                 .fadeOut = 1,
+                                 .followsEmitter = true});
     addGroundRing(effect, shining(color), radius);
     addVeil(effect.addChild("Column"), tube, shining(color)).object().setLocalScale({2 * radius, height, 2 * radius});
     return effect;
@@ -85,8 +114,8 @@ Object& addHealing(Object& parent) {
 
 Object& addShieldBubble(Object& parent) {
     static const MeshPtr ball = MeshBuilder().smooth().ellipsoid(kUp * 0.95f, {0.95f, 1.15f, 0.95f}, 20).build();
-    static const MaterialPtr film =
-        makeMaterial({.color = kBlue.withAlpha(0.12f), .blend = Blend::Alpha, .emission = kBlue.shaded(0.5f), .gloss = 1.3f});
+    static const MaterialPtr film = makeMaterial(
+        {.color = kBlue.withAlpha(0.12f), .blend = Blend::Alpha, .emission = kBlue.shaded(0.5f), .gloss = 1.3f});
     Object& effect = parent.addChild("ShieldBubble");
     effect.add<MeshRenderer>(ball, film);
     addClimbingRings(effect, shining(kSky));
@@ -95,25 +124,55 @@ Object& addShieldBubble(Object& parent) {
 
 Object& addEnergyRush(Object& parent) {
     Object& effect = addEmitter(parent, "EnergyRush", Sprite::Streak,
-        {.rate = 28, .looping = true, .axis = kUp, .lifetime = {0.35f, 0.5f}, .speed = {2.5f, 4}, .ring = true,
-         .radius = 0.5f, .size = 0.06f, .stretch = 0.15f, .facing = Velocity, .color = kFlameYellow,
-         .endColor = kFlameOrange, .fadeIn = 0.2f, .followsEmitter = true});
+                                {.rate = 28,
+                                 .looping = true,
+                                 .axis = kUp,
+                                 .lifetime = {0.35f, 0.5f},
+                                 .speed = {2.5f, 4},
+                                 .ring = true,
+                                 .radius = 0.5f,
+                                 .size = 0.06f,
+                                 .stretch = 0.15f,
+                                 .facing = Velocity,
+                                 .color = kFlameYellow,
+                                 .endColor = kFlameOrange,
+                                 .fadeIn = 0.2f,
+                                 .followsEmitter = true});
     addClimbingRings(effect, kFlameYellow);
     return effect;
 }
 
 Object& addSparkleBurst(Object& parent, Color color) {
-    Object& effect = addEmitter(parent, "SparkleBurst", Sprite::Ring,
-        {.burst = 1, .lifetime = 0.35f, .size = 0.4f, .growth = 5, .color = shining(color), .fadeOut = 1});
+    Object& effect =
+        addEmitter(parent, "SparkleBurst", Sprite::Ring,
+                   {.burst = 1, .lifetime = 0.35f, .size = 0.4f, .growth = 5, .color = shining(color), .fadeOut = 1});
     addEmitter(effect, "Stars", Sprite::Star,
-        {.burst = 18, .lifetime = {0.5f, 0.9f}, .speed = {2.5f, 5.5f}, .spread = 180, .rise = 1, .drag = 4.5f,
-         .size = {0.22f, 0.42f}, .growth = 0.4f, .spin = 120, .color = kWhiteHot, .endColor = shining(color)});
+               {.burst = 18,
+                .lifetime = {0.5f, 0.9f},
+                .speed = {2.5f, 5.5f},
+                .spread = 180,
+                .rise = 1,
+                .drag = 4.5f,
+                .size = {0.22f, 0.42f},
+                .growth = 0.4f,
+                .spin = 120,
+                .color = kWhiteHot,
+                .endColor = shining(color)});
     return effect;
 }
 
 Object& addConfetti(Object& parent) {
-    ParticleStyle paper{.burst = 22, .axis = kUp, .lifetime = {2, 3}, .speed = {6, 14}, .spread = 35, .rise = -4.5f,
-                        .drag = 2.4f, .size = {0.14f, 0.24f}, .spin = 500, .color = kYellow, .fadeOut = 0.15f};
+    ParticleStyle paper{.burst = 22,
+                        .axis = kUp,
+                        .lifetime = {2, 3},
+                        .speed = {6, 14},
+                        .spread = 35,
+                        .rise = -4.5f,
+                        .drag = 2.4f,
+                        .size = {0.14f, 0.24f},
+                        .spin = 500,
+                        .color = kYellow,
+                        .fadeOut = 0.15f};
     Object& effect = addEmitter(parent, "Confetti", Sprite::Shard, paper);
     for (Color color : {kPink, kSky, kLime}) {
         paper.color = paper.endColor = color;
@@ -124,9 +183,16 @@ Object& addConfetti(Object& parent) {
 
 Object& addEnergyBall(Object& parent, Color color) {
     Object& effect = addEmitter(parent, "EnergyBall", Sprite::Glow,
-        {.rate = 50, .looping = true, .lifetime = 0.35f, .speed = 0.6f, .spread = 180, .size = 0.9f, .growth = 0.2f,
-         .color = shining(color)});
-    addEmitter(effect, "Core", Sprite::Flash,
+                                {.rate = 50,
+                                 .looping = true,
+                                 .lifetime = 0.35f,
+                                 .speed = 0.6f,
+                                 .spread = 180,
+                                 .size = 0.9f,
+                                 .growth = 0.2f,
+                                 .color = shining(color)});
+    addEmitter(
+        effect, "Core", Sprite::Flash,
         {.rate = 25, .looping = true, .lifetime = 0.12f, .size = {0.4f, 0.6f}, .spin = 300, .followsEmitter = true});
     return effect;
 }
