@@ -256,26 +256,26 @@ Object& addExplosion(Object& parent) {
     addEmitter(effect, "Fireball", Sprite::Puff,
                {.burst = 14,
                 .axis = kUp,
-                .lifetime = {0.45f, 0.8f},
+                .lifetime = {0.55f, 0.95f},
                 .speed = {5, 15},
                 .spread = 88,
                 .rise = 5,
                 .drag = 5,
-                .size = {1.3f, 2},
+                .size = {1.8f, 2.6f},
                 .growth = 1.8f,
                 .spin = 60,
                 .color = kFlameOrange,
-                .endColor = kEmber.shaded(0.7f),
+                .endColor = kEmber,
                 .fadeOut = 0.4f});
     addEmitter(effect, "Heart", Sprite::Puff,
                {.burst = 7,
                 .axis = kUp,
-                .lifetime = {0.3f, 0.55f},
+                .lifetime = {0.4f, 0.7f},
                 .speed = {3, 9},
                 .spread = 75,
                 .rise = 5,
                 .drag = 5,
-                .size = {1.2f, 1.7f},
+                .size = {1.6f, 2.2f},
                 .growth = 1.7f,
                 .spin = 60,
                 .color = lerp(kWhiteHot, kFlameYellow, 0.6f),
@@ -288,7 +288,7 @@ Object& addExplosion(Object& parent) {
     addEmitter(effect, "Debris", Sprite::Shard, debris);
     addEmitter(effect, "Embers", Sprite::Streak, embers);
     addHitFlash(effect, 5.5f, kWhiteHot);
-    addFlashOfLight(effect.addChild("Glare", kUp * 1.5f), 14, 5, 0.6f);
+    addFlashOfLight(effect.addChild("Glare", kUp * 1.5f), 14, 3, 0.6f);
     return effect;
 }
 
@@ -314,7 +314,7 @@ Object& addSmoke(Object& parent, Color color) {
 Object& addFire(Object& parent) {
     Object& effect = addSmoke(parent, kCharcoal);
     effect.setName("Fire");
-    addEmitter(effect, "Flames", Sprite::Puff,
+    addEmitter(effect, "Flames", Sprite::Flame,
                {.rate = 34,
                 .looping = true,
                 .axis = kUp,
@@ -323,15 +323,14 @@ Object& addFire(Object& parent) {
                 .spread = 10,
                 .radius = 0.35f,
                 .rise = 3.5f,
-                .size = {0.65f, 0.95f},
+                .size = {0.95f, 1.4f},
                 .growth = 0.3f,
-                .spin = 90,
                 .color = kFlameOrange,
                 .endColor = kEmber,
                 .fadeIn = 0.1f,
                 .fadeOut = 0.25f,
                 .followsEmitter = true});
-    addEmitter(effect, "Heart", Sprite::Puff,
+    addEmitter(effect, "Heart", Sprite::Flame,
                {.rate = 22,
                 .looping = true,
                 .axis = kUp,
@@ -339,9 +338,8 @@ Object& addFire(Object& parent) {
                 .speed = {0.6f, 1.1f},
                 .radius = 0.22f,
                 .rise = 3.5f,
-                .size = {0.45f, 0.65f},
+                .size = {0.65f, 0.95f},
                 .growth = 0.3f,
-                .spin = 90,
                 .color = lerp(kWhiteHot, kFlameYellow, 0.6f),
                 .endColor = kFlameYellow,
                 .fadeIn = 0.1f,

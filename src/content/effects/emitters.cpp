@@ -34,6 +34,13 @@ Color puff(Vec2 p) {
     return kWhite.shaded(shade).withAlpha(alpha);
 }
 
+/// A tongue that is round below and licks up to a point.
+Color flame(Vec2 p) {
+    const float height = (p.y + 1) / 2;
+    const float width = 1.75f * std::sqrt(height) * std::pow(1 - height, 1.15f);
+    return white(inside(std::abs(p.x - 0.22f * height * std::sin(height * 8)) - width, 0.16f));
+}
+
 Color flash(Vec2 p) {
     const float turn = (std::atan2(p.y, p.x) / (2 * kPi) + 0.5f) * 7;
     const float spike = 1 - std::abs(2 * wrap(turn, 1) - 1);
@@ -47,6 +54,7 @@ Color colorAt(Sprite sprite, Vec2 p) {
     switch (sprite) {
         case Sprite::Glow: return white(smoothStep(0, 1, fall));
         case Sprite::Puff: return puff(p);
+        case Sprite::Flame: return flame(p);
         case Sprite::Flash: return flash(p);
         case Sprite::Star: return white(inside(std::sqrt(q.x) + std::sqrt(q.y) - 1.05f, 0.15f) + fall * fall * 0.5f);
         case Sprite::Streak: return white(inside(q.y - 0.6f - 0.4f * p.x, 0.4f) * inside(p.x - 1, 0.15f) * (p.x + 1));

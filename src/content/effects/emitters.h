@@ -6,7 +6,7 @@
 namespace umber::content::effects {
 
 /// The pictures that particles wear. All are white or grey, to be coloured by their effect.
-enum class Sprite { Glow, Puff, Flash, Star, Streak, Band, Ring, Drop, Shard, Plus, Hole };
+enum class Sprite { Glow, Puff, Flame, Flash, Star, Streak, Band, Ring, Drop, Shard, Plus, Hole };
 
 /// Shared, unlit and two-sided.
 MaterialPtr materialOf(Sprite sprite, Blend blend = Blend::Alpha);

@@ -154,19 +154,30 @@ PlacedMesh ParticleSystem::geometry(const View& view) {
 
 void ParticleSystem::addQuadOf(const Particle& particle, const View& view) {
     const Pose space = frame();
-    const Vec3 center = space.transformPoint(particle.position);
+    const Vec3 center = space.transformPoint(particle.position), toEye = view.towardEye(center);
     const float half = sizeOf(particle) / 2;
-    if (style.facing == ParticleFacing::Velocity) {
-        const Vec3 velocity = space.rotation * particle.velocity;
-        const Vec3 along = normalized(velocity) * half + velocity * (style.stretch / 2);
-        const Vec3 side = normalized(cross(normalized(velocity), view.towardEye(center))) * half;
-        // A new streak grows out of the emitter instead of sticking out behind it.
-        return addQuad(mesh_, center + along, along, side, colorOf(particle));
+    const Quat spin = axisAngle(kForward, particle.angle);
+    Color color = colorOf(particle);
+    if (style.facing == ParticleFacing::Emitter) {
+        const Quat plane = fromToRotation(kForward, space.rotation * particle.normal) * spin;
+        return addQuad(mesh_, center, plane * kRight * half, plane * kUp * half, color);
     }
-    const bool flat = style.facing == ParticleFacing::Emitter;
-    const Quat plane = flat ? fromToRotation(kForward, space.rotation * particle.normal) : view.pose.rotation;
-    const Quat turned = plane * axisAngle(kForward, particle.angle);
-    addQuad(mesh_, center, turned * kRight * half, turned * kUp * half, colorOf(particle));
+
+    // A puff right in front of the lens would blind the player and cost a whole screen of blending.
+    color.a *= inverseLerp(1.5f * half, 4 * half, distance(center, view.pose.position));
+    if (color.a <= 0) return;
+    if (style.facing == ParticleFacing::Camera) {
+        // Drawn where the front of a ball of its size would be, less of it is cut off by the ground.
+        const Quat plane = view.pose.rotation * spin;
+        return addQuad(mesh_, center + toEye * (half * 0.7f), plane * kRight * half, plane * kUp * half, color);
+    }
+
+    // A streak grows forward from its particle, and shrinks to a dot rather than to nothing when seen end on.
+    const Vec3 velocity = space.rotation * particle.velocity;
+    const Vec3 across = normalized(cross(velocity, toEye));
+    const Vec3 side = across == Vec3(0) ? view.up() : across;
+    const Vec3 tail = velocity * (style.stretch / 2);
+    addQuad(mesh_, center + tail, cross(toEye, side) * half + tail, side * half, color);
 }
 
 }  // namespace umber

@@ -8,6 +8,7 @@
 namespace umber {
 namespace {
 
+constexpr float kLightReach = 9;  // A light farther from the eye than this many times its range is not worth its cost.
 const Material kPlainMaterial;
 
 /// Ground hides nothing and much of it is hidden, so it goes after the other solid things however near it is.
@@ -76,14 +77,15 @@ void ScenePainter::gather(Renderer& renderer, const Shot& shot) {
 }
 
 void ScenePainter::gatherLights(const Shot& shot) {
+    const Vec3 eye = shot.view.pose.position;
     lights_.clear();
     for (const Light* light : shot.lights) {
         const float intensity = light->currentIntensity();
         if (intensity <= 0 || !shot.layers.contains(light->object().layer())) continue;
+        if (distance(light->position(), eye) > light->range * kLightReach * shot.detailReach) continue;
         if (!shot.view.frustum.touches(Bounds::around(light->position(), Vec3(2 * light->range)))) continue;
         lights_.push_back({light->position(), light->range, linear(light->color) * intensity});
     }
-    const Vec3 eye = shot.view.pose.position;
     std::ranges::sort(lights_, {},
                       [&](const PointLight& light) { return distance(light.position, eye) - light.range; });
 }

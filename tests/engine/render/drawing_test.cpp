@@ -1,0 +1,264 @@
+#include "engine/math/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/detail_group.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/picture.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_system.h"
+#include "engine/render/ribbon.h"
+#include "engine/render/screen.h"
+#include "engine/render/skinned_renderer.h"
+#include "engine/render/static_batching.h"
+#include "support/engine_test.h"
+
+namespace umber {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+/// A square that faces up.
+MeshPtr tile(float side) {
+    Mesh mesh;
+    addQuad(mesh, Vec3(0), kRight * (side / 2), kForward * (side / 2), kWhite);
+    return makeMesh(mesh);
+}
+
+MeshRenderer& addTile(Vec3 position, float side, Material material = {}) {
+    Object& object = Object::create("Tile");
+    object.setPosition(position);
+    return object.add<MeshRenderer>(tile(side), makeMaterial(material));
+}
+
+Material plain(Color color, Blend blend = Blend::Opaque) {
+    return {.color = color, .shading = Shading::Unlit, .blend = blend};
+}
+
+/// A camera 20 m up looks down on the origin; the sun stands at 45 degrees over -X.
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        screen::setSize({160, 120});
+        camera.object().setPose({0, 20, 0}, euler(90, 0, 0));
+        camera.backdrop = Backdrop::Color;
+        camera.atmosphere = Atmosphere{.sunElevation = 45, .sunHeading = 270, .fogStart = 900, .fogEnd = 1000};
+    }
+    ~Drawing() override { screen::setSize({1280, 720}); }
+
+    Rgba8 seenAt(Vec3 point) {
+        const IVec2 pixel(camera.worldToScreen(point));
+        return graphics().screenshot().at(pixel.x, pixel.y);
+    }
+    bool isShaded(Vec3 point) { return seenAt(point).r < 200; }
+
+    Camera& camera = Object::create("Camera").add<Camera>();
+};
+
+TEST_F(Drawing, ShowsOnlyWhatIsRunningOnItsLayersInRangeAndFacingIt) {
+    struct Case {
+        const char* name;
+        std::function<void(MeshRenderer&)> change;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"as made", [](auto&) {}, true},
+        {"hidden", [](auto& tile) { tile.object().hide(); }, false},
+        {"disabled", [](auto& tile) { tile.setEnabled(false); }, false},
+        {"masked", [](auto& tile) { tile.object().setLayer(5); }, false},
+        {"too far", [](auto& tile) { tile.drawDistance = 15; }, false},
+        {"turned over", [](auto& tile) { tile.object().setRotation(euler(180, 0, 0)); }, false},
+        {"mirrored",
+         [](auto& tile) {
+             tile.object().setLocalScale({-1, 1, 1});
+         },
+         true},
+        {"emptied", [](auto& tile) { tile.mesh->clear(); }, false},
+    };
+    camera.layers = LayerMask::except({5});
+    for (const Case& test : cases) {
+        MeshRenderer& tile = addTile({5, 0, 3}, 2, plain(kRed));
+        graphics().draw();
+        test.change(tile);
+        EXPECT_EQ(seenAt({5, 0, 3}), Rgba8(test.shows ? kRed : kBlack)) << test.name;
+        destroyNow(tile.object());
+    }
+}
+
+TEST_F(Drawing, BlendsSeeThroughThingsFromFarToNear) {
+    addTile({0, 2, 0}, 4, plain(kRed.withAlpha(0.5f), Blend::Alpha));
+    addTile({0, 1, 0}, 4, plain(kGreen, Blend::Alpha));
+    const Rgba8 seen = seenAt(Vec3(0));
+    EXPECT_NEAR(seen.r, 128, 2);
+    EXPECT_NEAR(seen.g, 128, 2);
+}
+
+TEST_F(Drawing, ShadowsFollowTheirCastersAtEveryQualityLevel) {
+    addTile(Vec3(0), 60).castShadows = false;
+    for (int level = 0; level < quality::kLevelCount; ++level) {
+        quality::setLevel(level);
+        for (bool isStatic : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", static " << isStatic);
+            MeshRenderer& roof = addTile({-4, 4, 0}, 2);
+            roof.isStatic = isStatic;
+            EXPECT_TRUE(isShaded({0, 0, 0}));
+            roof.object().moveBy({0, 0, 5});
+            EXPECT_FALSE(isShaded({0, 0, 0}));
+            EXPECT_TRUE(isShaded({0, 0, 5}));
+            destroyNow(roof.object());
+            EXPECT_FALSE(isShaded({0, 0, 5}));
+        }
+    }
+}
+
+TEST_F(Drawing, StaticShadowsAreKeptAndReachFar) {
+    camera.object().setPosition({0, 60, 0});
+    addTile(Vec3(0), 200).castShadows = false;
+    addTile({25, 10, 0}, 6).isStatic = true;
+    EXPECT_TRUE(isShaded({35, 0, 0}));
+    camera.object().moveBy({1, 0, 0});
+    EXPECT_TRUE(isShaded({35, 0, 0}));
+    EXPECT_EQ(graphics().counts().drawCalls, 2);
+}
+
+TEST_F(Drawing, PointLightsReachAsFarAsTheirRangeAndFlashesDie) {
+    camera.atmosphere->sunIntensity = 0;
+    addTile(Vec3(0), 60);
+    const Rgba8 unlit = seenAt(Vec3(0));
+    Light& flash = Object::create("Flash").add<Light>(kRed, 5);
+    flash.object().setPosition(kUp);
+    flash.fadeTime = 0.2f;
+    EXPECT_GT(seenAt(Vec3(0)).r, unlit.r + 50);
+    EXPECT_EQ(seenAt({6, 0, 0}), unlit);
+    runFor(0.3f);
+    EXPECT_EQ(seenAt(Vec3(0)), unlit);
+}
+
+TEST_F(Drawing, DetailGroupsChooseOneLevelBySizeOnScreen) {
+    MeshRenderer &fine = addTile(Vec3(0), 6, plain(kRed)), &coarse = addTile(kUp * 0.1f, 6, plain(kGreen));
+    fine.object().add<DetailGroup>(std::vector<DetailGroup::Level>{{0.2f, {fine}}, {0.08f, {coarse}}});
+    for (auto [height, color] : {std::pair(20, kRed), {40, kGreen}, {80, kBlack}}) {
+        camera.object().setPosition({0, height, 0});
+        EXPECT_EQ(seenAt(Vec3(0)), Rgba8(color)) << height;
+    }
+}
+
+TEST_F(Drawing, SkinFollowsItsBonesEvenAwayFromItsOwnObject) {
+    Object& figure = Object::create("Figure");
+    figure.setPosition({500, 0, 0});
+    Object &still = figure.addChild("Still", kRight), &moving = figure.addChild("Moving");
+    const MeshPtr mesh = tile(2);
+    mesh->computeNormals();
+    mesh->skin.assign(4, {.bones = {0, 1}, .weights = {0.5f, 0.5f, 0, 0}});
+    figure.add<SkinnedRenderer>(mesh, makeMaterial(plain(kRed))).bind({still, moving});
+    still.moveBy({-500, 0, 0});
+    moving.moveBy({-500, 0, 8});
+    EXPECT_EQ(seenAt({0, 0, 4}), Rgba8(kRed));
+    EXPECT_EQ(seenAt({0, 0, 0}), Rgba8(kBlack));
+}
+
+TEST_F(Drawing, BatchingKeepsThePictureWithFewerDrawCalls) {
+    Object& root = Object::create("Root");
+    root.setPosition({1, 0, 1});
+    const MaterialPtr shared = makeMaterial(plain(kWhite));
+    for (int i = 0; i < 3; ++i) {
+        auto& part = root.addChild("Part", {3 * i, 0, 0}).add<MeshRenderer>(tile(2), shared);
+        part.isStatic = true;
+        part.castShadows = false;
+        part.tint = std::array{kRed, kGreen, kBlue}[i];
+    }
+    root.child(2).setLocalScale({-1, 1, 1});
+    batchStatic(root);
+    EXPECT_EQ(seenAt({1, 0, 1}), Rgba8(kRed));
+    EXPECT_EQ(seenAt({7, 0, 1}), Rgba8(kBlue));
+    EXPECT_EQ(graphics().counts().drawCalls, 1);
+}
+
+TEST_F(Drawing, ACameraWithATargetDrawsBeforeItsTextureIsUsed) {
+    auto& monitor = Object::create("Monitor").add<Camera>();
+    monitor.target = makeRenderTexture({16, 16});
+    monitor.order = 5;
+    monitor.orthographic = true;
+    monitor.object().setPose({500, 10, 0}, euler(90, 0, 0));
+    addTile({500, 0, 0}, 20, plain(kBlue));
+    addTile(Vec3(0), 4, {.texture = monitor.target, .shading = Shading::Unlit});
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
+    EXPECT_EQ(Camera::main(), &camera);
+}
+
+TEST_F(Drawing, TrailsShowThePathUntilItAges) {
+    Object& runner = Object::create("Runner");
+    runner.add<TrailRenderer>(RibbonStyle{1, 1, kRed, kRed});
+    for (int step = 0; step < 10; ++step, runFrames()) runner.moveBy(kRight);
+    EXPECT_EQ(seenAt({5, 0, 0}), Rgba8(kRed));
+    runFor(1);
+    EXPECT_EQ(seenAt({5, 0, 0}), Rgba8(kBlack));
+}
+
+TEST_F(Drawing, ScarsShowWhereTheNamedArraysPutThem) {
+    MeshRenderer& wall = addTile(Vec3(0), 2, {.shading = Shading::Scarred});
+    wall.object().setLocalScale(Vec3(8));
+    wall.material->vectorArrays = {{"_Points", {{0.5f, 0, 0, 0.7f}}}, {"_Data", {{1, 0, 0, 0}}}};
+    wall.material->integers["_PointsCount"] = 1;
+    EXPECT_TRUE(isShaded({4, 0, 0}));
+    EXPECT_FALSE(isShaded({-4, 0, 0}));
+}
+
+TEST_F(Drawing, AnIconIsTakenOnceWhenFirstDrawnAndLeavesTheRunAlone) {
+    int builds = 0;
+    const Template subject("Subject", [&](Object& root) {
+        ++builds;
+        rng().next();
+        root.add<MeshRenderer>(tile(3), makeMaterial(plain(kGreen)));
+    });
+    const TexturePtr icon = makeIcon(subject, {.size = {32, 32}, .yaw = 0, .pitch = 90, .margin = 0.25f});
+    addTile(Vec3(0), 4, {.texture = icon, .shading = Shading::Unlit});
+    addTile({6, 0, 0}, 2, plain(kRed));
+    runFrames();
+    EXPECT_EQ(builds, 0);
+
+    Random untouched = rng();
+    const std::size_t roots = scenes::active().roots().size();
+    EXPECT_EQ(seenAt({6, 0, 0}), Rgba8(kRed));
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kGreen));
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(rng().next(), untouched.next());
+    EXPECT_EQ(scenes::active().roots().size(), roots);
+    EXPECT_EQ(icon->image().at(7, 16).a, 0);
+    EXPECT_EQ(icon->image().at(8, 16).a, 255);
+}
+
+TEST_F(Drawing, ATopDownPictureHasEastOnTheRightAndNorthAtTheTop) {
+    MeshRenderer& mark = addTile({35, 0, 15}, 10, plain(kRed));
+    const Image map = takePicture(mark.object(), PictureOptions::topDown({{-40, -20}, {40, 20}}, {80, 40}));
+    EXPECT_EQ(map.at(71, 31), Rgba8(kRed));
+    EXPECT_EQ(map.at(68, 31).a + map.at(71, 28).a, 0);
+}
+
+TEST_F(Drawing, ScreenPointsAndRaysAgree) {
+    camera.object().setPose({3, 4, 5}, euler(20, 70, 10));
+    camera.viewport = {{0.5f, 0}, {1, 0.5f}};
+    const Vec3 point = camera.object().toWorldPoint({1, 2, 9});
+    for (bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec3 onScreen = camera.worldToScreen(point);
+        const Ray ray = camera.screenRay(onScreen);
+        EXPECT_NEAR(onScreen.z, 9, 1e-3);
+        EXPECT_GT(onScreen.x, 120);
+        EXPECT_LT(distance(ray.at(distance(ray.origin, point)), point), 1e-2);
+        EXPECT_TRUE(camera.sees(point));
+        EXPECT_FALSE(camera.sees(camera.object().toWorldPoint({0, 0, -1})));
+    }
+}
+
+TEST(DrawingAcrossEngines, AssetsOutliveTheContextTheyWereDrawnIn) {
+    const MeshPtr mesh = tile(2);
+    const MaterialPtr material = makeMaterial({.texture = makeTexture(Image(2, 2, kBlue)), .shading = Shading::Unlit});
+    for (int run = 0; run < 2; ++run) {
+        const Engine engine;
+        Object& object = Object::create("Tile").add<MeshRenderer>(mesh, material).object();
+        EXPECT_EQ(takePicture(object, {.size = {8, 8}, .pitch = 90}).at(4, 4), Rgba8(kBlue));
+    }
+}
+
+}  // namespace
+}  // namespace umber
