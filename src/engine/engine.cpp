@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/device/device_system.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -28,6 +29,7 @@ struct Engine::Systems {
     StorageSystem storage;
     DeviceSystem device;
     WebSystem web;
+    AnimationSystem animation;
     World world;
 };
 
@@ -63,7 +65,7 @@ void Engine::update(float realSeconds) {
 
     systems_->navigation.update(time::delta());
 
-    // animation
+    systems_->animation.update();
 
     world.runStarts();
     world.runLateFrames();

@@ -75,13 +75,15 @@ public:
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerStay(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
-    virtual void onAnimatorMove() {}
-    virtual void onAnimatorIk() {}
     virtual void onMessage(const Message&) {}
     virtual void onAppFocus(bool /*focused*/) {}
     virtual void onLayerChanged() {}
     /// The object, or one of its ancestors, has a new parent.
     virtual void onParentChanged() {}
+
+    // The passes of the animator on the same object, which reach enabled components only.
+    virtual void onAnimatorMove() {}
+    virtual void onAnimatorIk() {}
 
 private:
     friend class Object;
