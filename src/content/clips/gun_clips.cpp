@@ -6,14 +6,13 @@ namespace umber::content {
 namespace {
 
 struct HoldRow {
+    WeaponModel weapon;
     Vec3 grip;       ///< The gun's origin in the figure's space when aiming level.
     float blade;     ///< Degrees that the shoulders are turned to bring the left one forward.
     float lean;      ///< Degrees.
     float headTilt;  ///< Degrees toward the gun.
     Vec3 elbowWay;   ///< Of the right arm.
-    Vec3 support;    ///< The left hand's grip, its knuckles' way and its thumb's, in the gun's space.
-    Vec3 supportWay, supportThumb;
-    Vec3 feed;  ///< Where a reload goes in, in the gun's space.
+    Vec3 feed;       ///< Where a reload goes in, in the gun's space.
     Vec3 restingGrip, restingAngles;
     float shotTime;  ///< Seconds.
     float kick;      ///< Metres.
@@ -21,56 +20,48 @@ struct HoldRow {
 };
 
 constexpr HoldRow kRows[] = {
-    {.grip = {0.07f, 1.42f, 0.56f},
+    {.weapon = WeaponModel::Pistol,
+     .grip = {0.07f, 1.42f, 0.56f},
      .blade = 6,
      .lean = 6,
      .headTilt = 3,
      .elbowWay = {0.7f, -1, 0},
-     .support = {-0.018f, -0.02f, 0.012f},
-     .supportWay = {0.3f, -0.15f, 1},
-     .supportThumb = kUp,
      .feed = {0, -0.1f, -0.01f},
      .restingGrip = {0.05f, 1.08f, 0.36f},
      .restingAngles = {42, -8, 0},
      .shotTime = 0.3f,
      .kick = 0.05f,
      .climb = 13},
-    {.grip = {0.14f, 1.34f, 0.3f},
+    {.weapon = WeaponModel::AssaultRifle,
+     .grip = {0.14f, 1.34f, 0.3f},
      .blade = 40,
      .lean = 8,
      .headTilt = 9,
      .elbowWay = {1, -0.9f, -0.3f},
-     .support = {0, 0.04f, 0.27f},
-     .supportWay = {0.7f, 0.3f, 0.65f},
-     .supportThumb = {-0.55f, 0.5f, 0.6f},
      .feed = {0, -0.08f, 0.13f},
      .restingGrip = {0.12f, 1.12f, 0.23f},
      .restingAngles = {20, -48, 0},
      .shotTime = 0.12f,
      .kick = 0.028f,
      .climb = 1.6f},
-    {.grip = {0.24f, 1.02f, 0.06f},
+    {.weapon = WeaponModel::Minigun,
+     .grip = {0.24f, 1.02f, 0.06f},
      .blade = 42,
      .lean = 1,
      .headTilt = 0,
      .elbowWay = {0.6f, 0, -1},
-     .support = {0, 0.13f, 0.29f},
-     .supportWay = {0.1f, -0.6f, 0.8f},
-     .supportThumb = kRight,
      .feed = {-0.1f, -0.04f, 0.2f},
      .restingGrip = {0.23f, 1, 0.1f},
      .restingAngles = {10, -28, 0},
      .shotTime = 0.1f,
      .kick = 0.018f,
      .climb = 0.8f},
-    {.grip = {0.19f, 1.39f, 0.27f},
+    {.weapon = WeaponModel::RocketLauncher,
+     .grip = {0.19f, 1.39f, 0.27f},
      .blade = 32,
      .lean = 3,
      .headTilt = -3,
      .elbowWay = {0.5f, -1, 0},
-     .support = {0, 0, 0.2f},
-     .supportWay = {0.5f, 0.25f, 0.8f},
-     .supportThumb = kUp,
      .feed = {-0.02f, 0.1f, 0.42f},
      .restingGrip = {0.2f, 1.42f, 0.25f},
      .restingAngles = {-18, 0, 0},
@@ -108,7 +99,7 @@ Stance leftHandAt(const Stance& stance, Pose gun, Pose grip) {
 }
 
 Stance holding(const Stance& body, Hold hold, Pose gun) {
-    return leftHandAt(body.reach(kRightSide, gun, rowOf(hold).elbowWay), gun, supportGrip(hold));
+    return leftHandAt(body.reach(kRightSide, gun, rowOf(hold).elbowWay), gun, leftGripOf(usualWeapon(hold)));
 }
 
 Stance aiming(Hold hold, float pitch = 0, float recoil = 0, float breath = 0) {
@@ -147,8 +138,15 @@ Stance swinging(Hold hold) {
 
 }  // namespace
 
-Pose supportGrip(Hold hold) {
-    return gripAt(rowOf(hold).support, rowOf(hold).supportWay, rowOf(hold).supportThumb);
+Hold holdOf(WeaponModel weapon) {
+    for (const Hold hold : kHolds) {
+        if (usualWeapon(hold) == weapon) return hold;
+    }
+    return Hold::Rifle;
+}
+
+WeaponModel usualWeapon(Hold hold) {
+    return rowOf(hold).weapon;
 }
 
 Clip clips::aim(Hold hold, float pitch) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/clips/stance.h"
+#include "content/models/weapons/weapon_models.h"
 #include "engine/animation/animation_clip.h"
 
 namespace umber::content {
@@ -9,8 +10,9 @@ namespace umber::content {
 enum class Hold { Pistol, Rifle, Minigun, Launcher };
 inline constexpr std::array kHolds{Hold::Pistol, Hold::Rifle, Hold::Minigun, Hold::Launcher};
 
-/// The left hand's grip in the gun's own space: the pose for a left-hand IK target.
-Pose supportGrip(Hold hold);
+Hold holdOf(WeaponModel weapon);
+/// The weapon whose grips that hold's clips are fitted to.
+WeaponModel usualWeapon(Hold hold);
 
 // These are whole-body clips that also serve on an upper-body layer. `pitch` is in degrees, positive downward,
 // and at 0 the barrel points straight ahead.
