@@ -7,10 +7,11 @@ namespace umber::quality {
 namespace {
 
 constexpr std::array<Quality, kLevelCount> kLevels{{
-    {.shadowMapSize = 1536, .shadowReach = 1.0f, .softShadows = false, .detailReach = 1.0f, .samples = 1},
-    {.shadowMapSize = 2048, .shadowReach = 1.2f, .softShadows = true, .detailReach = 1.3f, .samples = 1},
-    {.shadowMapSize = 2048, .shadowReach = 1.3f, .softShadows = true, .detailReach = 1.7f, .samples = 4},
-    {.shadowMapSize = 4096, .shadowReach = 1.8f, .softShadows = true, .detailReach = 2.5f, .samples = 4},
+    // shadow map, shadow reach, soft shadows, detail reach, anti-aliasing
+    {1536, 1.0f, false, 1.0f, AntiAliasing::None},
+    {2048, 1.2f, true, 1.3f, AntiAliasing::EdgeSmoothing},
+    {2048, 1.3f, true, 1.7f, AntiAliasing::Multisampling},
+    {4096, 1.8f, true, 2.5f, AntiAliasing::Multisampling},
 }};
 
 int currentLevel = 0;

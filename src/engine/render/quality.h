@@ -2,13 +2,15 @@
 
 namespace umber {
 
+enum class AntiAliasing { None, EdgeSmoothing, Multisampling };
+
 /// What one quality level pays for.
 struct Quality {
     int shadowMapSize;  ///< Texels along each side of a shadow cascade.
     float shadowReach;  ///< Multiplies a camera's `shadowRange`.
     bool softShadows;   ///< Four samples at each pixel instead of one.
     float detailReach;  ///< Multiplies the distances at which things lose detail or vanish.
-    int samples;        ///< Anti-aliasing samples for each pixel.
+    AntiAliasing antiAliasing;
 };
 
 namespace quality {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <unistd.h>
 
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/light.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/quality.h"
@@ -14,6 +15,8 @@
 
 namespace umber {
 namespace {
+
+constexpr int kSamples = 4;
 
 RenderSystem* instance = nullptr;
 
@@ -53,12 +56,18 @@ ShadowAtlas* aimedShadowsOf(const Camera& camera, const View& view, const Atmosp
 struct RenderSystem::Passes {
     explicit Passes(bool windowed) : context(windowed ? nullptr : std::make_unique<OffscreenContext>()) {}
 
+    const gl::Framebuffer& worldTarget() const {
+        return smoothing ? smoothing->input() : multisampled ? *multisampled : screen;
+    }
+
     std::unique_ptr<OffscreenContext> context;
     SurfacePass surfaces;
     ScenePainter painter{surfaces};
-    gl::Framebuffer screen, multisampled;
+    gl::Framebuffer screen;
+    std::optional<gl::Framebuffer> multisampled;
+    std::optional<EdgeSmoothing> smoothing;
     IVec2 size{0};
-    int samples = 0;
+    int level = -1;
     std::vector<const Camera*> cameras;
 };
 
@@ -89,11 +98,14 @@ SurfacePass& RenderSystem::surfaces() {
 
 void RenderSystem::fitFramebuffers() {
     Passes& own = passes();
-    if (own.size == screen::size() && own.samples == quality::current().samples) return;
+    if (own.size == screen::size() && own.level == quality::level()) return;
     own.size = screen::size();
-    own.samples = quality::current().samples;
+    own.level = quality::level();
     if (!windowed_) own.screen = gl::Framebuffer(own.size);
-    own.multisampled = own.samples > 1 ? gl::Framebuffer(own.size, own.samples) : gl::Framebuffer();
+    own.multisampled.reset();
+    own.smoothing.reset();
+    if (quality::current().antiAliasing == AntiAliasing::Multisampling) own.multisampled.emplace(own.size, kSamples);
+    if (quality::current().antiAliasing == AntiAliasing::EdgeSmoothing) own.smoothing.emplace(own.size);
 }
 
 void RenderSystem::draw() {
@@ -106,7 +118,7 @@ void RenderSystem::draw() {
         return std::tuple(!camera->target, camera->order, camera->object().serial());
     });
 
-    const gl::Framebuffer& world = own.samples > 1 ? own.multisampled : own.screen;
+    const gl::Framebuffer& world = own.worldTarget();
     const auto fillsScreen = [&](const Camera* camera) {
         return !camera->target && camera->backdrop != Backdrop::Keep && camera->view().size == own.size;
     };
@@ -116,10 +128,11 @@ void RenderSystem::draw() {
         gl::clear(kBlack);
     }
     for (const Camera* camera : own.cameras) drawCamera(*camera, world);
-    if (own.samples > 1) world.copyColorTo(own.screen, {0, 0}, own.size);
+    if (own.multisampled) world.copyColorTo(own.screen, {0, 0}, own.size);
 
     own.screen.bind();
     gl::setViewport({0, 0}, own.size);
+    if (own.smoothing) own.smoothing->draw();
     if (overlayPass) overlayPass();
     counts_ = gl::counts();
 }
