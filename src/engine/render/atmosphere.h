@@ -5,6 +5,7 @@
 namespace umber {
 
 /// The light and the air of a scene. The defaults are a bright afternoon.
+/// Each one has shaders of its own, so switch between a few rather than changing one from frame to frame.
 struct Atmosphere {
     float sunElevation = 46;  ///< Degrees above the horizon.
     float sunHeading = 215;   ///< Degrees: the yaw at which one faces the sun.
@@ -31,6 +32,8 @@ struct Atmosphere {
 
     /// The unit vector that points at the sun.
     Vec3 towardSun() const { return euler(-sunElevation, sunHeading, 0) * kForward; }
+
+    friend bool operator==(const Atmosphere&, const Atmosphere&) = default;
 };
 
 }  // namespace umber

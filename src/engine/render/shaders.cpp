@@ -1,33 +1,31 @@
 #include "engine/render/shaders.h"
 
+#include <fmt/format.h>
+
+#include "engine/render/shadow_atlas.h"
+
 namespace umber::shaders {
 namespace {
 
 /// What the surfaces and the sky both know about the air. Colours are sRGB unless they are called light.
 constexpr const char* kAir = R"glsl(
 uniform vec4 uEye;        // w: seconds
-uniform vec4 uTowardSun;
-uniform vec4 uSunLight;
-uniform vec4 uZenith;
-uniform vec4 uHorizon;
 uniform sampler2D uNoise; // rg: the slope of ripples; b: clouds; a: ripple height
 out vec4 fragment;
 
 vec3 skyGradient(float height) {
     float low = 1.0 - clamp(height, 0.0, 1.0);
     low *= low;
-    return mix(uZenith.rgb, uHorizon.rgb, low * low);
+    return mix(kZenith, kHorizon, low * low);
 }
 )glsl";
 
 constexpr const char* kSky = R"glsl(
-uniform vec4 uCloudLit;   // w: cover
-uniform vec4 uCloudShade;
 in vec3 vRay;
 
 void main() {
     vec3 ray = normalize(vRay);
-    float facing = max(dot(ray, uTowardSun.xyz), 0.0);
+    float facing = max(dot(ray, kTowardSun), 0.0);
     float halo = facing * facing;
     halo *= halo;
     halo *= halo;
@@ -35,27 +33,23 @@ void main() {
     corona *= corona;
     corona *= corona;
     float aboveFog = smoothstep(0.0, 0.14, ray.y);
-    vec3 sun = sqrt(uSunLight.rgb);
+    vec3 sun = sqrt(kSunLight);
     vec3 color = skyGradient(ray.y) + sun * aboveFog * (0.16 * halo + 0.3 * corona * corona);
     color += sun * smoothstep(0.9990, 0.9994, facing);
 
     vec2 at = ray.xz / (max(ray.y, 0.0) + 0.22) * 0.17 + uEye.w * vec2(0.0016, 0.0006);
-    float density = textureLod(uNoise, at, 0.0).b - (1.0 - uCloudLit.w);
+    float density = textureLod(uNoise, at, 0.0).b - (1.0 - kCloudCover);
     // Seen from below, the part of a cloud nearer the horizon is its shaded underside.
-    float above = textureLod(uNoise, at - ray.xz * 0.014, 0.0).b - (1.0 - uCloudLit.w);
+    float above = textureLod(uNoise, at - ray.xz * 0.014, 0.0).b - (1.0 - kCloudCover);
     float shade = clamp(0.25 + (above - density) * 5.0 + density * 1.1, 0.0, 1.0);
-    vec3 cloud = mix(uCloudLit.rgb, uCloudShade.rgb, shade) + sun * 0.15 * halo;
+    vec3 cloud = mix(kCloudLit, kCloudShade, shade) + sun * 0.15 * halo;
     fragment = vec4(mix(color, cloud, smoothstep(0.0, 0.07, density) * aboveFog * 0.95), 1.0);
 }
 )glsl";
 
 constexpr const char* kSurface = R"glsl(
-uniform vec4 uSkyLight;
-uniform vec4 uGroundLight;
-uniform vec4 uWindowLight;
-uniform vec4 uFog;       // distance to haze (x scale, y offset); distance to the fade at the far clip (z, w)
+uniform vec2 uFog;       // x: 1 / how much the air has thinned; y: 1 / far clip
 uniform vec4 uEmission;  // w: gloss
-uniform vec4 uSurface;   // x: fogged; y: has windows; z: additive; w: opaque
 in vec3 vWorld;
 in vec4 vColor;
 
@@ -66,23 +60,28 @@ in vec2 vUv;
 
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadows;
-uniform mat4 uNearShadow;
-uniform mat4 uFarShadow;
-uniform vec4 uShadowTexel;  // xy: metres in the near and far cascade; z: 1 / texels
+// From the sun's axes to -1..1 across each cascade: w scales, then xyz moves.
+uniform vec4 uNearShadow;
+uniform vec4 uFarShadow;
+uniform float uShadowTexel;
+
+float outermost(vec3 v) { return max(max(abs(v.x), abs(v.y)), abs(v.z)); }
 
 float sunlight(vec3 normal) {
-    vec3 near = (uNearShadow * vec4(vWorld + normal * (uShadowTexel.x * 1.3), 1.0)).xyz;
-    vec3 far = (uFarShadow * vec4(vWorld + normal * (uShadowTexel.y * 1.3), 1.0)).xyz;
-    bool isNear = max(max(abs(near.x), abs(near.y)), abs(near.z)) < 0.99;
-    vec3 at = (isNear ? near : far) * vec3(0.25, 0.5, 0.5) + vec3(isNear ? 0.25 : 0.75, 0.5, 0.5);
+    vec3 place = kToSunAxes * vWorld;
+    vec3 near = place * uNearShadow.w + uNearShadow.xyz, far = place * uFarShadow.w + uFarShadow.xyz;
+    bool isNear = outermost(near) < 0.99;
+    // Looking up a point just off the surface stops it from shadowing itself.
+    vec3 at = (isNear ? near : far) + kToSunAxes * normal * (2.6 * uShadowTexel);
+    float beyond = clamp(outermost(at) * 10.0 - 8.9, 0.0, isNear ? 0.0 : 1.0);
+    at = at * vec3(0.25, 0.5, 0.5) + vec3(isNear ? 0.25 : 0.75, 0.5, 0.5);
 #ifdef SOFT_SHADOWS
-    vec3 a = vec3(0.35, 0.3, 0.0) * uShadowTexel.z, b = vec3(-0.15, 0.7, 0.0) * uShadowTexel.z;
-    float lit = 0.25 * (texture(uShadows, at + a) + texture(uShadows, at - a) +
-                        texture(uShadows, at + b) + texture(uShadows, at - b));
+    vec3 a = vec3(0.35, 0.3, 0.0) * uShadowTexel, b = vec3(-0.15, 0.7, 0.0) * uShadowTexel;
+    return max(beyond, 0.25 * (texture(uShadows, at + a) + texture(uShadows, at - a) +
+                               texture(uShadows, at + b) + texture(uShadows, at - b)));
 #else
-    float lit = texture(uShadows, at);
+    return max(beyond, texture(uShadows, at));
 #endif
-    return max(lit, clamp(max(max(abs(far.x), abs(far.y)), abs(far.z)) * 10.0 - 8.9, 0.0, isNear ? 0.0 : 1.0));
 }
 #else
 float sunlight(vec3 normal) { return 1.0; }
@@ -146,27 +145,31 @@ vec4 light(vec4 base, vec3 toEye) {
 #else
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
 #endif
-    float facing = dot(normal, uTowardSun.xyz);
-    vec3 sun = uSunLight.rgb * sunlight(normal);
+    float facing = dot(normal, kTowardSun);
+    vec3 sun = kSunLight * sunlight(normal);
     // A little bounce from the sun's side tells apart the walls that are all in shade.
-    vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.35 + 0.65) * (1.0 + 0.2 * facing);
+    vec3 ambient = mix(kGroundLight, kSkyLight, normal.y * 0.35 + 0.65) * (1.0 + 0.2 * facing);
     vec3 color = base.rgb * sqrt(ambient + sun * max(facing, 0.0) + pointLight(normal));
 
 #if defined(GLOSSY) || defined(WATER)
     float cosine = max(dot(normal, toEye), 0.0);
     vec3 mirrored = 2.0 * cosine * normal - toEye;
     float grazing = (1.0 - cosine) * (1.0 - cosine);
-    float glint = highlight(dot(mirrored, uTowardSun.xyz));
+    float glint = highlight(dot(mirrored, kTowardSun));
 #ifdef WATER
     float mirror = 0.06 + 0.6 * grazing * grazing;
     color = mix(color, skyGradient(abs(mirrored.y)), mirror) + sun * (0.15 * glint + smoothstep(0.55, 0.7, glint) * 0.6);
 #else
-    float window = uSurface.y * (1.0 - base.a);
+#ifdef WINDOWS
+    float window = 1.0 - base.a;
+#else
+    float window = 0.0;
+#endif
     float gloss = max(uEmission.w, window);
     float mirror = gloss * (0.16 + 0.5 * grazing * grazing);
     vec3 surroundings = skyGradient(mirrored.y) * clamp(1.0 + mirrored.y * 4.0, 0.45, 1.0);
     color = mix(color, surroundings, mirror) + sun * (glint * gloss * 0.7);
-    color = mix(color, uWindowLight.rgb, window * uWindowLight.a);
+    color = mix(color, kWindowLight, window * max(kWindowLight.r, max(kWindowLight.g, kWindowLight.b)));
 #endif
     base.a += (1.0 - base.a) * mirror;
 #endif
@@ -176,7 +179,6 @@ vec4 light(vec4 base, vec3 toEye) {
 
 void main() {
     vec4 color = vColor;
-    vec3 emission = uEmission.rgb;
 #ifdef TEXTURED
     color *= texture(uTexture, vUv);
 #endif
@@ -184,18 +186,69 @@ void main() {
     if (color.a < 0.5) discard;
 #endif
 #ifdef SCARRED
-    emission += scar(color);
+    vec3 embers = scar(color);
 #endif
     vec3 toEye = uEye.xyz - vWorld;
     float range = length(toEye);
 #ifdef LIT
     color = light(color, toEye / range);
 #endif
-    vec2 fogs = clamp(range * uFog.xz + uFog.yw, 0.0, 1.0);
-    float fog = (1.0 - (1.0 - fogs.x) * (1.0 - fogs.y * fogs.y)) * uSurface.x;
-    fragment = vec4(mix(color.rgb + emission, uHorizon.rgb * (1.0 - uSurface.z), fog), max(color.a, uSurface.w));
+#ifdef SCARRED
+    color.rgb += embers;
+#endif
+#ifdef EMISSIVE
+    color.rgb += uEmission.rgb;
+#endif
+#ifdef FOGGED
+    float haze = clamp((range * uFog.x - kFogStart) / kFogDepth, 0.0, 1.0);
+    float farFade = clamp((range * uFog.y - 0.7) / 0.3, 0.0, 1.0);
+    float clarity = (1.0 - haze) * (1.0 - farFade * farFade);
+#ifdef ADDITIVE
+    color.rgb *= clarity;
+#else
+    color.rgb = mix(kHorizon, color.rgb, clarity);
+#endif
+#endif
+#ifdef SOLID
+    color.a = 1.0;
+#endif
+    fragment = color;
 }
 )glsl";
+
+std::string literal(float value) {
+    return fmt::format("{:e}", value);
+}
+std::string literal(Vec3 value) {
+    return fmt::format("vec3({:e}, {:e}, {:e})", value.x, value.y, value.z);
+}
+std::string literal(Color value) {
+    return literal(Vec3(value.r, value.g, value.b));
+}
+std::string literal(const Mat3& value) {
+    return fmt::format("mat3({}, {}, {})", literal(value[0]), literal(value[1]), literal(value[2]));
+}
+
+std::string constantsOf(const Atmosphere& air) {
+    std::string text;
+    const auto define = [&](const char* name, auto value) {
+        text += fmt::format("#define {} {}\n", name, literal(value));
+    };
+    define("kTowardSun", air.towardSun());
+    define("kToSunAxes", ShadowAtlas::toSunAxes(air.towardSun()));
+    define("kSunLight", linear(air.sunColor) * air.sunIntensity);
+    define("kSkyLight", linear(air.skyLight));
+    define("kGroundLight", linear(air.groundLight));
+    define("kWindowLight", air.windowLight);
+    define("kZenith", air.zenith);
+    define("kHorizon", air.horizon);
+    define("kCloudLit", air.cloudLit);
+    define("kCloudShade", air.cloudShade);
+    define("kCloudCover", air.cloudCover);
+    define("kFogStart", air.fogStart);
+    define("kFogDepth", std::max(air.fogEnd - air.fogStart, 1.f));
+    return text;
+}
 
 }  // namespace
 
@@ -211,7 +264,6 @@ const char* const kDepthFragment = "void main() {}";
 const char* const kSurfaceVertex = R"glsl(
 uniform mat4 uViewProjection;
 uniform mat4 uTransform;
-uniform mat4 uNormalTransform;
 uniform vec4 uColor;
 uniform vec4 uTiling;
 layout(location = 0) in vec3 aPosition;
@@ -235,7 +287,9 @@ void main() {
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
     vColor = aColor * uColor;
 #ifdef LIT
-    vNormal = mat3(uNormalTransform) * aNormal;
+    mat3 axes = mat3(uTransform);
+    mat3 cofactors = mat3(cross(axes[1], axes[2]), cross(axes[2], axes[0]), cross(axes[0], axes[1]));
+    vNormal = cofactors * aNormal / dot(axes[0], cofactors[0]);
 #endif
 #ifdef TEXTURED
     vUv = aUv * uTiling.xy + uTiling.zw;
@@ -257,11 +311,11 @@ void main() {
 }
 )glsl";
 
-std::string surfaceFragment() {
-    return std::string(kAir) + kSurface;
+std::string surfaceFragment(const Atmosphere& air) {
+    return constantsOf(air) + kAir + kSurface;
 }
-std::string skyFragment() {
-    return std::string(kAir) + kSky;
+std::string skyFragment(const Atmosphere& air) {
+    return constantsOf(air) + kAir + kSky;
 }
 
 }  // namespace umber::shaders

@@ -2,8 +2,11 @@
 
 #include <string>
 
-// The GLSL of the world's passes. Features are chosen by #define, because a software rasteriser runs both sides of
-// every branch.
+#include "engine/render/atmosphere.h"
+
+// The GLSL of the world's passes, written for a software rasteriser. That runs both sides of every branch, so features
+// are chosen by #define; and it fetches every uniform anew for each few pixels, so the atmosphere is compiled in, which
+// halves the cost of a pixel.
 namespace umber::shaders {
 
 extern const char* const kDepthVertex;
@@ -11,7 +14,7 @@ extern const char* const kDepthFragment;
 extern const char* const kSurfaceVertex;
 extern const char* const kSkyVertex;
 
-std::string surfaceFragment();
-std::string skyFragment();
+std::string surfaceFragment(const Atmosphere& air);
+std::string skyFragment(const Atmosphere& air);
 
 }  // namespace umber::shaders

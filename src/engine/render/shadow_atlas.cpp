@@ -9,7 +9,7 @@ namespace {
 constexpr float kFarRange = 210;         // Metres from the far cascade's centre to its edge, at street level.
 constexpr float kAerialHeight = 70;      // Metres above which the far cascade widens to take in a whole map.
 constexpr float kSmallestFarCaster = 2;  // Metres across; anything smaller would not fill a texel's blur.
-constexpr float kDepthMargin = 260;      // Metres beyond its range that a cascade reaches toward the sun and away.
+constexpr float kDepthRatio = 8;         // How many times its range a cascade reaches toward the sun and away.
 
 void mix(std::size_t& signature, std::size_t value) {
     signature = (signature ^ value) * 0x100000001b3;
@@ -48,6 +48,16 @@ ShadowAtlas::ShadowAtlas(int cascadeSize)
       atlas_(gl::Framebuffer::shadowMap({2 * size_, size_})),
       staticNear_(gl::Framebuffer::shadowMap({size_, size_})) {}
 
+Mat3 ShadowAtlas::toSunAxes(Vec3 towardSun) {
+    const Mat3 squeeze(kRight, kUp, kForward / kDepthRatio);
+    return squeeze * glm::mat3_cast(inverse(lookRotation(-towardSun)));
+}
+
+Vec4 ShadowAtlas::placement(Cascade cascade) const {
+    const View& view = cascades_[cascade].view;
+    return {Vec3(view.viewProjection[3]), 1 / view.lens.orthographicSize};
+}
+
 void ShadowAtlas::follow(const View& view, Vec3 towardSun, float range) {
     const Vec3 eye = view.pose.position;
     const float farRange = eye.y > kAerialHeight ? 2 * kFarRange : kFarRange;
@@ -72,7 +82,7 @@ void ShadowAtlas::aim(Area& area, Vec3 focus, Vec3 towardSun, float range, float
     const Quat rotation = lookRotation(-towardSun);
     const float texel = 2 * range / size_;
     const Vec3 center = rotation * (glm::round(inverse(rotation) * focus / texel) * texel);
-    const float depth = range + std::min(kDepthMargin, range * 10);
+    const float depth = range * kDepthRatio;
     const Lens lens{.nearClip = -depth, .farClip = depth, .orthographic = true, .orthographicSize = range};
     area.view = View({center, rotation}, lens, IVec2(size_));
     area.focus = focus;
@@ -118,7 +128,7 @@ bool ShadowAtlas::redrawStatic(Area& area, const gl::Framebuffer& target, IVec2 
 }
 
 ShadowAtlas::Patch ShadowAtlas::patchUnder(const Bounds& bounds) const {
-    const Bounds covered = bounds.transformed(matrix(kNear));
+    const Bounds covered = bounds.transformed(cascades_[kNear].view.viewProjection);
     const auto toTexel = [&](Vec3 clip, float margin) {
         return IVec2(glm::clamp((Vec2(clip) * 0.5f + 0.5f) * float(size_) + margin, 0.f, float(size_)));
     };

@@ -38,10 +38,10 @@ public:
     void draw(const gl::Program& depthProgram);
 
     void bind(int unit) const { atlas_.bindShadowMap(unit); }
-    /// From the world to -1..1 across the cascade.
-    const Mat4& matrix(Cascade cascade) const { return cascades_[cascade].view.viewProjection; }
-    /// Metres.
-    float texelSize(Cascade cascade) const { return 2 * cascades_[cascade].view.lens.orthographicSize / size_; }
+    /// Turns the world to face along the sunlight, and squeezes it by how much deeper than wide a cascade is.
+    static Mat3 toSunAxes(Vec3 towardSun);
+    /// From the sun's axes to -1..1 across the cascade: w scales, then xyz moves.
+    Vec4 placement(Cascade cascade) const;
 
 private:
     struct Area {

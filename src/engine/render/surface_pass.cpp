@@ -1,5 +1,7 @@
 #include "engine/render/surface_pass.h"
 
+#include <map>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -22,16 +24,23 @@ enum Feature : unsigned {
     kScarred = 1 << 5,
     kShadows = 1 << 6,
     kSoftShadows = 1 << 7,
-    kPointLights = 1 << 8,
+    kOneLight = 1 << 8,
+    kSeveralLights = 1 << 9,
+    kWindows = 1 << 10,
+    kEmissive = 1 << 11,
+    kFogged = 1 << 12,
+    kAdditive = 1 << 13,
+    kSolid = 1 << 14,
 };
 
 /// In the order of the bits above.
-constexpr std::array kFeatureDefines{"TEXTURED", "CUTOUT",  "LIT",          "GLOSSY",        "WATER",
-                                     "SCARRED",  "SHADOWS", "SOFT_SHADOWS", "POINT_LIGHTS 4"};
+constexpr std::array kFeatureDefines{"TEXTURED", "CUTOUT",   "LIT",          "GLOSSY",         "WATER",
+                                     "SCARRED",  "SHADOWS",  "SOFT_SHADOWS", "POINT_LIGHTS 1", "POINT_LIGHTS 4",
+                                     "WINDOWS",  "EMISSIVE", "FOGGED",       "ADDITIVE",       "SOLID"};
+constexpr std::size_t kAtmospheresKept = 8;
 constexpr int kLightsPerSurface = 4;
 constexpr int kMaxScars = 200;
 constexpr float kThinAirHeight = 110;  // Metres of climb for which one sees as far again.
-constexpr float kFarFadeShare = 0.3f;  // How much of the way to the far clip things take to fade out.
 
 std::string definesOf(unsigned features) {
     std::string defines = fmt::format("#define MAX_SCARS {}\n", kMaxScars);
@@ -42,13 +51,16 @@ std::string definesOf(unsigned features) {
 }
 
 unsigned featuresOf(const Material& material, const Lighting& lighting) {
-    unsigned features = (material.texture ? kTextured : 0u) | (material.blend == Blend::Cutout ? kCutout : 0u);
-    if (material.shading == Shading::Unlit) return features;
-    features |= kLit;
-    if (lighting.shadows) features |= lighting.softShadows ? kShadows | kSoftShadows : kShadows;
-    if (material.shading == Shading::Water) return features | kWater;
-    if (material.shading == Shading::Scarred) features |= kScarred;
-    return material.gloss > 0 || material.windows ? features | kGlossy : features;
+    const auto when = [](bool condition, Feature feature) { return condition ? feature : 0u; };
+    const unsigned plain = when(material.texture != nullptr, kTextured) |
+                           when(material.blend == Blend::Cutout, kCutout) |
+                           when(material.blend == Blend::Additive, kAdditive) | when(!material.seeThrough(), kSolid) |
+                           when(material.fogged, kFogged) | when(linear(material.emission) != Vec3(0), kEmissive);
+    if (material.shading == Shading::Unlit) return plain;
+    const unsigned lit = plain | kLit | when(lighting.shadows, kShadows) | when(lighting.softShadows, kSoftShadows);
+    if (material.shading == Shading::Water) return lit | kWater;
+    return lit | when(material.shading == Shading::Scarred, kScarred) | when(material.windows, kWindows) |
+           when(material.gloss > 0 || material.windows, kGlossy);
 }
 
 /// The point lights that reach one item, as the shader wants them.
@@ -64,15 +76,13 @@ struct NearbyLights {
             if (++count == kLightsPerSurface) break;
         }
     }
+
+    unsigned feature() const { return count == 0 ? 0u : count == 1 ? kOneLight : kSeveralLights; }
 };
 
-Vec4 fogOf(const Lighting& lighting) {
-    if (lighting.view.lens.orthographic) return Vec4(0);
-    const Atmosphere& air = lighting.atmosphere;
-    const float thinning = 1 + std::max(lighting.view.pose.position.y, 0.f) / kThinAirHeight;
-    const float depth = std::max(air.fogEnd - air.fogStart, 1.f);
-    return {1 / (depth * thinning), -air.fogStart / depth, 1 / (lighting.view.lens.farClip * kFarFadeShare),
-            1 - 1 / kFarFadeShare};
+Vec2 fogOf(const View& view) {
+    if (view.lens.orthographic) return Vec2(0);
+    return 1.f / Vec2(1 + std::max(view.pose.position.y, 0.f) / kThinAirHeight, view.lens.farClip);
 }
 
 /// An orthographic picture is lit as if from far back, so that reflections do not fan out from its middle.
@@ -80,31 +90,14 @@ Vec3 eyeOf(const View& view) {
     return view.pose.position - view.forward() * (view.lens.orthographic ? 20 * view.lens.orthographicSize : 0);
 }
 
-void setAir(const gl::Program& program, const Lighting& lighting) {
-    const Atmosphere& air = lighting.atmosphere;
-    gl::set(program.uniform("uEye"), Vec4(eyeOf(lighting.view), lighting.seconds));
-    gl::set(program.uniform("uTowardSun"), Vec4(air.towardSun(), 0));
-    gl::set(program.uniform("uSunLight"), Vec4(linear(air.sunColor) * air.sunIntensity, 0));
-    gl::set(program.uniform("uZenith"), air.zenith);
-    gl::set(program.uniform("uHorizon"), air.horizon);
-}
-
 void setLighting(const gl::Program& program, const Lighting& lighting) {
-    const Atmosphere& air = lighting.atmosphere;
-    const Color windows = air.windowLight;
-    setAir(program, lighting);
+    gl::set(program.uniform("uEye"), Vec4(eyeOf(lighting.view), lighting.seconds));
     gl::set(program.uniform("uViewProjection"), lighting.view.viewProjection);
-    gl::set(program.uniform("uSkyLight"), Vec4(linear(air.skyLight), 0));
-    gl::set(program.uniform("uGroundLight"), Vec4(linear(air.groundLight), 0));
-    gl::set(program.uniform("uWindowLight"), windows.withAlpha(std::max({windows.r, windows.g, windows.b})));
-    gl::set(program.uniform("uFog"), fogOf(lighting));
-    if (const ShadowAtlas* shadows = lighting.shadows) {
-        using enum ShadowAtlas::Cascade;
-        gl::set(program.uniform("uNearShadow"), shadows->matrix(kNear));
-        gl::set(program.uniform("uFarShadow"), shadows->matrix(kFar));
-        gl::set(program.uniform("uShadowTexel"),
-                Vec4(shadows->texelSize(kNear), shadows->texelSize(kFar), 1.f / shadows->cascadeSize(), 0));
-    }
+    gl::set(program.uniform("uFog"), fogOf(lighting.view));
+    if (!lighting.shadows) return;
+    gl::set(program.uniform("uNearShadow"), lighting.shadows->placement(ShadowAtlas::kNear));
+    gl::set(program.uniform("uFarShadow"), lighting.shadows->placement(ShadowAtlas::kFar));
+    gl::set(program.uniform("uShadowTexel"), 1.f / lighting.shadows->cascadeSize());
 }
 
 gl::State stateOf(const DrawItem& item) {
@@ -124,46 +117,51 @@ gl::State stateOf(const DrawItem& item) {
 struct SurfacePass::Variant {
     gl::Program program;
     int transform = program.uniform("uTransform");
-    int normalTransform = program.uniform("uNormalTransform");
     int color = program.uniform("uColor");
     int tiling = program.uniform("uTiling");
     int emission = program.uniform("uEmission");
-    int surface = program.uniform("uSurface");
     int lights = program.uniform("uLights");
     int batch = 0;
 
-    explicit Variant(unsigned features)
-        : program(shaders::kSurfaceVertex, shaders::surfaceFragment(), definesOf(features)) {
+    Variant(unsigned features, const Atmosphere& atmosphere)
+        : program(shaders::kSurfaceVertex, shaders::surfaceFragment(atmosphere), definesOf(features)) {
         program.setSampler("uShadows", kShadowUnit);
         program.setSampler("uNoise", kNoiseUnit);
     }
 
     void setMaterial(const Material& material, Color tint) const {
-        const Color glow = material.emission;
         gl::set(color, material.color * tint);
         gl::set(tiling, Vec4(material.textureScale, material.textureOffset));
-        gl::set(emission, glow.withAlpha(material.gloss));
-        gl::set(surface,
-                Vec4(material.fogged, material.windows, material.blend == Blend::Additive, !material.seeThrough()));
+        gl::set(emission, material.emission.withAlpha(material.gloss));
         for (const auto& [name, values] : material.vectorArrays) gl::set(program.uniform(name.c_str()), values);
         for (const auto& [name, value] : material.integers) gl::set(program.uniform(name.c_str()), value);
         if (material.texture) gl::bind(*material.texture, kMaterialUnit);
     }
 };
 
-SurfacePass::SurfacePass()
-    : depth_(shaders::kDepthVertex, shaders::kDepthFragment),
-      sky_(shaders::kSkyVertex, shaders::skyFragment()),
-      noise_(makeNoiseTexture()) {
-    sky_.setSampler("uNoise", kNoiseUnit);
-}
+/// The programs of one atmosphere.
+struct SurfacePass::Shaders {
+    explicit Shaders(const Atmosphere& atmosphere) : atmosphere(atmosphere) {}
+
+    Variant& variant(unsigned features) { return variants.try_emplace(features, features, atmosphere).first->second; }
+
+    Atmosphere atmosphere;
+    std::map<unsigned, Variant> variants;
+    std::optional<gl::Program> sky;
+};
+
+SurfacePass::SurfacePass() : depth_(shaders::kDepthVertex, shaders::kDepthFragment), noise_(makeNoiseTexture()) {}
 
 SurfacePass::~SurfacePass() = default;
 
-SurfacePass::Variant& SurfacePass::variant(unsigned features) {
-    std::unique_ptr<Variant>& found = variants_[features];
-    if (!found) found = std::make_unique<Variant>(features);
-    return *found;
+SurfacePass::Shaders& SurfacePass::shadersFor(const Atmosphere& atmosphere) {
+    auto found = std::ranges::find(shaders_, atmosphere, &Shaders::atmosphere);
+    if (found == shaders_.end()) {
+        if (shaders_.size() == kAtmospheresKept) shaders_.pop_back();
+        found = shaders_.insert(shaders_.end(), std::make_unique<Shaders>(atmosphere));
+    }
+    std::rotate(shaders_.begin(), found, found + 1);
+    return *shaders_.front();
 }
 
 void SurfacePass::draw(std::span<const DrawItem* const> items, const Lighting& lighting) {
@@ -174,20 +172,20 @@ void SurfacePass::draw(std::span<const DrawItem* const> items, const Lighting& l
     ++batch_;
     current_ = nullptr;
     if (lighting.shadows) lighting.shadows->bind(kShadowUnit);
-    for (const DrawItem* item : items) draw(*item, lighting);
+    Shaders& shaders = shadersFor(lighting.atmosphere);
+    for (const DrawItem* item : items) draw(*item, lighting, shaders);
 }
 
-void SurfacePass::draw(const DrawItem& item, const Lighting& lighting) {
+void SurfacePass::draw(const DrawItem& item, const Lighting& lighting, Shaders& shaders) {
     const unsigned features = featuresOf(*item.material, lighting);
     const bool takesLights = (features & (kLit | kWater)) == kLit;
     const NearbyLights lights(takesLights ? lighting.lights : std::span<const PointLight>(), item.bounds);
-    Variant& shader = variant(lights.count > 0 ? features | kPointLights : features);
+    Variant& shader = shaders.variant(features | lights.feature());
     if (std::exchange(current_, &shader) != &shader) shader.program.use();
     if (std::exchange(shader.batch, batch_) != batch_) setLighting(shader.program, lighting);
 
     if (features & kWater) gl::bind(*noise_, kNoiseUnit);
     if (features & kScarred) gl::set(shader.program.uniform("_PointsCount"), 0);
-    if (features & kLit) gl::set(shader.normalTransform, Mat4(glm::transpose(inverse(Mat3(item.transform)))));
     if (lights.count > 0) gl::set(shader.lights, lights.packed);
     gl::set(shader.transform, item.transform);
     shader.setMaterial(*item.material, item.tint);
@@ -197,13 +195,12 @@ void SurfacePass::draw(const DrawItem& item, const Lighting& lighting) {
 
 void SurfacePass::drawSky(const Lighting& lighting) {
     const View& view = lighting.view;
-    const Atmosphere& air = lighting.atmosphere;
     const Vec2 spread = view.lens.orthographic ? Vec2(0.5f) : view.halfExtent(1);
-    sky_.use();
-    setAir(sky_, lighting);
-    gl::set(sky_.uniform("uRays"), composeMatrix(Vec3(0), view.pose.rotation, Vec3(spread, 1)));
-    gl::set(sky_.uniform("uCloudLit"), air.cloudLit.withAlpha(air.cloudCover));
-    gl::set(sky_.uniform("uCloudShade"), air.cloudShade);
+    std::optional<gl::Program>& sky = shadersFor(lighting.atmosphere).sky;
+    if (!sky) sky.emplace(shaders::kSkyVertex, shaders::skyFragment(lighting.atmosphere));
+    sky->setSampler("uNoise", kNoiseUnit);
+    gl::set(sky->uniform("uEye"), Vec4(view.pose.position, lighting.seconds));
+    gl::set(sky->uniform("uRays"), composeMatrix(Vec3(0), view.pose.rotation, Vec3(spread, 1)));
     gl::bind(*noise_, kNoiseUnit);
     gl::apply({.cull = gl::Cull::None, .depthWrite = false});
     gl::drawFullScreen();

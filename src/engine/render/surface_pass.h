@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <span>
 
 #include "engine/render/atmosphere.h"
@@ -34,13 +33,14 @@ public:
 
 private:
     struct Variant;
+    struct Shaders;
 
-    Variant& variant(unsigned features);
-    void draw(const DrawItem& item, const Lighting& lighting);
+    Shaders& shadersFor(const Atmosphere& atmosphere);
+    void draw(const DrawItem& item, const Lighting& lighting, Shaders& shaders);
 
-    gl::Program depth_, sky_;
+    gl::Program depth_;
     TexturePtr noise_;
-    std::map<unsigned, std::unique_ptr<Variant>> variants_;
+    std::vector<std::unique_ptr<Shaders>> shaders_;  ///< The last used comes first.
     Variant* current_ = nullptr;
     int batch_ = 0;  ///< Counts calls to `draw`, so that a variant knows when its lighting is out of date.
 };
