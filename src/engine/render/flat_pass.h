@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/math/math.h"
+
+namespace umber {
+
+class DrawList;
+
+/// Draws a DrawList into the bound framebuffer. Each shader variant is compiled when first needed.
+class FlatPass {
+public:
+    FlatPass();
+    ~FlatPass();
+
+    /// For a list in pixels, over everything.
+    void drawOnScreen(DrawList& list, IVec2 size);
+    /// For a list in metres, hidden by what is in front of it.
+    void drawInWorld(DrawList& list, const Mat4& viewProjection);
+
+private:
+    struct Variant;
+
+    void draw(DrawList& list, const Mat4& projection, bool depthTest);
+
+    /// By paint, each without a mask, with one, and with one that sweeps.
+    std::array<std::array<std::unique_ptr<Variant>, 3>, 3> variants_;
+};
+
+}  // namespace umber

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/math/geometry.h"
+#include "engine/render/texture.h"
+
+namespace umber {
+
+enum class Font {
+    Display,  ///< Tall capitals for titles, buttons and numbers.
+    Body,     ///< For sentences.
+    Icons,
+};
+
+/// One character or icon of a font. Measures are in ems. Main thread only.
+struct Glyph {
+    Font font;
+    unsigned index;
+    float advance;
+};
+
+/// Where a glyph's distance field lies in the atlas. Alpha is one half on the outline and rises inwards.
+struct GlyphPicture {
+    static constexpr int kPageSize = 1024;
+    static constexpr int kTexelsPerEm = 80;
+    static constexpr int kSpread = 12;  ///< Texels from the outline to where the field runs out.
+
+    const Texture* page = nullptr;  ///< Null for a blank.
+    Rect bounds;                    ///< Ems from the pen's place on the baseline.
+    Rect uv;
+};
+
+namespace fonts {
+
+/// Falls back on the body font for a character that `font` lacks. Throws if a font is not installed.
+const Glyph& glyph(Font font, char32_t character);
+/// By a name such as "heart" or "arrow-left"; null if there is none.
+const Glyph* icon(std::string_view name);
+/// Ems from the baseline to the top of a capital, or to the top of an icon's square.
+float capHeight(Font font);
+/// Paints the glyph into the atlas the first time.
+const GlyphPicture& picture(const Glyph& glyph);
+
+}  // namespace fonts
+}  // namespace umber
