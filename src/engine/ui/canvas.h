@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/roster.h"
+#include "engine/ui/element.h"
+
+namespace umber {
+class Camera;
+}
+
+namespace umber::ui {
+
+/// What always fits inside a screen canvas. A wider or a taller screen gives more room one way.
+inline constexpr Vec2 kReferenceSize{1920, 1080};
+
+/// The root of a tree of elements.
+class Canvas final : public Element {
+public:
+    enum class Space {
+        Screen,  ///< Covers the safe area. Its object's pose is the canvas's to write.
+        World,   ///< Lies in its object's XY plane, seen along +Z, at the size given to it. It takes no touches.
+    };
+
+    explicit Canvas(int order = 0, Space space = Space::Screen) : order(order), space(space) {}
+
+    int order;  ///< Higher is in front, whatever the scene; among equals, the newer object is.
+    Space space;
+    Ref<Camera> camera;  ///< If set, a screen canvas is drawn straight after it, so later cameras draw over the canvas.
+    bool avoidsBanner = true;
+    bool facesCamera = false;        ///< For a world canvas.
+    float drawDistance = kInfinity;  ///< Metres, for a world canvas.
+
+    bool isOverlay() const { return space == Space::Screen && !camera; }
+    /// Pixels to the unit on a screen canvas.
+    float scale() const { return scale_; }
+    /// The whole screen, in the canvas's own space.
+    Rect screenRect() const { return screen_; }
+    void fitScreen();
+    bool isCanvas() const override { return true; }
+
+private:
+    void onEnable() override;
+    void onDisable() override { roster_.leave(); }
+
+    float scale_ = 1;
+    Rect screen_;
+    Roster<Canvas> roster_;
+};
+
+/// Pixels at the edges of the screen that a notch or round corners make unusable.
+void setUnsafeEdges(Insets pixels);
+/// Pixels, inside the safe area, that canvases leave to an ad banner. They shrink so that everything still fits.
+void reserveForBanner(Insets pixels);
+
+/// Layout is brought up to date at the end of each frame's updates; this is for reading a place or size before then.
+void updateLayout();
+
+}  // namespace umber::ui

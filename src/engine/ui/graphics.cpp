@@ -1,0 +1,99 @@
+#include "engine/ui/graphics.h"
+
+#include "engine/log/log.h"
+#include "engine/render/draw_list.h"
+
+namespace umber::ui {
+namespace {
+
+constexpr float kFitTolerance = 0.5f;  ///< Units; rounding must not wrap a label that hugs its text.
+
+}  // namespace
+
+Sprite Sprite::icon(std::string_view name, Color tint) {
+    Sprite sprite;
+    sprite.glyph = fonts::icon(name);
+    sprite.tint = tint;
+    if (!sprite.glyph) log::error("the icon font has no \"{}\": its names are in materialdesignicons.css", name);
+    return sprite;
+}
+
+void Picture::draw(DrawList& list, const Rect& rect, Color tint) {
+    if (fill_ == 0) return;
+    if (fill_ == 1) return drawWhole(list, rect, tint);
+    if (fillMode == Fill::Clockwise) {
+        const std::optional<Mask> outer = list.mask();
+        Mask sweep = outer.value_or(Mask{Rect{}.grown(1e5f)});
+        sweep.sweepCenter = list.transform() * Vec4(rect.center(), 0, 1);
+        sweep.sweep = fill_;
+        list.setMask(sweep);
+        drawWhole(list, rect, tint);
+        return list.setMask(outer);
+    }
+    const Vec2 share = fillMode == Fill::Rightwards ? Vec2(fill_, 1) : Vec2(1, fill_);
+    const Rect part{rect.min, rect.min + rect.size() * share};
+    if (shape) list.addShape(part, *shape, color * tint);
+    if (sprite.texture) list.addPicture(part, 0, *sprite.texture, {sprite.uv.min, sprite.uv.min + sprite.uv.size() * share}, sprite.tint * color * tint);
+}
+
+void Picture::drawWhole(DrawList& list, const Rect& rect, Color tint) const {
+    tint = tint * color;
+    if (shape) list.addShape(rect, *shape, tint);
+    if (sprite.texture) drawTexture(list, shape ? rect.grown(-shape->border) : rect, sprite.tint * tint);
+    if (sprite.glyph) list.addIcon(*sprite.glyph, rect.center(), std::min(rect.size().x, rect.size().y), sprite.tint * tint, iconEffect);
+}
+
+void Picture::drawTexture(DrawList& list, Rect rect, Color tint) const {
+    const auto scaled = [](const Rect& box, Vec2 factor) { return Rect{box.center() - box.size() * factor / 2.f, box.center() + box.size() * factor / 2.f}; };
+    Rect uv = sprite.uv;
+    const Vec2 stretch = rect.size() / (Vec2(sprite.texture->size()) * uv.size());
+    if (stretch.x <= 0 || stretch.y <= 0) return;
+    if (fit == Fit::Inside) rect = scaled(rect, std::min(stretch.x, stretch.y) / stretch);
+    if (fit == Fit::Cover) uv = scaled(uv, stretch / std::max(stretch.x, stretch.y));
+    list.addPicture(rect, shape ? shape->radius - shape->border : 0, *sprite.texture, uv, tint);
+}
+
+void Label::setText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    unwrapped_.setting = wrapped_.setting = drawn_.setting = std::nullopt;
+}
+
+void Label::setStyle(const TextStyle& style) {
+    font = style.font;
+    size = style.size;
+    color = style.color;
+    effect = style.effect;
+}
+
+const Label::Fitting& Label::fit(Fitting& fitting, Vec2 room) {
+    const Setting setting{font, align, size, room};
+    if (fitting.setting == setting) return fitting;
+    fitting.setting = setting;
+    room += kFitTolerance;
+    for (fitting.size = size;; fitting.size *= 0.95f) {
+        fitting.layout.set(text_, font, align, room.x / fitting.size);
+        const Vec2 block = fitting.layout.size() * fitting.size;
+        // A single line has air above and below its letters, which may stick out.
+        const float height = fitting.layout.lineCount() == 1 ? block.y * 0.8f : block.y;
+        if ((block.x <= room.x && height <= room.y) || fitting.size < 4) return fitting;
+    }
+}
+
+float Label::naturalWidth() { return fit(unwrapped_, Vec2(kInfinity)).layout.size().x * size; }
+
+float Label::heightAt(float width) {
+    const Fitting& fitting = fit(wrapped_, {width, kInfinity});
+    return fitting.layout.size().y * fitting.size;
+}
+
+float Label::fittedSize(Vec2 room) { return fit(drawn_, room).size; }
+
+void Label::draw(DrawList& list, const Rect& rect, Color tint) {
+    const Fitting& fitting = fit(drawn_, rect.size());
+    const Vec2 spare = rect.size() - fitting.layout.size() * fitting.size;
+    const Vec2 topLeft{rect.min.x + spare.x * shareBefore(align), rect.max.y - spare.y * shareBefore(verticalAlign)};
+    list.addText(fitting.layout, topLeft, fitting.size, color * tint, effect);
+}
+
+}  // namespace umber::ui

@@ -1,0 +1,59 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/text_3d.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/sketch.h"
+
+namespace umber {
+
+using ui::Canvas;
+
+UiSystem::UiSystem(RenderSystem& render) {
+    ui::setUnsafeEdges({});
+    ui::reserveForBanner({});
+    render.overlayPass = [this] { drawScreen(nullptr); };
+    render.worldCanvasPass = [this](const Camera& camera, const View& view) {
+        drawWorld(camera, view);
+        if (!camera.target) drawScreen(&camera);
+    };
+}
+
+void UiSystem::beginFrame() {
+    ui::sketch::clear();
+    router_.update();
+}
+
+void UiSystem::layOut() { ui::updateLayout(); }
+
+void UiSystem::drawWorld(const Camera& camera, const View& view) {
+    list_.clear();
+    display_.clear();
+    for (Canvas* canvas : ui::canvasesInOrder()) {
+        const Object& object = canvas->object();
+        if (canvas->space != Canvas::Space::World || !camera.layers.contains(object.layer())) continue;
+        if (distance(object.position(), view.pose.position) > canvas->drawDistance) continue;
+        display_.add(*canvas, {.distortion = canvas->facesCamera ? turnToFace(object, view) : Mat4(1), .worldPixel = pixelSizeAt(object, view)});
+    }
+    display_.draw(list_);
+    for (Text3D* text : Roster<Text3D>::all()) {
+        if (camera.layers.contains(text->object().layer())) text->draw(list_, view);
+    }
+    pass_.drawInWorld(list_, view.viewProjection);
+}
+
+void UiSystem::drawScreen(const Camera* camera) {
+    list_.clear();
+    display_.clear();
+    if (!camera) ui::sketch::draw(list_);
+    for (Canvas* canvas : ui::canvasesInOrder()) {
+        if (canvas->space == Canvas::Space::Screen && canvas->camera == camera) display_.add(*canvas, {});
+    }
+    display_.draw(list_);
+    gl::setViewport({0, 0}, screen::size());
+    pass_.drawOnScreen(list_, screen::size());
+}
+
+}  // namespace umber
