@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/device/device_system.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/world.h"
 #include "engine/storage/storage_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace umber {
 
@@ -18,6 +20,7 @@ struct Engine::Systems {
     explicit Systems(const EngineOptions& options)
         : storage(options.dataFolder),
           device(options.host),
+          audio(options.audioDevice),
           world(options.lockstep ? LoadPacing::Lockstep : LoadPacing::Background) {}
     /// Components leave their systems while those still exist.
     ~Systems() { world.clear(); }
@@ -30,6 +33,9 @@ struct Engine::Systems {
     DeviceSystem device;
     WebSystem web;
     AnimationSystem animation;
+    InputSystem input;
+    UiSystem ui{render};
+    AudioSystem audio;
     World world;
 };
 
@@ -47,12 +53,16 @@ void Engine::update(float realSeconds) {
     world.loader().update();
     world.runStarts();
 
-    // input
+    systems_->input.beginFrame();
+    systems_->ui.beginFrame();
+    if (time::delta() == 0) systems_->input.dropLatchedPresses();
 
     world.runStarts();
     while (frameClock().nextStep()) {
         systems_->physics.beginStep();
+        systems_->input.beginStep();
         world.runSteps();
+        systems_->input.endStep();
         systems_->physics.step(time::delta());
     }
     systems_->physics.interpolate(time::stepFraction());
@@ -70,7 +80,8 @@ void Engine::update(float realSeconds) {
     world.runStarts();
     world.runLateFrames();
 
-    // layout, particles, sound
+    systems_->ui.layOut();
+    systems_->audio.update(time::unscaledDelta());
 }
 
 void Engine::endFrame() {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/audio_device.h"
+
 namespace umber {
 
 class DeviceHost;
@@ -16,6 +18,7 @@ struct EngineOptions {
     bool lockstep = true;
     /// The window, if there is one. It must outlive the engine.
     DeviceHost* host = nullptr;
+    AudioDevice audioDevice = AudioDevice::None;
 };
 
 /// Owns the world and every system, and runs them in the order of a frame. There is one at a time.

@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "engine/audio/audio_clip_ptr.h"
+#include "engine/audio/audio_device.h"
 #include "engine/math/math.h"
 
 namespace umber {
-
-enum class AudioDevice {
-    None,
-    Speakers,
-    Loopback,  ///< Mixes into memory on request.
-};
 
 /// A fixed number of channels on a sound device.
 class AudioOutput {

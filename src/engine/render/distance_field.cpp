@@ -41,7 +41,8 @@ std::vector<float> distanceField(std::span<const float> coverage, IVec2 size) {
     std::vector<Vec2> nearest(coverage.size(), Vec2(1e4f));
     for (int y = 1; y < size.y - 1; ++y) {
         for (int x = 1; x < size.x - 1; ++x) {
-            if (onOutline(coverage, y * size.x + x, size.x)) nearest[y * size.x + x] = outlinePoint(coverage, size, {x, y});
+            if (onOutline(coverage, y * size.x + x, size.x))
+                nearest[y * size.x + x] = outlinePoint(coverage, size, {x, y});
         }
     }
     for (int direction : {1, -1, 1}) sweep(nearest, size, direction);

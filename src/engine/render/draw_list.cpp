@@ -5,7 +5,7 @@
 namespace umber {
 namespace {
 
-constexpr int kMostSegments = 24;  ///< In a quarter circle.
+constexpr int kMostSegments = 24;      ///< In a quarter circle.
 constexpr float kShadowDrop = 0.055f;  ///< Ems.
 constexpr float kShadowBlur = 0.07f;   ///< Ems.
 
@@ -14,16 +14,23 @@ std::span<const Vec2> quarterCircle(int segments) {
     static const auto table = [] {
         std::array<std::array<Vec2, kMostSegments + 1>, kMostSegments + 1> points;
         for (int count = 1; count <= kMostSegments; ++count) {
-            for (int i = 0; i <= count; ++i) points[count][i] = {std::cos(kPi / 2 * i / count), std::sin(kPi / 2 * i / count)};
+            for (int i = 0; i <= count; ++i)
+                points[count][i] = {std::cos(kPi / 2 * i / count), std::sin(kPi / 2 * i / count)};
         }
         return points;
     }();
     return {table[segments].data(), size_t(segments + 1)};
 }
 
-float fittedRadius(const Rect& rect, float radius) { return std::min({radius, rect.size().x / 2, rect.size().y / 2}); }
-bool isEmpty(const Rect& rect) { return rect.size().x <= 0 || rect.size().y <= 0; }
-Rect lowered(const Rect& rect, float drop) { return {rect.min - Vec2(0, drop), rect.max - Vec2(0, drop)}; }
+float fittedRadius(const Rect& rect, float radius) {
+    return std::min({radius, rect.size().x / 2, rect.size().y / 2});
+}
+bool isEmpty(const Rect& rect) {
+    return rect.size().x <= 0 || rect.size().y <= 0;
+}
+Rect lowered(const Rect& rect, float drop) {
+    return {rect.min - Vec2(0, drop), rect.max - Vec2(0, drop)};
+}
 
 }  // namespace
 
@@ -78,7 +85,9 @@ DrawList::Contour DrawList::addContour(const Rect& rect, float radius, float gro
 /// Slices across rather than fanning out from a corner: long thin diagonals are slow to rasterise.
 void DrawList::fill(Contour contour) {
     const unsigned half = contour.count / 2, top = contour.first + half / 2;
-    const auto round = [&](int steps) { return contour.first + (top - contour.first + contour.count + steps) % contour.count; };
+    const auto round = [&](int steps) {
+        return contour.first + (top - contour.first + contour.count + steps) % contour.count;
+    };
     for (int i = 0; i < int(half) - 1; ++i) addQuad(round(i), round(i + 1), round(-i - 2), round(-i - 1));
 }
 
@@ -94,7 +103,10 @@ void DrawList::addShape(const Rect& rect, const Shape& shape, Color tint) {
     use(Paint::Plain, nullptr);
     const float radius = fittedRadius(rect, shape.radius);
     if (shape.shadow > 0) addShadow({rect.min - Vec2(0, shape.lip), rect.max}, radius, shape, tint);
-    if (shape.lip > 0) addBody(lowered({rect.min, {rect.max.x, rect.min.y + std::min(2 * radius + shape.lip, rect.size().y)}}, shape.lip), radius, {.fill = shape.lipColor}, tint);
+    if (shape.lip > 0)
+        addBody(
+            lowered({rect.min, {rect.max.x, rect.min.y + std::min(2 * radius + shape.lip, rect.size().y)}}, shape.lip),
+            radius, {.fill = shape.lipColor}, tint);
     if (shape.fill.a > 0 || shape.fadeTo) addBody(rect, radius, shape, tint);
     if (shape.border > 0) addBorder(rect, radius, shape.border, shape.borderColor * tint);
 }
@@ -104,7 +116,8 @@ void DrawList::addShadow(const Rect& rect, float radius, const Shape& shape, Col
     const Color color = shape.shadowColor * tint;
     const int segments = std::max(segmentsFor(radius), 2);
     const auto ring = [&](float reach, float strength) {
-        return addContour(lowered(rect, reach * shape.shadowDrop), radius, reach - pixel_ / 2, segments, [&](Vec2 point) { addVertex(point, color.withAlpha(color.a * strength)); });
+        return addContour(lowered(rect, reach * shape.shadowDrop), radius, reach - pixel_ / 2, segments,
+                          [&](Vec2 point) { addVertex(point, color.withAlpha(color.a * strength)); });
     };
     const Contour inner = ring(0, 1), middle = ring(shape.shadow * 0.45f, 0.3f), outer = ring(shape.shadow, 0);
     join(inner, middle);
@@ -115,7 +128,8 @@ void DrawList::addBody(const Rect& rect, float radius, const Shape& shape, Color
     const auto ring = [&](float growth, float opacity) {
         return addContour(rect, radius, growth, segmentsFor(radius), [&](Vec2 point) {
             const Vec2 share = (point - rect.min) / rect.size();
-            const Color color = lerp(shape.fill, shape.fadeTo.value_or(shape.fill), shape.fadesSideways ? share.x : 1 - share.y) * tint;
+            const Color color =
+                lerp(shape.fill, shape.fadeTo.value_or(shape.fill), shape.fadesSideways ? share.x : 1 - share.y) * tint;
             addVertex(point, color.withAlpha(color.a * opacity));
         });
     };
@@ -127,7 +141,8 @@ void DrawList::addBody(const Rect& rect, float radius, const Shape& shape, Color
 void DrawList::addBorder(const Rect& rect, float radius, float width, Color color) {
     width = std::max(width, pixel_);
     const auto ring = [&](float growth, float opacity) {
-        return addContour(rect, radius, growth, segmentsFor(radius), [&](Vec2 point) { addVertex(point, color.withAlpha(color.a * opacity)); });
+        return addContour(rect, radius, growth, segmentsFor(radius),
+                          [&](Vec2 point) { addVertex(point, color.withAlpha(color.a * opacity)); });
     };
     const float half = pixel_ / 2;
     const Contour rings[] = {ring(-width - half, 0), ring(-width + half, 1), ring(-half, 1), ring(half, 0)};
@@ -157,14 +172,18 @@ void DrawList::addIcon(const Glyph& icon, Vec2 center, float size, Color color, 
     addLetters({&letter, 1}, center, size, color, effect);
 }
 
-void DrawList::addLetters(std::span<const TextLayout::Letter> letters, Vec2 origin, float size, Color color, const TextEffect& effect) {
+void DrawList::addLetters(std::span<const TextLayout::Letter> letters, Vec2 origin, float size, Color color,
+                          const TextEffect& effect) {
     const Color fading = kWhite.withAlpha(color.a);
-    if (effect.shadowColor.a > 0) addLayer(letters, origin - Vec2(0, kShadowDrop * size), size, effect.shadowColor * fading, effect.outline, kShadowBlur);
+    if (effect.shadowColor.a > 0)
+        addLayer(letters, origin - Vec2(0, kShadowDrop * size), size, effect.shadowColor * fading, effect.outline,
+                 kShadowBlur);
     if (effect.outline > 0) addLayer(letters, origin, size, effect.outlineColor * fading, effect.outline, 0);
     addLayer(letters, origin, size, color, 0, 0);
 }
 
-void DrawList::addLayer(std::span<const TextLayout::Letter> letters, Vec2 origin, float size, Color color, float growth, float blur) {
+void DrawList::addLayer(std::span<const TextLayout::Letter> letters, Vec2 origin, float size, Color color, float growth,
+                        float blur) {
     constexpr float kEm = GlyphPicture::kTexelsPerEm;
     // The picture has room for the widest outline; what this layer cannot reach is trimmed off.
     const float spareTexels = std::max(GlyphPicture::kSpread - (growth + blur / 2 + pixel_ / size) * kEm, 0.5f);
@@ -173,10 +192,12 @@ void DrawList::addLayer(std::span<const TextLayout::Letter> letters, Vec2 origin
         const GlyphPicture& picture = fonts::picture(*letter.glyph);
         if (!picture.page) continue;
         use(Paint::Glyph, picture.page);
-        const Rect box = picture.bounds.grown(-spareTexels / kEm), uv = picture.uv.grown(-spareTexels / GlyphPicture::kPageSize);
+        const Rect box = picture.bounds.grown(-spareTexels / kEm),
+                   uv = picture.uv.grown(-spareTexels / GlyphPicture::kPageSize);
         const unsigned first = mesh_.vertexCount();
         for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-            addVertex(origin + (letter.pen + box.min + box.size() * corner) * size, color, uv.min + uv.size() * corner, normal);
+            addVertex(origin + (letter.pen + box.min + box.size() * corner) * size, color, uv.min + uv.size() * corner,
+                      normal);
         }
         addQuad(first, first + 1, first + 2, first + 3);
     }

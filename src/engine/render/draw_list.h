@@ -17,7 +17,8 @@ struct Mask {
     float sweep = 1;  ///< The share that shows of a turn round `sweepCenter`, clockwise from the top.
 
     friend bool operator==(const Mask& a, const Mask& b) {
-        return a.rect.min == b.rect.min && a.rect.max == b.rect.max && a.radius == b.radius && a.sweepCenter == b.sweepCenter && a.sweep == b.sweep;
+        return a.rect.min == b.rect.min && a.rect.max == b.rect.max && a.radius == b.radius &&
+               a.sweepCenter == b.sweepCenter && a.sweep == b.sweep;
     }
 };
 
@@ -72,8 +73,10 @@ private:
     void addShadow(const Rect& rect, float radius, const Shape& shape, Color tint);
     void addBody(const Rect& rect, float radius, const Shape& shape, Color tint);
     void addBorder(const Rect& rect, float radius, float width, Color color);
-    void addLetters(std::span<const TextLayout::Letter> letters, Vec2 origin, float size, Color color, const TextEffect& effect);
-    void addLayer(std::span<const TextLayout::Letter> letters, Vec2 origin, float size, Color color, float growth, float blur);
+    void addLetters(std::span<const TextLayout::Letter> letters, Vec2 origin, float size, Color color,
+                    const TextEffect& effect);
+    void addLayer(std::span<const TextLayout::Letter> letters, Vec2 origin, float size, Color color, float growth,
+                  float blur);
 
     Mesh mesh_;
     std::vector<Batch> batches_;

@@ -62,7 +62,8 @@ void main() {
 struct FlatPass::Variant {
     Variant(int paint, int mask)
         : program(kVertexShader, kFragmentShader,
-                  fmt::format("#define PAINT {}\n#define MASK {}\n#define SPREAD {}.0\n#define PAGE_SIZE {}.0", paint, mask, GlyphPicture::kSpread, GlyphPicture::kPageSize)) {}
+                  fmt::format("#define PAINT {}\n#define MASK {}\n#define SPREAD {}.0\n#define PAGE_SIZE {}.0", paint,
+                              mask, GlyphPicture::kSpread, GlyphPicture::kPageSize)) {}
 
     void use(const Mat4& matrix, const std::optional<Mask>& mask) const {
         program.use();
@@ -87,7 +88,9 @@ void FlatPass::drawOnScreen(DrawList& list, IVec2 size) {
     draw(list, projection, false);
 }
 
-void FlatPass::drawInWorld(DrawList& list, const Mat4& viewProjection) { draw(list, viewProjection, true); }
+void FlatPass::drawInWorld(DrawList& list, const Mat4& viewProjection) {
+    draw(list, viewProjection, true);
+}
 
 void FlatPass::draw(DrawList& list, const Mat4& projection, bool depthTest) {
     const auto batches = list.batches();

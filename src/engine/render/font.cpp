@@ -57,7 +57,8 @@ Image fieldOf(const FT_Bitmap& bitmap) {
         for (unsigned x = 0; x < bitmap.width; ++x) line[x] = bitmap.buffer[row * bitmap.pitch + x] / 255.f;
     }
     Image image(size.x, size.y);
-    std::ranges::transform(distanceField(coverage, size), image.data(), [](float texels) { return kWhite.withAlpha(0.5f + texels / (2 * kSpread)); });
+    std::ranges::transform(distanceField(coverage, size), image.data(),
+                           [](float texels) { return kWhite.withAlpha(0.5f + texels / (2 * kSpread)); });
     return image;
 }
 
@@ -68,10 +69,12 @@ public:
         FT_Library library = nullptr;
         FT_Init_FreeType(&library);
         library_.reset(library);
-        if (FT_New_Face(library, file, 0, &face_)) throw std::runtime_error(std::string("cannot read the font ") + file + ": run.sh installs it");
+        if (FT_New_Face(library, file, 0, &face_))
+            throw std::runtime_error(std::string("cannot read the font ") + file + ": run.sh installs it");
         FT_Set_Pixel_Sizes(face_, 0, kTexelsPerEm);
         FT_Load_Char(face_, 'H', FT_LOAD_NO_SCALE);
-        capHeight = float(font == Font::Icons ? face_->ascender : face_->glyph->metrics.horiBearingY) / face_->units_per_EM;
+        capHeight =
+            float(font == Font::Icons ? face_->ascender : face_->glyph->metrics.horiBearingY) / face_->units_per_EM;
     }
 
     /// 0 if the face lacks it.
@@ -128,7 +131,9 @@ const Glyph* icon(std::string_view name) {
     return index == 0 ? nullptr : &faceOf(Font::Icons).glyph(index);
 }
 
-float capHeight(Font font) { return faceOf(font).capHeight; }
+float capHeight(Font font) {
+    return faceOf(font).capHeight;
+}
 
 const GlyphPicture& picture(const Glyph& glyph) {
     static Atlas atlas;

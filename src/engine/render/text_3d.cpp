@@ -18,7 +18,8 @@ float pixelSizeAt(const Object& object, const View& view) {
 }
 
 Mat4 turnToFace(const Object& object, const View& view) {
-    return composeMatrix(object.position(), view.pose.rotation * inverse(object.rotation())) * composeMatrix(-object.position(), {});
+    return composeMatrix(object.position(), view.pose.rotation * inverse(object.rotation())) *
+           composeMatrix(-object.position(), {});
 }
 
 }  // namespace umber

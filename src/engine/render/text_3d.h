@@ -14,7 +14,8 @@ struct View;
 /// Unlit text in its object's XY plane, centred on it, the right way round when seen along +Z.
 class Text3D : public Component {
 public:
-    explicit Text3D(std::string_view text = {}, float size = 1) : Component(priority::kEngine), size(size), text_(text) {}
+    explicit Text3D(std::string_view text = {}, float size = 1)
+        : Component(priority::kEngine), size(size), text_(text) {}
 
     float size;  ///< Metres to the em, before the object's scale.
     Color color = kWhite;

@@ -9,10 +9,14 @@ namespace {
 constexpr char32_t kReplacement = 0xfffd;
 
 /// Ems from one baseline to the next.
-float lineHeight(Font font) { return font == Font::Body ? 1.25f : 1.02f; }
+float lineHeight(Font font) {
+    return font == Font::Body ? 1.25f : 1.02f;
+}
 
 /// Ems added after each letter; the display face is too tight to read without.
-float tracking(Font font) { return font == Font::Display ? 0.028f : 0; }
+float tracking(Font font) {
+    return font == Font::Display ? 0.028f : 0;
+}
 
 }  // namespace
 
@@ -41,7 +45,8 @@ void TextLayout::set(std::string_view text, Font font, Align align, float maxWid
     float baseline = -(lineHeight(font) + fonts::capHeight(font)) / 2;
     size_t next = 0;
     for (const Line& line : lines_) {
-        for (; next < line.end; ++next) letters_[next].pen += Vec2((size_.x - line.width) * shareBefore(align), baseline);
+        for (; next < line.end; ++next)
+            letters_[next].pen += Vec2((size_.x - line.width) * shareBefore(align), baseline);
         baseline -= lineHeight(font);
     }
 }
@@ -61,7 +66,8 @@ void TextLayout::breakLines(std::string_view text, Font font, float maxWidth) {
             word = letters_.size();
             widthBeforeWord = width;
         } else {
-            if (pen + glyph.advance > maxWidth && widthBeforeWord > 0) pen -= breakBefore(word, std::exchange(widthBeforeWord, 0), pen);
+            if (pen + glyph.advance > maxWidth && widthBeforeWord > 0)
+                pen -= breakBefore(word, std::exchange(widthBeforeWord, 0), pen);
             letters_.push_back({&glyph, {pen, 0}});
             width = pen + glyph.advance;
         }

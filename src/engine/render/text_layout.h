@@ -11,7 +11,9 @@ namespace umber {
 enum class Align { Start, Center, End };
 
 /// 0, one half or 1.
-inline float shareBefore(Align align) { return float(align) / 2; }
+inline float shareBefore(Align align) {
+    return float(align) / 2;
+}
 
 /// What makes letters stand out from what is behind them. Widths are in ems, and no wider than 0.14 together.
 struct TextEffect {

@@ -16,9 +16,13 @@ T& ensure(Object& object) {
 
 }  // namespace
 
-Builder::Builder(Object& object) : object_(&object), body_(&object), main_(&object) { ensure<Element>(object); }
+Builder::Builder(Object& object) : object_(&object), body_(&object), main_(&object) {
+    ensure<Element>(object);
+}
 
-Button& Builder::button() const { return ensure<Button>(*object_); }
+Button& Builder::button() const {
+    return ensure<Button>(*object_);
+}
 
 Builder Builder::find(std::string_view name) const {
     if (Object* part = object_->findDescendant(name)) return *part;
@@ -32,9 +36,15 @@ Builder Builder::add(Builder child) const {
     return child;
 }
 
-Builder Builder::row(Children children) const { return add(ui::row(children)); }
-Builder Builder::column(Children children) const { return add(ui::column(children)); }
-Builder Builder::grid(int columns, Children children) const { return add(ui::grid(columns, children)); }
+Builder Builder::row(Children children) const {
+    return add(ui::row(children));
+}
+Builder Builder::column(Children children) const {
+    return add(ui::column(children));
+}
+Builder Builder::grid(int columns, Children children) const {
+    return add(ui::grid(columns, children));
+}
 
 Builder Builder::body(Builder part) const {
     Builder result = *this;
@@ -49,188 +59,192 @@ Builder Builder::mainPart(Builder part) const {
 }
 
 Builder Builder::with(Children children) const {
-for (const Builder& child : children) add(child);
-return *this;
+    for (const Builder& child : children) add(child);
+    return *this;
 }
 
 Builder Builder::overlay(Builder child) const {
-child.element().floats = true;
-Builder(*object_).add(child);
-return *this;
+    child.element().floats = true;
+    Builder(*object_).add(child);
+    return *this;
 }
 
 Builder Builder::named(std::string name) const {
-object_->setName(std::move(name));
-return *this;
+    object_->setName(std::move(name));
+    return *this;
 }
 
 Builder Builder::hidden(bool hide) const {
-object_->setActive(!hide);
-return *this;
+    object_->setActive(!hide);
+    return *this;
 }
 
 Builder Builder::at(Vec2 place, Vec2 offset) const {
-centeredAt(place, offset).element().pivot = place;
-return *this;
+    centeredAt(place, offset).element().pivot = place;
+    return *this;
 }
 
 Builder Builder::centeredAt(Vec2 place, Vec2 offset) const {
-element().anchor = place;
-element().pivot = kCenter;
-element().floats = true;
-element().setAnchoredPosition(offset);
-return *this;
+    element().anchor = place;
+    element().pivot = kCenter;
+    element().floats = true;
+    element().setAnchoredPosition(offset);
+    return *this;
 }
 
 Builder Builder::size(float width, float height) const {
-element().setSize({width, height});
-return *this;
+    element().setSize({width, height});
+    return *this;
 }
 
 Builder Builder::width(float width) const {
-element().setExtent(0, Sizing::Fixed, width);
-return *this;
+    element().setExtent(0, Sizing::Fixed, width);
+    return *this;
 }
 
 Builder Builder::height(float height) const {
-element().setExtent(1, Sizing::Fixed, height);
-return *this;
+    element().setExtent(1, Sizing::Fixed, height);
+    return *this;
 }
 
 Builder Builder::hug(float leastWidth, float leastHeight) const {
-element().setExtent(0, Sizing::Hug, leastWidth);
-element().setExtent(1, Sizing::Hug, leastHeight);
-return *this;
+    element().setExtent(0, Sizing::Hug, leastWidth);
+    element().setExtent(1, Sizing::Hug, leastHeight);
+    return *this;
 }
 
 Builder Builder::fillWidth() const {
-element().setExtent(0, Sizing::Fill);
-return *this;
+    element().setExtent(0, Sizing::Fill);
+    return *this;
 }
 
 Builder Builder::fillHeight() const {
-element().setExtent(1, Sizing::Fill);
-return *this;
+    element().setExtent(1, Sizing::Fill);
+    return *this;
 }
 
 Builder Builder::fullScreen() const {
-fill().element().bleeds = true;
-return *this;
+    fill().element().bleeds = true;
+    return *this;
 }
 
 Builder Builder::margin(Insets margin) const {
-element().margin = margin;
-return *this;
+    element().margin = margin;
+    return *this;
 }
 
 Builder Builder::turned(float angle) const {
-object_->setLocalRotation(euler(0, 0, angle));
-return *this;
+    object_->setLocalRotation(euler(0, 0, angle));
+    return *this;
 }
 
 Builder Builder::asRow(float gap) const {
-layout().kind = Layout::Row;
-layout().gap = gap;
-return *this;
+    layout().kind = Layout::Row;
+    layout().gap = gap;
+    return *this;
 }
 
 Builder Builder::asColumn(float gap) const {
-layout().kind = Layout::Column;
-layout().gap = gap;
-return *this;
+    layout().kind = Layout::Column;
+    layout().gap = gap;
+    return *this;
 }
 
 Builder Builder::asGrid(int columns, float gap) const {
-layout().kind = Layout::Grid;
-layout().columns = std::max(columns, 1);
-layout().gap = gap;
-return *this;
+    layout().kind = Layout::Grid;
+    layout().columns = std::max(columns, 1);
+    layout().gap = gap;
+    return *this;
 }
 
 Builder Builder::gap(float gap) const {
-layout().gap = gap;
-return *this;
+    layout().gap = gap;
+    return *this;
 }
 
 Builder Builder::padding(Insets padding) const {
-layout().padding = padding;
-return *this;
+    layout().padding = padding;
+    return *this;
 }
 
 Builder Builder::gravity(Vec2 place) const {
-layout().gravity = place;
-return *this;
+    layout().gravity = place;
+    return *this;
 }
 
 Builder Builder::color(Color color) const {
-get<Graphic>().color = color;
-return *this;
+    get<Graphic>().color = color;
+    return *this;
 }
 
 Builder Builder::shape(const Shape& shape) const {
-ensure<Picture>(*main_).shape = shape;
-return *this;
+    ensure<Picture>(*main_).shape = shape;
+    return *this;
 }
 
 Builder Builder::fit(Picture::Fit fit) const {
-get<Picture>().fit = fit;
-return *this;
+    get<Picture>().fit = fit;
+    return *this;
 }
 
 Builder Builder::textSize(float size) const {
-get<Label>().size = size;
-return *this;
+    get<Label>().size = size;
+    return *this;
 }
 
 Builder Builder::align(Align align, Align vertical) const {
-get<Label>().align = align;
-get<Label>().verticalAlign = vertical;
-return *this;
+    get<Label>().align = align;
+    get<Label>().verticalAlign = vertical;
+    return *this;
 }
 
 Builder Builder::opacity(float opacity) const {
-ensure<Group>(*object_).opacity = opacity;
-return *this;
+    ensure<Group>(*object_).opacity = opacity;
+    return *this;
 }
 
 Builder Builder::clipped(float radius) const {
-element().clips = true;
-element().clipRadius = radius;
-return *this;
+    element().clips = true;
+    element().clipRadius = radius;
+    return *this;
 }
 
 Builder Builder::blocksTouches(bool blocks) const {
-object_->require<Graphic>().blocksTouches = blocks;
-return *this;
+    object_->require<Graphic>().blocksTouches = blocks;
+    return *this;
 }
 
 Builder Builder::popsIn(float startScale) const {
-attach<Entrance>(startScale);
-return *this;
+    attach<Entrance>(startScale);
+    return *this;
 }
 
 Builder Builder::holds(std::string name) const {
-button().holds = std::move(name);
-return *this;
+    button().holds = std::move(name);
+    return *this;
 }
 
 Builder Builder::looks() const {
-button().looks = true;
-return *this;
+    button().looks = true;
+    return *this;
 }
 
 Builder Builder::key(Key key) const {
-button().keys.push_back(key);
-return *this;
+    button().keys.push_back(key);
+    return *this;
 }
 
 Builder Builder::sound(AudioClipPtr clip) const {
-button().sound = std::move(clip);
-return *this;
+    button().sound = std::move(clip);
+    return *this;
 }
 
-Builder Builder::shows(Builder other) const { return onClick(other.object(), &Object::show); }
-Builder Builder::hides(Builder other) const { return onClick(other.object(), &Object::hide); }
+Builder Builder::shows(Builder other) const {
+    return onClick(other.object(), &Object::show);
+}
+Builder Builder::hides(Builder other) const {
+    return onClick(other.object(), &Object::hide);
+}
 
 Builder canvas(std::string name, int order, Object* parent) {
     Object& object = parent ? parent->addChild(std::move(name)) : Object::create(std::move(name));
@@ -253,12 +267,24 @@ Builder node(std::string name) {
     return nursery->addChild(std::move(name));
 }
 
-Builder layer(std::string name, Children children) { return node(std::move(name)).fill().with(children); }
-Builder row(Children children) { return node("Row").hug().asRow().with(children); }
-Builder column(Children children) { return node("Column").hug().asColumn().with(children); }
-Builder grid(int columns, Children children) { return node("Grid").hug().asGrid(columns).with(children); }
-Builder spacer() { return node("Spacer").fill(); }
-Builder box(const Shape& shape) { return node("Box").shape(shape).blocksTouches(); }
+Builder layer(std::string name, Children children) {
+    return node(std::move(name)).fill().with(children);
+}
+Builder row(Children children) {
+    return node("Row").hug().asRow().with(children);
+}
+Builder column(Children children) {
+    return node("Column").hug().asColumn().with(children);
+}
+Builder grid(int columns, Children children) {
+    return node("Grid").hug().asGrid(columns).with(children);
+}
+Builder spacer() {
+    return node("Spacer").fill();
+}
+Builder box(const Shape& shape) {
+    return node("Box").shape(shape).blocksTouches();
+}
 
 Builder picture(Sprite sprite) {
     const Builder widget = node("Picture").size(100);
@@ -266,7 +292,9 @@ Builder picture(Sprite sprite) {
     return widget;
 }
 
-Builder icon(std::string_view name, float size, Color color) { return picture(Sprite::icon(name)).named("Icon").size(size).color(color); }
+Builder icon(std::string_view name, float size, Color color) {
+    return picture(Sprite::icon(name)).named("Icon").size(size).color(color);
+}
 
 Builder label(std::string_view text, const TextStyle& style) {
     const Builder widget = node("Label").hug();
@@ -278,7 +306,8 @@ Builder label(std::string_view text, const TextStyle& style) {
 
 Builder scrollView(std::string name, ScrollView::Direction direction) {
     const Builder view = node(std::move(name)).fill().clipped();
-    const Builder content = view.add(direction == ScrollView::Direction::Vertical ? column().fillWidth() : row().fillHeight());
+    const Builder content =
+        view.add(direction == ScrollView::Direction::Vertical ? column().fillWidth() : row().fillHeight());
     ScrollView& scrolling = view.attach<ScrollView>();
     scrolling.direction = direction;
     scrolling.content = content.named("Content").at(kTopLeft);

@@ -116,7 +116,8 @@ public:
     /// Gives the widget an Entrance.
     Builder popsIn(float startScale = 0.86f) const;
 
-    /// Each takes an owner and a lambda, or an owner, a method and its arguments. A widget that is no button becomes one.
+    /// Each takes an owner and a lambda, or an owner, a method and its arguments. A widget that is no button becomes
+    /// one.
     template <class T, class F, class... Bound>
     Builder onClick(T& owner, F function, Bound... bound) const {
         button().boundClick.subscribe(owner, std::move(function), std::move(bound)...);

@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include <utility>
+
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphics.h"

@@ -30,9 +30,13 @@ void Canvas::fitScreen() {
     object().setLocalScale(scale_ / (object().parent() ? object().parent()->worldScale() : Vec3(1)));
 }
 
-void setUnsafeEdges(Insets pixels) { unsafeEdges = pixels; }
+void setUnsafeEdges(Insets pixels) {
+    unsafeEdges = pixels;
+}
 
-void reserveForBanner(Insets pixels) { bannerEdges = pixels; }
+void reserveForBanner(Insets pixels) {
+    bannerEdges = pixels;
+}
 
 void updateLayout() {
     for (Canvas* canvas : Roster<Canvas>::all()) {

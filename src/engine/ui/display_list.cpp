@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kFadedOut = 0.02f;
 
-Rect overlapOf(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+Rect overlapOf(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
 
 template <class T>
 T* enabledOn(const Object& object) {
@@ -18,13 +20,16 @@ T* enabledOn(const Object& object) {
     return component && component->isEnabled() ? component : nullptr;
 }
 
-Mat4 scalingAbout(Vec3 center, float scale) { return composeMatrix(center * (1 - scale), {}, Vec3(scale)); }
+Mat4 scalingAbout(Vec3 center, float scale) {
+    return composeMatrix(center * (1 - scale), {}, Vec3(scale));
+}
 
 Mask maskOf(const Element& element, const DisplayList::Context& context) {
     const Rect own = element.pixelRect();
     Rect rect{context.distortion * Vec4(own.min, 0, 1), context.distortion * Vec4(own.max, 0, 1)};
     if (context.mask) rect = overlapOf(rect, context.mask->rect);
-    return {rect, std::min({element.clipRadius * element.object().worldScale().x, rect.size().x / 2, rect.size().y / 2})};
+    return {rect,
+            std::min({element.clipRadius * element.object().worldScale().x, rect.size().x / 2, rect.size().y / 2})};
 }
 
 bool catchesTouches(const DisplayList::Item& item) {
@@ -46,7 +51,9 @@ std::optional<Mask> neededMask(const DisplayList::Item& item) {
 std::span<Canvas* const> canvasesInOrder() {
     static std::vector<Canvas*> canvases;
     canvases.assign(Roster<Canvas>::all().begin(), Roster<Canvas>::all().end());
-    std::ranges::sort(canvases, {}, [](const Canvas* canvas) { return std::tuple(canvas->isOverlay(), canvas->order, canvas->object().serial()); });
+    std::ranges::sort(canvases, {}, [](const Canvas* canvas) {
+        return std::tuple(canvas->isOverlay(), canvas->order, canvas->object().serial());
+    });
     return canvases;
 }
 
@@ -55,7 +62,9 @@ Rect DisplayList::Item::visibleRect() const {
     return context.mask ? overlapOf(onScreen, context.mask->rect) : onScreen;
 }
 
-void DisplayList::add(Canvas& canvas, const Context& context) { addTree(canvas, context); }
+void DisplayList::add(Canvas& canvas, const Context& context) {
+    addTree(canvas, context);
+}
 
 void DisplayList::gatherScreen() {
     clear();
@@ -74,7 +83,8 @@ void DisplayList::addTree(Element& element, Context context) {
     }
     context.tint = context.tint * element.flourish.tint;
     if (element.flourish.scale != 1) {
-        context.distortion *= scalingAbout(object.toWorldPoint({element.localRect().center(), 0}), element.flourish.scale);
+        context.distortion *=
+            scalingAbout(object.toWorldPoint({element.localRect().center(), 0}), element.flourish.scale);
     }
 
     const Item item{&element, enabledOn<Graphic>(object), enabledOn<Control>(object), context};

@@ -14,7 +14,9 @@ void Element::setOrigin(int axis, float origin) {
     setAnchoredPosition(anchoredPosition());
 }
 
-Vec2 Element::size() const { return glm::max(size_, resolved_); }
+Vec2 Element::size() const {
+    return glm::max(size_, resolved_);
+}
 
 void Element::setSize(Vec2 size) {
     for (int axis : {0, 1}) setExtent(axis, Sizing::Fixed, size[axis]);
@@ -44,7 +46,9 @@ void tweenAnchoredPosition(Element& element, Vec2 to, Tween how) {
 }
 
 void tweenSize(Element& element, Vec2 to, Tween how) {
-    const auto grow = [target = Ref<Element>(element), from = element.size(), to](float t) { target->setSize(glm::mix(from, to, t)); };
+    const auto grow = [target = Ref<Element>(element), from = element.size(), to](float t) {
+        target->setSize(glm::mix(from, to, t));
+    };
     tween(element.object(), std::move(how), grow, "size");
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/render/text_layout.h"
 #include "engine/render/shape.h"
+#include "engine/render/text_layout.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
 

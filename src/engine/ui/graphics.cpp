@@ -33,18 +33,24 @@ void Picture::draw(DrawList& list, const Rect& rect, Color tint) {
     const Vec2 share = fillMode == Fill::Rightwards ? Vec2(fill_, 1) : Vec2(1, fill_);
     const Rect part{rect.min, rect.min + rect.size() * share};
     if (shape) list.addShape(part, *shape, color * tint);
-    if (sprite.texture) list.addPicture(part, 0, *sprite.texture, {sprite.uv.min, sprite.uv.min + sprite.uv.size() * share}, sprite.tint * color * tint);
+    if (sprite.texture)
+        list.addPicture(part, 0, *sprite.texture, {sprite.uv.min, sprite.uv.min + sprite.uv.size() * share},
+                        sprite.tint * color * tint);
 }
 
 void Picture::drawWhole(DrawList& list, const Rect& rect, Color tint) const {
     tint = tint * color;
     if (shape) list.addShape(rect, *shape, tint);
     if (sprite.texture) drawTexture(list, shape ? rect.grown(-shape->border) : rect, sprite.tint * tint);
-    if (sprite.glyph) list.addIcon(*sprite.glyph, rect.center(), std::min(rect.size().x, rect.size().y), sprite.tint * tint, iconEffect);
+    if (sprite.glyph)
+        list.addIcon(*sprite.glyph, rect.center(), std::min(rect.size().x, rect.size().y), sprite.tint * tint,
+                     iconEffect);
 }
 
 void Picture::drawTexture(DrawList& list, Rect rect, Color tint) const {
-    const auto scaled = [](const Rect& box, Vec2 factor) { return Rect{box.center() - box.size() * factor / 2.f, box.center() + box.size() * factor / 2.f}; };
+    const auto scaled = [](const Rect& box, Vec2 factor) {
+        return Rect{box.center() - box.size() * factor / 2.f, box.center() + box.size() * factor / 2.f};
+    };
     Rect uv = sprite.uv;
     const Vec2 stretch = rect.size() / (Vec2(sprite.texture->size()) * uv.size());
     if (stretch.x <= 0 || stretch.y <= 0) return;
@@ -80,14 +86,18 @@ const Label::Fitting& Label::fit(Fitting& fitting, Vec2 room) {
     }
 }
 
-float Label::naturalWidth() { return fit(unwrapped_, Vec2(kInfinity)).layout.size().x * size; }
+float Label::naturalWidth() {
+    return fit(unwrapped_, Vec2(kInfinity)).layout.size().x * size;
+}
 
 float Label::heightAt(float width) {
     const Fitting& fitting = fit(wrapped_, {width, kInfinity});
     return fitting.layout.size().y * fitting.size;
 }
 
-float Label::fittedSize(Vec2 room) { return fit(drawn_, room).size; }
+float Label::fittedSize(Vec2 room) {
+    return fit(drawn_, room).size;
+}
 
 void Label::draw(DrawList& list, const Rect& rect, Color tint) {
     const Fitting& fitting = fit(drawn_, rect.size());

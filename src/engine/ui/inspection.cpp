@@ -44,8 +44,12 @@ std::string captionOf(const Control& control) {
     return label ? label->text() : "";
 }
 
-Object* objectAt(Vec2 pixel) { return screenNow().hit(pixel); }
+Object* objectAt(Vec2 pixel) {
+    return screenNow().hit(pixel);
+}
 
-Control* controlAt(Vec2 pixel) { return screenNow().controlAt(pixel); }
+Control* controlAt(Vec2 pixel) {
+    return screenNow().controlAt(pixel);
+}
 
 }  // namespace umber::ui

@@ -1,5 +1,5 @@
-#include "engine/ui/element.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 
 namespace umber::ui {
@@ -37,7 +37,9 @@ private:
         float textSum = 0;  ///< The part of the sum that can give way.
     };
 
-    static bool flowsIn(const Element& parent, const Element& child) { return parent.layout.kind != Layout::Free && !child.floats && !child.bleeds; }
+    static bool flowsIn(const Element& parent, const Element& child) {
+        return parent.layout.kind != Layout::Free && !child.floats && !child.bleeds;
+    }
 
     template <class F>
     static void forEachFlowing(const Element& parent, F visit) {
@@ -52,7 +54,9 @@ private:
     float marginOf(const Element& element) const { return element.margin.total()[axis_]; }
 
     /// A label that hugs its text wraps or shrinks sooner than stick out of a row or column.
-    bool givesWay(const Element& element) const { return axis_ == 0 && element.sizing[0] == Sizing::Hug && element.get<Label>(); }
+    bool givesWay(const Element& element) const {
+        return axis_ == 0 && element.sizing[0] == Sizing::Hug && element.get<Label>();
+    }
 
     Stretch screenAround(const Element& parent) const {
         const Canvas* canvas = parent.object().getInParents<Canvas>();
@@ -87,7 +91,8 @@ private:
         const Layout& layout = parent.layout;
         const Totals totals = totalsOf(parent);
         const int tracks = stacks(layout) ? std::max(totals.count, 1) : trackCount(layout, totals.count);
-        return (stacks(layout) ? totals.sum : totals.largest * tracks) + layout.gap * (tracks - 1) + layout.padding.total()[axis_];
+        return (stacks(layout) ? totals.sum : totals.largest * tracks) + layout.gap * (tracks - 1) +
+               layout.padding.total()[axis_];
     }
 
     float needed(Element& element) const {
@@ -107,7 +112,8 @@ private:
     void anchor(Element& child, Stretch room) const {
         const float length = room.length - marginOf(child);
         child.resolved_[axis_] = fills(child) ? length : needed(child);
-        child.setOrigin(axis_, room.start + child.margin.low[axis_] + length * (fills(child) ? child.pivot : child.anchor)[axis_]);
+        child.setOrigin(
+            axis_, room.start + child.margin.low[axis_] + length * (fills(child) ? child.pivot : child.anchor)[axis_]);
     }
 
     /// Rows run from the left and columns from the top.
@@ -145,7 +151,9 @@ private:
         });
     }
 
-    float startAfter(Stretch room, float passed, float length) const { return room.start + (axis_ == 0 ? passed : room.length - passed - length); }
+    float startAfter(Stretch room, float passed, float length) const {
+        return room.start + (axis_ == 0 ? passed : room.length - passed - length);
+    }
 
     int axis_;
 };

@@ -8,9 +8,13 @@ constexpr float kRestSpeed = 12;  ///< Units per second.
 
 }  // namespace
 
-float ScrollView::range() const { return std::max(content->size()[axis()] - element().size()[axis()], 0.f); }
+float ScrollView::range() const {
+    return std::max(content->size()[axis()] - element().size()[axis()], 0.f);
+}
 
-float ScrollView::offset() const { return content->anchoredPosition()[axis()] * forwards(); }
+float ScrollView::offset() const {
+    return content->anchoredPosition()[axis()] * forwards();
+}
 
 void ScrollView::setOffset(float offset) {
     Vec2 position = content->anchoredPosition();
@@ -18,14 +22,18 @@ void ScrollView::setOffset(float offset) {
     if (position != content->anchoredPosition()) content->setAnchoredPosition(position);
 }
 
-float ScrollView::progress() const { return inverseLerp(0, range(), offset()); }
+float ScrollView::progress() const {
+    return inverseLerp(0, range(), offset());
+}
 
 void ScrollView::setProgress(float progress) {
     speed_ = 0;
     setOffset(progress * range());
 }
 
-bool ScrollView::follows(Vec2 movement) const { return range() > 0 && std::abs(movement[axis()]) >= std::abs(movement[1 - axis()]); }
+bool ScrollView::follows(Vec2 movement) const {
+    return range() > 0 && std::abs(movement[axis()]) >= std::abs(movement[1 - axis()]);
+}
 
 void ScrollView::onPress(const Touch&) {
     held_ = true;

@@ -30,9 +30,13 @@ void placeAt(DrawList& list, Vec2 pixel) {
 
 }  // namespace
 
-void picture(const Sprite& sprite, Vec2 center, Vec2 size, Color color) { pictures.push_back({sprite, center, size, color * sprite.tint}); }
+void picture(const Sprite& sprite, Vec2 center, Vec2 size, Color color) {
+    pictures.push_back({sprite, center, size, color * sprite.tint});
+}
 
-void text(std::string_view text, Vec2 pixel, const TextStyle& style, Vec2 pivot) { texts.push_back({std::string(text), pixel, style, pivot}); }
+void text(std::string_view text, Vec2 pixel, const TextStyle& style, Vec2 pivot) {
+    texts.push_back({std::string(text), pixel, style, pivot});
+}
 
 void clear() {
     pictures.clear();

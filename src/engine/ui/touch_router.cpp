@@ -79,7 +79,9 @@ void TouchRouter::handOverToScrolling(Grip& grip) {
 
 void TouchRouter::release(Grip& grip, bool cancelled) {
     Control* owner = std::exchange(grip.owner, nullptr).get();
-    if (owner) deliver(*owner, &Control::onRelease, {grip.touch.position, grip.touch.start, {0, 0}, cancelled || !owner->isRunning()});
+    if (owner)
+        deliver(*owner, &Control::onRelease,
+                {grip.touch.position, grip.touch.start, {0, 0}, cancelled || !owner->isRunning()});
 }
 
 bool TouchRouter::isHeld(const Control& control) const {

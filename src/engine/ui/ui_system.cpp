@@ -26,7 +26,9 @@ void UiSystem::beginFrame() {
     router_.update();
 }
 
-void UiSystem::layOut() { ui::updateLayout(); }
+void UiSystem::layOut() {
+    ui::updateLayout();
+}
 
 void UiSystem::drawWorld(const Camera& camera, const View& view) {
     list_.clear();
@@ -35,7 +37,8 @@ void UiSystem::drawWorld(const Camera& camera, const View& view) {
         const Object& object = canvas->object();
         if (canvas->space != Canvas::Space::World || !camera.layers.contains(object.layer())) continue;
         if (distance(object.position(), view.pose.position) > canvas->drawDistance) continue;
-        display_.add(*canvas, {.distortion = canvas->facesCamera ? turnToFace(object, view) : Mat4(1), .worldPixel = pixelSizeAt(object, view)});
+        display_.add(*canvas, {.distortion = canvas->facesCamera ? turnToFace(object, view) : Mat4(1),
+                               .worldPixel = pixelSizeAt(object, view)});
     }
     display_.draw(list_);
     for (Text3D* text : Roster<Text3D>::all()) {
