@@ -48,7 +48,8 @@ void play(const LaunchOptions& options, bool fullscreen) {
     Engine engine({.seed = std::random_device()(),
                    .dataFolder = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder,
                    .lockstep = false,
-                   .host = &window});
+                   .host = &window,
+                   .audioDevice = AudioDevice::Speakers});
     graphics().useWindow();
     bootGame();
 

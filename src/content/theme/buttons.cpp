@@ -97,7 +97,7 @@ Builder menuButton(std::string name, std::string_view iconName, std::string_view
 }
 
 Builder backButton(std::string name) {
-    return iconButton(std::move(name), "chevron-left").size(124, kTouchSize).wayBack();
+    return iconButton(std::move(name), "arrow-left-bold").size(124, kTouchSize).wayBack();
 }
 
 Builder closeButton(std::string name) {

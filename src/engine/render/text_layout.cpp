@@ -18,6 +18,11 @@ float tracking(Font font) {
     return font == Font::Display ? 0.028f : 0;
 }
 
+/// A mark that is set off by a blank still belongs to the word before it.
+bool startsWord(std::string_view text) {
+    return text.find_first_of("!?:") != 0;
+}
+
 }  // namespace
 
 char32_t takeCharacter(std::string_view& text) {
@@ -62,10 +67,10 @@ void TextLayout::breakLines(std::string_view text, Font font, float maxWidth) {
             continue;
         }
         const Glyph& glyph = fonts::glyph(font, std::max<char32_t>(character, ' '));
-        if (character <= ' ') {
+        if (character <= ' ' && startsWord(text)) {
             word = letters_.size();
             widthBeforeWord = width;
-        } else {
+        } else if (character > ' ') {
             if (pen + glyph.advance > maxWidth && widthBeforeWord > 0)
                 pen -= breakBefore(word, std::exchange(widthBeforeWord, 0), pen);
             letters_.push_back({&glyph, {pen, 0}});

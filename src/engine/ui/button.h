@@ -19,7 +19,7 @@ public:
     AudioClipPtr sound;
     std::optional<Shape> pressedShape;  ///< Shown by its own picture while it is held.
     Flourish pressedLook{0.94f, kWhite.shaded(0.85f)};
-    Flourish lockedLook{1, {0.62f, 0.62f, 0.66f, 0.75f}};  ///< While it is not interactable.
+    Flourish lockedLook{1, {0.45f, 0.48f, 0.6f}};  ///< While it is not interactable.
 
     Button() : Control(priority::kEngine) {}
 
