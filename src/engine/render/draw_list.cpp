@@ -158,7 +158,7 @@ void DrawList::addPicture(const Rect& rect, float radius, const Texture& texture
             addVertex(point, tint.withAlpha(tint.a * opacity), uv.min + uv.size() * (point - rect.min) / rect.size());
         });
     };
-    const Contour inner = ring(-pixel_ / 2, 1);
+    const Contour inner = ring(radius > 0 ? -pixel_ / 2 : 0, 1);
     fill(inner);
     if (radius > 0) join(inner, ring(pixel_ / 2, 0));
 }

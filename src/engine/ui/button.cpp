@@ -48,7 +48,9 @@ void Button::onDrag(const Touch& touch) {
 
 void Button::onRelease(const Touch& touch) {
     if (!held_) return;
-    const bool onIt = element().localRect().grown(kSlip).contains(element().toLocal(touch.position));
+    const Vec2 lifted = element().toLocal(touch.position);
+    const bool onIt =
+        element().localRect().grown(kSlip).contains(lifted) || distance(lifted, element().toLocal(touch.start)) < kSlip;
     letGo();
     if (onIt && !touch.cancelled && !clicksOnPress) click();
 }

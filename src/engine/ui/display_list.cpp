@@ -67,6 +67,7 @@ void DisplayList::add(Canvas& canvas, const Context& context) {
 }
 
 void DisplayList::gatherScreen() {
+    updateLayout();
     clear();
     for (Canvas* canvas : canvasesInOrder()) {
         if (canvas->space == Canvas::Space::Screen) add(*canvas, {});

@@ -43,7 +43,7 @@ public:
 
     void clear() { items_.clear(); }
     void add(Canvas& canvas, const Context& context);
-    /// Starts afresh with every screen canvas.
+    /// Starts afresh with every screen canvas, laid out as it now stands.
     void gatherScreen();
 
     std::span<const Item> items() const { return items_; }

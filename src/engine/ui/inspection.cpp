@@ -1,13 +1,11 @@
 #include "engine/ui/inspection.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/display_list.h"
 
 namespace umber::ui {
 namespace {
 
 DisplayList screenNow() {
-    updateLayout();
     DisplayList display;
     display.gatherScreen();
     return display;

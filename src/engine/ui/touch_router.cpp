@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/render/screen.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 
 namespace umber::ui {
@@ -32,7 +31,6 @@ void TouchRouter::update() {
 void TouchRouter::route(const FingerEvent& event) {
     using enum FingerEvent::Phase;
     if (event.phase == Down) {
-        updateLayout();
         display_.gatherScreen();
         return press({event.finger, std::nullopt, display_.controlAt(event.pixel), {event.pixel, event.pixel}});
     }

@@ -1,0 +1,84 @@
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/text_3d.h"
+#include "engine/ui/sketch.h"
+#include "support/ui_test.h"
+
+namespace umber::ui {
+namespace {
+
+struct UiDrawing : UiTest {
+    UiDrawing() { screen::setSize({192, 108}); }
+
+    /// The mean red over a part of the screen, given in canvas units from its centre.
+    float brightness(Rect units) {
+        updateLayout();
+        const Image image = graphics().screenshot();
+        const IVec2 low = units.min / 10.f + Vec2(96, 54), high = units.max / 10.f + Vec2(96, 54);
+        float sum = 0;
+        for (int y = low.y; y < high.y; ++y) {
+            for (int x = low.x; x < high.x; ++x) sum += image.at(x, y).color().r;
+        }
+        return sum / ((high.x - low.x) * (high.y - low.y));
+    }
+
+    static Builder filled(Picture::Fill mode, float fill) {
+        const Builder widget = box({}).size(800);
+        widget.get<Picture>().fillMode = mode;
+        widget.get<Picture>().setFill(fill);
+        return widget;
+    }
+};
+
+TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
+    using enum Picture::Fill;
+    constexpr Rect kWhole{{-400, -400}, {400, 400}}, kUpperRight{{0, 0}, {400, 400}};
+    const struct {
+        const char* name;
+        Builder widget;
+        float whole, upperRight;
+    } cases[] = {
+        {"circle", box({.radius = kFullyRound}).size(800), kPi / 4, kPi / 4},
+        {"frame", box({.fill = kClear, .border = 200}).size(800), 0.75f, 0.75f},
+        {"gradient", box({.fadeTo = kBlack}).size(800), 0.5f, 0.75f},
+        {"bar", filled(Rightwards, 0.75f), 0.75f, 0.5f},
+        {"overfull bar", filled(Upwards, 7), 1, 1},
+        {"dial", filled(Clockwise, 0.25f), 0.25f, 1},
+        {"round clip", node("Clip").size(800).clipped(kFullyRound).with({box({}).size(2000)}), kPi / 4, kPi / 4},
+        {"nested groups", layer("Group", {box({}).size(800).opacity(0.5f)}).opacity(0.5f), 0.25f, 0.25f},
+        {"wide picture", picture(makeTexture(Image(8, 4))).size(800), 0.5f, 0.5f},
+    };
+    for (const auto& [name, widget, whole, upperRight] : cases) {
+        root.add(widget);
+        EXPECT_NEAR(brightness(kWhole), whole, 0.025f) << name;
+        EXPECT_NEAR(brightness(kUpperRight), upperRight, 0.025f) << name;
+        destroyNow(widget.object());
+    }
+}
+
+TEST_F(UiDrawing, TextShowsOnTheScreenInTheWorldAndForOneFrame) {
+    constexpr Rect kMiddle{{-100, -100}, {100, 100}};
+    Object& eye = Object::create("Camera");
+    eye.add<Camera>().backdrop = Backdrop::Color;
+    const std::function<Object&()> ways[] = {
+        [&]() -> Object& { return root.add(label("H", {.size = 400})).object(); },
+        [&]() -> Object& {
+            return eye.addChild("Text", {0, 0, 3}).add<Text3D>("H").object();
+        },
+        [&]() -> Object& {
+            return worldCanvas(eye, "Plate", {0, 0, 3}).with({icon("heart", 200)}).object();
+        },
+    };
+    for (const auto& show : ways) {
+        Object& shown = show();
+        EXPECT_GT(brightness(kMiddle), 0.25f) << shown.name();
+        destroyNow(shown);
+    }
+    sketch::text("H", {96, 54}, {.size = 400});
+    EXPECT_GT(brightness(kMiddle), 0.25f);
+    runFrames();
+    EXPECT_EQ(brightness(kMiddle), 0);
+}
+
+}  // namespace
+}  // namespace umber::ui
