@@ -1,0 +1,53 @@
+#include "content/models/props/prop.h"
+
+#include <utility>
+
+namespace umber::content {
+
+PropBuilder& PropBuilder::solid(Vec3 base, Vec3 size, SolidKind kind, float yaw) {
+    solids_.push_back({Solid::box({base + kUp * size.y / 2.f, euler(0, yaw, 0)}, size), kind});
+    return *this;
+}
+
+PropBuilder& PropBuilder::post(Vec3 base, float radius, float height) {
+    // The lower cap is sunk, or wheels would climb it.
+    solids_.push_back({Solid::capsule({base + kUp * (height - radius) / 2.f}, radius, height + radius)});
+    return *this;
+}
+
+PropBuilder& PropBuilder::slope(Vec3 foot, Vec3 head, float width, SolidKind kind) {
+    constexpr float kThickness = 1;
+    const Quat rotation = lookRotation(head - foot);
+    const Vec3 center = (foot + head - rotation * kUp * kThickness) / 2.f;
+    solids_.push_back({Solid::box({center, rotation}, {width, kThickness, distance(foot, head)}), kind});
+    return *this;
+}
+
+PropBuilder& PropBuilder::solidBlock(Color color, Vec3 base, Vec3 size, SolidKind kind) {
+    body.color(color).block(base, size);
+    return solid(base, size, kind);
+}
+
+PropBuilder& PropBuilder::put(const Prop& prop, const Placement& where) {
+    const Pose pose{where.position, euler(0, where.yaw, 0)};
+    const auto copy = [&](MeshBuilder& into, const Mesh& mesh) {
+        if (mesh.indices.empty()) return;
+        const auto placed = into.at(composeMatrix(pose.position, pose.rotation, Vec3(where.scale)));
+        into.add(mesh, where.tint);
+    };
+    copy(body, *prop.body);
+    copy(detail, *prop.detail);
+    copy(standIn, *prop.standIn);
+    for (PropSolid part : prop.solids) {
+        Solid& shape = part.shape;
+        shape.pose = {pose.transformPoint(shape.pose.position * where.scale), pose.rotation * shape.pose.rotation};
+        shape.core *= where.scale;
+        shape.radius *= where.scale;
+        solids_.push_back(std::move(part));
+    }
+    return *this;
+}
+
+Prop PropBuilder::build() { return {body.build(), detail.build(), standIn.build(), std::exchange(solids_, {})}; }
+
+}  // namespace umber::content
