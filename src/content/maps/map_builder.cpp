@@ -1,0 +1,127 @@
+#include "content/maps/map_builder.h"
+
+#include "content/maps/mini_map.h"
+#include "content/models/props/scenery_atlas.h"
+
+namespace umber::content {
+namespace {
+
+constexpr float kSheetSize = 160;      ///< Metres.
+constexpr float kLargestSlab = 80;     ///< Metres; contacts with larger boxes are imprecise.
+constexpr float kBoundaryHeight = 600;  ///< Metres: above the aeroplane.
+
+std::pair<int, int> cellOf(Vec3 position, float size) {
+    return {int(std::floor(position.x / size)), int(std::floor(position.z / size))};
+}
+
+/// Keeps people from being placed on a roof that they could never leave.
+NavVolume roofOf(const Solid& building) {
+    const Vec3 top = building.pose.position + kUp * building.core.y;
+    return NavVolume::box(NavVolume::kBlocked, top, {building.core.x * 2, 1, building.core.z * 2},
+                          yawOf(building.pose.rotation * kForward));
+}
+
+}  // namespace
+
+MapBuilder::MapBuilder(std::string name, Rect playArea, float chunkSize)
+    : map_{std::move(name)}, playArea_(playArea), chunkSize_(chunkSize), material_(std::async(std::launch::async, sceneryMaterial)) {}
+
+PropBuilder& MapBuilder::scenery(Vec3 position) { return chunks_[cellOf(position, chunkSize_)]; }
+
+MeshBuilder& MapBuilder::ground(GroundKind kind, Vec3 position) {
+    const bool sparse = kind == GroundKind::Water || kind == GroundKind::FarCountry;
+    return sheets_[kind][cellOf(position, sparse ? kSheetSize * 4 : kSheetSize)];
+}
+
+void MapBuilder::floor(GroundKind kind, Color color, Rect area, float height, SolidKind solid) {
+    forEachTile(area, kLargestSlab, [&](Rect tile) {
+        const Vec3 center = lifted(tile.center(), height);
+        ground(kind, center).color(color).tile(center, tile.size());
+        scenery(center).solid(center - kUp * 4.f, lifted(tile.size(), 4), solid);
+    });
+}
+
+void MapBuilder::paintLine(Vec3 from, Vec3 to, float width, Color color) {
+    const Vec3 side = normalized(cross(kUp, to - from)) * width / 2.f;
+    ground(GroundKind::Paint, from).color(color).quad(from - side, to - side, to + side, from + side);
+}
+
+void MapBuilder::paintDashes(Vec3 from, Vec3 to, float width, float dash, Color color) {
+    const int count = std::max(1, int(distance(from, to) / (dash * 2.5f)));
+    for (int i = 0; i < count; ++i)
+        paintLine(lerp(from, to, (i + 0.3f) / count), lerp(from, to, (i + 0.7f) / count), width, color);
+}
+
+void MapBuilder::solidMesh(const Mesh& shape, SolidKind kind) {
+    map_.solids.push_back({Solid::of(std::make_shared<CollisionMesh>(shape.positions, shape.indices)), kind});
+}
+
+void MapBuilder::setTerrain(std::shared_ptr<const HeightField> heights, Vec3 origin) {
+    map_.terrain = std::move(heights);
+    map_.terrainOrigin = origin;
+}
+
+void MapBuilder::markArea(std::string_view area, Vec3 center, Vec2 size, float yaw) {
+    markArea(NavVolume::box(area, center, lifted(size, 4), yaw));
+}
+
+MapData MapBuilder::finish(float navigationCell) {
+    finishChunks();
+    auto baking = std::async(std::launch::async, [&] { bakeNavigation(navigationCell); });
+    finishSheets();
+    map_.material = material_.get();
+    baking.get();
+    addBoundary();
+    const Vec2 size = playArea_.size();
+    map_.miniMap = drawMiniMap(map_, Rect{playArea_.center(), playArea_.center()}.grown(std::max(size.x, size.y) * 0.56f));
+    return std::move(map_);
+}
+
+void MapBuilder::addBoundary() {
+    constexpr float kThickness = 20, kFooting = 20;
+    const Rect outer = playArea_.grown(kThickness);
+    const Rect walls[] = {{outer.min, {playArea_.min.x, outer.max.y}},
+                          {{playArea_.max.x, outer.min.y}, outer.max},
+                          {outer.min, {outer.max.x, playArea_.min.y}},
+                          {{outer.min.x, playArea_.max.y}, outer.max}};
+    for (const Rect& wall : walls) {
+        const Pose middle{lifted(wall.center(), kBoundaryHeight / 2 - kFooting)};
+        map_.solids.push_back({Solid::box(middle, lifted(wall.size(), kBoundaryHeight)), SolidKind::Boundary});
+    }
+}
+
+void MapBuilder::finishChunks() {
+    const Rect withinReach = playArea_.grown(2);
+    for (auto& [cell, builder] : chunks_) {
+        Prop chunk = builder.build();
+        for (PropSolid& solid : std::exchange(chunk.solids, {})) {
+            const Bounds bounds = solid.shape.bounds();
+            if (withinReach.overlaps({planOf(bounds.min), planOf(bounds.max)})) map_.solids.push_back(std::move(solid));
+        }
+        map_.chunks.push_back(std::move(chunk));
+    }
+}
+
+void MapBuilder::finishSheets() {
+    for (auto& [kind, cells] : sheets_) {
+        const MaterialPtr material = groundMaterial(kind);
+        for (auto& [cell, builder] : cells) {
+            const MeshPtr mesh = builder.build();
+            layTexture(*mesh, kind);
+            map_.sheets.push_back({mesh, material});
+        }
+    }
+}
+
+void MapBuilder::bakeNavigation(float cellSize) {
+    for (const PropSolid& solid : map_.solids) {
+        navigation_.solids.push_back(solid.shape);
+        if (solid.kind == SolidKind::Building && !solid.shape.surface) markArea(roofOf(solid.shape));
+    }
+    if (map_.terrain) navigation_.solids.push_back(Solid::of(map_.terrain, {map_.terrainOrigin}));
+    navigation_.region = {lifted(playArea_.min + 1.f, -5), lifted(playArea_.max - 1.f, 110)};
+    navigation_.cellSize = cellSize;
+    map_.navigation = NavMesh::bake(navigation_);
+}
+
+}  // namespace umber::content

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <future>
+#include <map>
+
+#include "content/maps/ground.h"
+#include "content/maps/map.h"
+#include "engine/nav/nav_mesh.h"
+
+namespace umber::content {
+
+/// A point of a plan (X, Z) at a height.
+inline Vec3 lifted(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
+inline Vec2 planOf(Vec3 point) { return {point.x, point.z}; }
+inline Vec3 headingOf(float yaw) { return {std::sin(radians(yaw)), 0, std::cos(radians(yaw))}; }
+inline Pose poseAt(Vec3 position, float yaw) { return {position, euler(0, yaw, 0)}; }
+
+/// Gathers a map's scenery, ground, colliders and areas, all in world space, and sorts them into what is drawn together.
+class MapBuilder {
+public:
+    /// Nothing can leave `playArea`. Scenery is merged in squares `chunkSize` metres across.
+    MapBuilder(std::string name, Rect playArea, float chunkSize);
+
+    /// The scenery of the chunk that holds `position`.
+    PropBuilder& scenery(Vec3 position);
+    void put(const Prop& prop, const Placement& where) { scenery(where.position).put(prop, where); }
+    /// The sheet of that kind about `position`. Its texture is laid on from above, whatever the pen says.
+    MeshBuilder& ground(GroundKind kind, Vec3 position);
+    /// A level rectangle of ground, and a slab beneath it to stand on.
+    void floor(GroundKind kind, Color color, Rect area, float height, SolidKind solid);
+    /// A stripe of paint on the ground.
+    void paintLine(Vec3 from, Vec3 to, float width, Color color);
+    /// Stripes `dash` metres long, with gaps half as long again.
+    void paintDashes(Vec3 from, Vec3 to, float width, float dash, Color color);
+
+    /// Makes the triangles of `shape` solid.
+    void solidMesh(const Mesh& shape, SolidKind kind);
+    void setTerrain(std::shared_ptr<const HeightField> heights, Vec3 origin);
+    void setWater(Bounds volume) { map_.water = volume; }
+    /// Later areas win where they overlap.
+    void markArea(std::string_view area, Vec3 center, Vec2 size, float yaw = 0);
+    void markArea(NavVolume volume) { navigation_.volumes.push_back(std::move(volume)); }
+
+    /// Bakes the navigation mesh with cells of that size, in metres, and hands everything over.
+    MapData finish(float navigationCell);
+
+private:
+    using Cell = std::pair<int, int>;
+
+    void addBoundary();
+    void finishChunks();
+    void finishSheets();
+    void bakeNavigation(float cellSize);
+
+    MapData map_;
+    Rect playArea_;
+    float chunkSize_;
+    std::future<MaterialPtr> material_;
+    std::map<Cell, PropBuilder> chunks_;
+    std::map<GroundKind, std::map<Cell, MeshBuilder>> sheets_;
+    NavSource navigation_;
+};
+
+}  // namespace umber::content
