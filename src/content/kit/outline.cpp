@@ -63,6 +63,17 @@ Outline inset(const Outline& shape, float distance) {
     return result;
 }
 
+Rect bounds(const Outline& shape) {
+    Rect around{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec2& corner : shape) around = {glm::min(around.min, corner), glm::max(around.max, corner)};
+    return around;
+}
+
+float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 span = to - from;
+    return distance(point, lerp(from, to, dot(point - from, span) / std::max(dot(span, span), 1e-12f)));
+}
+
 float signedArea(const Outline& shape) {
     float doubled = 0;
     for (std::size_t i = 2; i < shape.size(); ++i) doubled += turn(shape[0], shape[i - 1], shape[i]);

@@ -22,6 +22,8 @@ Outline mirrored(const Outline& rightHalf);
 /// Moves every edge inward by `distance`, or outward when it is negative.
 Outline inset(const Outline& shape, float distance);
 
+Rect bounds(const Outline& shape);
+float distanceToSegment(Vec2 point, Vec2 from, Vec2 to);
 /// Positive for an anticlockwise outline.
 float signedArea(const Outline& shape);
 /// Corner indices of triangles that cover the shape, concave or not, and run in its direction.

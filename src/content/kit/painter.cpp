@@ -1,6 +1,7 @@
 #include "content/kit/painter.h"
 
 #include "content/kit/noise.h"
+#include "engine/render/text_layout.h"
 
 namespace umber::content {
 namespace {
@@ -10,21 +11,27 @@ Color over(Color top, float opacity, Color under) {
     return lerp(under, top, alpha > 0 ? opacity / alpha : 1).withAlpha(alpha);
 }
 
-float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 span = to - from;
-    return distance(point, lerp(from, to, dot(point - from, span) / std::max(dot(span, span), 1e-12f)));
-}
-
 float distanceToOutline(Vec2 point, const Outline& shape) {
     float nearest = kInfinity;
     bool inside = false;
     for (std::size_t i = 0; i < shape.size(); ++i) {
         const Vec2 a = shape[i], b = shape[(i + 1) % shape.size()];
-        nearest = std::min(nearest, distanceToSegment(point, a, b));
+        nearest = std::min(nearest, outline::distanceToSegment(point, a, b));
         if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
             inside = !inside;
     }
     return inside ? -nearest : nearest;
+}
+
+/// Ems from the glyph's outline, negative inside it, at a point given as 0..1 across its picture.
+float distanceToGlyph(const GlyphPicture& picture, Vec2 across) {
+    const Image& page = picture.page->image();
+    const Vec2 first = picture.uv.min * Vec2(page.size()), last = picture.uv.max * Vec2(page.size()) - 1.001f;
+    const Vec2 texel = glm::clamp(first + across * picture.uv.size() * Vec2(page.size()) - 0.5f, first, last);
+    const Vec2 blend = glm::fract(texel);
+    const auto row = [&](int y) { return lerp(page.at(int(texel.x), y).a, page.at(int(texel.x) + 1, y).a, blend.x); };
+    const float field = lerp(row(int(texel.y)), row(int(texel.y) + 1), blend.y) / 255;
+    return (0.5f - field) * 2 * GlyphPicture::kSpread / GlyphPicture::kTexelsPerEm;
 }
 
 Rect squareAround(Vec2 center, float radius) {
@@ -119,13 +126,11 @@ Painter& Painter::ring(Vec2 center, float radius, float thickness, Color color) 
 
 Painter& Painter::line(Vec2 from, Vec2 to, float thickness, Color color) {
     return paintShape(Rect{glm::min(from, to), glm::max(from, to)}.grown(thickness / 2), color,
-                      [&](Vec2 point) { return distanceToSegment(point, from, to) - thickness / 2; });
+                      [&](Vec2 point) { return outline::distanceToSegment(point, from, to) - thickness / 2; });
 }
 
 Painter& Painter::polygon(const Outline& shape, Color color) {
-    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vec2& corner : shape) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
-    return paintShape(bounds, color, [&](Vec2 point) { return distanceToOutline(point, shape); });
+    return paintShape(outline::bounds(shape), color, [&](Vec2 point) { return distanceToOutline(point, shape); });
 }
 
 Painter& Painter::gradient(Rect shape, Color bottom, Color top) {
@@ -143,6 +148,38 @@ Painter& Painter::glow(Vec2 center, float radius, Color color) {
 Painter& Painter::shade(Rect shape, const Shader& shader) {
     return paint(
         shape, [&](Vec2 point) { return coverageOf(shape, point); }, std::cref(shader));
+}
+
+Painter& Painter::text(std::string_view words, Rect box, Color color) {
+    constexpr float kTracking = 0.04f;
+    std::vector<const Glyph*> glyphs;
+    float width = -kTracking;
+    while (!words.empty()) {
+        glyphs.push_back(&fonts::glyph(Font::Display, takeCharacter(words)));
+        width += glyphs.back()->advance + kTracking;
+    }
+    const float capHeight = fonts::capHeight(Font::Display);
+    const float em = std::min(box.size().y / capHeight, box.size().x / width);
+    Vec2 pen = box.center() - Vec2(width, capHeight) * em / 2.f;
+    for (const Glyph* glyph : glyphs) {
+        paintGlyph(*glyph, pen, em, color);
+        pen.x += (glyph->advance + kTracking) * em;
+    }
+    return *this;
+}
+
+Painter& Painter::icon(std::string_view name, Vec2 center, float size, Color color) {
+    const Glyph* glyph = fonts::icon(name);
+    if (!glyph) throw std::invalid_argument("the icon font has no \"" + std::string(name) + '"');
+    paintGlyph(*glyph, center - fonts::picture(*glyph).bounds.center() * size, size, color);
+    return *this;
+}
+
+void Painter::paintGlyph(const Glyph& glyph, Vec2 pen, float em, Color color) {
+    const GlyphPicture& picture = fonts::picture(glyph);
+    if (!picture.page) return;
+    const Rect bounds{pen + picture.bounds.min * em, pen + picture.bounds.max * em};
+    paintShape(bounds, color, [&](Vec2 point) { return distanceToGlyph(picture, (point - bounds.min) / bounds.size()) * em; });
 }
 
 Painter& Painter::grain(float featureSize, float strength, std::uint32_t seed) {

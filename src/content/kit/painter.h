@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/kit/outline.h"
+#include "engine/render/font.h"
 #include "engine/render/image.h"
 
 namespace umber::content {
@@ -41,6 +42,10 @@ public:
     Painter& glow(Vec2 center, float radius, Color color);
     /// Blends in whatever `shader` answers for the middle of each pixel.
     Painter& shade(Rect shape, const Shader& shader);
+    /// One line in the display face, centred in `box` with its capitals as large as will fit.
+    Painter& text(std::string_view words, Rect box, Color color);
+    /// By its name in the icon font, such as "star".
+    Painter& icon(std::string_view name, Vec2 center, float size, Color color);
     /// Lightens and darkens what is there by up to `strength`, in blotches about `featureSize` across.
     Painter& grain(float featureSize, float strength, std::uint32_t seed = 0);
 
@@ -53,6 +58,7 @@ private:
     Painter& paintShape(Rect bounds, Color color, Distance distanceAt);
     template <class Visit>
     void forEachPixel(Rect bounds, Visit visit);
+    void paintGlyph(const Glyph& glyph, Vec2 pen, float em, Color color);
     float coverageOf(Rect shape, Vec2 point) const;
 
     Image* image_;

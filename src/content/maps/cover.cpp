@@ -1,6 +1,5 @@
 #include "content/maps/cover.h"
 
-#include "content/kit/palette.h"
 #include "content/maps/map_builder.h"
 #include "content/models/props/plants.h"
 #include "content/models/props/yard_goods.h"
@@ -9,8 +8,7 @@ namespace umber::content {
 namespace {
 
 Prop modelOf(CoverKind kind, std::uint32_t variant) {
-    constexpr Color kPaints[] = {palette::kRed, palette::kTeal, palette::kOrange, palette::kBlue, palette::kGreen};
-    const Color paint = kPaints[variant % std::size(kPaints)];
+    const Color paint = props::kContainerPaints[variant % std::size(props::kContainerPaints)];
     switch (kind) {
         case CoverKind::Barrier: return props::concreteBarrier();
         case CoverKind::Sandbags: return props::sandbags();

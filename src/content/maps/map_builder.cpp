@@ -1,5 +1,8 @@
 #include "content/maps/map_builder.h"
 
+#include <utility>
+
+#include "content/kit/palette.h"
 #include "content/maps/mini_map.h"
 #include "content/models/props/scenery_atlas.h"
 
@@ -50,6 +53,14 @@ void MapBuilder::paintDashes(Vec3 from, Vec3 to, float width, float dash, Color 
     const int count = std::max(1, int(distance(from, to) / (dash * 2.5f)));
     for (int i = 0; i < count; ++i)
         paintLine(lerp(from, to, (i + 0.3f) / count), lerp(from, to, (i + 0.7f) / count), width, color);
+}
+
+void MapBuilder::paintHelipad(Vec3 center) {
+    ground(GroundKind::Track, center).color(palette::kSlate).patch(center, outline::ellipse(Vec2(8.5f), 24));
+    MeshBuilder& paint = ground(GroundKind::Paint, center);
+    const auto pad = paint.at(center);
+    addBand(paint.color(palette::kYellow), outline::ellipse(Vec2(7.5f), 24), 0, outline::ellipse(Vec2(6.8f), 24), 0);
+    paint.color(palette::kSnow).tile({}, {3, 0.9f}).mirrored([&] { paint.tile({2, 0, 0}, {1, 7}); });
 }
 
 void MapBuilder::solidMesh(const Mesh& shape, SolidKind kind) {

@@ -32,6 +32,8 @@ public:
     void paintLine(Vec3 from, Vec3 to, float width, Color color);
     /// Stripes `dash` metres long, with gaps half as long again.
     void paintDashes(Vec3 from, Vec3 to, float width, float dash, Color color);
+    /// A ring 17 m across with an H in it.
+    void paintHelipad(Vec3 center);
 
     /// Makes the triangles of `shape` solid.
     void solidMesh(const Mesh& shape, SolidKind kind);

@@ -11,9 +11,6 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kHouseWalls[] = {kCream, kSnow, kMint, Color::hex(0xf6d98a), Color::hex(0xa9d2ee), Color::hex(0xf5b9a4)};
-constexpr Color kHouseRoofs[] = {kTerracotta, kSlate, kBrick, kDenim};
-
 Shopfront shopfrontOf(Venue venue) {
     switch (venue) {
         case Venue::Gym: return Shopfront::Gym;
@@ -46,8 +43,7 @@ public:
     void addHouse(const Lot& lot) {
         const Pose garden = poseAt(lot.front, lot.yaw);
         const auto put = [&](const Prop& prop, float x, float z) { map_.put(prop, {garden.transformPoint({x, 0, z}), lot.yaw}); };
-        const props::Cottage design{{3, 3}, random_.intThrough(1, 2), random_.pick(kHouseWalls), random_.pick(kHouseRoofs)};
-        put(props::cottage(design), 0, -kFrontGarden - 4.5f);
+        put(props::cottage(props::anyCottage({3, 3}, random_)), 0, -kFrontGarden - 4.5f);
         const float run = lot.size.x / 2 - 1.3f;
         const Prop boundary = random_.chance(0.5f) ? props::hedge(run) : props::railing(run, kSnow);
         for (const float side : {-1.f, 1.f}) {

@@ -80,7 +80,7 @@ void addPark(MapBuilder& map, const CityLayout& plan) {
 }
 
 void addHeliport(MapBuilder& map, const CityLayout& plan) {
-    addHelipadMarks(map, plan.helipad);
+    map.paintHelipad(plan.helipad);
     const Rect lot = plan.openLot;
     map.ground(GroundKind::Track, plan.helipad).color(kAsphalt.shaded(1.3f)).tile(lifted(lot.center(), kKerb), lot.size());
     for (float x = lot.min.x + 2; x < lot.max.x; x += 3.2f) map.paintLine({x, kKerb, lot.max.y - 5.5f}, {x, kKerb, lot.max.y - 0.5f}, 0.14f, kSnow);

@@ -114,7 +114,7 @@ void addForecourt(MapBuilder& map, const Arena& arena) {
         const Pose front = poseAt(arena.center + headingOf(yaw) * reach.y, yaw);
         map.put(props::signboard(Sign::Arena, 26, 5), {front.transformPoint({0, 0, 4}), yaw});
         map.put(props::marketStall(kRed), {front.transformPoint({22, 0, 6}), yaw});
-        map.put(props::billboard(Advert::Pennants), {arena.center + headingOf(yaw + 90) * (arena.size.x / 2 + 10) + kUp * 18.5f, yaw - 90, 1.8f});
+        map.put(props::billboard(Advert::Screen), {arena.center + headingOf(yaw + 90) * (arena.size.x / 2 + 10) + kUp * 18.5f, yaw - 90, 1.8f});
         for (int i = 0; i < 8; ++i) {
             const float x = (i % 2 ? 1 : -1) * (17 + i / 2 * 11.f);
             map.put(props::flagpole(kFlags[i / 2]), {front.transformPoint({x, 0, 9})});

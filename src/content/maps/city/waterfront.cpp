@@ -2,6 +2,7 @@
 #include "content/maps/city/city_parts.h"
 #include "content/maps/horizon.h"
 #include "content/models/props/buildings.h"
+#include "content/models/props/harbour.h"
 #include "content/models/props/landmarks.h"
 #include "content/models/props/plants.h"
 #include "content/models/props/street_furniture.h"

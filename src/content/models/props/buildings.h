@@ -4,6 +4,7 @@
 
 #include "content/models/props/prop.h"
 #include "content/models/props/scenery_atlas.h"
+#include "engine/math/random.h"
 
 /// Buildings stand centred on their origin, with the front toward +Z. Plans are (width, depth) in metres.
 namespace umber::content::props {
@@ -33,6 +34,8 @@ struct Cottage {
 
 inline constexpr float kCottageBay = 3;  ///< Metres.
 
+/// One or two storeys, in the colours of the region.
+Cottage anyCottage(IVec2 bays, Random& random);
 Prop cottage(const Cottage& design);
 /// A clad shed with roller doors and a low ridge that runs from front to back.
 Prop shed(Vec2 plan, float height, Color walls, Color roof);

@@ -2,7 +2,35 @@
 
 #include <utility>
 
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "game/core/layers.h"
+
 namespace umber::content {
+namespace {
+
+struct SolidRole {
+    const char* name;
+    std::string_view tag;
+    int layer;
+};
+
+/// By SolidKind.
+constexpr SolidRole kRoles[] = {
+    {"Street", "street", layers::kDefault},       {"Ground", "ground", layers::kDefault},    {"Stone", "Stone", layers::kDefault},
+    {"Building", "building", layers::kBuilding}, {"Fixture", "Untagged", layers::kDefault}, {"Boundary", "Untagged", layers::kBoundary},
+};
+
+void addCollider(Object& object, const Solid& shape) {
+    if (shape.surface)
+        object.add<MeshCollider>(std::static_pointer_cast<const CollisionMesh>(shape.surface));
+    else if (shape.radius > 0)
+        object.add<CapsuleCollider>(shape.radius, 2 * (shape.core.y + shape.radius));
+    else
+        object.add<BoxCollider>(shape.core * 2.f);
+}
+
+}  // namespace
 
 PropBuilder& PropBuilder::solid(Vec3 base, Vec3 size, SolidKind kind, float yaw) {
     solids_.push_back({Solid::box({base + kUp * size.y / 2.f, euler(0, yaw, 0)}, size), kind});
@@ -49,5 +77,23 @@ PropBuilder& PropBuilder::put(const Prop& prop, const Placement& where) {
 }
 
 Prop PropBuilder::build() { return {body.build(), detail.build(), standIn.build(), std::exchange(solids_, {})}; }
+
+Object& addProp(Object& parent, std::string_view name, const Prop& prop, MaterialPtr material) {
+    Object& object = parent.addChild(std::string(name));
+    for (const MeshPtr& mesh : {prop.body, prop.detail})
+        if (!mesh->indices.empty()) object.add<MeshRenderer>(mesh, material).isStatic = true;
+    addSolids(object, prop.solids);
+    return object;
+}
+
+void addSolids(Object& parent, const std::vector<PropSolid>& solids) {
+    for (const auto& [shape, kind] : solids) {
+        const SolidRole& role = kRoles[int(kind)];
+        Object& object = parent.addChild(role.name, shape.pose.position, shape.pose.rotation);
+        object.setTag(role.tag);
+        object.setLayer(role.layer);
+        addCollider(object, shape);
+    }
+}
 
 }  // namespace umber::content

@@ -23,7 +23,7 @@ enum class SolidKind {
 };
 
 struct PropSolid {
-    Solid shape;
+    Solid shape;  ///< A box, an upright capsule or a collision mesh.
     SolidKind kind = SolidKind::Fixture;
 };
 

@@ -16,7 +16,7 @@ enum class Shopfront { Pizza, Guns, Gym, Club, Showroom, Flats, Lobby, Cafe, Bak
 inline constexpr int kShopfrontCount = 16;
 
 /// About twice as wide as high.
-enum class Advert { Cola, Radio, Airline, Burger, Seats, Pennants };
+enum class Advert { Cola, Radio, Airline, Burger, Seats, Screen };
 /// Eight times as wide as high.
 enum class Sign { Arena, Resort, Airfield, Port, Pier, Hotel, Hazard, Sponsors };
 /// Square and pale, to be tinted.

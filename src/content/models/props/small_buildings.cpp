@@ -8,6 +8,8 @@ using namespace palette;
 namespace {
 
 constexpr float kCottageStorey = 3;
+constexpr Color kHouseWalls[] = {kCream, kSnow, kMint, Color::hex(0xf6d98a), Color::hex(0xa9d2ee), Color::hex(0xf5b9a4)};
+constexpr Color kHouseRoofs[] = {kTerracotta, kSlate, kBrick, kDenim};
 
 /// Two unseen slabs along the pitches of a roof, so that whoever lands on it stands on the tiles.
 void addRoofSolids(PropBuilder& p, Vec3 base, Vec2 plan, float rise, Vec3 downhill) {
@@ -30,6 +32,10 @@ void addPitchedRoof(MeshBuilder& b, Vec3 base, Vec2 plan, float rise, Color roof
         b.color(roof).uv(atlas::region(Panel::Cladding));
         b.quad(eave + side + lift, ridge + side + lift, ridge - side + lift, eave - side + lift);
     });
+}
+
+Cottage anyCottage(IVec2 bays, Random& random) {
+    return {bays, random.intThrough(1, 2), random.pick(kHouseWalls), random.pick(kHouseRoofs)};
 }
 
 Prop cottage(const Cottage& design) {

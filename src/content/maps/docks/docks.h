@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/maps/map.h"
+
+namespace umber::content {
+
+MapData generateDocks();
+
+}  // namespace umber::content

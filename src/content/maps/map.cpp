@@ -1,0 +1,85 @@
+#include "content/maps/map.h"
+
+#include "content/maps/city/city.h"
+#include "content/maps/docks/docks.h"
+#include "content/maps/island/island.h"
+#include "engine/nav/nav.h"
+#include "engine/physics/collider.h"
+#include "engine/render/detail_group.h"
+#include "engine/render/light.h"
+#include "game/core/layers.h"
+
+namespace umber::content {
+namespace {
+
+/// The height of the picture, in metres, at the distance where a chunk's detail gives way to its stand-in.
+/// Through the player's camera that is about 95 m.
+constexpr float kDetailPictureHeight = 90;
+
+Ref<Renderer> addScenery(Object& object, const MeshPtr& mesh, const MaterialPtr& material) {
+    auto& renderer = object.add<MeshRenderer>(mesh, material);
+    renderer.isStatic = true;
+    return &renderer;
+}
+
+void placeChunk(Object& scenery, const Prop& chunk, const MaterialPtr& material) {
+    if (!chunk.body->indices.empty()) addScenery(scenery.addChild("Body"), chunk.body, material);
+    if (chunk.detail->indices.empty()) return;
+
+    Bounds bounds = chunk.detail->bounds();
+    bounds.include(chunk.standIn->bounds());
+    // Distance is measured to the group, but the meshes are in world space.
+    const Vec3 anchor(bounds.center().x, bounds.min.y, bounds.center().z);
+    Object& group = scenery.addChild("Detail", anchor);
+    Object& meshes = group.addChild("Meshes", -anchor);
+    const float share = std::max({bounds.size().x, bounds.size().y, bounds.size().z}) / kDetailPictureHeight;
+    std::vector<DetailGroup::Level> levels{{share, {addScenery(meshes, chunk.detail, material)}}};
+    if (!chunk.standIn->indices.empty()) levels.push_back({0, {addScenery(meshes, chunk.standIn, material)}});
+    group.add<DetailGroup>(std::move(levels));
+}
+
+void placeColliders(Object& parent, const MapData& map) {
+    addSolids(parent, map.solids);
+    if (map.terrain) {
+        Object& terrain = parent.addChild("Terrain", map.terrainOrigin);
+        terrain.setTag("ground");
+        terrain.add<TerrainCollider>(map.terrain);
+    }
+    if (!map.water.empty()) {
+        Object& water = parent.addChild("Water", map.water.center());
+        water.setTag("water");
+        water.setLayer(layers::kWater);
+        water.add<BoxCollider>(map.water.size()).setTrigger(true);
+    }
+}
+
+MapData generate(MapId id) {
+    switch (id) {
+        case MapId::Island: return generateIsland();
+        case MapId::Docks: return generateDocks();
+        case MapId::City: break;
+    }
+    return generateCity();
+}
+
+}  // namespace
+
+std::shared_ptr<const MapData> generateMap(MapId id) { return std::make_shared<const MapData>(generate(id)); }
+
+Object& placeMap(const MapData& map, TimeOfDay time) {
+    Object& root = Object::create(map.name);
+    Object& scenery = root.addChild("Scenery");
+    for (const Prop& chunk : map.chunks) placeChunk(scenery, chunk, map.material);
+    for (const MapSheet& sheet : map.sheets) addScenery(scenery.addChild("Sheet"), sheet.mesh, sheet.material)->castShadows = false;
+    placeColliders(root.addChild("Colliders"), map);
+    root.add<NavSurface>(map.navigation);
+    root.add<Environment>();
+    setTimeOfDay(root, time);
+    return root;
+}
+
+void setTimeOfDay(Object& mapRoot, TimeOfDay time) {
+    mapRoot.require<Environment>().atmosphere = time == TimeOfDay::Dusk ? Atmosphere::dusk() : Atmosphere::day();
+}
+
+}  // namespace umber::content
