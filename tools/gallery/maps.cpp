@@ -21,22 +21,29 @@ class MapShoot {
 public:
     MapShoot(Studio& studio, MapId id, std::string name) : studio_(studio), name_(std::move(name)) {
         using Clock = std::chrono::steady_clock;
-        const auto milliseconds = [](Clock::duration span) { return std::chrono::duration<float, std::milli>(span).count(); };
+        const auto milliseconds = [](Clock::duration span) {
+            return std::chrono::duration<float, std::milli>(span).count();
+        };
         const auto start = Clock::now();
         map = generateMap(id);
         const auto generated = Clock::now();
         root = &placeMap(*map);
-        fmt::print("{}: generated in {:.0f} ms, placed in {:.1f} ms, {} colliders\n", name_, milliseconds(generated - start),
-                   milliseconds(Clock::now() - generated), map->solids.size());
+        fmt::print("{}: generated in {:.0f} ms, placed in {:.1f} ms, {} colliders\n", name_,
+                   milliseconds(generated - start), milliseconds(Clock::now() - generated), map->solids.size());
         studio.save(name_ + "_minimap", map->miniMap.picture->image());
     }
 
     /// Over the shoulder of somebody who stands there.
     void street(std::string_view place, Vec3 feet, float yaw) {
-        studio_.measuredView(fileName(place), feet + kUp * 2.3f - headingOf(yaw) * 4.f, feet + kUp * 1.9f + headingOf(yaw) * 4.f, kLens);
+        studio_.measuredView(fileName(place), feet + kUp * 2.3f - headingOf(yaw) * 4.f,
+                             feet + kUp * 1.9f + headingOf(yaw) * 4.f, kLens);
     }
-    void street(std::string_view place, const Pose& pose) { street(place, pose.position, yawOf(pose.rotation * kForward)); }
-    void aerial(std::string_view place, Vec3 eye, Vec3 target) { studio_.measuredView(fileName(place), eye, target, kLens); }
+    void street(std::string_view place, const Pose& pose) {
+        street(place, pose.position, yawOf(pose.rotation * kForward));
+    }
+    void aerial(std::string_view place, Vec3 eye, Vec3 target) {
+        studio_.measuredView(fileName(place), eye, target, kLens);
+    }
 
     std::shared_ptr<const MapData> map;
     Object* root = nullptr;
@@ -71,7 +78,8 @@ const Subject citySubject("city", [](Studio& studio) {
 const Subject islandSubject("island", [](Studio& studio) {
     const IslandLayout& plan = islandLayout();
     MapShoot shoot(studio, MapId::Island, "island");
-    for (int i = 0; i < 5; ++i) shoot.street(fmt::format("village{}", i), plan.villages.at(i).center + Vec3(6, 0, -12), -20);
+    for (int i = 0; i < 5; ++i)
+        shoot.street(fmt::format("village{}", i), plan.villages.at(i).center + Vec3(6, 0, -12), -20);
     shoot.street("country", island::onGround({-8, -100}), 0);
     shoot.street("woods", plan.landingPoints.back(), 200);
     shoot.street("resort", {20, island::kLowland, -205}, 200);

@@ -179,7 +179,8 @@ void Painter::paintGlyph(const Glyph& glyph, Vec2 pen, float em, Color color) {
     const GlyphPicture& picture = fonts::picture(glyph);
     if (!picture.page) return;
     const Rect bounds{pen + picture.bounds.min * em, pen + picture.bounds.max * em};
-    paintShape(bounds, color, [&](Vec2 point) { return distanceToGlyph(picture, (point - bounds.min) / bounds.size()) * em; });
+    paintShape(bounds, color,
+               [&](Vec2 point) { return distanceToGlyph(picture, (point - bounds.min) / bounds.size()) * em; });
 }
 
 Painter& Painter::grain(float featureSize, float strength, std::uint32_t seed) {

@@ -30,7 +30,8 @@ float tilingNoise(Vec2 point, int cells) {
 
 void paintMottle(Painter& p, float blotches, float grit) {
     p.shade(p.area(), [=](Vec2 point) {
-        return kWhite.shaded(0.93f + (tilingNoise(point, 4) + tilingNoise(point, 13) * 0.7f) * blotches + tilingNoise(point, 128) * grit);
+        return kWhite.shaded(0.93f + (tilingNoise(point, 4) + tilingNoise(point, 13) * 0.7f) * blotches +
+                             tilingNoise(point, 128) * grit);
     });
 }
 
@@ -50,7 +51,8 @@ void paintBlades(Painter& p) {
     Random random(5);
     for (int i = 0; i < 700; ++i) {
         const Vec2 root(random.range(0.01f, 0.99f), random.range(0.01f, 0.99f));
-        p.line(root, root + random.insideUnitCircle() * 0.014f, 0.005f, i % 2 ? kWhite.withAlpha(0.7f) : kBlack.withAlpha(0.08f));
+        p.line(root, root + random.insideUnitCircle() * 0.014f, 0.005f,
+               i % 2 ? kWhite.withAlpha(0.7f) : kBlack.withAlpha(0.08f));
     }
 }
 
@@ -93,7 +95,8 @@ Outline plotEdge(Rect plot, CornerRadii radii, float inset, int splits) {
     const auto point = [&](int corner, int step) {
         const float radius = std::max(radii[corner] - inset, 0.f);
         const float angle = kPi / 2 * (corner - 1 + float(step) / kCornerSteps);
-        return plot.center() + kCorners[corner] * (plot.size() / 2.f - radius) + Vec2(std::cos(angle), std::sin(angle)) * radius;
+        return plot.center() + kCorners[corner] * (plot.size() / 2.f - radius) +
+               Vec2(std::cos(angle), std::sin(angle)) * radius;
     };
     Outline edge;
     for (int corner = 0; corner < 4; ++corner) {
@@ -105,7 +108,8 @@ Outline plotEdge(Rect plot, CornerRadii radii, float inset, int splits) {
 }
 
 void addBand(MeshBuilder& b, const Outline& outer, float outerHeight, const Outline& inner, float innerHeight) {
-    const auto low = Ring::acrossY(kUp * outerHeight, outer).points, high = Ring::acrossY(kUp * innerHeight, inner).points;
+    const auto low = Ring::acrossY(kUp * outerHeight, outer).points,
+               high = Ring::acrossY(kUp * innerHeight, inner).points;
     for (std::size_t i = 0; i < low.size(); ++i) {
         const std::size_t next = (i + 1) % low.size();
         b.quad(low[i], high.at(i), high.at(next), low[next]);

@@ -61,7 +61,9 @@ void addDistantIsle(MapBuilder& map, Vec3 center, float radius, float height) {
         return center + headingOf(360.f * (side % kSides) / kSides) * kProfile[ring].x * radius * swell + kUp * rise;
     };
     for (int side = 0; side < kSides; ++side) {
-        map.ground(GroundKind::FarCountry, center).color(kSand).quad(point(0, side + 1), point(1, side + 1), point(1, side), point(0, side));
+        map.ground(GroundKind::FarCountry, center)
+            .color(kSand)
+            .quad(point(0, side + 1), point(1, side + 1), point(1, side), point(0, side));
         for (int ring = 2; ring < int(std::size(kProfile)); ++ring) {
             addFacet(map, point(ring - 1, side + 1), point(ring, side + 1), point(ring, side));
             addFacet(map, point(ring - 1, side + 1), point(ring, side), point(ring - 1, side));
@@ -81,7 +83,8 @@ void addSkyline(MapBuilder& map, Rect area, float level, int tallest) {
     forEachTile(area, 34, [&](Rect plot) {
         if (random.chance(0.25f)) return;
         const int storeys = random.intThrough(3, tallest);
-        const auto facade = Facade(storeys > 9 ? random.intBelow(int(Facade::WhiteFlats), kFacadeCount) : random.intBelow(0, int(Facade::Offices)));
+        const auto facade = Facade(storeys > 9 ? random.intBelow(int(Facade::WhiteFlats), kFacadeCount)
+                                               : random.intBelow(0, int(Facade::Offices)));
         const Vec3 foot = lifted(plot.center() + random.insideUnitCircle() * 4.f, level);
         map.put(props::plainBuilding(facade, {random.range(16, 25), random.range(16, 25)}, storeys), {foot});
     });

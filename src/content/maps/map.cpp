@@ -64,13 +64,16 @@ MapData generate(MapId id) {
 
 }  // namespace
 
-std::shared_ptr<const MapData> generateMap(MapId id) { return std::make_shared<const MapData>(generate(id)); }
+std::shared_ptr<const MapData> generateMap(MapId id) {
+    return std::make_shared<const MapData>(generate(id));
+}
 
 Object& placeMap(const MapData& map, TimeOfDay time) {
     Object& root = Object::create(map.name);
     Object& scenery = root.addChild("Scenery");
     for (const Prop& chunk : map.chunks) placeChunk(scenery, chunk, map.material);
-    for (const MapSheet& sheet : map.sheets) addScenery(scenery.addChild("Sheet"), sheet.mesh, sheet.material)->castShadows = false;
+    for (const MapSheet& sheet : map.sheets)
+        addScenery(scenery.addChild("Sheet"), sheet.mesh, sheet.material)->castShadows = false;
     placeColliders(root.addChild("Colliders"), map);
     root.add<NavSurface>(map.navigation);
     root.add<Environment>();

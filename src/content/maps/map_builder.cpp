@@ -9,8 +9,8 @@
 namespace umber::content {
 namespace {
 
-constexpr float kSheetSize = 160;      ///< Metres.
-constexpr float kLargestSlab = 80;     ///< Metres; contacts with larger boxes are imprecise.
+constexpr float kSheetSize = 160;       ///< Metres.
+constexpr float kLargestSlab = 80;      ///< Metres; contacts with larger boxes are imprecise.
 constexpr float kBoundaryHeight = 600;  ///< Metres: above the aeroplane.
 
 std::pair<int, int> cellOf(Vec3 position, float size) {
@@ -27,9 +27,14 @@ NavVolume roofOf(const Solid& building) {
 }  // namespace
 
 MapBuilder::MapBuilder(std::string name, Rect playArea, float chunkSize)
-    : map_{std::move(name)}, playArea_(playArea), chunkSize_(chunkSize), material_(std::async(std::launch::async, sceneryMaterial)) {}
+    : map_{std::move(name)},
+      playArea_(playArea),
+      chunkSize_(chunkSize),
+      material_(std::async(std::launch::async, sceneryMaterial)) {}
 
-PropBuilder& MapBuilder::scenery(Vec3 position) { return chunks_[cellOf(position, chunkSize_)]; }
+PropBuilder& MapBuilder::scenery(Vec3 position) {
+    return chunks_[cellOf(position, chunkSize_)];
+}
 
 MeshBuilder& MapBuilder::ground(GroundKind kind, Vec3 position) {
     const bool sparse = kind == GroundKind::Water || kind == GroundKind::FarCountry;
@@ -84,7 +89,8 @@ MapData MapBuilder::finish(float navigationCell) {
     baking.get();
     addBoundary();
     const Vec2 size = playArea_.size();
-    map_.miniMap = drawMiniMap(map_, Rect{playArea_.center(), playArea_.center()}.grown(std::max(size.x, size.y) * 0.56f));
+    map_.miniMap =
+        drawMiniMap(map_, Rect{playArea_.center(), playArea_.center()}.grown(std::max(size.x, size.y) * 0.56f));
     return std::move(map_);
 }
 

@@ -10,12 +10,21 @@
 namespace umber::content {
 
 /// A point of a plan (X, Z) at a height.
-inline Vec3 lifted(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
-inline Vec2 planOf(Vec3 point) { return {point.x, point.z}; }
-inline Vec3 headingOf(float yaw) { return {std::sin(radians(yaw)), 0, std::cos(radians(yaw))}; }
-inline Pose poseAt(Vec3 position, float yaw) { return {position, euler(0, yaw, 0)}; }
+inline Vec3 lifted(Vec2 point, float height = 0) {
+    return {point.x, height, point.y};
+}
+inline Vec2 planOf(Vec3 point) {
+    return {point.x, point.z};
+}
+inline Vec3 headingOf(float yaw) {
+    return {std::sin(radians(yaw)), 0, std::cos(radians(yaw))};
+}
+inline Pose poseAt(Vec3 position, float yaw) {
+    return {position, euler(0, yaw, 0)};
+}
 
-/// Gathers a map's scenery, ground, colliders and areas, all in world space, and sorts them into what is drawn together.
+/// Gathers a map's scenery, ground, colliders and areas, all in world space, and sorts them into what is drawn
+/// together.
 class MapBuilder {
 public:
     /// Nothing can leave `playArea`. Scenery is merged in squares `chunkSize` metres across.

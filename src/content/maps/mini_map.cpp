@@ -3,7 +3,7 @@
 namespace umber::content {
 namespace {
 
-constexpr int kSize = 1024;        ///< Pixels each way.
+constexpr int kSize = 1024;          ///< Pixels each way.
 constexpr float kDecalLift = 0.02f;  ///< Metres that each decal layer counts as higher.
 
 struct Layer {
@@ -25,7 +25,8 @@ public:
     Image finish() {
         for (int y = 2; y < kSize - 1; ++y) {
             for (int x = 2; x < kSize - 1; ++x) {
-                const float beside = std::max({height(x - 2, y - 2), height(x - 1, y), height(x, y - 1), height(x + 1, y), height(x, y + 1)});
+                const float beside = std::max(
+                    {height(x - 2, y - 2), height(x - 1, y), height(x, y - 1), height(x + 1, y), height(x, y + 1)});
                 if (beside > height(x, y) + 2) image_.at(x, y) = image_.at(x, y).color().shaded(0.62f);
             }
         }
@@ -53,7 +54,8 @@ private:
                 const float top = dot(share, Vec3(points[0].y, points[1].y, points[2].y)) + lift;
                 if (std::min({share.x, share.y, share.z}) < -1e-4f || top <= height(x, y)) continue;
                 height(x, y) = top;
-                image_.at(x, y) = lerp(lerp(colorOf(0), colorOf(1), share.y / (share.x + share.y + 1e-6f)), colorOf(2), share.z);
+                image_.at(x, y) =
+                    lerp(lerp(colorOf(0), colorOf(1), share.y / (share.x + share.y + 1e-6f)), colorOf(2), share.z);
             }
         }
     }

@@ -113,7 +113,7 @@ private:
 };
 
 Face& faceOf(Font font) {
-    static std::array<Face, 3> faces{Face(Font::Display), Face(Font::Body), Face(Font::Icons)};
+    thread_local std::array<Face, 3> faces{Face(Font::Display), Face(Font::Body), Face(Font::Icons)};
     return faces[int(font)];
 }
 
@@ -136,7 +136,7 @@ float capHeight(Font font) {
 }
 
 const GlyphPicture& picture(const Glyph& glyph) {
-    static Atlas atlas;
+    thread_local Atlas atlas;
     return faceOf(glyph.font).picture(glyph.index, atlas);
 }
 

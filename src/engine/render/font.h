@@ -14,7 +14,7 @@ enum class Font {
     Icons,
 };
 
-/// One character or icon of a font. Measures are in ems. Main thread only.
+/// One character or icon of a font. Measures are in ems. Each thread has glyphs and pictures of its own.
 struct Glyph {
     Font font;
     unsigned index;

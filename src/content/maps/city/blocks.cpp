@@ -32,7 +32,8 @@ public:
         // Stepping on by at least one keeps neighbours from matching.
         const int choices = int(old ? Facade::SkyFlats : Facade::BlueGlass);
         facade_ = (facade_ + random_.intBelow(1, choices)) % choices;
-        props::TownBuilding design{lot.size, old ? random_.intThrough(1, 3) : random_.intThrough(2, 6) + lot.corner, Facade(facade_)};
+        props::TownBuilding design{lot.size, old ? random_.intThrough(1, 3) : random_.intThrough(2, 6) + lot.corner,
+                                   Facade(facade_)};
         design.corner = lot.corner;
         design.seed = random_.next();
         if (lot.venue) design.shop = shopfrontOf(*lot.venue);
@@ -42,7 +43,9 @@ public:
 
     void addHouse(const Lot& lot) {
         const Pose garden = poseAt(lot.front, lot.yaw);
-        const auto put = [&](const Prop& prop, float x, float z) { map_.put(prop, {garden.transformPoint({x, 0, z}), lot.yaw}); };
+        const auto put = [&](const Prop& prop, float x, float z) {
+            map_.put(prop, {garden.transformPoint({x, 0, z}), lot.yaw});
+        };
         put(props::cottage(props::anyCottage({3, 3}, random_)), 0, -kFrontGarden - 4.5f);
         const float run = lot.size.x / 2 - 1.3f;
         const Prop boundary = random_.chance(0.5f) ? props::hedge(run) : props::railing(run, kSnow);
@@ -63,7 +66,8 @@ public:
             const Vec2 center = inside.center() + corner * (plan + kLane) / 2.f;
             const int storeys = int(lerp(25, 10, distance(center, Vec2(0, 90)) / 90)) + random_.intThrough(-2, 2);
             facade_ = (facade_ + random_.intBelow(1, 5)) % 5;
-            map_.put(props::tower(plan, storeys, Facade(int(Facade::WhiteFlats) + facade_), random_.next()), {lifted(center, kKerb)});
+            map_.put(props::tower(plan, storeys, Facade(int(Facade::WhiteFlats) + facade_), random_.next()),
+                     {lifted(center, kKerb)});
         }
         map_.put(trees_[1], {lifted(inside.center(), kKerb), 0, 0.8f});
     }
@@ -72,7 +76,8 @@ public:
         for (int corner = 0; corner < 4; ++corner) {
             const float yaw = corner * 90.f;
             const Vec3 spot = center + headingOf(yaw) * 12.8f + headingOf(yaw + 90) * 10.f;
-            map_.put(corner == 0 ? trees_[0] : random_.pick(yardGoods_), {corner == 0 ? lerp(spot, center, 0.2f) : spot, yaw + 180});
+            map_.put(corner == 0 ? trees_[0] : random_.pick(yardGoods_),
+                     {corner == 0 ? lerp(spot, center, 0.2f) : spot, yaw + 180});
         }
         map_.markArea(areas::kFighting, center, {26, 26});
     }
@@ -83,11 +88,14 @@ private:
     int facade_ = 0;
     Prop bush_ = props::bush(kLeaf, 1), flowers_ = props::flowers(kPink, 1);
     std::array<Prop, 3> trees_{props::leafyTree(kLeaf, 5), props::leafyTree(kLime, 6), props::pineTree(1)};
-    std::array<Prop, 4> yardGoods_{props::dumpster(kGreen), props::dumpster(kDenim), props::crateStack(), props::barrelRow(kRust)};
+    std::array<Prop, 4> yardGoods_{props::dumpster(kGreen), props::dumpster(kDenim), props::crateStack(),
+                                   props::barrelRow(kRust)};
 };
 
 void addBlockFloor(MapBuilder& map, const Block& block) {
-    const auto lay = [&](GroundKind kind, Color color) { map.floor(kind, color, block.interior(), kKerb, SolidKind::Ground); };
+    const auto lay = [&](GroundKind kind, Color color) {
+        map.floor(kind, color, block.interior(), kKerb, SolidKind::Ground);
+    };
     switch (block.district) {
         case District::Park:
         case District::Suburb: return lay(GroundKind::Soil, kGrass);

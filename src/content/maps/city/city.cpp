@@ -28,7 +28,9 @@ Prop hoarding(float length) {
     MeshBuilder& b = p.body;
     b.color(kGunmetal).block({length / 2, 0, 0}, {0.25f, kHeight + 0.5f, 0.25f});
     b.groundShade(kHeight).around(kUp, 2, [&] {
-        b.color(kOlive.shaded(1.3f)).uv(atlas::region(Panel::Cladding)).panel({0, kHeight / 2 - 0.25f, 0}, {length, kHeight - 0.5f});
+        b.color(kOlive.shaded(1.3f))
+            .uv(atlas::region(Panel::Cladding))
+            .panel({0, kHeight / 2 - 0.25f, 0}, {length, kHeight - 0.5f});
         b.color(kWhite).uv(atlas::region(Sign::Hazard)).panel({0, kHeight - 0.25f, 0}, {length, 0.5f});
     });
     return p.solid({}, {length, kHeight, 0.3f}).solid({}, {length, 60, 0.3f}, SolidKind::Boundary).build();
@@ -61,7 +63,8 @@ Prop quarantineFence() {
         const Prop sheet = hoarding(length / kSheets);
         for (int i = 0; i < kSheets; ++i) p.put(sheet, {middle + along * length * ((i + 0.5f) / kSheets - 0.5f), yaw});
         for (const float offset : {-4.f, 4.f}) {
-            p.put(light, {middle + along * offset - inward, yaw + 180}).put(barrier, {middle + along * offset + inward * 0.6f, yaw});
+            p.put(light, {middle + along * offset - inward, yaw + 180})
+                .put(barrier, {middle + along * offset + inward * 0.6f, yaw});
             p.put(cone, {middle + along * offset * 0.4f + inward * 2.f});
         }
     }

@@ -6,7 +6,8 @@ namespace umber::content {
 
 MapData generateCity();
 
-/// Fences, gates and roadblocks round `CityLayout::quarter`, in world space. Show it with `addProp` and the map's material.
+/// Fences, gates and roadblocks round `CityLayout::quarter`, in world space. Show it with `addProp` and the map's
+/// material.
 Prop quarantineFence();
 
 }  // namespace umber::content

@@ -27,14 +27,22 @@ const std::vector<float> kFrontageWithAlley{12, kAlley, 12};
 
 /// Each venue takes the narrow lot nearest to its point.
 constexpr std::pair<Venue, Vec2> kVenueSites[] = {
-    {Venue::House, {-120, 170}},   {Venue::Gym, {-90, 40}},      {Venue::Club, {30, -230}},
+    {Venue::House, {-120, 170}},    {Venue::Gym, {-90, 40}},     {Venue::Club, {30, -230}},
     {Venue::PizzaShop, {-25, -91}}, {Venue::GunShop, {91, -30}}, {Venue::Showroom, {149, -120}},
 };
 
-float lineAt(int index) { return index * kPitch - kRingReach; }
-bool onRing(int index) { return index == 0 || index == kBlocks; }
-char letterAt(IVec2 block) { return kDistricts[kBlocks - 1 - block.y][block.x]; }
-District districtAt(IVec2 block) { return District(std::string_view("DMOUPSH").find(letterAt(block))); }
+float lineAt(int index) {
+    return index * kPitch - kRingReach;
+}
+bool onRing(int index) {
+    return index == 0 || index == kBlocks;
+}
+char letterAt(IVec2 block) {
+    return kDistricts[kBlocks - 1 - block.y][block.x];
+}
+District districtAt(IVec2 block) {
+    return District(std::string_view("DMOUPSH").find(letterAt(block)));
+}
 
 bool joined(IVec2 a, IVec2 b) {
     const bool inside = std::min(a.x, a.y) >= 0 && std::max(b.x, b.y) < kBlocks;
@@ -74,7 +82,8 @@ void planSignals(CityLayout& plan) {
         if (!junction.hasSignals) continue;
         for (const int street : junction.streets) {
             const Vec3 away = plan.streets[street].direction() * (plan.streets[street].from == index ? 1.f : -1.f);
-            const Vec3 post = junction.center + away * (kStopLine - 0.5f) + cross(away, kUp) * (kStreetHalfWidth + 0.6f);
+            const Vec3 post =
+                junction.center + away * (kStopLine - 0.5f) + cross(away, kUp) * (kStreetHalfWidth + 0.6f);
             plan.signals.push_back({poseAt(post + kUp * kKerb, yawOf(away)), index, street});
         }
     }
@@ -85,7 +94,8 @@ void planParking(CityLayout& plan) {
         for (const float way : {1.f, -1.f}) {
             const Vec3 heading = street.direction() * way;
             const Vec3 middle = (street.start + street.end) / 2.f + cross(kUp, heading) * (kStreetHalfWidth - 1.15f);
-            for (int bay = -2; bay <= 2; ++bay) plan.parkingSpots.push_back(poseAt(middle + heading * (bay * 7.f), yawOf(heading)));
+            for (int bay = -2; bay <= 2; ++bay)
+                plan.parkingSpots.push_back(poseAt(middle + heading * (bay * 7.f), yawOf(heading)));
         }
     }
 }
@@ -96,14 +106,16 @@ void planBlocks(CityLayout& plan) {
         for (int x = 0; x < kBlocks; ++x) {
             if (joined({x - 1, y}, {x, y}) || joined({x, y - 1}, {x, y})) continue;
             const IVec2 end(x + 1 + joined({x, y}, {x + 1, y}), y + 1 + joined({x, y}, {x, y + 1}));
-            const Rect kerb{{lineAt(x) + margin(x), lineAt(y) + margin(y)}, {lineAt(end.x) - margin(end.x), lineAt(end.y) - margin(end.y)}};
+            const Rect kerb{{lineAt(x) + margin(x), lineAt(y) + margin(y)},
+                            {lineAt(end.x) - margin(end.x), lineAt(end.y) - margin(end.y)}};
             plan.blocks.push_back({kerb, districtAt({x, y})});
         }
     }
 }
 
 /// Lays lots side by side from `start`, along a frontage that looks toward `yaw`.
-void addLots(CityLayout& plan, Vec3 start, float yaw, const std::vector<float>& widths, float stretch, District district) {
+void addLots(CityLayout& plan, Vec3 start, float yaw, const std::vector<float>& widths, float stretch,
+             District district) {
     const Vec3 along = headingOf(yaw - 90);
     for (const float width : widths) {
         const float span = std::abs(width) * stretch;
@@ -123,7 +135,8 @@ void planTerraces(CityLayout& plan, const Block& block, Random& random) {
         addLots(plan, corner, yaw, {kLotDepth}, 1, block.district);
         plan.lots.back().corner = true;
         const auto& widths = side % 2 == alleySide ? kFrontageWithAlley : random.pick(kFrontages);
-        addLots(plan, corner + headingOf(yaw - 90) * kLotDepth, yaw, widths, (length - 2 * kLotDepth) / 30, block.district);
+        addLots(plan, corner + headingOf(yaw - 90) * kLotDepth, yaw, widths, (length - 2 * kLotDepth) / 30,
+                block.district);
     }
     plan.fightingYards.push_back(center);
 }
@@ -143,8 +156,12 @@ void planOutskirts(CityLayout& plan, Random& random) {
         const float run = 2 * kLine / kRuns;
         for (int i = 0; i < kRuns; ++i) {
             const Vec3 start = -headingOf(yaw) * kLine + headingOf(yaw + 90) * (kLine - i * run) + kUp * kKerb;
-            const District district = yaw == 180 && i > 7 ? District::Suburb : i % 5 < 2 ? District::Midtown : District::OldTown;
-            addLots(plan, start, yaw, district == District::Suburb ? kFrontages[3] : kFrontages[random.intThrough(1, 3)], run / 30, district);
+            const District district = yaw == 180 && i > 7 ? District::Suburb
+                                      : i % 5 < 2         ? District::Midtown
+                                                          : District::OldTown;
+            addLots(plan, start, yaw,
+                    district == District::Suburb ? kFrontages[3] : kFrontages[random.intThrough(1, 3)], run / 30,
+                    district);
         }
     }
 }
@@ -152,7 +169,8 @@ void planOutskirts(CityLayout& plan, Random& random) {
 void planLots(CityLayout& plan) {
     Random random(21);
     for (const Block& block : plan.blocks) {
-        if (block.district == District::Midtown || block.district == District::OldTown) planTerraces(plan, block, random);
+        if (block.district == District::Midtown || block.district == District::OldTown)
+            planTerraces(plan, block, random);
         if (block.district == District::Suburb) planGardens(plan, block);
     }
     planOutskirts(plan, random);
@@ -172,13 +190,16 @@ Rect interiorOf(const CityLayout& plan, District district) {
 Arena planArena(Vec3 center) {
     // One half; the other is the same, turned about the centre.
     const CoverPiece kHalf[] = {
-        {CoverKind::Container, {0, 0, 9}, 0},     {CoverKind::Crates, {-6, 0, -2}, 90},   {CoverKind::Barrier, {-13, 0, 5}, 90},
-        {CoverKind::Sandbags, {-12, 0, -11}, 60}, {CoverKind::Barrels, {-9, 0, 18}, 90},  {CoverKind::Container, {-23, 0, -3}, 90},
-        {CoverKind::Sandbags, {-22, 0, 14}, 110}, {CoverKind::Barrier, {-22, 0, -17}, 80}, {CoverKind::Crates, {-3, 0, -20}, 100},
+        {CoverKind::Container, {0, 0, 9}, 0},     {CoverKind::Crates, {-6, 0, -2}, 90},
+        {CoverKind::Barrier, {-13, 0, 5}, 90},    {CoverKind::Sandbags, {-12, 0, -11}, 60},
+        {CoverKind::Barrels, {-9, 0, 18}, 90},    {CoverKind::Container, {-23, 0, -3}, 90},
+        {CoverKind::Sandbags, {-22, 0, 14}, 110}, {CoverKind::Barrier, {-22, 0, -17}, 80},
+        {CoverKind::Crates, {-3, 0, -20}, 100},
     };
     Arena arena{center, {80, 56}};
     for (const CoverPiece& piece : kHalf)
-        for (const float side : {1.f, -1.f}) arena.cover.push_back({piece.kind, center + piece.position * side, piece.yaw});
+        for (const float side : {1.f, -1.f})
+            arena.cover.push_back({piece.kind, center + piece.position * side, piece.yaw});
     arena.coverPoints = coverPointsOf(arena.cover);
     for (int i = 0; i < 20; ++i) {
         const Vec3 offset(30 + i / 10 * 3.5f, 0, (i % 10 - 4.5f) * 3.6f);
@@ -190,11 +211,14 @@ Arena planArena(Vec3 center) {
 
 Quarter planQuarter(const CityLayout& plan) {
     const Vec3 crossroads(lineAt(1), 0, lineAt(2));
-    Quarter quarter{{Vec2(lineAt(0) + kRingHalfWidth, lineAt(1) + kStreetHalfWidth), Vec2(lineAt(2), lineAt(3)) - kStreetHalfWidth},
-                    poseAt(crossroads, 0)};
+    Quarter quarter{
+        {Vec2(lineAt(0) + kRingHalfWidth, lineAt(1) + kStreetHalfWidth), Vec2(lineAt(2), lineAt(3)) - kStreetHalfWidth},
+        poseAt(crossroads, 0)};
     for (int i = 0; i < 8; ++i) {
         const float yaw = i * 90.f;
-        quarter.spawns.push_back(poseAt(crossroads + headingOf(yaw) * (i < 4 ? 40.f : 62.f) + headingOf(yaw + 90) * (i < 4 ? 1.f : -1.f), yaw + 180));
+        quarter.spawns.push_back(
+            poseAt(crossroads + headingOf(yaw) * (i < 4 ? 40.f : 62.f) + headingOf(yaw + 90) * (i < 4 ? 1.f : -1.f),
+                   yaw + 180));
     }
     for (const Vec3& yard : plan.fightingYards)
         if (quarter.area.contains(planOf(yard))) quarter.spawns.push_back(poseAt(yard, yawOf(crossroads - yard)));
@@ -225,7 +249,10 @@ CityLayout planCity() {
 
 std::array<Vec3, 4> Block::pavementLoop() const {
     const Rect walk = kerb.grown(-2.6f);
-    return {lifted(walk.min, kKerb), {walk.max.x, kKerb, walk.min.y}, lifted(walk.max, kKerb), {walk.min.x, kKerb, walk.max.y}};
+    return {lifted(walk.min, kKerb),
+            {walk.max.x, kKerb, walk.min.y},
+            lifted(walk.max, kKerb),
+            {walk.min.x, kKerb, walk.max.y}};
 }
 
 Pose CityLayout::door(Venue venue) const {
@@ -245,7 +272,9 @@ std::vector<LanePiece> ringLane(float offset, bool clockwise) {
     std::vector<LanePiece> lap;
     for (int side = 0; side < 4; ++side) {
         const Vec3 outward = glm::round(headingOf(side * turn)), along = glm::round(headingOf((side + 1) * turn));
-        const auto point = [&](int line) { return outward * reach + along * std::clamp(lineAt(line), -kStraight, kStraight); };
+        const auto point = [&](int line) {
+            return outward * reach + along * std::clamp(lineAt(line), -kStraight, kStraight);
+        };
         for (int line = 0; line < kBlocks; ++line) lap.push_back({point(line), point(line + 1)});
         lap.push_back({point(kBlocks), along * reach + outward * kStraight, (outward + along) * reach});
     }

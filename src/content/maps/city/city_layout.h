@@ -10,18 +10,18 @@ namespace umber::content {
 
 /// The measures of the street plan, in metres. Roads are at height 0 and traffic keeps right.
 namespace city {
-inline constexpr float kPitch = 80;            ///< From one street to the next.
+inline constexpr float kPitch = 80;              ///< From one street to the next.
 inline constexpr float kStreetHalfWidth = 6.5f;  ///< To the kerb: a lane and a row of parked cars.
-inline constexpr float kLaneOffset = 2.1f;     ///< From a street's centre line to the middle of its lane.
-inline constexpr float kStopLine = 13;         ///< From a junction's centre.
-inline constexpr float kRingReach = 240;       ///< From the city's centre to the ring road's centre line.
+inline constexpr float kLaneOffset = 2.1f;       ///< From a street's centre line to the middle of its lane.
+inline constexpr float kStopLine = 13;           ///< From a junction's centre.
+inline constexpr float kRingReach = 240;         ///< From the city's centre to the ring road's centre line.
 inline constexpr float kRingHalfWidth = 8;
 inline constexpr float kRingCornerRadius = 18;
 inline constexpr float kRingLaneOffsets[] = {2, 5.8f};  ///< Of its two lanes each way.
-inline constexpr float kKerb = 0.14f;          ///< The height of every pavement, yard and lawn.
+inline constexpr float kKerb = 0.14f;                   ///< The height of every pavement, yard and lawn.
 inline constexpr float kPavementWidth = 4.5f;
 inline constexpr float kFrontGarden = 4;  ///< From the pavement to a house in the suburb.
-inline constexpr float kShore = -264;          ///< The Z at which the promenade gives way to the beach.
+inline constexpr float kShore = -264;     ///< The Z at which the promenade gives way to the beach.
 inline constexpr float kSeaLevel = -0.5f;
 }  // namespace city
 

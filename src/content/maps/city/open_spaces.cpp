@@ -42,13 +42,18 @@ void addCircus(MapBuilder& map, Vec3 center, float radius) {
 
 bool isLawn(Vec2 fromFountain) {
     const Vec2 p = glm::abs(fromFountain), fromCircus = glm::abs(p - Vec2(kSideCircus, 0));
-    return std::min({p.x, p.y, fromCircus.x}) > kPathWidth / 2 + 2 && length(p) > kPlazaRadius + 4 && length(fromCircus) > 13;
+    return std::min({p.x, p.y, fromCircus.x}) > kPathWidth / 2 + 2 && length(p) > kPlazaRadius + 4 &&
+           length(fromCircus) > 13;
 }
 
 void plantPark(MapBuilder& map, Rect park) {
     Random random(6);
-    const std::array trees{props::leafyTree(kLeaf, 7), props::leafyTree(kLime, 8), props::leafyTree(kLeaf.shaded(0.85f), 9),
-                           props::leafyTree(lerp(kPink, kSnow, 0.4f), 10), props::leafyTree(kOrange, 11), props::pineTree(2)};
+    const std::array trees{props::leafyTree(kLeaf, 7),
+                           props::leafyTree(kLime, 8),
+                           props::leafyTree(kLeaf.shaded(0.85f), 9),
+                           props::leafyTree(lerp(kPink, kSnow, 0.4f), 10),
+                           props::leafyTree(kOrange, 11),
+                           props::pineTree(2)};
     const std::array undergrowth{props::bush(kLeaf, 2), props::flowers(kYellow, 2), props::flowers(kSnow, 3),
                                  props::grassTuft(kGrass, 1), props::grassTuft(kLime, 2)};
     forEachTile(park.grown(-2), 10, [&](Rect plot) {
@@ -57,7 +62,8 @@ void plantPark(MapBuilder& map, Rect park) {
             map.put(random.pick(trees), {lifted(spot, kKerb), random.range(0, 360), random.range(0.9f, 1.35f)});
         for (int i = 0; i < 3; ++i) {
             const Vec2 near = plot.center() + random.insideUnitCircle() * 5.f;
-            if (isLawn(near - park.center())) map.put(random.pick(undergrowth), {lifted(near, kKerb), random.range(0, 360)});
+            if (isLawn(near - park.center()))
+                map.put(random.pick(undergrowth), {lifted(near, kKerb), random.range(0, 360)});
         }
     });
 }
@@ -82,8 +88,11 @@ void addPark(MapBuilder& map, const CityLayout& plan) {
 void addHeliport(MapBuilder& map, const CityLayout& plan) {
     map.paintHelipad(plan.helipad);
     const Rect lot = plan.openLot;
-    map.ground(GroundKind::Track, plan.helipad).color(kAsphalt.shaded(1.3f)).tile(lifted(lot.center(), kKerb), lot.size());
-    for (float x = lot.min.x + 2; x < lot.max.x; x += 3.2f) map.paintLine({x, kKerb, lot.max.y - 5.5f}, {x, kKerb, lot.max.y - 0.5f}, 0.14f, kSnow);
+    map.ground(GroundKind::Track, plan.helipad)
+        .color(kAsphalt.shaded(1.3f))
+        .tile(lifted(lot.center(), kKerb), lot.size());
+    for (float x = lot.min.x + 2; x < lot.max.x; x += 3.2f)
+        map.paintLine({x, kKerb, lot.max.y - 5.5f}, {x, kKerb, lot.max.y - 0.5f}, 0.14f, kSnow);
     map.put(props::shed({20, 14}, 6, kSilver, kRed), {plan.helipad + Vec3(29, 0, 2), -90});
     map.put(props::windsock(), {plan.helipad + Vec3(-15, 0, 11)});
     map.put(props::barrelRow(kRed), {plan.helipad + Vec3(20, 0, -10)});

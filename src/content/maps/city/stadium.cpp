@@ -22,7 +22,8 @@ struct Course {
 };
 
 std::vector<Course> crossSection() {
-    const Rect seats = atlas::region(Advert::Seats), sponsors = atlas::region(Sign::Sponsors), glass = atlas::region(Facade::BlueGlass);
+    const Rect seats = atlas::region(Advert::Seats), sponsors = atlas::region(Sign::Sponsors),
+               glass = atlas::region(Facade::BlueGlass);
     return {
         {{0, 1.4f}, kWhite, sponsors},
         {{0, 3.4f}, kNavy},
@@ -43,7 +44,9 @@ std::vector<Course> crossSection() {
 
 std::vector<Vec3> bowlRing(const Arena& arena, Vec2 at) {
     const Rect floor{-arena.size / 2.f, arena.size / 2.f};
-    return Ring::acrossY(arena.center + kUp * at.y, plotEdge(floor, {kCornerRadius, kCornerRadius, kCornerRadius, kCornerRadius}, -at.x, kSplits)).points;
+    return Ring::acrossY(arena.center + kUp * at.y,
+                         plotEdge(floor, {kCornerRadius, kCornerRadius, kCornerRadius, kCornerRadius}, -at.x, kSplits))
+        .points;
 }
 
 void addBowl(MapBuilder& map, const Arena& arena) {
@@ -76,7 +79,8 @@ void addStructure(MapBuilder& map, const Arena& arena) {
         const std::size_t next = (i + 1) % inner.size();
         map.scenery(outer[i]).body.color(kSnow).cone(outer[i], eaves[i], 0.5f, 0.8f, 4, Caps::None);
         const Vec3 along = inner[next] - inner[i], outward = normalized(cross(kUp, along));
-        map.scenery(inner[i]).solid(inner[i] + along / 2.f + outward, {2, 3.4f, length(along)}, SolidKind::Building, yawOf(along));
+        map.scenery(inner[i]).solid(inner[i] + along / 2.f + outward, {2, 3.4f, length(along)}, SolidKind::Building,
+                                    yawOf(along));
         map.markArea({std::string(NavVolume::kBlocked), {inner[i], inner[next], outer[next], outer[i]}});
     }
 }
@@ -89,14 +93,17 @@ void addPitch(MapBuilder& map, const Arena& arena) {
     turf.color(kTerracotta).tile(center, arena.size);
     for (int i = 0; i < kStripes; ++i) {
         const Vec3 stripe = center + kRight * half.x * ((2 * i + 1.f) / kStripes - 1);
-        turf.color(kGrass.shaded(i % 2 ? 1.05f : 0.92f)).tile(stripe + kUp * 0.01f, {2 * half.x / kStripes, 2 * half.y});
+        turf.color(kGrass.shaded(i % 2 ? 1.05f : 0.92f))
+            .tile(stripe + kUp * 0.01f, {2 * half.x / kStripes, 2 * half.y});
     }
     const auto paintLoop = [&](Vec3 origin, const Outline& shape, Color color) {
         const auto corners = Ring::acrossY(origin + kUp * 0.01f, shape).points;
-        for (std::size_t i = 0; i < corners.size(); ++i) map.paintLine(corners[i], corners[(i + 1) % corners.size()], 0.22f, color);
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            map.paintLine(corners[i], corners[(i + 1) % corners.size()], 0.22f, color);
     };
     paintLoop(center, outline::ellipse(Vec2(6), 20), kSnow);
-    for (const float grow : {2.f, 4.f}) paintLoop(center, outline::roundedRect((half + grow) * 2.f, 4 + grow, 4), kSnow);
+    for (const float grow : {2.f, 4.f})
+        paintLoop(center, outline::roundedRect((half + grow) * 2.f, 4 + grow, 4), kSnow);
     for (const float side : {-1.f, 1.f}) {
         paintLoop(center + kRight * side * half.x / 2.f, outline::roundedRect({half.x, half.y * 2}, 0, 0), kSnow);
         paintLoop(center + kRight * side * (half.x - 4), outline::roundedRect({8, 22}, 0, 0), kSnow);
@@ -114,7 +121,8 @@ void addForecourt(MapBuilder& map, const Arena& arena) {
         const Pose front = poseAt(arena.center + headingOf(yaw) * reach.y, yaw);
         map.put(props::signboard(Sign::Arena, 26, 5), {front.transformPoint({0, 0, 4}), yaw});
         map.put(props::marketStall(kRed), {front.transformPoint({22, 0, 6}), yaw});
-        map.put(props::billboard(Advert::Screen), {arena.center + headingOf(yaw + 90) * (arena.size.x / 2 + 10) + kUp * 18.5f, yaw - 90, 1.8f});
+        map.put(props::billboard(Advert::Screen),
+                {arena.center + headingOf(yaw + 90) * (arena.size.x / 2 + 10) + kUp * 18.5f, yaw - 90, 1.8f});
         for (int i = 0; i < 8; ++i) {
             const float x = (i % 2 ? 1 : -1) * (17 + i / 2 * 11.f);
             map.put(props::flagpole(kFlags[i / 2]), {front.transformPoint({x, 0, 9})});

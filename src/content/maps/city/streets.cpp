@@ -53,7 +53,8 @@ void addPavement(MapBuilder& map, const Block& block) {
     MeshBuilder& kerb = map.ground(GroundKind::Asphalt, center).color(kKerbStone);
     addBand(kerb, edge(0), 0, edge(0.04f), kKerb);
     addBand(kerb, edge(0.04f), kKerb, edge(kKerbWidth), kKerb);
-    addBand(map.ground(GroundKind::Paving, center).color(pavingOf(block.district)), edge(kKerbWidth), kKerb, plotEdge(block.interior(), {}), kKerb);
+    addBand(map.ground(GroundKind::Paving, center).color(pavingOf(block.district)), edge(kKerbWidth), kKerb,
+            plotEdge(block.interior(), {}), kKerb);
 
     MeshBuilder slab;
     addBand(slab, edge(0), 0, edge(0.04f), kKerb);
@@ -63,14 +64,17 @@ void addPavement(MapBuilder& map, const Block& block) {
     const Vec2 size = block.kerb.size();
     for (const float side : {-1.f, 1.f}) {
         map.markArea(areas::kRoad, center + kRight * side * (size.x - kPavementWidth) / 2.f, {kPavementWidth, size.y});
-        map.markArea(areas::kRoad, center + kForward * side * (size.y - kPavementWidth) / 2.f, {size.x, kPavementWidth});
+        map.markArea(areas::kRoad, center + kForward * side * (size.y - kPavementWidth) / 2.f,
+                     {size.x, kPavementWidth});
     }
 }
 
 /// The pavement outside the ring road, and the grass behind it.
 void addOuterPavement(MapBuilder& map) {
     constexpr float kRadius = kRingCornerRadius + kRingHalfWidth;
-    const auto edge = [](float out) { return plotEdge(Rect{}.grown(kRingEdge), {kRadius, kRadius, kRadius, kRadius}, -out, kRingSplits); };
+    const auto edge = [](float out) {
+        return plotEdge(Rect{}.grown(kRingEdge), {kRadius, kRadius, kRadius, kRadius}, -out, kRingSplits);
+    };
     const Outline frontage = plotEdge(Rect{}.grown(kRingEdge + kPavementWidth), {}, 0, kRingSplits);
     const Outline limit = plotEdge({{-345, kShore}, {345, 345}}, {}, 0, kRingSplits);
     MeshBuilder& kerb = map.ground(GroundKind::Asphalt, Vec3(1000)).color(kKerbStone);
@@ -84,7 +88,8 @@ void addOuterPavement(MapBuilder& map) {
     addBand(slab, plotEdge({{-270, kShore}, {270, 270}}, {}, 0, kRingSplits), kKerb, edge(0.04f), kKerb);
     map.solidMesh(*slab.build(), SolidKind::Street);
     for (const float yaw : {0.f, 90.f, 180.f, 270.f})
-        map.markArea(areas::kRoad, headingOf(yaw) * (kRingEdge + kPavementWidth / 2), {2 * (kRingEdge + kPavementWidth), kPavementWidth}, yaw);
+        map.markArea(areas::kRoad, headingOf(yaw) * (kRingEdge + kPavementWidth / 2),
+                     {2 * (kRingEdge + kPavementWidth), kPavementWidth}, yaw);
 }
 
 /// A zebra across a road that runs along `along`.
@@ -100,7 +105,8 @@ void addCrossing(MapBuilder& map, Vec3 center, Vec3 along, float halfWidth) {
 
 void markStreet(MapBuilder& map, const Street& street) {
     const Vec3 along = street.direction(), right = cross(kUp, along);
-    const Vec3 first = street.start + along * kStopLine, last = street.end - along * (kStopLine + (street.to < 0 ? 1.5f : 0));
+    const Vec3 first = street.start + along * kStopLine,
+               last = street.end - along * (kStopLine + (street.to < 0 ? 1.5f : 0));
     map.paintDashes(first, last, 0.2f, 2.6f, kYellow);
     for (const auto& [line, way] : {std::pair(last, 1.f), std::pair(first, -1.f)}) {
         const Vec3 heading = along * way, side = right * way;
@@ -108,7 +114,9 @@ void markStreet(MapBuilder& map, const Street& street) {
         map.paintLine(line, line + side * (kStreetHalfWidth - 0.7f), 0.4f, kRoadPaint);
         const Vec3 tip = line + side * kLaneOffset - heading * 3.f;
         map.paintLine(tip - heading * 3.6f, tip - heading * 1.3f, 0.25f, kRoadPaint);
-        map.ground(GroundKind::Paint, tip).color(kRoadPaint).triangle(tip - heading * 1.3f - side * 0.45f, tip, tip - heading * 1.3f + side * 0.45f);
+        map.ground(GroundKind::Paint, tip)
+            .color(kRoadPaint)
+            .triangle(tip - heading * 1.3f - side * 0.45f, tip, tip - heading * 1.3f + side * 0.45f);
     }
     const Vec3 manhole = lerp(first, last, 0.37f) + right * 1.2f;
     map.ground(GroundKind::Paint, manhole).color(kGunmetal).patch(manhole, outline::ellipse(Vec2(0.5f), 8));
@@ -125,14 +133,17 @@ void markRingRoad(MapBuilder& map) {
         for (const LanePiece& piece : ringLane(0.18f, clockwise)) {
             const int steps = piece.control ? 6 : 1;
             const Vec3 control = piece.control.value_or((piece.start + piece.end) / 2.f);
-            const auto at = [&](float t) { return lerp(lerp(piece.start, control, t), lerp(control, piece.end, t), t); };
+            const auto at = [&](float t) {
+                return lerp(lerp(piece.start, control, t), lerp(control, piece.end, t), t);
+            };
             for (int i = 0; i < steps; ++i) map.paintLine(at(float(i) / steps), at((i + 1.f) / steps), 0.16f, kYellow);
         }
         for (const LanePiece& piece : ringLane((kRingLaneOffsets[0] + kRingLaneOffsets[1]) / 2, clockwise))
             if (!piece.control) map.paintDashes(piece.start, piece.end, 0.18f, 3.2f, kRoadPaint);
     }
     for (const float yaw : {0.f, 90.f, 180.f, 270.f})
-        addCrossing(map, headingOf(yaw) * kRingReach + headingOf(yaw + 90) * kCrossing, headingOf(yaw + 90), kRingHalfWidth);
+        addCrossing(map, headingOf(yaw) * kRingReach + headingOf(yaw + 90) * kCrossing, headingOf(yaw + 90),
+                    kRingHalfWidth);
 }
 
 /// Puts lamps, trees and odds and ends along the kerbs.
@@ -145,7 +156,8 @@ public:
         const int slots = int((length - 18) / 12) * 2 + 1;
         const Prop& tree = treeFor(district);
         for (int i = 0; i < slots; ++i) {
-            const Vec3 spot = middle - headingOf(yaw) * 0.85f + headingOf(yaw + 90) * (length - 20) * (i / (slots - 1.f) - 0.5f);
+            const Vec3 spot =
+                middle - headingOf(yaw) * 0.85f + headingOf(yaw + 90) * (length - 20) * (i / (slots - 1.f) - 0.5f);
             if (i % 4 == 0)
                 map_.put(lamp_, {spot, yaw});
             else if (i % 4 == 2 || (district == District::Suburb && random_.chance(0.3f)))
@@ -158,7 +170,9 @@ public:
     void addShelter(Vec3 spot, float yaw) { map_.put(shelter_, {spot, yaw}); }
 
 private:
-    const Prop& treeFor(District district) { return trees_[district == District::OldTown ? random_.intThrough(1, 3) : random_.intThrough(0, 1)]; }
+    const Prop& treeFor(District district) {
+        return trees_[district == District::OldTown ? random_.intThrough(1, 3) : random_.intThrough(0, 1)];
+    }
 
     void plant(const Prop& tree, Vec3 spot) {
         map_.put(tree, {spot, random_.range(0, 360), random_.range(0.8f, 0.95f)});
@@ -169,7 +183,8 @@ private:
     Random random_{8};
     Prop lamp_ = props::streetLamp(), shelter_ = props::busShelter();
     std::array<Prop, 4> trees_{props::leafyTree(kLeaf, 1), props::leafyTree(lerp(kLeaf, kLime, 0.5f), 2),
-                               props::leafyTree(lerp(kOrange, kYellow, 0.4f), 3), props::leafyTree(lerp(kPink, kSnow, 0.4f), 4)};
+                               props::leafyTree(lerp(kOrange, kYellow, 0.4f), 3),
+                               props::leafyTree(lerp(kPink, kSnow, 0.4f), 4)};
     std::array<Prop, 6> oddments_{props::bench(),   props::litterBin(),    props::hydrant(),
                                   props::postBox(), props::planter(kPink), props::planter(kYellow)};
 };
@@ -179,9 +194,11 @@ void furnishStreets(MapBuilder& map, const CityLayout& plan) {
     for (const Block& block : plan.blocks) {
         for (int side = 0; side < 4; ++side) {
             const float yaw = side * 90.f;
-            const Vec3 middle = lifted(block.kerb.center(), kKerb) + headingOf(yaw) * block.kerb.size()[1 - side % 2] / 2.f;
+            const Vec3 middle =
+                lifted(block.kerb.center(), kKerb) + headingOf(yaw) * block.kerb.size()[1 - side % 2] / 2.f;
             furnisher.furnish(middle, yaw, block.kerb.size()[side % 2], block.district);
-            if (block.district >= District::Park) furnisher.addShelter(middle - headingOf(yaw) * 4.4f + headingOf(yaw + 90) * 14.f, yaw);
+            if (block.district >= District::Park)
+                furnisher.addShelter(middle - headingOf(yaw) * 4.4f + headingOf(yaw + 90) * 14.f, yaw);
         }
     }
     for (const float yaw : {90.f, 180.f, 270.f})

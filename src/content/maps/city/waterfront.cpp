@@ -19,12 +19,16 @@ constexpr float kSeaBed = -1.1f;
 constexpr float kWaterline = kShore - kBeachWidth * (kKerb - kSeaLevel) / (kKerb - kSeaBed);
 constexpr Color kCloths[] = {kRed, kTeal, kYellow, kBlue, kCoral};
 
-Vec3 onSand(float x, float z) { return {x, lerp(kKerb, kSeaBed, (kShore - z) / kBeachWidth), z}; }
+Vec3 onSand(float x, float z) {
+    return {x, lerp(kKerb, kSeaBed, (kShore - z) / kBeachWidth), z};
+}
 
 void addBeach(MapBuilder& map, Rect playArea) {
     forEachTile({{-kCoastReach, 0}, {kCoastReach, 1}}, 86, [&](Rect span) {
         const auto strip = [&](GroundKind kind, float near, float far, float height, Color from, Color to) {
-            const auto at = [&](float x, float z) { return kind == GroundKind::Soil ? onSand(x, z) : Vec3(x, height, z); };
+            const auto at = [&](float x, float z) {
+                return kind == GroundKind::Soil ? onSand(x, z) : Vec3(x, height, z);
+            };
             MeshBuilder& b = map.ground(kind, at(span.min.x, near));
             b.colorBy([=](Vec3 point, Vec3) { return point.z > far + 0.01f ? from : to; });
             b.quad(at(span.min.x, far), at(span.min.x, near), at(span.max.x, near), at(span.max.x, far));
@@ -38,7 +42,8 @@ void addBeach(MapBuilder& map, Rect playArea) {
     forEachTile({{playArea.min.x - 4, 0}, {playArea.max.x + 4, 1}}, 60, [&](Rect span) {
         const float x = span.center().x;
         map.scenery({}).slope(onSand(x, kShore - kBeachWidth), onSand(x, kShore), span.size().x);
-        map.scenery({}).solid({x, kSeaBed - 3, kShore - kBeachWidth}, {span.size().x, 3, kBeachWidth}, SolidKind::Ground);
+        map.scenery({}).solid({x, kSeaBed - 3, kShore - kBeachWidth}, {span.size().x, 3, kBeachWidth},
+                              SolidKind::Ground);
     });
     map.setWater({{playArea.min.x, kSeaBed - 1, playArea.min.y}, {playArea.max.x, kSeaLevel, kWaterline}});
 }
@@ -57,8 +62,10 @@ void addPromenade(MapBuilder& map, const CityLayout& plan, Random& random) {
         if (std::abs(i) < 2) continue;
         map.put(random.pick(palms), {{x, kKerb, kShore + 9.3f}, random.range(0, 360), random.range(1, 1.25f)});
         map.put(i % 2 ? lamp : bench, {{x, kKerb, kShore + 0.7f}, 180});
-        if (i % 7 == 3) map.put(props::marketStall(random.pick(kCloths)), {{x + 6, kKerb, kShore + 8.5f}, 180});
-        else map.put(flowers, {{x + 6, kKerb, kShore + 9.3f}});
+        if (i % 7 == 3)
+            map.put(props::marketStall(random.pick(kCloths)), {{x + 6, kKerb, kShore + 8.5f}, 180});
+        else
+            map.put(flowers, {{x + 6, kKerb, kShore + 9.3f}});
     }
 }
 
@@ -68,16 +75,19 @@ void addBathers(MapBuilder& map, const CityLayout& plan, Random& random) {
         const float z = kShore - random.range(5, 13);
         const Color cloth = random.pick(kCloths);
         map.put(props::parasol(cloth), {onSand(x, z)});
-        for (const float side : {-1.1f, 1.1f}) map.put(props::sunLounger(cloth), {onSand(x + side, z - 0.5f), 180 + random.range(-12, 12)});
+        for (const float side : {-1.1f, 1.1f})
+            map.put(props::sunLounger(cloth), {onSand(x + side, z - 0.5f), 180 + random.range(-12, 12)});
     }
     for (const float x : {-130.f, 110.f}) map.put(props::lookoutTower(kRed), {onSand(x, kShore - 16), 180});
     // Breakwaters show where the beach ends.
     for (const float x : {plan.playArea.min.x, plan.playArea.max.x})
         for (float z = kShore + 12; z > plan.playArea.min.y - 14; z -= 4.5f)
-            map.put(props::boulder(random.next()), {onSand(x + random.range(-1, 1), z), random.range(60, 120), random.range(2, 2.8f)});
+            map.put(props::boulder(random.next()),
+                    {onSand(x + random.range(-1, 1), z), random.range(60, 120), random.range(2, 2.8f)});
     map.put(props::lighthouse(), {{plan.playArea.max.x + 2, 0, plan.playArea.min.y - 18}});
     for (int i = 0; i < 7; ++i)
-        map.put(props::sailingBoat(random.pick(kCloths)), {{i * 75 - 230.f, kSeaLevel, random.range(-430, -340)}, random.range(30, 150)});
+        map.put(props::sailingBoat(random.pick(kCloths)),
+                {{i * 75 - 230.f, kSeaLevel, random.range(-430, -340)}, random.range(30, 150)});
 }
 
 void addPier(MapBuilder& map, Rect pier) {
@@ -93,7 +103,8 @@ void addPier(MapBuilder& map, Rect pier) {
         map.put(props::railing(pier.size().y - 8, kSnow), {{edge, kKerb, center.z - 4}, 90});
         for (int i = 0; i < 3; ++i) {
             const Color cloth = kCloths[i + (side > 0) * 2];
-            map.put(side > 0 ? props::marketStall(cloth) : props::cafeTable(cloth), {{edge - side * 3, kKerb, pier.max.y - 12 - i * 7}, -side * 90});
+            map.put(side > 0 ? props::marketStall(cloth) : props::cafeTable(cloth),
+                    {{edge - side * 3, kKerb, pier.max.y - 12 - i * 7}, -side * 90});
         }
     }
 }

@@ -27,15 +27,16 @@ struct Stack {
 
 /// The east half: the rows that divide the three routes, and the screens before the base.
 constexpr Stack kStacks[] = {
-    {{6, 14}, 0, 2},   {{12.2f, 14}, 0, 1},  {{24, 13}, 0, 1},   {{30.2f, 13}, 0, 2},  {{30.2f, 15.5f}, 0, 1},
-    {{3.1f, -14}, 0, 1}, {{9.3f, -14}, 0, 2}, {{21, -13}, 0, 2},  {{27.2f, -13}, 0, 3}, {{33.4f, -13}, 0, 1},
-    {{27.2f, -15.5f}, 0, 1}, {{42, 6}, 90, 1}, {{42, -6}, 90, 1}, {{54, 33}, 0, 2},     {{54, 30.5f}, 0, 1},
-    {{55, -31}, 20, 1},
+    {{6, 14}, 0, 2},        {{12.2f, 14}, 0, 1},  {{24, 13}, 0, 1},        {{30.2f, 13}, 0, 2},
+    {{30.2f, 15.5f}, 0, 1}, {{3.1f, -14}, 0, 1},  {{9.3f, -14}, 0, 2},     {{21, -13}, 0, 2},
+    {{27.2f, -13}, 0, 3},   {{33.4f, -13}, 0, 1}, {{27.2f, -15.5f}, 0, 1}, {{42, 6}, 90, 1},
+    {{42, -6}, 90, 1},      {{54, 33}, 0, 2},     {{54, 30.5f}, 0, 1},     {{55, -31}, 20, 1},
 };
 
 void addStack(MapBuilder& map, const Stack& stack, Random& random) {
     for (int level = 0; level < stack.height; ++level)
-        map.put(props::container(random.pick(props::kContainerPaints)), {lifted(stack.position, level * kContainerSize.y), stack.yaw});
+        map.put(props::container(random.pick(props::kContainerPaints)),
+                {lifted(stack.position, level * kContainerSize.y), stack.yaw});
 }
 
 void addYard(MapBuilder& map, const DocksLayout& plan, Random& random) {
@@ -50,10 +51,13 @@ void addYard(MapBuilder& map, const DocksLayout& plan, Random& random) {
     for (const float z : {-38.f, -18.5f}) map.paintLine({-kPortReach, 0, z}, {kPortReach, 0, z}, 0.35f, kGunmetal);
     for (int i = 0; i < 26; ++i) {
         const Vec3 stain(random.range(-58, 58), 0, (i % 2 ? 1 : -1) * random.range(21, 36));
-        map.ground(GroundKind::Track, stain).color(kConcrete.shaded(0.88f)).patch(stain, outline::ellipse({random.range(0.6f, 2), random.range(0.5f, 1.2f)}, 7));
+        map.ground(GroundKind::Track, stain)
+            .color(kConcrete.shaded(0.88f))
+            .patch(stain, outline::ellipse({random.range(0.6f, 2), random.range(0.5f, 1.2f)}, 7));
     }
     for (const float side : {1.f, -1.f}) {
-        for (const Stack& stack : kStacks) addStack(map, {stack.position * Vec2(side, 1), stack.yaw * side, stack.height}, random);
+        for (const Stack& stack : kStacks)
+            addStack(map, {stack.position * Vec2(side, 1), stack.yaw * side, stack.height}, random);
         map.put(props::forklift(), {{side * 31, 0, 22}, side * 130});
         map.put(props::floodlight(15), {{side * 36, 0, 17.5f}, -side * 120});
         for (int i = 0; i < 3; ++i) map.put(props::trafficCone(), {{side * (15.5f + i * 1.3f), 0, -17.f - i % 2}});
@@ -100,7 +104,9 @@ void addPerimeter(MapBuilder& map, Rect yard, Random& random) {
     for (const float x : {yard.min.x, yard.max.x})
         for (int i = 0; i < 7; ++i) map.put(shortWall, {{x, 0, yard.min.y + (i + 0.5f) * 12}, 90});
     for (const float side : {-1.f, 1.f}) {
-        for (int i = 0; i < 24; ++i) addStack(map, {{side * (68 + i / 8 * 9.f), i % 8 * 6.6f - 10}, 90, random.intThrough(1, 3) + i / 8}, random);
+        for (int i = 0; i < 24; ++i)
+            addStack(map, {{side * (68 + i / 8 * 9.f), i % 8 * 6.6f - 10}, 90, random.intThrough(1, 3) + i / 8},
+                     random);
         for (int i = 0; i < 5; ++i) addStack(map, {{side * (30 + i * 6.5f), 47}, 0, random.intThrough(2, 4)}, random);
         map.put(props::storageTank(kRed), {{side * 48, 0, 68}, 0, 1.5f});
         map.put(props::shed({46, 28}, 10, side > 0 ? kCoral : kCream, kSlate), {{side * 130, 0, 25}, 180});
@@ -109,14 +115,17 @@ void addPerimeter(MapBuilder& map, Rect yard, Random& random) {
 
 void addWaterside(MapBuilder& map, Rect yard) {
     const float edge = yard.min.y - 0.5f;
-    map.scenery({0, 0, edge}).body.color(kRock).block({0, kSeaLevel - 1, edge}, {2 * kPortReach, -kSeaLevel + 0.98f, 0.5f});
+    map.scenery({0, 0, edge})
+        .body.color(kRock)
+        .block({0, kSeaLevel - 1, edge}, {2 * kPortReach, -kSeaLevel + 0.98f, 0.5f});
     const Prop rail = props::railing(12.4f, kYellow), post = props::mooringPost();
     for (int i = 0; i < 10; ++i) {
         const float x = yard.min.x + (i + 0.5f) * 12.4f;
         map.put(rail, {{x, 0, yard.min.y}});
         map.put(post, {{x, 0, yard.min.y + 1.2f}});
     }
-    for (const float x : {-120.f, -17.f, 17.f, 110.f}) map.put(props::gantryCrane(std::abs(x) > 50 ? kSky : x < 0 ? kYellow : kRed), {{x, 0, -28.25f}, 180});
+    for (const float x : {-120.f, -17.f, 17.f, 110.f})
+        map.put(props::gantryCrane(std::abs(x) > 50 ? kSky : x < 0 ? kYellow : kRed), {{x, 0, -28.25f}, 180});
     map.put(props::cargoShip(kNavy, 1), {{-6, kSeaLevel, edge - 12}, 90});
     map.put(props::cargoShip(kGreen.shaded(0.7f), 2), {{170, kSeaLevel, -230}, -60});
     map.put(props::lighthouse(), {{-130, kSeaLevel, -190}});

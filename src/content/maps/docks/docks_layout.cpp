@@ -7,17 +7,21 @@ namespace {
 
 /// The east half.
 constexpr CoverPiece kCover[] = {
-    {CoverKind::Sandbags, {41, 0, 15}, 70},  {CoverKind::Sandbags, {41, 0, -15}, 110}, {CoverKind::Barrier, {32, 0, 6}, 90},
-    {CoverKind::Crates, {29, 0, -5}, 80},    {CoverKind::Barrels, {21, 0, 3}, 100},    {CoverKind::Sacks, {14, 0, -7.5f}, 90},
-    {CoverKind::Barrier, {7, 0, 7.5f}, 90},  {CoverKind::Container, {37, 0, -27}, 65}, {CoverKind::Barrier, {27, 0, -33}, 90},
-    {CoverKind::Crates, {22, 0, -22}, 100},  {CoverKind::Barrels, {12, 0, -30}, 80},   {CoverKind::Sandbags, {5, 0, -22}, 90},
-    {CoverKind::Barrier, {38, 0, 28}, 100},  {CoverKind::Barrels, {30, 0, 34}, 90},    {CoverKind::Crates, {18, 0, 26}, 90},
-    {CoverKind::Sacks, {12, 0, 34}, 90},     {CoverKind::Crates, {5, 0, 28.5f}, 70},
+    {CoverKind::Sandbags, {41, 0, 15}, 70}, {CoverKind::Sandbags, {41, 0, -15}, 110},
+    {CoverKind::Barrier, {32, 0, 6}, 90},   {CoverKind::Crates, {29, 0, -5}, 80},
+    {CoverKind::Barrels, {21, 0, 3}, 100},  {CoverKind::Sacks, {14, 0, -7.5f}, 90},
+    {CoverKind::Barrier, {7, 0, 7.5f}, 90}, {CoverKind::Container, {37, 0, -27}, 65},
+    {CoverKind::Barrier, {27, 0, -33}, 90}, {CoverKind::Crates, {22, 0, -22}, 100},
+    {CoverKind::Barrels, {12, 0, -30}, 80}, {CoverKind::Sandbags, {5, 0, -22}, 90},
+    {CoverKind::Barrier, {38, 0, 28}, 100}, {CoverKind::Barrels, {30, 0, 34}, 90},
+    {CoverKind::Crates, {18, 0, 26}, 90},   {CoverKind::Sacks, {12, 0, 34}, 90},
+    {CoverKind::Crates, {5, 0, 28.5f}, 70},
 };
 
 DocksBase planBase(float side) {
     DocksBase base{{side * 50, 0, 0}};
-    for (int i = 0; i < 20; ++i) base.spawns.push_back(poseAt({side * (47 + i / 10 * 3.f), 0, (i % 10 - 4.5f) * 2.4f}, -side * 90));
+    for (int i = 0; i < 20; ++i)
+        base.spawns.push_back(poseAt({side * (47 + i / 10 * 3.f), 0, (i % 10 - 4.5f) * 2.4f}, -side * 90));
     return base;
 }
 
@@ -38,7 +42,8 @@ DocksLayout planDocks() {
                    mirroredRoute("Yard", {plan.deck, {16, 0, 0}, {36, 0, 0}, {50, 0, 0}}),
                    mirroredRoute("Quay", {{0, 0, -26}, {28, 0, -27}, {46, 0, -22}, {50, 0, 0}})};
     for (const CoverPiece& piece : kCover)
-        for (const float side : {1.f, -1.f}) plan.cover.push_back({piece.kind, piece.position * Vec3(side, 1, 1), piece.yaw * side});
+        for (const float side : {1.f, -1.f})
+            plan.cover.push_back({piece.kind, piece.position * Vec3(side, 1, 1), piece.yaw * side});
     plan.coverPoints = coverPointsOf(plan.cover);
     return plan;
 }

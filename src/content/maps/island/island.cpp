@@ -27,7 +27,8 @@ void addTracks(MapBuilder& map, const IslandLayout& plan) {
             return Vec2(along.y, -along.x) * kTrackWidth * (0.42f + 0.16f * noise::smooth(track[i] / 7.f));
         };
         for (std::size_t i = 1; i < track.size(); ++i) {
-            const Outline piece{track[i - 1] - side(i - 1), track[i - 1] + side(i - 1), track[i] + side(i), track[i] - side(i)};
+            const Outline piece{track[i - 1] - side(i - 1), track[i - 1] + side(i - 1), track[i] + side(i),
+                                track[i] - side(i)};
             drape(map, GroundKind::Track, kTrackColor, piece);
             map.markArea({std::string(areas::kRoad), Ring::acrossY({}, piece).points});
         }
@@ -47,7 +48,8 @@ void addFields(MapBuilder& map) {
         int row = 0;
         for (float x = field.min.x; x < field.max.x; x += kRow) {
             const Color color = ++row % 2 ? kCrops[i] : lerp(kCrops[i], kEarth, 0.6f);
-            drape(map, GroundKind::Track, color, {{x, field.min.y}, {x + kRow, field.min.y}, {x + kRow, field.max.y}, {x, field.max.y}});
+            drape(map, GroundKind::Track, color,
+                  {{x, field.min.y}, {x + kRow, field.min.y}, {x + kRow, field.max.y}, {x, field.max.y}});
         }
     }
 }
@@ -71,16 +73,22 @@ private:
     bool isPaved(Vec2 point) const {
         const auto near = [&](const Village& village) { return distance(point, planOf(village.center)) < 22; };
         const auto sown = [&](const Rect& field) { return field.grown(4).contains(point); };
-        return kAirfield.grown(3).contains(point) || kResortGrounds.grown(3).contains(point) || std::ranges::any_of(plan_.villages, near) ||
-               std::ranges::any_of(kFields, sown);
+        return kAirfield.grown(3).contains(point) || kResortGrounds.grown(3).contains(point) ||
+               std::ranges::any_of(plan_.villages, near) || std::ranges::any_of(kFields, sown);
     }
 
     bool isOpenCountry(Vec2 point) const {
-        const auto within = [&](float reach) { return [=](Vec3 spot) { return distance(point, planOf(spot)) < reach; }; };
-        const auto inVillage = [&](const Village& village) { return distance(point, planOf(village.center)) < village.radius + 2; };
-        return !isPaved(point) && std::ranges::none_of(plan_.villages, inVillage) && std::ranges::none_of(plan_.landingPoints, within(6)) &&
-               std::ranges::none_of(plan_.lootSpots, within(5)) && std::ranges::none_of(plan_.cover, within(6), &CoverPiece::position) &&
-               distance(point, kSummit) > 9 && !plan_.resort.jetty.grown(8).contains(point);
+        const auto within = [&](float reach) {
+            return [=](Vec3 spot) { return distance(point, planOf(spot)) < reach; };
+        };
+        const auto inVillage = [&](const Village& village) {
+            return distance(point, planOf(village.center)) < village.radius + 2;
+        };
+        return !isPaved(point) && std::ranges::none_of(plan_.villages, inVillage) &&
+               std::ranges::none_of(plan_.landingPoints, within(6)) &&
+               std::ranges::none_of(plan_.lootSpots, within(5)) &&
+               std::ranges::none_of(plan_.cover, within(6), &CoverPiece::position) && distance(point, kSummit) > 9 &&
+               !plan_.resort.jetty.grown(8).contains(point);
     }
 
     void plantTree(Vec2 point, float inland) {
@@ -99,21 +107,26 @@ private:
         if (random_.chance(0.2f)) put(random_.pick(shrubs_), point + 1.5f, random_.range(0.8f, 1.4f));
         for (int i = 0; i < 2; ++i) {
             const Vec2 clump = point + random_.insideUnitCircle() * 2.5f;
-            for (int k = 0; k < 2; ++k) put(random_.pick(tufts_), clump + random_.insideUnitCircle() * 0.6f, random_.range(0.8f, 1.4f));
+            for (int k = 0; k < 2; ++k)
+                put(random_.pick(tufts_), clump + random_.insideUnitCircle() * 0.6f, random_.range(0.8f, 1.4f));
         }
     }
 
-    void put(const Prop& prop, Vec2 point, float scale) { map_.put(prop, {onGround(point), random_.range(0, 360), scale}); }
+    void put(const Prop& prop, Vec2 point, float scale) {
+        map_.put(prop, {onGround(point), random_.range(0, 360), scale});
+    }
 
     MapBuilder& map_;
     const IslandLayout& plan_;
     Random random_{12};
     std::array<Prop, 2> palms_{props::palmTree(1), props::palmTree(2)};
     std::array<Prop, 3> pines_{props::pineTree(1), props::pineTree(2), props::pineTree(3)};
-    std::array<Prop, 5> broadleaves_{props::leafyTree(kLeaf, 1), props::leafyTree(kLeaf.shaded(0.85f), 2), props::leafyTree(kLime, 3),
-                                     props::leafyTree(lerp(kLeaf, kLime, 0.4f), 4), props::leafyTree(lerp(kOrange, kYellow, 0.5f), 5)};
+    std::array<Prop, 5> broadleaves_{props::leafyTree(kLeaf, 1), props::leafyTree(kLeaf.shaded(0.85f), 2),
+                                     props::leafyTree(kLime, 3), props::leafyTree(lerp(kLeaf, kLime, 0.4f), 4),
+                                     props::leafyTree(lerp(kOrange, kYellow, 0.5f), 5)};
     std::array<Prop, 2> rocks_{props::boulder(1), props::boulder(2)};
-    std::array<Prop, 4> shrubs_{props::bush(kLeaf, 1), props::bush(kLime, 2), props::flowers(kYellow, 1), props::flowers(kPink, 2)};
+    std::array<Prop, 4> shrubs_{props::bush(kLeaf, 1), props::bush(kLime, 2), props::flowers(kYellow, 1),
+                                props::flowers(kPink, 2)};
     std::array<Prop, 2> tufts_{props::grassTuft(kGrass.shaded(1.05f), 1), props::grassTuft(kLime, 2)};
 };
 

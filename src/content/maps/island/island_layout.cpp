@@ -11,7 +11,9 @@ using namespace island;
 
 constexpr float kBattleRadius = 170;  ///< Metres from the middle within which bots land.
 
-Vec2 siteAt(int index) { return planOf(kVillageSites[index].center); }
+Vec2 siteAt(int index) {
+    return planOf(kVillageSites[index].center);
+}
 
 /// Wanders from one point to the other, and arrives straight.
 std::vector<Vec2> windingTrack(Vec2 from, Vec2 to, float sway) {
@@ -27,8 +29,9 @@ std::vector<Vec2> windingTrack(Vec2 from, Vec2 to, float sway) {
 
 void planTracks(IslandLayout& plan) {
     const std::pair<Vec2, Vec2> routes[] = {
-        {siteAt(0), siteAt(1)}, {siteAt(0), siteAt(2)},  {siteAt(0), siteAt(3)},  {siteAt(0), siteAt(4)},    {siteAt(1), siteAt(5)},
-        {siteAt(4), siteAt(6)}, {siteAt(2), {190, 62}}, {siteAt(3), {190, -50}}, {siteAt(0), {-10, -172}},
+        {siteAt(0), siteAt(1)}, {siteAt(0), siteAt(2)},  {siteAt(0), siteAt(3)},
+        {siteAt(0), siteAt(4)}, {siteAt(1), siteAt(5)},  {siteAt(4), siteAt(6)},
+        {siteAt(2), {190, 62}}, {siteAt(3), {190, -50}}, {siteAt(0), {-10, -172}},
     };
     float sway = 8;
     for (const auto& [from, to] : routes) plan.tracks.push_back(windingTrack(from, to, sway = -sway));
@@ -45,7 +48,8 @@ std::vector<CoverKind> coverOf(VillageKind kind) {
 }
 
 /// Calls `visit` with points about `spacing` apart on a circle, and the yaw toward its centre, leaving the tracks free.
-void forEachOnCircle(const IslandLayout& plan, Vec3 center, float radius, float spacing, float margin, const std::function<void(Vec3, float)>& visit) {
+void forEachOnCircle(const IslandLayout& plan, Vec3 center, float radius, float spacing, float margin,
+                     const std::function<void(Vec3, float)>& visit) {
     const int count = int(2 * kPi * radius / spacing);
     for (int i = 0; i < count; ++i) {
         const float yaw = 360.f * i / count + radius * 7;
@@ -57,8 +61,12 @@ void forEachOnCircle(const IslandLayout& plan, Vec3 center, float radius, float 
 void planVillage(IslandLayout& plan, const VillageSite& site, Random& random) {
     Village village{site.name, site.kind, site.center, site.radius};
     const auto kinds = coverOf(site.kind);
-    const auto addPlot = [&](Vec3 point, float yaw) { village.plots.push_back(poseAt(point, yaw + random.range(-8, 8))); };
-    const auto addPiece = [&](Vec3 point, float yaw) { plan.cover.push_back({random.pick(kinds), point, yaw + random.range(-20, 20)}); };
+    const auto addPlot = [&](Vec3 point, float yaw) {
+        village.plots.push_back(poseAt(point, yaw + random.range(-8, 8)));
+    };
+    const auto addPiece = [&](Vec3 point, float yaw) {
+        plan.cover.push_back({random.pick(kinds), point, yaw + random.range(-20, 20)});
+    };
     const auto addLoot = [&](Vec3 point, float) { plan.lootSpots.push_back(point); };
     const auto addLanding = [&](Vec3 point, float) { plan.landingPoints.push_back(point); };
 
@@ -70,7 +78,8 @@ void planVillage(IslandLayout& plan, const VillageSite& site, Random& random) {
         forEachOnCircle(plan, site.center, 46, 22, 9, addPlot);
     }
     forEachOnCircle(plan, site.center, site.radius + 6, 38, 5, addPiece);
-    if (length(planOf(site.center)) + site.radius < kBattleRadius) forEachOnCircle(plan, site.center, 15.6f, 30, 0, addLanding);
+    if (length(planOf(site.center)) + site.radius < kBattleRadius)
+        forEachOnCircle(plan, site.center, 15.6f, 30, 0, addLanding);
     plan.villages.push_back(std::move(village));
 }
 
@@ -79,11 +88,14 @@ void planCountry(IslandLayout& plan, Random& random) {
     constexpr CoverKind kKinds[] = {CoverKind::Boulder, CoverKind::Boulder, CoverKind::Wall, CoverKind::Hay};
     forEachTile(Rect{}.grown(190), 30, [&](Rect plot) {
         const Vec2 point = plot.center() + random.insideUnitCircle() * 8.f;
-        const bool inVillage = std::ranges::any_of(plan.villages, [&](const Village& v) { return distance(point, planOf(v.center)) < v.radius + 14; });
-        const float slope = std::abs(groundHeight(point + Vec2(3, 0)) - groundHeight(point)) + std::abs(groundHeight(point + Vec2(0, 3)) - groundHeight(point));
+        const bool inVillage = std::ranges::any_of(
+            plan.villages, [&](const Village& v) { return distance(point, planOf(v.center)) < v.radius + 14; });
+        const float slope = std::abs(groundHeight(point + Vec2(3, 0)) - groundHeight(point)) +
+                            std::abs(groundHeight(point + Vec2(0, 3)) - groundHeight(point));
         if (inVillage || slope > 0.9f || length(point) > kBattleRadius - 7 || plan.distanceToTrack(point) < 6) return;
         const float yaw = random.range(0, 360);
-        plan.cover.push_back({slope > 0.4f ? CoverKind::Boulder : random.pick(kKinds), onGround(point) - kUp * 0.1f, yaw});
+        plan.cover.push_back(
+            {slope > 0.4f ? CoverKind::Boulder : random.pick(kKinds), onGround(point) - kUp * 0.1f, yaw});
         plan.landingPoints.push_back(onGround(point + planOf(headingOf(yaw)) * 6.f));
         if (random.chance(0.5f)) plan.lootSpots.push_back(onGround(point - planOf(headingOf(yaw)) * 5.f));
     });
@@ -123,7 +135,8 @@ IslandLayout planIsland() {
 float IslandLayout::distanceToTrack(Vec2 point) const {
     float nearest = kInfinity;
     for (const auto& track : tracks)
-        for (std::size_t i = 1; i < track.size(); ++i) nearest = std::min(nearest, outline::distanceToSegment(point, track[i - 1], track[i]));
+        for (std::size_t i = 1; i < track.size(); ++i)
+            nearest = std::min(nearest, outline::distanceToSegment(point, track[i - 1], track[i]));
     return nearest;
 }
 

@@ -17,7 +17,9 @@ inline constexpr float kTrackWidth = 5;
 
 /// The height of the ground at (X, Z), exactly as it is drawn and walked on.
 float groundHeight(Vec2 point);
-inline Vec3 onGround(Vec2 point) { return {point.x, groundHeight(point), point.y}; }
+inline Vec3 onGround(Vec2 point) {
+    return {point.x, groundHeight(point), point.y};
+}
 /// Roughly how far the point is from the sea; negative in the water.
 float distanceInland(Vec2 point);
 }  // namespace island
@@ -50,8 +52,8 @@ struct Resort {
 
 struct IslandLayout {
     Rect playArea;
-    std::vector<Village> villages;           ///< The town in the middle comes first.
-    std::vector<std::vector<Vec2>> tracks;   ///< Centre lines.
+    std::vector<Village> villages;          ///< The town in the middle comes first.
+    std::vector<std::vector<Vec2>> tracks;  ///< Centre lines.
     std::vector<CoverPiece> cover;
     std::vector<Pose> coverPoints;
     std::vector<Vec3> lootSpots;      ///< Each has 2 m of clear ground round it. Nearest the middle first.

@@ -10,19 +10,25 @@ struct Hill {
     float radius, height;
 };
 
-constexpr Hill kHills[] = {{kSummit, 105, 50}, {{118, 185}, 80, 28}, {{-70, -105}, 62, 13}, {{-215, 10}, 70, 17}, {{25, 95}, 45, 6}};
+constexpr Hill kHills[] = {
+    {kSummit, 105, 50}, {{118, 185}, 80, 28}, {{-70, -105}, 62, 13}, {{-215, 10}, 70, 17}, {{25, 95}, 45, 6}};
 constexpr float kBeachSlope = 0.09f;
 
-float distanceTo(Rect area, Vec2 point) { return distance(point, glm::clamp(point, area.min, area.max)); }
+float distanceTo(Rect area, Vec2 point) {
+    return distance(point, glm::clamp(point, area.min, area.max));
+}
 
 /// The lie of the land away from the coast: hills, levelled wherever something is built.
 float upland(Vec2 point) {
     float height = 1 + noise::fractal(point / 95.f, 3, 2) * 13;
     const float crags = 0.8f + 0.4f * noise::fractal(point / 32.f, 2, 5);
-    for (const Hill& hill : kHills) height += hill.height * crags * (1 - smoothStep(0, hill.radius, distance(point, hill.center)));
-    for (const Rect& lowland : {kAirfield, kResortGrounds}) height = lerp(kLowland, height, smoothStep(kCell, 60, distanceTo(lowland, point)));
+    for (const Hill& hill : kHills)
+        height += hill.height * crags * (1 - smoothStep(0, hill.radius, distance(point, hill.center)));
+    for (const Rect& lowland : {kAirfield, kResortGrounds})
+        height = lerp(kLowland, height, smoothStep(kCell, 60, distanceTo(lowland, point)));
     for (const VillageSite& site : kVillageSites)
-        height = lerp(site.center.y, height, smoothStep(0, 30, distance(point, Vec2(site.center.x, site.center.z)) - site.radius));
+        height = lerp(site.center.y, height,
+                      smoothStep(0, 30, distance(point, Vec2(site.center.x, site.center.z)) - site.radius));
     return height;
 }
 
@@ -34,7 +40,8 @@ float distanceInland(Vec2 point) {
     for (const VillageSite& site : kVillageSites)
         inland = std::max(inland, site.radius + 42 - distance(point, Vec2(site.center.x, site.center.z)));
     const float channel = distance(point, kLagoon + Vec2(42, -52)) - 36;
-    return std::min({inland, distance(point, kLagoon) - kLagoonRadius, channel, distance(point, kCove) - kCoveRadius - 14, 350 - length(point)});
+    return std::min({inland, distance(point, kLagoon) - kLagoonRadius, channel,
+                     distance(point, kCove) - kCoveRadius - 14, 350 - length(point)});
 }
 
 float gridHeight(IVec2 index) {

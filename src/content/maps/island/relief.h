@@ -13,9 +13,9 @@ struct VillageSite {
 };
 
 inline constexpr VillageSite kVillageSites[] = {
-    {"Market Cross", VillageKind::Town, {0, 7, 0}, 54},      {"Mill Farm", VillageKind::Farm, {-122, 9, -30}, 36},
-    {"Ridge Camp", VillageKind::Camp, {92, 12, 84}, 32},     {"Fuel Depot", VillageKind::Depot, {92, 5, -78}, 34},
-    {"Old Abbey", VillageKind::Ruins, {-48, 13, 112}, 30},   {"Gull Bay", VillageKind::Hamlet, {-172, 4, -165}, 34},
+    {"Market Cross", VillageKind::Town, {0, 7, 0}, 54},    {"Mill Farm", VillageKind::Farm, {-122, 9, -30}, 36},
+    {"Ridge Camp", VillageKind::Camp, {92, 12, 84}, 32},   {"Fuel Depot", VillageKind::Depot, {92, 5, -78}, 34},
+    {"Old Abbey", VillageKind::Ruins, {-48, 13, 112}, 30}, {"Gull Bay", VillageKind::Hamlet, {-172, 4, -165}, 34},
     {"North End", VillageKind::Hamlet, {22, 5, 218}, 34},
 };
 

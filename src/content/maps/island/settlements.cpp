@@ -26,7 +26,8 @@ Prop homestead(Random& random) {
     p.put(props::flowers(random.pick(kCloths), random.next()), {{-2.6f, 0, front + 0.7f}});
     p.put(random.chance(0.5f) ? props::bench() : props::barrel(kWood), {{3, 0, front + 0.6f}});
     p.put(props::bush(kLeaf, random.next()), {{-5.4f, 0, front - 1}});
-    if (random.chance(0.7f)) p.put(props::leafyTree(random.chance(0.3f) ? kLime : kLeaf, random.next()), {{7, 0, -2}, 0, 1.1f});
+    if (random.chance(0.7f))
+        p.put(props::leafyTree(random.chance(0.3f) ? kLime : kLeaf, random.next()), {{7, 0, -2}, 0, 1.1f});
     return p.build();
 }
 
@@ -43,8 +44,10 @@ Prop buildingFor(VillageKind kind, int index, Random& random) {
         case VillageKind::Farm:
             if (index == 0) return props::windmill();
             return index % 2 ? props::shed({10, 11}, 4.5f, kRed, kSlate) : homestead(random);
-        case VillageKind::Camp: return index % 3 == 0 ? props::lookoutTower(kOlive) : props::tent(index % 2 ? kOlive : kKhaki);
-        case VillageKind::Depot: return index % 2 ? props::shed({11, 10}, 5, kSky, kSilver) : props::storageTank(kOrange);
+        case VillageKind::Camp:
+            return index % 3 == 0 ? props::lookoutTower(kOlive) : props::tent(index % 2 ? kOlive : kKhaki);
+        case VillageKind::Depot:
+            return index % 2 ? props::shed({11, 10}, 5, kSky, kSilver) : props::storageTank(kOrange);
         case VillageKind::Ruins: return ruin(random);
         default: return homestead(random);
     }
@@ -69,14 +72,16 @@ void addRoadLoop(MapBuilder& map, const Resort& resort) {
         addBand(*b, edge(-0.5f), kTarmac, edge(0.5f), kTarmac);
     map.solidMesh(*slab.build(), SolidKind::Street);
     for (const float side : {-0.47f, 0.45f})
-        addBand(map.ground(GroundKind::Paint, resort.helipad).color(kSnow), edge(side), kTarmac, edge(side + 0.02f), kTarmac);
+        addBand(map.ground(GroundKind::Paint, resort.helipad).color(kSnow), edge(side), kTarmac, edge(side + 0.02f),
+                kTarmac);
 
     const Outline verge = edge(0.75f);
     const Prop palm = props::palmTree(4), lamp = props::parkLamp();
     for (std::size_t i = 0; i < centre.size(); ++i) {
         const Vec2 from = centre[i], to = centre[(i + 1) % centre.size()];
         map.paintDashes(lifted(from, kTarmac), lifted(to, kTarmac), 0.2f, 2, kYellow);
-        map.markArea(areas::kRoad, lifted((from + to) / 2.f, kTarmac), {resort.roadWidth, distance(from, to) + 2}, yawOf(lifted(to - from)));
+        map.markArea(areas::kRoad, lifted((from + to) / 2.f, kTarmac), {resort.roadWidth, distance(from, to) + 2},
+                     yawOf(lifted(to - from)));
         map.put(i % 3 == 1 ? lamp : palm, {lifted(verge[i], kLowland), i * 77.f});
     }
 }
@@ -87,7 +92,8 @@ void addJetty(MapBuilder& map, const Resort& resort) {
     MeshBuilder& b = map.scenery(resort.lagoon).body;
     b.color(kBrown).block(lifted(jetty.center(), resort.jettyHeight - 0.3f), lifted(jetty.size() + 0.1f, 0.27f));
     for (float x = jetty.max.x; x > jetty.min.x; x -= 4)
-        for (const float z : {jetty.min.y, jetty.max.y}) b.cylinder({x, kSeaBed, z}, {x, resort.jettyHeight + 0.5f, z}, 0.17f, 5, Caps::End);
+        for (const float z : {jetty.min.y, jetty.max.y})
+            b.cylinder({x, kSeaBed, z}, {x, resort.jettyHeight + 0.5f, z}, 0.17f, 5, Caps::End);
     map.put(props::sailingBoat(kTeal), {{jetty.max.x - 4, 0, jetty.max.y + 3}, 90});
 }
 
@@ -101,7 +107,8 @@ void addHotel(MapBuilder& map, Vec3 front) {
     }
     map.put(props::townBuilding({{14, 14}, 5, Facade::Coral, Shopfront::Lobby, false, 4}), {front + Vec3(0, 0, -6)});
     map.put(props::signboard(Sign::Hotel, 10, 3.6f), {front + kForward * 5.f});
-    map.floor(GroundKind::Paving, kCream, {planOf(front) + Vec2(-30, -14), planOf(front) + Vec2(30, 8.5f)}, kTarmac, SolidKind::Stone);
+    map.floor(GroundKind::Paving, kCream, {planOf(front) + Vec2(-30, -14), planOf(front) + Vec2(30, 8.5f)}, kTarmac,
+              SolidKind::Stone);
 }
 
 }  // namespace
@@ -120,10 +127,12 @@ void addAirfield(MapBuilder& map, const IslandLayout& plan) {
     const Rect runway = plan.runway;
     const float x = runway.center().x;
     map.floor(GroundKind::Asphalt, kAsphalt.shaded(1.1f), runway, kTarmac, SolidKind::Street);
-    map.floor(GroundKind::Slabs, kConcrete, {{kAirfield.min.x + 2, -56}, {runway.min.x, 68}}, kTarmac, SolidKind::Street);
+    map.floor(GroundKind::Slabs, kConcrete, {{kAirfield.min.x + 2, -56}, {runway.min.x, 68}}, kTarmac,
+              SolidKind::Street);
     map.paintDashes({x, kTarmac, runway.min.y + 18}, {x, kTarmac, runway.max.y - 18}, 0.7f, 7, kSnow);
     for (const float z : {runway.min.y + 3, runway.max.y - 15})
-        for (int i = 0; i < 6; ++i) map.paintLine({x - 7.5f + i * 3, kTarmac, z}, {x - 7.5f + i * 3, kTarmac, z + 12}, 1.4f, kSnow);
+        for (int i = 0; i < 6; ++i)
+            map.paintLine({x - 7.5f + i * 3, kTarmac, z}, {x - 7.5f + i * 3, kTarmac, z + 12}, 1.4f, kSnow);
     for (const float z : {-26.f, 2.f}) map.put(props::shed({22, 18}, 7, kSilver, kOrange), {{190, kTarmac, z}, 90});
     map.put(props::controlTower(), {{190, kTarmac, 34}, 90});
     map.put(props::signboard(Sign::Airfield, 12, 4.5f), {{181, kTarmac, 63}, 90});
@@ -134,7 +143,8 @@ void addResort(MapBuilder& map, const Resort& resort) {
     addRoadLoop(map, resort);
     addJetty(map, resort);
     addHotel(map, {0, kLowland, -243.5f});
-    map.floor(GroundKind::Slabs, kConcrete, Rect{planOf(resort.helipad), planOf(resort.helipad)}.grown(10), kTarmac, SolidKind::Stone);
+    map.floor(GroundKind::Slabs, kConcrete, Rect{planOf(resort.helipad), planOf(resort.helipad)}.grown(10), kTarmac,
+              SolidKind::Stone);
     map.paintHelipad({resort.helipad.x, kTarmac, resort.helipad.z});
     map.put(props::signboard(Sign::Resort, 13, 4.8f), {{-10, kLowland, -163}});
     map.put(props::pavilion(kCoral), {{68, kLowland, -244}});

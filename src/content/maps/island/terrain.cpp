@@ -33,19 +33,24 @@ Face between(const Face& face, float low, float high) {
 
 /// Split the way the collider is.
 std::array<Face, 2> facesOf(IVec2 cell) {
-    const auto corner = [&](int x, int z) { return lifted(Vec2(cell + IVec2(x, z)) * kCell - kReach, gridHeight(cell + IVec2(x, z))); };
+    const auto corner = [&](int x, int z) {
+        return lifted(Vec2(cell + IVec2(x, z)) * kCell - kReach, gridHeight(cell + IVec2(x, z)));
+    };
     const Vec3 low = corner(0, 0), high = corner(1, 1);
     return {Face{low, corner(0, 1), high}, Face{low, high, corner(1, 0)}};
 }
 
 Color meadowColor(Vec3 point, Vec3 normal) {
     const float dryness = smoothStep(0.45f, 0.8f, noise::fractal(planOf(point) / 45.f, 2, 21));
-    const Color grass = lerp(lerp(kGrass, lerp(kLime, kSand, 0.3f), dryness * 0.6f), kLeaf.shaded(0.9f), woodland(planOf(point)) * 0.8f);
+    const Color grass = lerp(lerp(kGrass, lerp(kLime, kSand, 0.3f), dryness * 0.6f), kLeaf.shaded(0.9f),
+                             woodland(planOf(point)) * 0.8f);
     const float bareness = std::max(1 - smoothStep(0.76f, 0.86f, normal.y), smoothStep(42, 50, point.y));
     return lerp(grass, lerp(kRock, kSand, 0.2f), bareness);
 }
 
-Color sandColor(Vec3 point, Vec3) { return lerp(lerp(kSand, kKhaki, 0.6f), kSand.shaded(1.03f), point.y / 0.45f); }
+Color sandColor(Vec3 point, Vec3) {
+    return lerp(lerp(kSand, kKhaki, 0.6f), kSand.shaded(1.03f), point.y / 0.45f);
+}
 
 Color seaColor(Vec3 point, Vec3) {
     const float offshore = smoothStep(4, 62, -distanceInland(planOf(point)));
@@ -68,7 +73,8 @@ void addSea(MapBuilder& map) {
     constexpr float kFar = 1800, kTile = 20;
     forEachTile(Rect{}.grown(kReach), kTile, [&](Rect tile) {
         const Vec3 center = lifted(tile.center());
-        if (distanceInland(tile.center()) < kTile) map.ground(GroundKind::Water, center).colorBy(seaColor).tile(center, tile.size());
+        if (distanceInland(tile.center()) < kTile)
+            map.ground(GroundKind::Water, center).colorBy(seaColor).tile(center, tile.size());
     });
     for (const Rect& side : {Rect{{-kFar, -kFar}, {kFar, -kReach}}, Rect{{-kFar, kReach}, {kFar, kFar}},
                              Rect{{-kFar, -kReach}, {-kReach, kReach}}, Rect{{kReach, -kReach}, {kFar, kReach}}})
@@ -78,7 +84,9 @@ void addSea(MapBuilder& map) {
 
 }  // namespace
 
-float woodland(Vec2 point) { return smoothStep(0.47f, 0.6f, noise::fractal(point / 85.f, 2, 31) + (length(point) - 150) / 2500); }
+float woodland(Vec2 point) {
+    return smoothStep(0.47f, 0.6f, noise::fractal(point / 85.f, 2, 31) + (length(point) - 150) / 2500);
+}
 
 void addTerrain(MapBuilder& map) {
     std::vector<float> heights;

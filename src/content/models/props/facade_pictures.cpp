@@ -66,15 +66,16 @@ void paintFramedWindow(Painter& bay, const FacadeStyle& style, float halfWidth, 
 
 void paintBay(Painter bay, const FacadeStyle& style, float lot) {
     switch (style.windows) {
-        case Windows::Sash:
-            bay.rect({{0.66f, 2.56f}, {2.34f, 2.8f}}, style.trim);
-            [[fallthrough]];
+        case Windows::Sash: bay.rect({{0.66f, 2.56f}, {2.34f, 2.8f}}, style.trim); [[fallthrough]];
         case Windows::Arched: return paintFramedWindow(bay, style, 0.6f, lot);
         case Windows::Shuttered:
             bay.rect({{0.42f, 0.85f}, {2.58f, 2.58f}}, style.accent);
             for (float y = 1; y < 2.5f; y += 0.2f) bay.rect({{0.5f, y}, {2.5f, y + 0.05f}}, kShadow);
             paintFramedWindow(bay, style, 0.5f, lot);
-            if (lot < 0.3f) bay.roundedRect({{0.9f, 0.8f}, {2.1f, 1.1f}}, 0.14f, kLeaf).circle({1.2f, 1.05f}, 0.1f, kRed).circle({1.75f, 1.03f}, 0.1f, kPink);
+            if (lot < 0.3f)
+                bay.roundedRect({{0.9f, 0.8f}, {2.1f, 1.1f}}, 0.14f, kLeaf)
+                    .circle({1.2f, 1.05f}, 0.1f, kRed)
+                    .circle({1.75f, 1.03f}, 0.1f, kPink);
             return;
         case Windows::Wide:
             bay.rect({{0, 0}, {kBay, 0.22f}}, style.accent);
@@ -85,14 +86,20 @@ void paintBay(Painter bay, const FacadeStyle& style, float lot) {
             return;
         case Windows::Curtain:
             bay.rect({{0.12f, 0.06f}, {2.88f, 0.7f}}, style.accent.shaded(0.75f));
-            for (const float x : {0.12f, 1.53f}) paintPane(bay, {{x, 0.76f}, {x + 1.35f, kStorey}}, style.accent.shaded(0.95f + lot * 0.25f), lot * 0.7f);
+            for (const float x : {0.12f, 1.53f})
+                paintPane(bay, {{x, 0.76f}, {x + 1.35f, kStorey}}, style.accent.shaded(0.95f + lot * 0.25f),
+                          lot * 0.7f);
     }
 }
 
 }  // namespace
 
-Color wallColor(Facade facade) { return kStyles[int(facade)].wall; }
-Color trimColor(Facade facade) { return kStyles[int(facade)].trim; }
+Color wallColor(Facade facade) {
+    return kStyles[int(facade)].wall;
+}
+Color trimColor(Facade facade) {
+    return kStyles[int(facade)].trim;
+}
 
 void paintFacade(Painter wall, Facade facade) {
     const FacadeStyle& style = kStyles[int(facade)];
@@ -100,7 +107,9 @@ void paintFacade(Painter wall, Facade facade) {
     wall.fill(style.wall);
     if (style.brick) paintBricks(wall);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x) paintBay(wall.part({Vec2(x, y) * cell, Vec2(x + 1, y + 1) * cell}, cell), style, noise::hash(x, y, int(facade)));
+        for (int x = 0; x < 3; ++x)
+            paintBay(wall.part({Vec2(x, y) * cell, Vec2(x + 1, y + 1) * cell}, cell), style,
+                     noise::hash(x, y, int(facade)));
 }
 
 }  // namespace umber::content::atlas

@@ -13,8 +13,11 @@ namespace {
 
 /// A waterline of a hull, pointed toward +Z.
 Ring hullSection(float height, float halfBeam, float stern, float bow) {
-    return Ring::acrossY(kUp * height, outline::mirrored({{halfBeam * 0.75f, stern}, {halfBeam, stern * 0.8f}, {halfBeam, bow * 0.5f},
-                                                          {halfBeam * 0.6f, bow * 0.82f}, {0, bow}}));
+    return Ring::acrossY(kUp * height, outline::mirrored({{halfBeam * 0.75f, stern},
+                                                          {halfBeam, stern * 0.8f},
+                                                          {halfBeam, bow * 0.5f},
+                                                          {halfBeam * 0.6f, bow * 0.82f},
+                                                          {0, bow}}));
 }
 
 /// A solid stretch of clad wall from one foot to the other, seen from both sides.
@@ -25,7 +28,8 @@ void addCladWall(PropBuilder& p, Vec3 from, Vec3 to, float height, Color paint) 
     p.body.color(kSlate).mirrored([&] { p.body.block({span / 2, 0, 0}, {0.45f, height, 0.5f}); });
     p.body.box({}, {span, from.y > 0 ? 0.4f : 1.6f, 0.44f}).color(paint).uv(atlas::region(Panel::Cladding));
     p.body.around(kUp, 2, [&] {
-        for (int i = 0; i < sheets; ++i) p.body.panel({span * ((i + 0.5f) / sheets - 0.5f), height / 2, 0.15f}, {span / sheets, height});
+        for (int i = 0; i < sheets; ++i)
+            p.body.panel({span * ((i + 0.5f) / sheets - 0.5f), height / 2, 0.15f}, {span / sheets, height});
     });
     p.solid((from + to) / 2.f, {span, height, 0.45f}, SolidKind::Building, yaw);
 }
@@ -51,17 +55,22 @@ Prop gantryCrane(Color paint) {
     MeshBuilder& b = p.body;
     b.mirrored([&] {
         for (const float z : {-kHalfGauge, kHalfGauge}) {
-            b.color(paint).block({kHalfBase, 1.2f, z}, {1, kBoom - 1, 1}).color(kGunmetal).block({kHalfBase, 0, z}, {2.4f, 1.2f, 1.1f});
+            b.color(paint)
+                .block({kHalfBase, 1.2f, z}, {1, kBoom - 1, 1})
+                .color(kGunmetal)
+                .block({kHalfBase, 0, z}, {2.4f, 1.2f, 1.1f});
             p.solid({b.isMirrored() ? -kHalfBase : kHalfBase, 0, z}, {2, kBoom, 1.1f}, SolidKind::Building);
         }
         b.color(paint).beam({kHalfBase, 12, -kHalfGauge}, {kHalfBase, 12, kHalfGauge}, {0.8f, 1.2f}, Caps::None);
         b.beam({kHalfBase, 12, -kHalfGauge}, {kHalfBase, kBoom, kHalfGauge}, Vec2(0.55f), Caps::None);
         b.beam({kHalfBase, kBoom, kHalfGauge}, {0.6f, kBoom + 12, kHalfGauge - 2}, Vec2(0.7f));
         b.color(kSnow).beam({1.6f, kBoom + 1, -20}, {1.6f, kBoom + 1, 38}, {0.9f, 1.6f});
-        for (const float z : {-18.f, 24.f, 36.f}) b.cylinder({0.6f, kBoom + 12, kHalfGauge - 2}, {1.6f, kBoom + 1.8f, z}, 0.13f, 3, Caps::None);
+        for (const float z : {-18.f, 24.f, 36.f})
+            b.cylinder({0.6f, kBoom + 12, kHalfGauge - 2}, {1.6f, kBoom + 1.8f, z}, 0.13f, 3, Caps::None);
         b.color(kGunmetal).cylinder({1.4f, kBoom, 3}, {2.2f, 13.6f, 3}, 0.06f, 3, Caps::None);
     });
-    for (const float z : {-kHalfGauge, kHalfGauge}) b.color(paint).box({0, kBoom - 0.3f, z}, {2 * kHalfBase + 1.2f, 1.4f, 1.2f});
+    for (const float z : {-kHalfGauge, kHalfGauge})
+        b.color(paint).box({0, kBoom - 0.3f, z}, {2 * kHalfBase + 1.2f, 1.4f, 1.2f});
     b.color(kYellow).box({0, 13.4f, 3}, {5.6f, 0.4f, 2});
     b.color(kGlass).box({0, kBoom - 1.2f, 6}, {2.2f, 2.2f, 2.6f});
     b.color(kSnow).uv(atlas::region(Panel::Cladding)).box({0, kBoom + 3.6f, -12}, {6, 3.6f, 9});
@@ -73,17 +82,20 @@ Prop cargoShip(Color hull, std::uint32_t seed) {
     Random random(seed);
     PropBuilder p;
     MeshBuilder& b = p.body;
-    b.loft({hullSection(-1, 8, -47, 46).colored(kRed), hullSection(1.4f, 8.6f, -48, 48).colored(hull), hullSection(kDeck - 0.7f, 9.5f, -50, 53).colored(kSnow),
-            hullSection(kDeck, 9.6f, -50, 54).colored(kRust)}, Caps::End);
+    b.loft({hullSection(-1, 8, -47, 46).colored(kRed), hullSection(1.4f, 8.6f, -48, 48).colored(hull),
+            hullSection(kDeck - 0.7f, 9.5f, -50, 53).colored(kSnow), hullSection(kDeck, 9.6f, -50, 54).colored(kRust)},
+           Caps::End);
     addWalls(b, Facade::WhiteFlats, {0, kDeck, -38}, {15, 9}, 4);
     b.color(kGlass).block({0, kDeck + 13.2f, -38}, {16, 1.8f, 7});
     b.color(kSnow).box({0, kDeck + 13, -38}, {20, 0.5f, 10}).box({0, kDeck + 15.2f, -38}, {17, 0.4f, 8});
-    b.cone({0, kDeck + 15, -37}, {0, kDeck + 22, -37}, 0.3f, 0.1f, 4).cone({0, kDeck, 45}, {0, kDeck + 9, 45}, 0.3f, 0.1f, 4);
+    b.cone({0, kDeck + 15, -37}, {0, kDeck + 22, -37}, 0.3f, 0.1f, 4)
+        .cone({0, kDeck, 45}, {0, kDeck + 9, 45}, 0.3f, 0.1f, 4);
     b.color(kOrange).block({0, kDeck, -45.5f}, {4, 16, 4}).color(kInk).block({0, kDeck + 16, -45.5f}, {4, 1.5f, 4});
     for (int bay = 0; bay < 9; ++bay)
         for (int row = 0; row < 3; ++row)
             for (int level = random.intThrough(0, 2); level >= 0; --level)
-                p.put(container(random.pick(kContainerPaints)), {{(row - 1) * 6.2f, kDeck + level * kContainerSize.y, bay * 6.6f - 27}, 90});
+                p.put(container(random.pick(kContainerPaints)),
+                      {{(row - 1) * 6.2f, kDeck + level * kContainerSize.y, bay * 6.6f - 27}, 90});
     return p.build();
 }
 
@@ -91,9 +103,14 @@ Prop sailingBoat(Color paint) {
     PropBuilder p;
     MeshBuilder& b = p.body;
     b.loft({hullSection(-0.3f, 0.9f, -3.2f, 3).colored(paint), hullSection(0.5f, 1.3f, -3.5f, 3.9f).colored(kSnow),
-            hullSection(0.8f, 1.35f, -3.5f, 4.2f).colored(kWood)}, Caps::End);
-    b.color(kSnow).taper({0, 0.8f, -0.2f}, {1.6f, 2.6f}, {1.3f, 1.8f}, 0.5f).cylinder({0, 1, 0.8f}, {0, 10, 0.8f}, 0.07f, 3, Caps::None);
-    b.extrudeX({}, {{0.7f, 1.9f}, {0.7f, 9.8f}, {-3.2f, 1.9f}}, 0.04f).color(paint).extrudeX({}, {{4, 1.2f}, {0.9f, 9}, {1.1f, 1.6f}}, 0.04f);
+            hullSection(0.8f, 1.35f, -3.5f, 4.2f).colored(kWood)},
+           Caps::End);
+    b.color(kSnow)
+        .taper({0, 0.8f, -0.2f}, {1.6f, 2.6f}, {1.3f, 1.8f}, 0.5f)
+        .cylinder({0, 1, 0.8f}, {0, 10, 0.8f}, 0.07f, 3, Caps::None);
+    b.extrudeX({}, {{0.7f, 1.9f}, {0.7f, 9.8f}, {-3.2f, 1.9f}}, 0.04f)
+        .color(paint)
+        .extrudeX({}, {{4, 1.2f}, {0.9f, 9}, {1.1f, 1.6f}}, 0.04f);
     return p.solid({0, -0.9f, 0}, {2.5f, 1.7f, 7}).build();
 }
 
@@ -107,7 +124,8 @@ Prop transitShed(Vec2 plan) {
         const Vec3 middle = (from + to) / 2.f, jamb = normalized(to - from) * halfDoor;
         addCladWall(p, from, middle - jamb, kHeight, kPaint);
         addCladWall(p, middle + jamb, to, kHeight, kPaint);
-        addCladWall(p, middle - jamb + kUp * kDoorHeight, middle + jamb + kUp * kDoorHeight, kHeight - kDoorHeight, kPaint);
+        addCladWall(p, middle - jamb + kUp * kDoorHeight, middle + jamb + kUp * kDoorHeight, kHeight - kDoorHeight,
+                    kPaint);
     };
     addCladWall(p, {-half.x, 0, half.y}, {half.x, 0, half.y}, kHeight, kPaint);
     addWallWithDoor({-half.x, 0, -half.y}, {half.x, 0, -half.y}, kHalfDoor * 0.6f);

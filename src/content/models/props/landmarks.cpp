@@ -9,12 +9,16 @@ using namespace palette;
 
 namespace {
 
-Ring roundSection(float radius, float height, int sides) { return Ring::acrossY(kUp * height, outline::ellipse(Vec2(radius), sides)); }
+Ring roundSection(float radius, float height, int sides) {
+    return Ring::acrossY(kUp * height, outline::ellipse(Vec2(radius), sides));
+}
 
 void addClockFace(MeshBuilder& b, Vec3 center) {
     const auto face = b.at(center);
     b.color(kGunmetal).polygon(Ring::acrossZ(kForward * 0.04f, outline::ellipse(Vec2(1.55f), 12)).points);
-    b.color(kSnow).uv(atlas::kGlowing).polygon(Ring::acrossZ(kForward * 0.1f, outline::ellipse(Vec2(1.35f), 12)).points);
+    b.color(kSnow)
+        .uv(atlas::kGlowing)
+        .polygon(Ring::acrossZ(kForward * 0.1f, outline::ellipse(Vec2(1.35f), 12)).points);
     b.color(kInk).uv(Vec2()).panel({0, 0.5f, 0.16f}, {0.14f, 1.1f}).panel({-0.35f, 0, 0.16f}, {0.8f, 0.18f});
 }
 
@@ -42,8 +46,13 @@ Prop ferrisWheel() {
     PropBuilder p;
     MeshBuilder& b = p.body;
     for (const float z : {-1.f, 1.f}) {
-        b.color(kSnow).mirrored([&] { b.cone({7, 0, z * 3.5f}, kHub + kForward * z * 1.8f, 0.45f, 0.3f, 4, Caps::None); });
-        b.color(kCoral).uv(atlas::kGlowing).torus(kHub + kForward * z * 1.2f, kForward, kRadius, 0.24f, 16, 3).uv(Vec2());
+        b.color(kSnow).mirrored([&] {
+            b.cone({7, 0, z * 3.5f}, kHub + kForward * z * 1.8f, 0.45f, 0.3f, 4, Caps::None);
+        });
+        b.color(kCoral)
+            .uv(atlas::kGlowing)
+            .torus(kHub + kForward * z * 1.2f, kForward, kRadius, 0.24f, 16, 3)
+            .uv(Vec2());
         for (const float x : {-7.f, 7.f}) p.post({x, 0, z * 3.5f}, 0.5f, 3);
     }
     b.color(kRed).cylinder(kHub - kForward * 2.2f, kHub + kForward * 2.2f, 1.2f, 8);
@@ -51,7 +60,9 @@ Prop ferrisWheel() {
     for (int i = 0; i < 16; ++i) {
         const Vec3 rim = kHub + euler(0, 0, 22.5f * (i + 0.5f)) * kUp * kRadius;
         b.color(kSnow).cylinder(kHub, rim, 0.13f, 3, Caps::None);
-        b.color(kCabins[i % 4]).taper(rim - kUp * 2.4f, {1.3f, 1.5f}, {1.9f, 2}, 1).taper(rim - kUp * 0.7f, {2, 2.1f}, {0.3f, 2.1f}, 0.7f);
+        b.color(kCabins[i % 4])
+            .taper(rim - kUp * 2.4f, {1.3f, 1.5f}, {1.9f, 2}, 1)
+            .taper(rim - kUp * 0.7f, {2, 2.1f}, {0.3f, 2.1f}, 0.7f);
         b.color(kGlass).beam(rim - kUp * 1.4f, rim - kUp * 0.7f, Vec2(1.6f), Caps::None);
     }
     return p.solidBlock(kBlue, {}, {12, 1.3f, 4}).build();
@@ -61,7 +72,8 @@ Prop lighthouse() {
     PropBuilder p;
     MeshBuilder& b = p.body;
     std::vector<Ring> shaft;
-    for (int i = 0; i <= 5; ++i) shaft.push_back(roundSection(3.4f - i * 0.28f, 2 + i * 4.f, 10).colored(i % 2 ? kRed : kSnow));
+    for (int i = 0; i <= 5; ++i)
+        shaft.push_back(roundSection(3.4f - i * 0.28f, 2 + i * 4.f, 10).colored(i % 2 ? kRed : kSnow));
     b.color(kRock).cone({0, -3, 0}, {0, 2, 0}, 6, 4.4f, 8, Caps::End).loft(shaft, Caps::None);
     b.color(kGunmetal).cone({0, 21.5f, 0}, {0, 22.6f, 0}, 2, 3, 10, Caps::End);
     b.color(kRed).cone({0, 25, 0}, {0, 27, 0}, 2.3f, 0, 10, Caps::Start);
@@ -72,12 +84,17 @@ Prop lighthouse() {
 Prop windmill() {
     PropBuilder p;
     MeshBuilder& b = p.body;
-    b.groundShade(3).loft({roundSection(4, -0.5f, 8).colored(kRock), roundSection(3.8f, 1, 8).colored(kSnow), roundSection(2.5f, 11, 8)}, Caps::None);
+    b.groundShade(3).loft(
+        {roundSection(4, -0.5f, 8).colored(kRock), roundSection(3.8f, 1, 8).colored(kSnow), roundSection(2.5f, 11, 8)},
+        Caps::None);
     b.color(kTerracotta).lathe({0, 11, 0}, kUp, {{2.4f, 0}, {3, 0}, {2.2f, 2}, {0, 3.4f}}, 8);
     b.color(kBrown).block({0, 0, 3.4f}, {1.4f, 2.4f, 0.7f}).color(kGlass).block({0, 6, 2.7f}, {0.9f, 1.1f, 0.5f});
     const auto hub = b.at({0, 11.5f, 3.6f}, {0, 0, 25});
     b.color(kBrown).cylinder({0, 0, -1.5f}, {0, 0, 0.4f}, 0.4f, 6).around(kForward, 4, [&] {
-        b.color(kBrown).beam({}, {0, 8.5f, 0}, Vec2(0.25f), Caps::End).color(kCream).box({0.95f, 5.2f, 0}, {1.7f, 6.2f, 0.08f});
+        b.color(kBrown)
+            .beam({}, {0, 8.5f, 0}, Vec2(0.25f), Caps::End)
+            .color(kCream)
+            .box({0.95f, 5.2f, 0}, {1.7f, 6.2f, 0.08f});
     });
     return p.solid({}, {6.4f, 12, 6.4f}, SolidKind::Building).build();
 }
@@ -93,7 +110,10 @@ Prop radioMast() {
             b.cylinder(corner(stage, 1), corner(stage + 1, -1), 0.13f, 3, Caps::None);
         });
     }
-    b.color(kRed).cone({0, 30, 0}, {0, 37, 0}, 0.3f, 0.05f, 3).color(kSnow).cone({0, 24, 0.6f}, {0, 24, 1.6f}, 0.2f, 1.6f, 8);
+    b.color(kRed)
+        .cone({0, 30, 0}, {0, 37, 0}, 0.3f, 0.05f, 3)
+        .color(kSnow)
+        .cone({0, 24, 0.6f}, {0, 24, 1.6f}, 0.2f, 1.6f, 8);
     return p.solidBlock(kConcrete, {0, -3, 0}, {6, 4.4f, 6}, SolidKind::Stone).build();
 }
 
@@ -134,8 +154,9 @@ Prop pavilion(Color roof) {
 
 Prop stoneArch() {
     PropBuilder p;
-    const Outline face{{-4, -0.5f}, {-1.6f, -0.5f}, {-1.6f, 3}, {-1, 4.2f}, {0, 4.9f}, {1, 4.2f}, {1.6f, 3}, {1.6f, -0.5f}, {4, -0.5f},
-                       {4, 3.4f},   {3, 3.8f},      {2.6f, 5.6f}, {0.4f, 7.6f}, {-1, 6.6f}, {-1.8f, 6.8f}, {-4, 4.8f}};
+    const Outline face{{-4, -0.5f},  {-1.6f, -0.5f}, {-1.6f, 3},    {-1, 4.2f}, {0, 4.9f}, {1, 4.2f},
+                       {1.6f, 3},    {1.6f, -0.5f},  {4, -0.5f},    {4, 3.4f},  {3, 3.8f}, {2.6f, 5.6f},
+                       {0.4f, 7.6f}, {-1, 6.6f},     {-1.8f, 6.8f}, {-4, 4.8f}};
     p.body.color(lerp(kCream, kRock, 0.45f)).groundShade(3).extrudeZ({}, face, 0.9f, 0.1f);
     for (const float x : {-2.8f, 2.8f}) p.solid({x, 0, 0}, {2.4f, 4.5f, 0.9f}, SolidKind::Building);
     return p.build();
@@ -143,10 +164,13 @@ Prop stoneArch() {
 
 Prop tent(Color canvas) {
     PropBuilder p;
-    p.body.color(canvas.shaded(1.15f)).groundShade(2).extrudeZ({}, outline::mirrored({{3.2f, 0}, {2.8f, 1.9f}, {0, 3.6f}}), 8, 0.15f);
+    p.body.color(canvas.shaded(1.15f))
+        .groundShade(2)
+        .extrudeZ({}, outline::mirrored({{3.2f, 0}, {2.8f, 1.9f}, {0, 3.6f}}), 8, 0.15f);
     p.body.color(kCharcoal).triangle({1.1f, 0, 4.03f}, {0, 2.7f, 4.03f}, {-1.1f, 0, 4.03f});
     p.detail.color(canvas.shaded(0.7f)).mirrored([&] {
-        for (const float z : {-3.5f, 0.f, 3.5f}) p.detail.tube({{3.25f, 0, z}, {2.85f, 1.93f, z}, {0, 3.65f, z}}, 0.07f, 3);
+        for (const float z : {-3.5f, 0.f, 3.5f})
+            p.detail.tube({{3.25f, 0, z}, {2.85f, 1.93f, z}, {0, 3.65f, z}}, 0.07f, 3);
     });
     return p.solid({}, {6, 2.8f, 8}, SolidKind::Building).build();
 }
@@ -156,7 +180,8 @@ Prop windsock() {
     p.body.color(kSilver).cone({}, {0, 6, 0}, 0.1f, 0.06f, 4, Caps::End);
     std::vector<Ring> sock;
     for (int i = 0; i <= 4; ++i)
-        sock.push_back(Ring::acrossX({i * 0.6f, 5.6f - i * i * 0.03f, 0}, outline::ellipse(Vec2(0.42f - i * 0.06f), 6)).colored(i % 2 ? kSnow : kOrange));
+        sock.push_back(Ring::acrossX({i * 0.6f, 5.6f - i * i * 0.03f, 0}, outline::ellipse(Vec2(0.42f - i * 0.06f), 6))
+                           .colored(i % 2 ? kSnow : kOrange));
     p.body.loft(sock);
     return p.post({}, 0.1f, 6).build();
 }

@@ -29,7 +29,8 @@ void addLeaf(MeshBuilder& b, Vec3 root, Vec3 side, Vec3 tip) {
 void addFrond(MeshBuilder& b, float length, float lift) {
     const Vec3 mid(0, lift, length * 0.45f), tip(0, lift - length * 0.38f, length);
     const Vec3 edge = mid + Vec3(length * 0.16f, -length * 0.1f, 0);
-    b.mirrored([&] { b.triangle({}, mid, edge).triangle(mid, tip, edge).triangle({}, edge, mid).triangle(mid, edge, tip); });
+    b.mirrored(
+        [&] { b.triangle({}, mid, edge).triangle(mid, tip, edge).triangle({}, edge, mid).triangle(mid, edge, tip); });
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void addLump(MeshBuilder& b, Vec3 center, Vec3 radii, int sides, std::uint32_t s
         for (int i = 0; i < sides; ++i) {
             const float angle = 2 * kPi * (i + band * 0.5f) / sides;
             const float swell = pole ? 0.92f : 0.88f + 0.24f * noise::hash(band, i, seed);
-            rings[band].points.push_back(center + Vec3(std::cos(angle) * spread, height, std::sin(angle) * spread) * radii * swell);
+            rings[band].points.push_back(center + Vec3(std::cos(angle) * spread, height, std::sin(angle) * spread) *
+                                                      radii * swell);
         }
     }
     // Quads between staggered rings would be warped, so each is made of two facets.
@@ -62,7 +64,8 @@ Prop leafyTree(Color leaves, std::uint32_t seed) {
         const Vec3 out = euler(0, i * 120 + random.range(0, 60), 0) * kForward * random.range(1.2f, 1.6f);
         const Vec3 center = out + kUp * random.range(4, 4.9f);
         p.detail.color(kBark).cone({0, 2.3f, 0}, center, 0.12f, 0.06f, 3, Caps::None);
-        addLump(p.detail.colorBy(foliage(leaves, 3, 6.6f)), center, Vec3(1.5f, 1.2f, 1.5f) * random.range(0.9f, 1.15f), 5, random.next());
+        addLump(p.detail.colorBy(foliage(leaves, 3, 6.6f)), center, Vec3(1.5f, 1.2f, 1.5f) * random.range(0.9f, 1.15f),
+                5, random.next());
     }
     addLump(p.detail, {0, 5.7f, 0}, {2, 1.7f, 2}, 6, random.next());
     p.standIn.color(kBark).cone({0, -0.5f, 0}, {0, 5, 0}, 0.36f, 0, 3, Caps::None);
@@ -78,7 +81,8 @@ Prop pineTree(std::uint32_t seed) {
     p.detail.color(kBark).cone({0, -0.6f, 0}, {0, 3, 0}, 0.32f, 0.18f, 5, Caps::None);
     p.detail.colorBy(foliage(needles, 2, height));
     for (int tier = 0; tier < 4; ++tier) {
-        const auto turned = p.detail.at({0, lerp(2.3f, height - 2.8f, tier / 3.f), 0}, {random.range(-4, 4), tier * 27.f, 0});
+        const auto turned =
+            p.detail.at({0, lerp(2.3f, height - 2.8f, tier / 3.f), 0}, {random.range(-4, 4), tier * 27.f, 0});
         p.detail.cone({}, {0, 2.9f, 0}, 2.5f - tier * 0.45f, 0, 7, Caps::Start);
     }
     p.standIn.color(kBark).cone({0, -0.6f, 0}, {0, 4, 0}, 0.4f, 0, 3, Caps::None);
@@ -128,7 +132,8 @@ Prop grassTuft(Color color, std::uint32_t seed) {
     Random random(seed);
     MeshBuilder blades;
     blades.around(kUp, 4, [&] {
-        addLeaf(blades, {0, -0.05f, 0.07f}, {0.07f, 0, 0}, {random.range(-0.1f, 0.1f), random.range(0.3f, 0.55f), 0.26f});
+        addLeaf(blades, {0, -0.05f, 0.07f}, {0.07f, 0, 0},
+                {random.range(-0.1f, 0.1f), random.range(0.3f, 0.55f), 0.26f});
     });
     PropBuilder p;
     p.detail.add(*blades.build(), color);

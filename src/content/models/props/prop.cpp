@@ -17,8 +17,9 @@ struct SolidRole {
 
 /// By SolidKind.
 constexpr SolidRole kRoles[] = {
-    {"Street", "street", layers::kDefault},       {"Ground", "ground", layers::kDefault},    {"Stone", "Stone", layers::kDefault},
-    {"Building", "building", layers::kBuilding}, {"Fixture", "Untagged", layers::kDefault}, {"Boundary", "Untagged", layers::kBoundary},
+    {"Street", "street", layers::kDefault},    {"Ground", "ground", layers::kDefault},
+    {"Stone", "Stone", layers::kDefault},      {"Building", "building", layers::kBuilding},
+    {"Fixture", "Untagged", layers::kDefault}, {"Boundary", "Untagged", layers::kBoundary},
 };
 
 void addCollider(Object& object, const Solid& shape) {
@@ -76,7 +77,9 @@ PropBuilder& PropBuilder::put(const Prop& prop, const Placement& where) {
     return *this;
 }
 
-Prop PropBuilder::build() { return {body.build(), detail.build(), standIn.build(), std::exchange(solids_, {})}; }
+Prop PropBuilder::build() {
+    return {body.build(), detail.build(), standIn.build(), std::exchange(solids_, {})};
+}
 
 Object& addProp(Object& parent, std::string_view name, const Prop& prop, MaterialPtr material) {
     Object& object = parent.addChild(std::string(name));

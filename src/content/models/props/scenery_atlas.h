@@ -8,11 +8,41 @@ namespace umber::content {
 class MeshBuilder;
 
 /// Upper walls: three bays by three storeys of windows, which repeat.
-enum class Facade { RedBrick, BrownStone, Ochre, Coral, Mint, Cream, SkyFlats, WhiteFlats, Offices, BlueGlass, TealGlass, DarkGlass };
+enum class Facade {
+    RedBrick,
+    BrownStone,
+    Ochre,
+    Coral,
+    Mint,
+    Cream,
+    SkyFlats,
+    WhiteFlats,
+    Offices,
+    BlueGlass,
+    TealGlass,
+    DarkGlass
+};
 inline constexpr int kFacadeCount = 12;
 
 /// Ground floors, with the door in the middle. Those from `Cafe` on may be used anywhere.
-enum class Shopfront { Pizza, Guns, Gym, Club, Showroom, Flats, Lobby, Cafe, Bakery, Pharmacy, Books, Market, Noodles, Barber, Flowers, Fashion };
+enum class Shopfront {
+    Pizza,
+    Guns,
+    Gym,
+    Club,
+    Showroom,
+    Flats,
+    Lobby,
+    Cafe,
+    Bakery,
+    Pharmacy,
+    Books,
+    Market,
+    Noodles,
+    Barber,
+    Flowers,
+    Fashion
+};
 inline constexpr int kShopfrontCount = 16;
 
 /// About twice as wide as high.
@@ -25,9 +55,9 @@ enum class Panel { Plain, Crate, ContainerSide, ContainerDoors, Cladding, Roller
 /// One picture holds every wall, shop and sign, so that a whole block is drawn at once.
 namespace atlas {
 
-inline constexpr int kSize = 2048;       ///< Pixels each way.
-inline constexpr float kBay = 3;         ///< Metres of wall to a window.
-inline constexpr float kStorey = 3.2f;   ///< Metres.
+inline constexpr int kSize = 2048;          ///< Pixels each way.
+inline constexpr float kBay = 3;            ///< Metres of wall to a window.
+inline constexpr float kStorey = 3.2f;      ///< Metres.
 inline constexpr Vec2 kShopSize{10, 4.2f};  ///< Metres.
 /// A texel that lights up at dusk, for lamps. Texel (0, 0) is plain white.
 inline constexpr Vec2 kGlowing{192.f / kSize, 128.f / kSize};

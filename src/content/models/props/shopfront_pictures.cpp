@@ -44,7 +44,8 @@ void paintShelves(Painter& window, std::uint32_t seed) {
         for (int i = 0; i < 9; ++i) {
             const Vec2 corner(0.25f + i * 0.33f, y);
             const Color color = kGoods[int(noise::hash(i / 2, shelf, seed) * std::size(kGoods))];
-            window.roundedRect({corner, corner + Vec2(0.25f, 0.24f + 0.2f * noise::hash(i / 2, shelf, seed + 1))}, 0.05f, color.shaded(0.9f));
+            window.roundedRect({corner, corner + Vec2(0.25f, 0.24f + 0.2f * noise::hash(i / 2, shelf, seed + 1))},
+                               0.05f, color.shaded(0.9f));
         }
     }
 }
@@ -65,7 +66,9 @@ void paintDisplay(Painter window, const Shop& shop, std::uint32_t seed) {
     if (shop.display == Display::Tables) paintTables(window);
     if (shop.display == Display::Emblems) {
         for (const float x : {0.9f, 2.5f})
-            window.glow({x, 1.1f}, 1, kLampLight.withAlpha(0.35f)).rect({{x - 0.55f, 0}, {x + 0.55f, 0.35f}}, kSilver).icon(shop.icon, {x, 1.05f}, 1.3f, x < 1 ? shop.ink : kGoods[seed % 4]);
+            window.glow({x, 1.1f}, 1, kLampLight.withAlpha(0.35f))
+                .rect({{x - 0.55f, 0}, {x + 0.55f, 0.35f}}, kSilver)
+                .icon(shop.icon, {x, 1.05f}, 1.3f, x < 1 ? shop.ink : kGoods[seed % 4]);
     }
     if (shop.display == Display::Blinds) {
         for (float y = 1.5f; y < 2.4f; y += 0.14f) window.rect({{0, y}, {3.4f, y + 0.09f}}, kCream.withAlpha(0.7f));
@@ -82,14 +85,18 @@ void paintDoor(Painter& front, Color frame) {
 
 }  // namespace
 
-Color brandColor(Shopfront shop) { return kShops[int(shop)].brand; }
+Color brandColor(Shopfront shop) {
+    return kShops[int(shop)].brand;
+}
 
 void paintShopfront(Painter front, Shopfront kind) {
     const Shop& shop = kShops[int(kind)];
     const bool plain = shop.name.empty();
-    front.fill(plain ? kPaving : shop.brand.shaded(0.85f)).rect({{0, 0}, {kShopSize.x, 0.16f}}, kBlack.withAlpha(0.25f));
+    front.fill(plain ? kPaving : shop.brand.shaded(0.85f))
+        .rect({{0, 0}, {kShopSize.x, 0.16f}}, kBlack.withAlpha(0.25f));
     if (plain) {
-        for (float y = 0.55f; y < kShopSize.y; y += 0.55f) front.rect({{0, y}, {kShopSize.x, y + 0.04f}}, kBlack.withAlpha(0.15f));
+        for (float y = 0.55f; y < kShopSize.y; y += 0.55f)
+            front.rect({{0, y}, {kShopSize.x, y + 0.04f}}, kBlack.withAlpha(0.15f));
     }
     for (const float x : {0.35f, 6.25f}) {
         const Rect window{{x, 0.55f}, {x + 3.4f, 2.9f}};
@@ -100,7 +107,9 @@ void paintShopfront(Painter front, Shopfront kind) {
     paintDoor(front, plain ? shop.brand : kCream);
     if (plain) return;
     const Rect board{{0.2f, 3.16f}, {9.8f, 4.12f}};
-    front.rect(board, shop.brand).frame(board, 0.04f, shop.ink).text(shop.name, {{1.8f, 3.33f}, {8.2f, 3.95f}}, shop.ink);
+    front.rect(board, shop.brand)
+        .frame(board, 0.04f, shop.ink)
+        .text(shop.name, {{1.8f, 3.33f}, {8.2f, 3.95f}}, shop.ink);
     for (const float x : {1.1f, 8.9f}) front.icon(shop.icon, {x, 3.64f}, 0.76f, shop.ink);
 }
 

@@ -8,7 +8,8 @@ using namespace palette;
 namespace {
 
 constexpr float kCottageStorey = 3;
-constexpr Color kHouseWalls[] = {kCream, kSnow, kMint, Color::hex(0xf6d98a), Color::hex(0xa9d2ee), Color::hex(0xf5b9a4)};
+constexpr Color kHouseWalls[] = {
+    kCream, kSnow, kMint, Color::hex(0xf6d98a), Color::hex(0xa9d2ee), Color::hex(0xf5b9a4)};
 constexpr Color kHouseRoofs[] = {kTerracotta, kSlate, kBrick, kDenim};
 
 /// Two unseen slabs along the pitches of a roof, so that whoever lands on it stands on the tiles.
@@ -23,9 +24,12 @@ void addPitchedRoof(MeshBuilder& b, Vec3 base, Vec2 plan, float rise, Color roof
     constexpr float kEaves = 0.5f, kThickness = 0.22f;
     const auto placed = b.at(base);
     const float half = plan.y / 2, reach = half + kEaves, drop = -rise * kEaves / half;
-    b.color(gable).around(kUp, 2, [&] { b.triangle({plan.x / 2, 0, -half}, {plan.x / 2, rise, 0}, {plan.x / 2, 0, half}); });
+    b.color(gable).around(kUp, 2, [&] {
+        b.triangle({plan.x / 2, 0, -half}, {plan.x / 2, rise, 0}, {plan.x / 2, 0, half});
+    });
     b.around(kUp, 2, [&] {
-        const Vec3 side = kRight * (plan.x / 2 + kEaves), eave(0, drop, reach), ridge(0, rise, 0), lift = kUp * kThickness;
+        const Vec3 side = kRight * (plan.x / 2 + kEaves), eave(0, drop, reach), ridge(0, rise, 0),
+                   lift = kUp * kThickness;
         b.color(kSnow).quad(eave + side, eave + side + lift, eave - side + lift, eave - side);
         b.color(kSilver).quad(eave - side, ridge - side, ridge + side, eave + side);
         b.color(kSnow).mirrored([&] { b.quad(ridge + side, ridge + side + lift, eave + side + lift, eave + side); });
@@ -48,7 +52,8 @@ Prop cottage(const Cottage& design) {
         for (int i = 0; i < bays * design.storeys; ++i) {
             const bool door = side == 0 && i == bays / 2;
             const Vec3 center((i % bays + 0.5f) * kCottageBay - width / 2, (i / bays + 0.5f) * kCottageStorey, 0);
-            p.body.uv(atlas::region(door ? Panel::CottageDoor : Panel::CottageWindow)).panel(center, {kCottageBay, kCottageStorey});
+            p.body.uv(atlas::region(door ? Panel::CottageDoor : Panel::CottageWindow))
+                .panel(center, {kCottageBay, kCottageStorey});
             if (door) p.detail.color(design.roof).taper({center.x, 2.5f, 0.5f}, {2.2f, 1}, {2, 0}, 0.4f, {0, -0.5f});
         }
         p.detail.color(kSnow).block({width / 2, 0, 0}, {0.3f, height, 0.3f});

@@ -136,7 +136,9 @@ Prop marketStall(Color cloth) {
     PropBuilder p;
     MeshBuilder& b = p.detail;
     b.color(kWood).groundShade(0.9f).block({}, {2.8f, 0.9f, 1.3f});
-    b.mirrored([&] { b.block({1.35f, 0.9f, -0.6f}, {0.08f, 2, 0.08f}).block({1.35f, 0.9f, 0.6f}, {0.08f, 1.5f, 0.08f}); });
+    b.mirrored([&] {
+        b.block({1.35f, 0.9f, -0.6f}, {0.08f, 2, 0.08f}).block({1.35f, 0.9f, 0.6f}, {0.08f, 1.5f, 0.08f});
+    });
     float x = -0.9f;
     for (const Color produce : {kOrange, kLime, kRed}) {
         b.color(produce).taper({x, 0.9f, 0.1f}, {0.75f, 0.9f}, {0.45f, 0.5f}, 0.24f);
@@ -157,8 +159,12 @@ Prop dumpster(Color paint) {
 
 Prop fountain() {
     PropBuilder p;
-    p.body.color(kCream).groundShade(0.7f).lathe({}, kUp, {{5, 0}, {5, 0.7f}, {4.5f, 0.7f}, {4.5f, 0.4f}, {0, 0.4f}}, 12);
-    p.body.lathe({}, kUp, {{1, 0.4f}, {0.45f, 1.6f}, {2.3f, 2.2f}, {2.3f, 2.35f}, {0.3f, 2.3f}, {0.25f, 3.3f}, {1.1f, 3.7f}, {0, 3.7f}}, 8);
+    p.body.color(kCream).groundShade(0.7f).lathe({}, kUp, {{5, 0}, {5, 0.7f}, {4.5f, 0.7f}, {4.5f, 0.4f}, {0, 0.4f}},
+                                                 12);
+    p.body.lathe(
+        {}, kUp,
+        {{1, 0.4f}, {0.45f, 1.6f}, {2.3f, 2.2f}, {2.3f, 2.35f}, {0.3f, 2.3f}, {0.25f, 3.3f}, {1.1f, 3.7f}, {0, 3.7f}},
+        8);
     p.body.groundShade(1, 0).color(kShallows).patch({0, 0.55f, 0}, outline::ellipse(Vec2(4.5f), 12));
     p.body.patch({0, 2.37f, 0}, outline::ellipse(Vec2(2.1f), 8));
     p.detail.color(lerp(kShallows, kSnow, 0.7f)).around(kUp, 8, [&] {
@@ -177,7 +183,8 @@ Prop railing(float length, Color paint) {
         const Vec3 foot(length * (float(i) / spans - 0.5f), -0.4f, 0);
         p.detail.beam(foot, foot + kUp * 1.5f, Vec2(0.11f), Caps::End);
     }
-    for (const float y : {0.5f, 0.95f}) p.detail.beam({-length / 2, y, 0}, {length / 2, y, 0}, {0.06f, 0.11f}, Caps::None);
+    for (const float y : {0.5f, 0.95f})
+        p.detail.beam({-length / 2, y, 0}, {length / 2, y, 0}, {0.06f, 0.11f}, Caps::None);
     return p.solid({}, {length, 1.05f, 0.2f}).build();
 }
 
@@ -188,7 +195,8 @@ Prop trafficSignal() {
     p.detail.color(kInk).panel({0, 3.6f, 0.16f}, {0.38f, 1.1f});
     constexpr Color kUnlit[] = {kRed, kYellow, kGreen};
     for (int i = 0; i < 3; ++i)
-        p.detail.color(kUnlit[i].shaded(0.5f)).polygon(Ring::acrossZ(kSignalLamps[i] - kForward * 0.03f, outline::ellipse(Vec2(0.13f), 6)).points);
+        p.detail.color(kUnlit[i].shaded(0.5f))
+            .polygon(Ring::acrossZ(kSignalLamps[i] - kForward * 0.03f, outline::ellipse(Vec2(0.13f), 6)).points);
     return p.post({}, 0.12f, 4).build();
 }
 

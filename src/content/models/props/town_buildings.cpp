@@ -13,7 +13,9 @@ using atlas::kStorey;
 constexpr float kGroundFloor = kShopSize.y;
 constexpr Color kRoofs[] = {Color::hex(0x8f939c), Color::hex(0xa79f93), Color::hex(0x7d8794), Color::hex(0xa8806c)};
 
-int baysIn(float width) { return std::max(1, int(std::lround(width / atlas::kBay))); }
+int baysIn(float width) {
+    return std::max(1, int(std::lround(width / atlas::kBay)));
+}
 
 /// One wall in the plane z = 0. The picture holds three bays by three storeys, so it is laid in pieces of that size.
 void addWall(MeshBuilder& b, Facade facade, float width, float foot, int storeys, float storey = kStorey) {
@@ -35,7 +37,8 @@ void addWall(MeshBuilder& b, Facade facade, float width, float foot, int storeys
 void addShop(PropBuilder& p, Shopfront shop, float x, float width) {
     const auto restore = p.body.scope();
     p.body.color(kWhite).uv(atlas::region(shop)).panel({x, kGroundFloor / 2, 0}, {width, kGroundFloor});
-    const bool striped = shop == Shopfront::Pizza || (shop >= Shopfront::Cafe && shop != Shopfront::Pharmacy && shop != Shopfront::Fashion);
+    const bool striped = shop == Shopfront::Pizza ||
+                         (shop >= Shopfront::Cafe && shop != Shopfront::Pharmacy && shop != Shopfront::Fashion);
     const Color brand = atlas::brandColor(shop);
     if (striped)
         addAwning(p.detail, {x, 3.1f, 0}, width * 0.92f, 1.1f, brand);
@@ -52,7 +55,8 @@ Shopfront anyShop(Random& random) {
 /// Fills a wall's ground floor with shops, and with piers where they do not reach.
 void addShopRow(PropBuilder& p, float width, Facade facade, std::optional<Shopfront> only, Random& random) {
     const int count = only ? 1 : std::max(1, int(width / 8.5f));
-    const float unit = width / count, shopWidth = std::min(unit - 0.8f, kShopSize.x * 1.15f), pier = (unit - shopWidth) / 2;
+    const float unit = width / count, shopWidth = std::min(unit - 0.8f, kShopSize.x * 1.15f),
+                pier = (unit - shopWidth) / 2;
     for (int i = 0; i < count; ++i) {
         const float x = (i + 0.5f) * unit - width / 2;
         addShop(p, only ? *only : anyShop(random), x, shopWidth);
@@ -62,7 +66,8 @@ void addShopRow(PropBuilder& p, float width, Facade facade, std::optional<Shopfr
         }
     }
     p.detail.color(atlas::trimColor(facade));
-    for (int i = 0; i <= count; ++i) p.detail.block({(width - 0.5f) * (float(i) / count - 0.5f), 0, 0}, {0.48f, kGroundFloor, 0.3f});
+    for (int i = 0; i <= count; ++i)
+        p.detail.block({(width - 0.5f) * (float(i) / count - 0.5f), 0, 0}, {0.48f, kGroundFloor, 0.3f});
     p.detail.box({0, kGroundFloor + 0.12f, 0.05f}, {width, 0.28f, 0.5f});
 }
 
@@ -71,25 +76,31 @@ void addBalconies(MeshBuilder& b, float width, int storeys, Color color) {
     b.color(color);
     for (int bay = bays % 2; bay < bays; bay += 3)
         for (int storey = 1; storey < std::min(storeys, 5); ++storey)
-            b.box({width * ((bay + 0.5f) / bays - 0.5f), kGroundFloor + storey * kStorey + 0.55f, 0.45f}, {2.4f, 0.9f, 0.9f});
+            b.box({width * ((bay + 0.5f) / bays - 0.5f), kGroundFloor + storey * kStorey + 0.55f, 0.45f},
+                  {2.4f, 0.9f, 0.9f});
 }
 
 void addFireEscape(MeshBuilder& b, float x, int storeys) {
     b.color(kGunmetal);
     for (int storey = 0; storey < std::min(storeys, 4); ++storey) {
         const Vec3 landing(x, kGroundFloor + storey * kStorey + 0.6f, 0.5f);
-        b.box(landing, {3.6f, 0.1f, 1}).beam(landing + Vec3(-1.8f, 0.9f, 0.47f), landing + Vec3(1.8f, 0.9f, 0.47f), Vec2(0.06f), Caps::None);
+        b.box(landing, {3.6f, 0.1f, 1})
+            .beam(landing + Vec3(-1.8f, 0.9f, 0.47f), landing + Vec3(1.8f, 0.9f, 0.47f), Vec2(0.06f), Caps::None);
         b.beam(landing + Vec3(-1.77f, 0, 0.47f), landing + Vec3(-1.77f, 0.9f, 0.47f), Vec2(0.06f), Caps::None);
         b.beam(landing + Vec3(1.77f, 0, 0.47f), landing + Vec3(1.77f, 0.9f, 0.47f), Vec2(0.06f), Caps::None);
-        if (storey > 0) b.beam(landing + Vec3(-1.3f, -kStorey, 0.1f), landing + Vec3(1.3f, 0, 0.1f), {0.6f, 0.1f}, Caps::None);
+        if (storey > 0)
+            b.beam(landing + Vec3(-1.3f, -kStorey, 0.1f), landing + Vec3(1.3f, 0, 0.1f), {0.6f, 0.1f}, Caps::None);
     }
 }
 
 /// A cornice with a low wall behind it close by, and a plain band from afar.
 void addFlatRoof(PropBuilder& p, Vec2 plan, float height, Color trim, Color deck) {
-    const auto ring = [&](float grow, float y) { return Ring::acrossY(kUp * (height + y), outline::roundedRect(plan + grow * 2, 0, 0)); };
+    const auto ring = [&](float grow, float y) {
+        return Ring::acrossY(kUp * (height + y), outline::roundedRect(plan + grow * 2, 0, 0));
+    };
     p.body.color(deck).tile({0, height, 0}, plan);
-    p.detail.color(trim).loft({ring(0, -0.2f), ring(0.35f, 0.2f), ring(0.35f, 0.7f), ring(-0.3f, 0.7f), ring(-0.3f, 0)}, Caps::None);
+    p.detail.color(trim).loft({ring(0, -0.2f), ring(0.35f, 0.2f), ring(0.35f, 0.7f), ring(-0.3f, 0.7f), ring(-0.3f, 0)},
+                              Caps::None);
     p.standIn.color(trim).loft({ring(0.2f, -0.1f), ring(0.3f, 0.7f), ring(-0.7f, 0)}, Caps::None);
 }
 
@@ -152,11 +163,13 @@ Prop townBuilding(const TownBuilding& design) {
         if (brick && random.chance(0.6f))
             addFireEscape(p.detail, width * (1.f / baysIn(width) - 0.5f), design.storeys);
         else if (!brick && facade < Facade::Offices && random.chance(0.6f))
-            addBalconies(p.detail, width, design.storeys, facade == Facade::WhiteFlats ? kOrange : atlas::trimColor(facade));
+            addBalconies(p.detail, width, design.storeys,
+                         facade == Facade::WhiteFlats ? kOrange : atlas::trimColor(facade));
     });
     p.solid({}, {design.plan.x, height, design.plan.y}, SolidKind::Building);
     if (design.storeys <= 2 && !brick && facade < Facade::SkyFlats) {
-        addPitchedRoof(p.body, kUp * height, design.plan, 3, random.chance(0.7f) ? kTerracotta : kSlate, atlas::wallColor(facade));
+        addPitchedRoof(p.body, kUp * height, design.plan, 3, random.chance(0.7f) ? kTerracotta : kSlate,
+                       atlas::wallColor(facade));
         return p.build();
     }
     addFlatRoof(p, design.plan, height, atlas::trimColor(facade), random.pick(kRoofs));
@@ -186,7 +199,10 @@ Prop tower(Vec2 plan, int storeys, Facade facade, std::uint32_t seed) {
     if (random.chance(0.4f))
         p.body.color(kMint.shaded(0.8f)).taper(top, plan * 0.5f, {0, 0}, 9);
     else
-        p.body.color(kSnow).cone(top, top + kUp * 8.f, 0.4f, 0.25f, 3, Caps::None).color(kRed).cone(top + kUp * 8.f, top + kUp * 13.f, 0.25f, 0.1f, 3);
+        p.body.color(kSnow)
+            .cone(top, top + kUp * 8.f, 0.4f, 0.25f, 3, Caps::None)
+            .color(kRed)
+            .cone(top + kUp * 8.f, top + kUp * 13.f, 0.25f, 0.1f, 3);
     return p.build();
 }
 

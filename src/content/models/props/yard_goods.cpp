@@ -16,7 +16,8 @@ void addSack(MeshBuilder& b, Vec3 center, Vec3 size) {
     const Outline end = outline::ellipse(Vec2(size.z * 0.36f, size.y * 0.25f), 6);
     const Vec3 reach = kRight * size.x / 2.f;
     b.loft({Ring::acrossX(center - reach, end), Ring::acrossX(center - reach * 0.6f, middle),
-            Ring::acrossX(center + reach * 0.6f, middle), Ring::acrossX(center + reach, end)}, Caps::None);
+            Ring::acrossX(center + reach * 0.6f, middle), Ring::acrossX(center + reach, end)},
+           Caps::None);
 }
 
 }  // namespace
@@ -53,8 +54,9 @@ Prop crateStack() {
 Prop barrel(Color paint) {
     const auto ring = [](float y) { return Ring::acrossY({0, y, 0}, outline::ellipse(Vec2(0.36f), 8)); };
     PropBuilder p;
-    p.detail.smooth().groundShade(1).loft({ring(0).colored(paint), ring(0.38f).colored(kSnow), ring(0.66f).colored(paint),
-                                           ring(1.05f).colored(paint.shaded(0.75f))}, Caps::End);
+    p.detail.smooth().groundShade(1).loft({ring(0).colored(paint), ring(0.38f).colored(kSnow),
+                                           ring(0.66f).colored(paint), ring(1.05f).colored(paint.shaded(0.75f))},
+                                          Caps::End);
     return p.post({}, 0.36f, 1.2f).build();
 }
 
@@ -69,7 +71,8 @@ Prop palletOfSacks() {
     PropBuilder p;
     p.detail.color(kWood).block({}, {1.9f, 0.16f, 1.2f});
     p.detail.color(kCream).smooth().groundShade(1.2f);
-    for (int i = 0; i < 6; ++i) addSack(p.detail, {0, 0.33f + i / 2 * 0.33f, i % 2 * 0.56f - 0.28f}, {1.8f, 0.36f, 0.62f});
+    for (int i = 0; i < 6; ++i)
+        addSack(p.detail, {0, 0.33f + i / 2 * 0.33f, i % 2 * 0.56f - 0.28f}, {1.8f, 0.36f, 0.62f});
     return p.solid({}, {1.9f, 1.15f, 1.2f}).build();
 }
 
@@ -103,7 +106,9 @@ Prop hayBales() {
     PropBuilder p;
     const Color straw = lerp(kYellow, kKhaki, 0.45f);
     p.detail.groundShade(1.2f).mirrored([&] {
-        p.detail.color(straw).lathe({0.75f, 0.62f, 0}, kForward, {{0, -0.6f}, {0.6f, -0.62f}, {0.72f, -0.5f}, {0.72f, 0.5f}, {0.6f, 0.62f}, {0, 0.6f}}, 8);
+        p.detail.color(straw).lathe(
+            {0.75f, 0.62f, 0}, kForward,
+            {{0, -0.6f}, {0.6f, -0.62f}, {0.72f, -0.5f}, {0.72f, 0.5f}, {0.6f, 0.62f}, {0, 0.6f}}, 8);
     });
     p.standIn.color(straw).block({}, {2.8f, 1.3f, 1.2f});
     return p.solid({}, {2.9f, 1.3f, 1.2f}).build();
@@ -112,10 +117,22 @@ Prop hayBales() {
 Prop brokenWall() {
     PropBuilder p;
     p.body.color(lerp(kCream, kRock, 0.45f)).groundShade(1.6f);
-    p.body.extrudeZ({}, {{-2.5f, -0.5f}, {2.5f, -0.5f}, {2.5f, 0.9f}, {1.3f, 1.2f}, {0.2f, 1.1f}, {-0.3f, 1.9f}, {-1.1f, 2}, {-1.4f, 2.7f}, {-2.5f, 2.8f}}, 0.55f);
+    p.body.extrudeZ({},
+                    {{-2.5f, -0.5f},
+                     {2.5f, -0.5f},
+                     {2.5f, 0.9f},
+                     {1.3f, 1.2f},
+                     {0.2f, 1.1f},
+                     {-0.3f, 1.9f},
+                     {-1.1f, 2},
+                     {-1.4f, 2.7f},
+                     {-2.5f, 2.8f}},
+                    0.55f);
     p.detail.color(kBrick);
     for (int i = 0; i < 5; ++i) p.detail.box({-2 + i * 0.9f, 0.3f + noise::hash(i, 0) * 0.6f, 0}, {0.55f, 0.22f, 0.6f});
-    return p.solid({}, {5, 1.1f, 0.55f}, SolidKind::Stone).solid({-1.4f, 0, 0}, {2.2f, 2.4f, 0.55f}, SolidKind::Stone).build();
+    return p.solid({}, {5, 1.1f, 0.55f}, SolidKind::Stone)
+        .solid({-1.4f, 0, 0}, {2.2f, 2.4f, 0.55f}, SolidKind::Stone)
+        .build();
 }
 
 Prop trafficCone() {
@@ -135,10 +152,13 @@ Prop mooringPost() {
 Prop forklift() {
     PropBuilder p;
     MeshBuilder& b = p.detail;
-    b.color(kYellow).extrudeX({}, {{-1.3f, 0.3f}, {0.9f, 0.3f}, {0.9f, 1.05f}, {0.4f, 0.75f}, {-0.3f, 0.75f}, {-0.5f, 1.3f}, {-1.3f, 1.2f}}, 1.2f, 0.07f);
+    b.color(kYellow).extrudeX(
+        {}, {{-1.3f, 0.3f}, {0.9f, 0.3f}, {0.9f, 1.05f}, {0.4f, 0.75f}, {-0.3f, 0.75f}, {-0.5f, 1.3f}, {-1.3f, 1.2f}},
+        1.2f, 0.07f);
     b.box({0, 2.2f, 0}, {1.15f, 0.08f, 1.4f});
     b.color(kCharcoal).block({0, 0.75f, -0.25f}, {0.6f, 0.7f, 0.2f}).mirrored([&] {
-        b.beam({0.52f, 1.2f, -0.65f}, {0.52f, 2.2f, -0.6f}, Vec2(0.07f)).beam({0.52f, 1, 0.8f}, {0.52f, 2.2f, 0.6f}, Vec2(0.07f));
+        b.beam({0.52f, 1.2f, -0.65f}, {0.52f, 2.2f, -0.6f}, Vec2(0.07f))
+            .beam({0.52f, 1, 0.8f}, {0.52f, 2.2f, 0.6f}, Vec2(0.07f));
         b.block({0.35f, 0.1f, 1.05f}, {0.12f, 2.5f, 0.14f}).block({0.35f, 0.1f, 1.65f}, {0.14f, 0.06f, 1.1f});
         for (const float z : {-0.85f, 0.55f}) b.cylinder({0.4f, 0.33f, z}, {0.68f, 0.33f, z}, 0.35f, 8, Caps::End);
     });
@@ -155,10 +175,12 @@ Prop ramp(Vec3 size) {
     });
     p.detail.color(kSlate);
     for (float along = 0.08f; along < 1; along += 0.12f)
-        p.detail.beam(head * along - kRight * (size.x / 2 - 0.3f), head * along + kRight * (size.x / 2 - 0.3f), {0.1f, 0.06f}, Caps::None);
+        p.detail.beam(head * along - kRight * (size.x / 2 - 0.3f), head * along + kRight * (size.x / 2 - 0.3f),
+                      {0.1f, 0.06f}, Caps::None);
     // Fills the space under the high end, where the slab alone would leave a gap to get wedged in.
     const float filled = std::max(size.y - 1, 0.f);
-    if (filled > 0) p.solid({0, 0, size.z * (1 + filled / size.y) / 2}, {size.x, filled, size.z * (1 - filled / size.y)});
+    if (filled > 0)
+        p.solid({0, 0, size.z * (1 + filled / size.y) / 2}, {size.x, filled, size.z * (1 - filled / size.y)});
     return p.slope({}, head, size.x).build();
 }
 
@@ -175,15 +197,20 @@ Prop floodlight(float height) {
 Prop flagpole(Color cloth) {
     PropBuilder p;
     p.body.color(kSnow).cone({}, {0, 8, 0}, 0.09f, 0.05f, 4, Caps::End);
-    p.body.color(cloth).extrudeY({0, 7.1f, 0}, {{0, 0}, {0.9f, 0.2f}, {1.7f, -0.15f}, {2.6f, 0.1f}, {1.7f, -0.19f}, {0.9f, 0.16f}}, 1.5f);
+    p.body.color(cloth).extrudeY(
+        {0, 7.1f, 0}, {{0, 0}, {0.9f, 0.2f}, {1.7f, -0.15f}, {2.6f, 0.1f}, {1.7f, -0.19f}, {0.9f, 0.16f}}, 1.5f);
     return p.post({}, 0.1f, 8).build();
 }
 
 Prop storageTank(Color band) {
-    const auto ring = [](float radius, float y) { return Ring::acrossY({0, y, 0}, outline::ellipse(Vec2(radius), 14)); };
+    const auto ring = [](float radius, float y) {
+        return Ring::acrossY({0, y, 0}, outline::ellipse(Vec2(radius), 14));
+    };
     PropBuilder p;
-    p.body.smooth().groundShade(5).loft({ring(6, 0).colored(kSnow), ring(6, 7.5f).colored(band), ring(6, 9).colored(kSnow), ring(6, 11),
-                                         ring(6, 11).colored(kSilver), ring(0, 12.4f)}, Caps::None);
+    p.body.smooth().groundShade(5).loft(
+        {ring(6, 0).colored(kSnow), ring(6, 7.5f).colored(band), ring(6, 9).colored(kSnow), ring(6, 11),
+         ring(6, 11).colored(kSilver), ring(0, 12.4f)},
+        Caps::None);
     for (const float yaw : {0.f, 60.f, 120.f}) p.solid({}, {10.4f, 11, 6}, SolidKind::Building, yaw);
     return p.build();
 }

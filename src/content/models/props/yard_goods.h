@@ -7,7 +7,8 @@
 namespace umber::content::props {
 
 inline constexpr Vec3 kContainerSize{6.1f, 2.6f, 2.45f};
-inline constexpr Color kContainerPaints[] = {palette::kRed, palette::kTeal, palette::kOrange, palette::kBlue, palette::kGreen, palette::kYellow, palette::kSnow};
+inline constexpr Color kContainerPaints[] = {palette::kRed,   palette::kTeal,   palette::kOrange, palette::kBlue,
+                                             palette::kGreen, palette::kYellow, palette::kSnow};
 
 /// Lies along X.
 Prop container(Color paint);
