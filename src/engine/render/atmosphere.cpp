@@ -5,7 +5,7 @@ namespace umber {
 Atmosphere Atmosphere::dusk() {
     return {
         .sunElevation = 17,
-        .sunHeading = 3450,
+        .sunHeading = 210,
         .sunColor = Color::hex(0xffa862),
         .sunIntensity = 0.95f,
         .skyLight = Color::hex(0x7c7cb4),

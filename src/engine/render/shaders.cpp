@@ -37,13 +37,13 @@ void main() {
     vec3 color = skyGradient(ray.y) + sun * aboveFog * (0.16 * halo + 0.3 * corona * corona);
     color += sun * smoothstep(0.9990, 0.9994, facing);
 
-    vec2 at = ray.xz / (max(ray.y, 0.0) + 0.22) * 0.17 + uEye.w * vec2(0.0016, 0.0006);
+    vec2 at = ray.xz / (max(ray.y, 0.0) + 0.3) * 0.3 + uEye.w * vec2(0.0016, 0.0006);
     float density = textureLod(uNoise, at, 0.0).b - (1.0 - kCloudCover);
     // Seen from below, the part of a cloud nearer the horizon is its shaded underside.
-    float above = textureLod(uNoise, at - ray.xz * 0.014, 0.0).b - (1.0 - kCloudCover);
+    float above = textureLod(uNoise, at - ray.xz * 0.016, 0.0).b - (1.0 - kCloudCover);
     float shade = clamp(0.25 + (above - density) * 5.0 + density * 1.1, 0.0, 1.0);
     vec3 cloud = mix(kCloudLit, kCloudShade, shade) + sun * 0.15 * halo;
-    fragment = vec4(mix(color, cloud, smoothstep(0.0, 0.07, density) * aboveFog * 0.95), 1.0);
+    fragment = vec4(mix(color, cloud, smoothstep(0.0, 0.05, density) * aboveFog * 0.95), 1.0);
 }
 )glsl";
 
@@ -136,12 +136,14 @@ float highlight(float x) {
 
 vec4 light(vec4 base, vec3 toEye) {
 #ifdef WATER
-    vec4 swell = texture(uNoise, vWorld.xz * 0.021 + uEye.w * vec2(0.011, 0.006));
-    vec4 chop = texture(uNoise, vWorld.zx * vec2(0.083, -0.071) + uEye.w * vec2(0.017, 0.028));
+    vec4 swell = texture(uNoise, vWorld.xz * 0.017 + uEye.w * vec2(0.009, 0.005));
+    vec4 chop = texture(uNoise, vWorld.zx * vec2(0.071, -0.059) + swell.rg * 0.06 + uEye.w * vec2(0.012, 0.02));
     vec2 slope = swell.rg + chop.rg - 1.0;
-    vec3 normal = normalize(vec3(slope.x, 2.2, slope.y));
-    float crest = swell.a + chop.a - 1.0;
-    base.rgb = base.rgb * (1.0 + 0.22 * crest) + 0.3 * smoothstep(0.40, 0.50, crest);
+    vec3 normal = normalize(vec3(slope.x, 3.0, slope.y));
+    // Thin bright threads where the chop passes through a height, on the tops of the swell only.
+    float thread = (1.0 - smoothstep(0.008, 0.028, abs(chop.a - 0.64))) * smoothstep(0.42, 0.62, swell.a);
+    float patches = smoothstep(0.49, 0.53, mix(swell.a, chop.a, 0.55));
+    base.rgb = base.rgb * (0.9 + 0.14 * swell.a) + vec3(0.02, 0.045, 0.035) * patches + thread * 0.3;
 #else
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
 #endif
@@ -157,7 +159,7 @@ vec4 light(vec4 base, vec3 toEye) {
     float grazing = (1.0 - cosine) * (1.0 - cosine);
     float glint = highlight(dot(mirrored, kTowardSun));
 #ifdef WATER
-    float mirror = 0.06 + 0.6 * grazing * grazing;
+    float mirror = 0.04 + 0.55 * grazing * grazing;
     color = mix(color, skyGradient(abs(mirrored.y)), mirror) + sun * (0.15 * glint + smoothstep(0.55, 0.7, glint) * 0.6);
 #else
 #ifdef WINDOWS
@@ -201,7 +203,7 @@ void main() {
 #endif
 #ifdef FOGGED
     float haze = clamp((range * uFog.x - kFogStart) / kFogDepth, 0.0, 1.0);
-    float farFade = clamp((range * uFog.y - 0.7) / 0.3, 0.0, 1.0);
+    float farFade = clamp((range * uFog.y - 0.75) / 0.25, 0.0, 1.0);
     float clarity = (1.0 - haze) * (1.0 - farFade * farFade);
 #ifdef ADDITIVE
     color.rgb *= clarity;
