@@ -3,6 +3,13 @@
 #include "engine/render/view.h"
 
 namespace umber {
+namespace {
+
+bool holds(const DetailGroup::Level& level, const Renderer& renderer) {
+    return std::ranges::any_of(level.renderers, [&](const Ref<Renderer>& member) { return member == &renderer; });
+}
+
+}  // namespace
 
 DetailGroup::DetailGroup(std::vector<Level> levels) : Component(priority::kEngine) {
     setLevels(std::move(levels));
@@ -28,10 +35,13 @@ void DetailGroup::setLevels(std::vector<Level> levels) {
 bool DetailGroup::shows(const Renderer& renderer, const View& view, float reach) const {
     const float pictureHeight = 2 * view.halfExtent(distance(view.pose.position, position())).y;
     for (const Level& level : levels_) {
-        if (size_ * reach <= level.screenHeight * pictureHeight) continue;
-        return std::ranges::any_of(level.renderers, [&](const Ref<Renderer>& member) { return member == &renderer; });
+        if (size_ * reach > level.screenHeight * pictureHeight) return holds(level, renderer);
     }
     return false;
+}
+
+bool DetailGroup::showsFromAfar(const Renderer& renderer) const {
+    return !levels_.empty() && levels_.back().screenHeight <= 0 && holds(levels_.back(), renderer);
 }
 
 }  // namespace umber

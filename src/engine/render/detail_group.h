@@ -19,6 +19,8 @@ public:
     const std::vector<Level>& levels() const { return levels_; }
     /// Whether the renderer belongs to the level for that view. `reach` above 1 keeps the finer levels for longer.
     bool shows(const Renderer& renderer, const View& view, float reach) const;
+    /// Whether it belongs to a last level that is used however small the object looks.
+    bool showsFromAfar(const Renderer& renderer) const;
 
 private:
     std::vector<Level> levels_;

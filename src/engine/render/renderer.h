@@ -7,6 +7,7 @@
 
 namespace umber {
 
+class DetailGroup;
 struct View;
 
 /// Anything that shows in the world. It is drawn while it runs, by the cameras whose mask has its object's layer.
@@ -22,7 +23,7 @@ public:
 
     /// Swaps a shared material for a copy, so that changes to it show on this renderer alone.
     Material& ownMaterial();
-    bool hasDetailGroup() const { return bool(detailGroup_); }
+    const DetailGroup* detailGroup() const { return detailGroup_.get(); }
     /// In the world; empty when there is nothing to draw.
     virtual Bounds bounds() const = 0;
     /// The triangles to draw for that view. It leaves no trace that the simulation could see.
@@ -36,10 +37,9 @@ protected:
 
 private:
     friend class DetailGroup;
-    friend class ScenePainter;
 
     Roster<Renderer> roster_;
-    Ref<class DetailGroup> detailGroup_;
+    Ref<DetailGroup> detailGroup_;
 };
 
 /// A rigid mesh at its object's pose: `object.add<MeshRenderer>(mesh, material)`.

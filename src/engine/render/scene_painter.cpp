@@ -24,6 +24,22 @@ int seeThroughGroup(const Material& material, int sortOrder) {
     return (material.alwaysOnTop ? 3 : level) * (1 << 16) + sortOrder;
 }
 
+/// Whether its detail group and draw distance let the renderer into the shot.
+bool isWanted(const Renderer& renderer, const Shot& shot) {
+    const DetailGroup* group = renderer.detailGroup();
+    if (group && group->isEnabled() && !group->shows(renderer, shot.view, shot.detailReach)) return false;
+    if (renderer.drawDistance == kInfinity) return true;
+    const Bounds bounds = renderer.bounds();
+    const Vec3 eye = shot.view.pose.position;
+    return distance(glm::clamp(eye, bounds.min, bounds.max), eye) <= renderer.drawDistance * shot.detailReach;
+}
+
+/// Only what would show at any distance casts far shadows, so that they need not be drawn again at every few steps.
+bool isLandmark(const Renderer& renderer) {
+    const DetailGroup* group = renderer.detailGroup();
+    return renderer.isStatic && renderer.drawDistance == kInfinity && (!group || group->showsFromAfar(renderer));
+}
+
 }  // namespace
 
 void ScenePainter::paint(std::span<Renderer* const> renderers, const Shot& shot) {
@@ -43,30 +59,23 @@ void ScenePainter::paint(std::span<Renderer* const> renderers, const Shot& shot)
     surfaces_.draw(inOrder(seeThrough_), lighting);
 }
 
-bool ScenePainter::takesPart(const Renderer& renderer, const Shot& shot) {
-    if (!shot.layers.contains(renderer.object().layer())) return false;
-    const DetailGroup* group = renderer.detailGroup_.get();
-    if (group && group->isEnabled() && !group->shows(renderer, shot.view, shot.detailReach)) return false;
-    if (renderer.drawDistance == kInfinity) return true;
-    const Bounds bounds = renderer.bounds();
-    const Vec3 eye = shot.view.pose.position;
-    return distance(glm::clamp(eye, bounds.min, bounds.max), eye) <= renderer.drawDistance * shot.detailReach;
-}
-
 void ScenePainter::gather(Renderer& renderer, const Shot& shot) {
-    if (!takesPart(renderer, shot)) return;
+    if (!shot.layers.contains(renderer.object().layer())) return;
     const Material& material = renderer.material ? *renderer.material : kPlainMaterial;
+    const bool casts = shot.shadows && renderer.castShadows && !material.seeThrough();
+    const bool wanted = isWanted(renderer, shot), landmark = casts && isLandmark(renderer);
+    if (!wanted && !landmark) return;
+
     const Bounds bounds = renderer.bounds();
-    // What comes and goes with distance would have the far cascade drawn again at every few steps.
-    const bool isLasting = renderer.drawDistance == kInfinity && !renderer.detailGroup_;
-    const Caster caster = !renderer.isStatic ? Caster::Moving : isLasting ? Caster::Landmark : Caster::Prop;
-    const bool casts =
-        shot.shadows && renderer.castShadows && !material.seeThrough() && shot.shadows->reaches(bounds, caster);
-    const bool shows = shot.view.frustum.touches(bounds);
-    if (!shows && !casts) return;
+    const Caster nearKind = renderer.isStatic ? Caster::Near : Caster::Moving;
+    const bool castsNear = wanted && casts && shot.shadows->reaches(bounds, nearKind);
+    const bool castsFar = landmark && shot.shadows->reaches(bounds, Caster::Far);
+    const bool shows = wanted && shot.view.frustum.touches(bounds);
+    if (!shows && !castsNear && !castsFar) return;
 
     const DrawItem item{renderer.geometry(shot.view), &material, renderer.tint, bounds};
-    if (casts) shot.shadows->add(item, caster);
+    if (castsNear) shot.shadows->add(item, nearKind);
+    if (castsFar) shot.shadows->add(item, Caster::Far);
     if (!shows) return;
     const float depth = distance(bounds.center(), shot.view.pose.position);
     if (material.seeThrough()) {

@@ -5,6 +5,7 @@
 
 namespace umber {
 
+class Light;
 class Renderer;
 class ShadowAtlas;
 class SurfacePass;
@@ -21,7 +22,7 @@ struct Shot {
     ShadowAtlas* shadows = nullptr;  ///< Already aimed for this picture.
     bool softShadows = false;
     float detailReach = 1;
-    std::span<class Light* const> lights = {};
+    std::span<Light* const> lights = {};
 };
 
 /// Culls and sorts renderers, then draws them: shadows, solid things from near to far, the sky, and see-through things
@@ -32,8 +33,6 @@ public:
 
     /// Leaves the shot's target bound, with its viewport and depth.
     void paint(std::span<Renderer* const> renderers, const Shot& shot);
-    /// Whether its layer, draw distance and detail group let the renderer into the shot.
-    static bool takesPart(const Renderer& renderer, const Shot& shot);
 
 private:
     struct Entry {

@@ -90,18 +90,13 @@ void ShadowAtlas::aim(Area& area, Vec3 focus, Vec3 towardSun, float range, float
 }
 
 bool ShadowAtlas::reaches(const Bounds& bounds, Caster kind) const {
-    return cascades_[kNear].view.frustum.touches(bounds) ||
-           (kind == Caster::Landmark && cascades_[kFar].view.frustum.touches(bounds));
+    if (kind != Caster::Far) return cascades_[kNear].view.frustum.touches(bounds);
+    return length(bounds.size()) >= kSmallestFarCaster && cascades_[kFar].view.frustum.touches(bounds);
 }
 
 void ShadowAtlas::add(const DrawItem& caster, Caster kind) {
     if (kind == Caster::Moving) return movingCasters_.push_back(caster);
-    Area &near = cascades_[kNear], &far = cascades_[kFar];
-    if (near.view.frustum.touches(caster.bounds)) near.staticCasters.push_back(caster);
-    if (kind == Caster::Landmark && length(caster.bounds.size()) >= kSmallestFarCaster &&
-        far.view.frustum.touches(caster.bounds)) {
-        far.staticCasters.push_back(caster);
-    }
+    cascades_[kind == Caster::Far ? kFar : kNear].staticCasters.push_back(caster);
 }
 
 void ShadowAtlas::draw(const gl::Program& depthProgram) {

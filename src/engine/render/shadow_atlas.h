@@ -8,10 +8,11 @@
 
 namespace umber {
 
+/// Where a caster is drawn. A building is both `Near` and `Far`.
 enum class Caster {
-    Moving,    ///< Near cascade, every frame.
-    Prop,      ///< Near cascade, kept.
-    Landmark,  ///< Both cascades, kept.
+    Moving,  ///< Into the near cascade, every frame.
+    Near,    ///< Into the near cascade, and kept.
+    Far,     ///< Into the far cascade, and kept.
 };
 
 /// The sun's shadows for one camera: a sharp near cascade and a coarse far one, side by side in one texture so that a
@@ -31,7 +32,7 @@ public:
     void follow(const View& view, Vec3 towardSun, float range);
     /// Starts a picture, with the near cascade fitted around `subject`.
     void fit(const Bounds& subject, Vec3 towardSun);
-    /// Whether a caster there would fall into a cascade.
+    /// Whether a caster there would fall into its cascade.
     bool reaches(const Bounds& bounds, Caster kind) const;
     void add(const DrawItem& caster, Caster kind);
     /// Brings the texture up to date with what has been added since the picture started.

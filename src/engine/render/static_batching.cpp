@@ -33,7 +33,7 @@ void batchStatic(Object& root, float cellSize) {
     const Mat4 worldToRoot = inverse(root.worldMatrix());
     std::vector<Batch> batches;
     for (const Ref<MeshRenderer>& renderer : root.getAllInChildren<MeshRenderer>()) {
-        if (!renderer->isStatic || !renderer->isEnabled() || renderer->hasDetailGroup()) continue;
+        if (!renderer->isStatic || !renderer->isEnabled() || renderer->detailGroup()) continue;
         if (renderer->bounds().empty()) continue;
         const BatchKey key = keyOf(*renderer, cellSize);
         auto batch = std::ranges::find(batches, key, &Batch::key);
