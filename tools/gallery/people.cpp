@@ -104,6 +104,31 @@ const Subject people("people", [](Studio& studio) {
     studio.saveSheet("people-levels", levels, 14);
 });
 
+const Subject outfits("outfits", [](Studio& studio) {
+    const std::array<Look, 3> looks{{
+        {.hat = Hat::Cap, .top = Top::Hoodie, .extras = {.sunglasses = true}},
+        {.hat = Hat::Brimmed,
+         .top = Top::Suit,
+         .bottom = Bottom::Cargo,
+         .shoes = Shoes::Boots,
+         .dyes = {.top = palette::kMaroon, .legs = palette::kOlive}},
+        {.hat = Hat::Beanie,
+         .top = Top::Jacket,
+         .bottom = Bottom::Shorts,
+         .extras = {.mask = true},
+         .dyes = {.top = palette::kGreen}},
+    }};
+    std::vector<Template> mixes;
+    for (std::size_t first = 0; first < looks.size(); ++first) {
+        mixes.emplace_back("Outfit", [&looks, first](Object& root) {
+            const Person person = addSkeleton(root);
+            for (const Piece piece : kAllPieces)
+                addPiece(person, looks[(first + (piece > Piece::Top)) % looks.size()], piece, "Piece");
+        });
+    }
+    studio.turnarounds("outfits", mixes, {300, 420});
+});
+
 const Subject heroes("heroes", [](Studio& studio) {
     std::vector<Image> cells;
     for (const float yaw : {200.f, 15.f}) {
@@ -146,11 +171,8 @@ const Subject holds("holds", [](Studio& studio) {
         for (const auto& [clip, yaw] : shots) {
             Object& figure = spawn(cast::hero(0), hold);
             figure.add<Animator>(controllerPlaying(clip)).evaluate(0);
-            cells.push_back(studio.portrait(figure, {.size = {320, 320},
-                                                     .yaw = yaw,
-                                                     .pitch = 8,
-                                                     .margin = 0,
-                                                     .frame = Bounds{{-0.3f, 0.7f, -0.3f}, {0.3f, 1.9f, 0.9f}}}));
+            cells.push_back(
+                studio.portrait(figure, {.size = {320, 360}, .yaw = yaw, .pitch = 8, .margin = 0, .frame = kMoving}));
             destroyNow(figure);
         }
         reloads.add(spawn(cast::hero(0), hold), reload(hold), 160);

@@ -39,7 +39,7 @@ Clip disco() {
                                   2));
 }
 
-/// Straight arms and hips swing against one another, with one arm passing behind the back.
+/// Straight arms and hips swing against one another.
 Clip hipSwing() {
     const Stance base = standing().feet({0.17f, 0, 0}, 8).fists();
     const auto swung = [&](float way, float leftForward, float rightForward) {

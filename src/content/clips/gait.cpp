@@ -38,7 +38,8 @@ Stance placeFoot(const Stance& stance, const Gait& gait, Side side, float phase,
 
 Stance swingArm(const Stance& stance, const Gait& gait, Side side, float swing) {
     const float bend = gait.elbow + gait.armSwing * 0.4f * swing;
-    return stance.arm(side, gait.armSwing * (swing - 0.25f), 11, bend, 14 + 10 * swing).curl(side, gait.curl);
+    return stance.arm(side, gait.armSwing * (swing - 0.3f) + gait.lean * 0.6f, 11, bend, 14 + 10 * swing)
+        .curl(side, gait.curl);
 }
 
 }  // namespace

@@ -10,13 +10,13 @@ struct Gait {
     float speed = 1.5f;     ///< Metres per second.
     float period = 0.94f;   ///< Seconds for two steps.
     float contact = 0.58f;  ///< The share of the period that a foot is down; below a half it is a run.
-    float lead = 0.43f;     ///< The share of the planted foot's travel that lies ahead of the hips.
+    float lead = 0.41f;     ///< The share of the planted foot's travel that lies ahead of the hips.
     float lift = 0.06f;     ///< Metres that the swinging foot rises.
     float kneeDrive = 0;    ///< Metres that it is still carried high on its way forward.
     float heelStrike = 18;  ///< Degrees.
     float toeOff = 42;      ///< Degrees.
-    float drop = 0.04f;     ///< Metres that the hips ride below standing height.
-    float bob = 0.02f;      ///< Metres, each way.
+    float drop = 0.034f;    ///< Metres that the hips ride below standing height.
+    float bob = 0.022f;     ///< Metres, each way.
     float sway = 0.018f;    ///< Metres, each way.
     float track = 0.085f;   ///< Metres from the centre line to each foot.
     float lean = 3;         ///< Degrees.

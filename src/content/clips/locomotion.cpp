@@ -24,13 +24,13 @@ Motion strafingMotion() {
         const float turn = radians(heading);
         return blend("Turn", {{-turn, clips::run(-heading)}, {0, std::move(ahead)}, {turn, clips::run(heading)}});
     };
-    const Motion backing = blend("Turn", {{-radians(135.f), clips::run(-135)}, {radians(135.f), clips::run(135)}});
-    return blend("Forward", {{-1, clips::run(180)},
-                             {-kDiagonal, backing},
+    const Clip forward = clips::run(), backward = clips::run(180);
+    const Motion backing = blend(
+        "Turn", {{-kPi, backward}, {-0.75f * kPi, clips::run(-135)}, {0.75f * kPi, clips::run(135)}, {kPi, backward}});
+    return blend("Forward", {{-kDiagonal, backing},
                              {0, across(clips::idle(), 90)},
                              {kWalkAt, across(clips::walk(), 70)},
-                             {kDiagonal, across(blend("Forward", {{kWalkAt, clips::walk()}, {1, clips::run()}}), 45)},
-                             {1, clips::run()}});
+                             {kDiagonal, across(blend("Forward", {{kWalkAt, clips::walk()}, {1, forward}}), 45)}});
 }
 
 void addAirborneStates(AnimatorLayer& layer) {

@@ -18,10 +18,10 @@ constexpr Gait kRun{.speed = kRunSpeed,
                     .bob = 0.035f,
                     .sway = 0.012f,
                     .track = 0.065f,
-                    .lean = 11,
+                    .lean = 14,
                     .twist = 9,
                     .armSwing = 42,
-                    .elbow = 88,
+                    .elbow = 94,
                     .curl = 0.8f};
 constexpr Gait kSprint{.speed = kSprintSpeed,
                        .period = 0.56f,
@@ -35,7 +35,7 @@ constexpr Gait kSprint{.speed = kSprintSpeed,
                        .bob = 0.03f,
                        .sway = 0.008f,
                        .track = 0.06f,
-                       .lean = 22,
+                       .lean = 25,
                        .twist = 11,
                        .armSwing = 62,
                        .elbow = 85,
@@ -90,7 +90,7 @@ Clip idleProud() {
             .look(0, 5 * wave(phase), -2)
             .foot(kLeftSide, {-0.11f, 0, -0.02f}, -8)
             .foot(kRightSide, {0.2f, 0, 0.07f}, 26)
-            .reach(kLeftSide, gripAt(hips + Vec3(-0.175f, 1.03f, 0.04f), {0.5f, -0.8f, 0.3f}, kForward), {1, 0, -0.5f})
+            .reach(kLeftSide, gripAt(hips + Vec3(-0.2f, 1.02f, 0.03f), {0.5f, -0.8f, 0.3f}, kForward), {1, 0, -0.5f})
             .arm(kRightSide, -6, 9 + breath, 22, 12)
             .fists(0.8f);
     });

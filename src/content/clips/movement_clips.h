@@ -3,7 +3,7 @@
 #include "content/clips/stance.h"
 #include "engine/animation/animation_clip.h"
 
-// Each call authors its clip afresh, in about a tenth of a millisecond; it is controllers that are kept and shared.
+// Each call authors its clip afresh, in about half a millisecond; it is controllers that are kept and shared.
 namespace umber::content::clips {
 
 /// Metres per second of the gaits' root motion.

@@ -11,6 +11,16 @@ constexpr int kMostSkippedFrames = 3;
 /// Room for the widest blends to fade into one another without growing the list in play.
 constexpr std::size_t kUsualClipCount = 24;
 
+/// A figure with an animator of its own, such as a passenger, is not ours.
+Avatar* findOwnAvatar(const Object& object) {
+    if (Avatar* avatar = object.get<Avatar>()) return avatar;
+    for (const Object* child : object.children()) {
+        if (!child->isActive() || child->get<Animator>()) continue;
+        if (Avatar* avatar = findOwnAvatar(*child)) return avatar;
+    }
+    return nullptr;
+}
+
 void callEnabled(Object& object, void (Component::*pass)()) {
     object.notify([pass](Component& component) {
         if (component.isEnabled()) (component.*pass)();
@@ -31,7 +41,7 @@ void Animator::setController(Controller controller) {
 }
 
 Avatar* Animator::avatar() {
-    if (!avatar_) avatar_ = object().getInChildren<Avatar>();
+    if (!avatar_) avatar_ = findOwnAvatar(object());
     return avatar_.get();
 }
 

@@ -34,7 +34,7 @@ public:
     const Controller& controller() const { return controller_; }
     /// Starts afresh, with the new controller's initial parameters.
     void setController(Controller controller);
-    /// Until one is set, the first that is shown on or below the object.
+    /// Until one is set, the first that is shown on or below the object and has no other animator.
     Avatar* avatar();
     /// The states play on, on the new figure's bones.
     void setAvatar(Ref<Avatar> avatar);

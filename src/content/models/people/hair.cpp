@@ -33,7 +33,7 @@ void addQuiff(Tailor& t) {
     for (int i = -2; i <= 2; ++i) {
         const auto across = float(i);
         t.dye(Dye::Hair, i % 2 ? 0.9f : 1);
-        addLock(t, 1.765f, across * 21, {0.022f + across * 0.006f, 0.07f - std::abs(across) * 0.008f, 0.022f}, 0.032f);
+        addLock(t, 1.772f, across * 21, {0.026f + across * 0.006f, 0.062f - std::abs(across) * 0.008f, 0.034f}, 0.03f);
     }
     for (const float angle : {-120.f, 0.f, 120.f}) addLock(t, 1.793f, angle, {0.012f, 0.042f, -0.05f}, 0.036f);
 }
@@ -46,6 +46,18 @@ void addSpikes(Tailor& t) {
     }
 }
 
+/// A lock that sweeps across the brow, and one that frames each cheek.
+void addFringe(Tailor& t) {
+    const auto strand = [&](std::initializer_list<Vec2> path, float radius) {
+        std::vector<Vec3> points;
+        for (const Vec2 spot : path) points.push_back(t.body.head.point(spot.y, spot.x, 0.006f));
+        t.tube(points, radius, 4, 0.003f);
+    };
+    t.dye(Dye::Hair);
+    strand({{-50, 1.765f}, {-5, 1.762f}, {32, 1.732f}, {60, 1.685f}}, 0.028f);
+    t.bothSides([&](Side) { strand({{58, 1.745f}, {70, 1.68f}, {68, 1.6f}}, 0.019f); });
+}
+
 /// Hair that hangs to the jaw, clear of the cheeks and the neck.
 void addBob(Tailor& t) {
     const Hull curtain{0,
@@ -56,7 +68,7 @@ void addBob(Tailor& t) {
                         {1.735f, 0.108f, 0.11f, -0.122f, Detail::Coarse}}};
     t.dress(curtain, t.byDetail(14, 8, 5));
     t.cover({.from = 1.55f, .to = 1.735f, .arc = {58, 302}});
-    t.dress(t.body.head, t.byDetail(16, 8, 5));
+    t.dressHead();
     if (!t.coarse()) t.dye(Dye::Hair, 0.6f).cover({1.55f, 1.71f, 0.004f, {68, 292}, false, 0.02f, 8});
 }
 
@@ -74,10 +86,7 @@ void addHair(Tailor& t, bool underHat) {
     const Hair style = t.look.hair;
     if (style == Hair::Bald) return;
     const bool longer = style == Hair::Bob || style == Hair::Ponytail || style == Hair::Bun;
-    const float swell = (style == Hair::Afro && !underHat     ? 0.042f
-                         : style == Hair::Cropped || underHat ? 0.007f
-                                                              : 0.015f) +
-                        (t.coarse() ? 0.01f : 0);
+    const float swell = t.coarse() ? 0.02f : style == Hair::Cropped || underHat ? 0.008f : 0.016f;
     const Edge hairline = longer ? fringedHairline(style == Hair::Bob ? 1.66f : 1.675f, 1.6f) : shortHairline();
     t.dye(Dye::Hair).cover(
         {.from = hairline, .to = underHat ? 1.755f : kCrown, .swell = swell, .hemmed = true, .flare = -swell * 0.35f});
@@ -85,6 +94,9 @@ void addHair(Tailor& t, bool underHat) {
     if (style == Hair::Bob) addBob(t);
     if (style == Hair::Ponytail) addPonytail(t);
     if (underHat || t.coarse()) return;
+    if (style == Hair::Afro)
+        t.dye(Dye::Hair).ellipsoid({0, 1.755f, -0.04f}, {0.155f, 0.13f, 0.145f}, t.byDetail(12, 6, 0));
+    if (longer && t.fine()) addFringe(t);
     if (style == Hair::Bun) t.sphere({0, 1.805f, -0.085f}, 0.052f, t.byDetail(8, 5, 4));
     if (style == Hair::Quiff) t.fine() ? addQuiff(t) : addLock(t, 1.765f, 0, {0.02f, 0.07f, 0.02f}, 0.06f);
     if (style == Hair::Spiky && t.fine()) addSpikes(t);
@@ -131,7 +143,7 @@ void addHat(Tailor& t) {
         case Hat::PeakedCap: return addPeakedCap(t);
         case Hat::Headband:
             return t.cover(
-                {edgeThrough({{0, 1.716f}, {180, 1.675f}}), edgeThrough({{0, 1.746f}, {180, 1.705f}}), 0.018f});
+                {edgeThrough({{0, 1.716f}, {180, 1.675f}}), edgeThrough({{0, 1.746f}, {180, 1.705f}}), 0.012f});
         case Hat::Cap:
         case Hat::BackwardCap:
             t.cover({.from = tilted, .to = kCrown, .swell = 0.018f, .hemmed = true});
@@ -158,9 +170,12 @@ void addHat(Tailor& t) {
 }  // namespace
 
 void modelHair(Tailor& t) {
-    t.dress(t.body.head, t.byDetail(16, 8, 5));
-    t.bone(bone::kHead);
+    t.dressHead();
     if (t.look.hat != Hat::Helmet) addHair(t, t.look.hat != Hat::None && t.look.hat != Hat::Headband);
+}
+
+void modelHat(Tailor& t) {
+    t.dressHead();
     addHat(t);
 }
 

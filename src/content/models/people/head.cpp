@@ -6,7 +6,7 @@ namespace {
 constexpr Vec2 kEye{0.043f, 1.668f};
 constexpr float kMouthY = 1.582f;
 
-void modelEye(Tailor& t, Side side) {
+void addEye(Tailor& t, Side side) {
     const bool woman = t.look.build == Build::Woman, undead = t.look.mood == Mood::Undead;
     if (!t.fine())
         return t.dye(undead ? Dye::Eyes : Dye::Dark).mark(kEye, outline::ellipse({0.017f, 0.014f}, 4), 0.002f);
@@ -30,7 +30,7 @@ void modelEye(Tailor& t, Side side) {
                             0.0032f);
 }
 
-void modelBrow(Tailor& t) {
+void addBrow(Tailor& t) {
     const float thick = t.look.build == Build::Woman ? 0.0032f : 0.0056f;
     const float frown = t.look.mood == Mood::Friendly ? 0.001f : 0.009f;
     t.dye(Dye::Hair, 0.7f)
@@ -39,7 +39,7 @@ void modelBrow(Tailor& t) {
             0.003f);
 }
 
-void modelNose(Tailor& t) {
+void addNose(Tailor& t) {
     const float size = t.look.build == Build::Woman ? 0.72f : 1;
     const auto ring = [&](float y, float halfWidth, float reach) {
         const float z = t.frontPoint({0, y}, 0).z - 0.004f;
@@ -54,7 +54,7 @@ void modelNose(Tailor& t) {
         .loft({ring(1.611f, 0.013f, 0.002f), ring(1.624f, 0.02f, 0.022f), ring(1.676f, 0.008f, 0)}, Caps::None);
 }
 
-void modelMouth(Tailor& t) {
+void addMouth(Tailor& t) {
     const float lift = t.look.extras.beard ? 0.008f : 0.002f;
     if (t.look.mood == Mood::Undead) {
         t.dye(Dye::Wound, 0.45f).mark({0.003f, kMouthY - 0.004f}, outline::ellipse({0.031f, 0.018f}, 6), lift);
@@ -78,7 +78,7 @@ void modelMouth(Tailor& t) {
     t.dye(Dye::Lips, 0.55f).stroke(line(0.027f, kMouthY, 0.0019f), lift + 0.001f);
 }
 
-void modelSunglasses(Tailor& t) {
+void addSunglasses(Tailor& t) {
     t.dye(Dye::Dark);
     t.bothSides([&](Side) { t.mark(kEye, outline::roundedRect({0.066f, 0.042f}, 0.012f), 0.009f); });
     t.cover({1.678f, 1.687f, 0.009f, {-100, 100}});
@@ -88,17 +88,17 @@ void modelSunglasses(Tailor& t) {
         });
 }
 
-void modelFace(Tailor& t) {
+void addFace(Tailor& t) {
     const Extras& extras = t.look.extras;
     t.bothSides([&](Side side) {
-        if (!extras.sunglasses) modelEye(t, side);
-        modelBrow(t);
-        if (t.fine()) t.dye(Dye::Skin, 0.92f).ellipsoid({0.101f, 1.652f, -0.005f}, {0.013f, 0.029f, 0.019f}, 5);
+        if (!extras.sunglasses) addEye(t, side);
+        addBrow(t);
+        if (t.fine()) t.dye(Dye::Skin, 0.92f).ellipsoid({0.103f, 1.648f, -0.006f}, {0.018f, 0.031f, 0.02f}, 5);
     });
-    if (extras.sunglasses) modelSunglasses(t);
+
     if (extras.mask) return;
-    if (t.fine()) modelNose(t);
-    modelMouth(t);
+    if (t.fine()) addNose(t);
+    addMouth(t);
     if (t.look.mood == Mood::Undead)
         t.dye(Dye::Wound)
             .stroke({{-0.08f, 1.635f, 0.002f}, {-0.062f, 1.615f, 0.009f}, {-0.045f, 1.6f, 0.002f}}, 0.002f);
@@ -111,21 +111,29 @@ void modelHead(Tailor& t) {
     t.bonesBy([](Vec3 at) { return blendBones(bone::kChest, bone::kHead, smoothStep(1.46f, 1.59f, at.y)); });
     t.dye(Dye::Skin, 0.86f).cover({t.body.neck.bottom(), t.body.neck.top()});
 
-    t.dress(t.body.head, t.byDetail(16, 8, 5));
-    t.bone(bone::kHead);
-    const bool crownHidden = t.look.hair != Hair::Bald && t.look.mood != Mood::Undead;
+    t.dressHead();
+    const bool crownHidden = t.look.hair != Hair::Bald;
     t.dye(Dye::Skin).cover({t.body.head.bottom(), crownHidden && !t.coarse() ? 1.755f : t.body.head.top()});
-    if (!t.coarse()) modelFace(t);
+    if (!t.coarse()) addFace(t);
     if (t.look.extras.beard && !t.coarse()) {
         t.dye(Dye::Hair).cover({1.526f,
                                 edgeThrough({{0, 1.606f}, {22, 1.604f}, {45, 1.594f}, {68, 1.62f}, {90, 1.66f}}),
                                 0.005f,
                                 {-90, 90}});
     }
-    if (t.look.extras.mask) {
-        t.dye(Dye::Trim).cover({1.526f, edgeThrough({{0, 1.648f}, {45, 1.636f}, {180, 1.61f}}), 0.008f});
-        if (!t.coarse()) t.cone({0, 1.56f, 0.066f}, {0, 1.45f, 0.105f}, 0.052f, 0.004f, 5, Caps::None);
-    }
+}
+
+void modelMask(Tailor& t) {
+    if (!t.look.extras.mask) return;
+    t.dressHead();
+    t.dye(Dye::Trim).cover({1.526f, edgeThrough({{0, 1.648f}, {45, 1.636f}, {180, 1.61f}}), 0.008f});
+    const auto ring = [](float y, float z, Vec2 radii) { return Ring::acrossY({0, y, z}, outline::ellipse(radii, 6)); };
+    if (!t.coarse()) t.loft({ring(1.475f, 0.088f, {0.012f, 0.006f}), ring(1.56f, 0.04f, {0.085f, 0.082f})}, Caps::None);
+}
+
+void modelGlasses(Tailor& t) {
+    t.dressHead();
+    if (t.look.extras.sunglasses && !t.coarse()) addSunglasses(t);
 }
 
 }  // namespace umber::content

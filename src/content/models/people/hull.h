@@ -17,6 +17,7 @@ struct Hull {
         float halfWidth;
         float front, back;               ///< Z of its two ends.
         Detail keptUpTo = Detail::Fine;  ///< The coarsest mesh that still has a ring here.
+        float shift = 0;                 ///< X of its middle, from the centre line.
     };
 
     float x = 0;           ///< Of its centre line.

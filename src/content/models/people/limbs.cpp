@@ -25,7 +25,7 @@ void addArm(Tailor& t, Side side) {
 
     const bool full = top == Top::Jacket || top == Top::Hoodie || top == Top::Suit || t.look.extras.vest;
     const float cuff = full ? (top == Top::Jacket ? 1.0f : 0.9f) : t.coarse() ? 1.13f : 1.25f;
-    const float swell = full ? 0.009f : 0.005f;
+    const float swell = t.coarse() ? 0.016f : full ? 0.008f : 0.005f;
     t.dye(Dye::Skin).cover({arm.bottom(), cuff + (top == Top::Rags ? 0.04f : 0.005f)});
     t.dye(Dye::Top).cover({.from = top == Top::Rags ? tornEdge(cuff) : cuff,
                            .to = arm.top(),
@@ -57,7 +57,7 @@ void addFingers(Tailor& t, Side side) {
 }
 
 void addHand(Tailor& t, Side side) {
-    const float size = t.look.build == Build::Woman ? 0.86f : 1.05f;
+    const float size = t.look.build == Build::Woman ? 0.9f : t.look.build == Build::Heavy ? 1.27f : 1.12f;
     const auto centred = t.at({t.body.arm.x, 0, 0}, {}, {size, 1, size});
     t.bone(on(side, kHand));
     t.dye(t.look.extras.gloves ? Dye::Gear : Dye::Skin);
@@ -82,7 +82,9 @@ void addLeg(Tailor& t, Side side) {
     const Hull& leg = t.body.leg;
     const Bottom bottom = t.look.bottom;
     t.dress(leg, t.byDetail(10, 6, 4));
-    t.bonesBy(hinge(on(side, kThigh), 0.07f));
+    t.bonesBy([side, knee = hinge(on(side, kThigh), 0.07f)](Vec3 at) {
+        return at.y < 0.8f ? knee(at) : blendBones(on(side, kThigh), kHips, smoothStep(0.85f, 1.02f, at.y));
+    });
     if (bottom == Bottom::Skirt) return t.dye(Dye::Skin).cover({leg.bottom(), 0.76f});
 
     const bool boots = t.look.shoes == Shoes::Boots && !t.coarse(), slim = t.look.build == Build::Woman;
@@ -94,23 +96,23 @@ void addLeg(Tailor& t, Side side) {
     const float flare = slim ? 0.004f : bottom == Bottom::Cargo ? 0.02f : 0.015f;
     t.dye(Dye::Legs).cover({.from = bottom == Bottom::Rags ? tornEdge(hem) : hem,
                             .to = leg.top(),
-                            .swell = 0.002f,
                             .hemmed = true,
-                            .flare = flare});
+                            .flare = t.coarse() ? 0.025f : flare});
     if (t.coarse()) return;
     if (bottom == Bottom::Cargo && t.fine()) {
-        const auto pocket = t.at(leg.point(0.71f, 90, 0.008f), {0, 0, -4});
+        const auto pocket = t.at(leg.point(0.68f, 90, 0.004f), {0, 0, -6});
         t.dye(Dye::Legs, 0.82f).flat().box({}, {0.03f, 0.115f, 0.1f});
     }
     if (t.look.extras.kneePads)
-        t.dye(Dye::Gear).ellipsoid(leg.point(0.505f, 0, flare * 0.3f), {0.05f, 0.066f, 0.028f}, t.byDetail(6, 4, 0));
+        t.dye(Dye::Gear).ellipsoid(leg.point(0.505f, 0, flare * 0.3f - 0.008f), {0.056f, 0.066f, 0.034f},
+                                   t.byDetail(6, 4, 0));
 }
 
 void addShoe(Tailor& t, Side side) {
     const bool boots = t.look.shoes == Shoes::Boots, trainers = t.look.shoes == Shoes::Trainers;
     if (boots && !t.coarse()) {
         t.bone(on(side, kShin));
-        t.dye(Dye::Shoes).cover({.from = 0.08f, .to = 0.26f, .swell = 0.011f, .columns = t.byDetail(8, 5, 0)});
+        t.dye(Dye::Shoes).cover({.from = 0.08f, .to = 0.26f, .swell = 0.011f});
     }
     const float size = t.look.build == Build::Woman ? 0.88f : 1;
     const auto centred = t.at({t.body.leg.x, 0, 0}, {}, {size, 1, size});
@@ -142,13 +144,21 @@ void addShoe(Tailor& t, Side side) {
 
 }  // namespace
 
-void modelLimbs(Tailor& t) {
+void modelArms(Tailor& t) {
     t.bothSides([&](Side side) {
         addArm(t, side);
         addHand(t, side);
-        addLeg(t, side);
-        addShoe(t, side);
     });
+}
+
+void modelLegs(Tailor& t) {
+    t.bothSides([&](Side side) { addLeg(t, side); });
+}
+
+void modelShoe(Tailor& t, Side side) {
+    const auto onThatSide = t.at({}, {}, {outward(side), 1, 1});
+    t.dress(t.body.leg, t.byDetail(10, 6, 4));
+    addShoe(t, side);
 }
 
 }  // namespace umber::content

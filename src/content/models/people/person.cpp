@@ -10,10 +10,25 @@ namespace {
 
 using namespace bone;
 
-MeshPtr modelPerson(const Look& look, Detail detail) {
-    Tailor tailor(look, detail);
-    for (const auto modelPart : {modelHead, modelHair, modelTrunk, modelLimbs}) modelPart(tailor);
-    return tailor.build();
+void modelPiece(Tailor& tailor, Piece piece) {
+    const auto ownPen = tailor.scope();
+    switch (piece) {
+        case Piece::Head: modelHead(tailor); return modelHair(tailor);
+        case Piece::Hat: return modelHat(tailor);
+        case Piece::Mask: return modelMask(tailor);
+        case Piece::Glasses: return modelGlasses(tailor);
+        case Piece::Top: modelTrunk(tailor); return modelArms(tailor);
+        case Piece::Bottom: modelPelvis(tailor); return modelLegs(tailor);
+        case Piece::LeftShoe: return modelShoe(tailor, kLeftSide);
+        case Piece::RightShoe: return modelShoe(tailor, kRightSide);
+    }
+}
+
+/// Skins are bound to the unposed skeleton, so the figure straightens up for a moment.
+void wear(const Person& person, Object& holder, const PersonModel& model) {
+    for (int i = 0; i < kCount; ++i) person.bones[i]->setLocalPose(offset(i), {});
+    addSkin(holder, person.bones, model.meshes, model.material);
+    setStance(person, standing());
 }
 
 void describeToAvatar(const Person& person) {
@@ -32,24 +47,42 @@ void describeToAvatar(const Person& person) {
 
 }  // namespace
 
-PersonModel::PersonModel(const Look& look)
-    : meshes{modelPerson(look, Detail::Fine), modelPerson(look, Detail::Medium), modelPerson(look, Detail::Coarse)},
-      material(makeMaterial({.texture = skinTexture(look.dyes)})) {}
+PersonModel::PersonModel(const Look& look, std::span<const Piece> pieces)
+    : material(makeMaterial({.texture = skinTexture(look.dyes)})) {
+    for (const Detail detail : {Detail::Fine, Detail::Medium, Detail::Coarse}) {
+        Tailor tailor(look, detail);
+        for (const Piece piece : pieces) modelPiece(tailor, piece);
+        meshes[int(detail)] = tailor.build();
+    }
+}
 
 Person addPerson(Object& parent, const PersonModel& model, std::string name) {
+    const Person person = addSkeleton(parent, std::move(name));
+    wear(person, person.root, model);
+    return person;
+}
+
+Person addSkeleton(Object& parent, std::string name) {
     Object& root = parent.addChild(std::move(name));
     Person person{root, root.add<Avatar>()};
     for (int i = 0; i < kCount; ++i) {
         person.bones[i] = &(i == kHips ? root : *person.bones[bone::parent(i)]).addChild(bone::name(i), offset(i));
     }
-    addSkin(root, person.bones, model.meshes, model.material);
+    setStance(person, standing());
+    describeToAvatar(person);
+    return person;
+}
 
-    const Stance stance = standing();
+Object& addPiece(const Person& person, const Look& look, Piece piece, std::string name) {
+    Object& holder = person.root.addChild(std::move(name));
+    wear(person, holder, PersonModel(look, {&piece, 1}));
+    return holder;
+}
+
+void setStance(const Person& person, const Stance& stance) {
     const auto rotations = stance.boneRotations();
     for (int i = 0; i < kCount; ++i) person.bones[i]->setLocalRotation(rotations[i]);
     person[kHips].setLocalPosition(stance.hipsPose().position);
-    describeToAvatar(person);
-    return person;
 }
 
 Object& addHandSocket(const Person& person, Side side, std::string name) {

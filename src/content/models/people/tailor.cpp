@@ -35,6 +35,11 @@ void Tailor::dress(const Hull& hull, int columns) {
     columns_ = columns;
 }
 
+void Tailor::dressHead() {
+    dress(body.head, byDetail(16, 8, 5));
+    bone(bone::kHead);
+}
+
 std::vector<float> Tailor::rowsOf(const Cut& cut) const {
     Vec2 span(kInfinity, -kInfinity);
     for (float angle = cut.arc.x; angle <= cut.arc.y; angle += 5) {

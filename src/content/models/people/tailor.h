@@ -51,6 +51,8 @@ public:
     Tailor& dye(Dye dye, float shade = 1);
     /// Makes `hull` the surface that what follows is laid on, with this many columns round it.
     void dress(const Hull& hull, int columns);
+    /// Dresses the head and follows its bone.
+    void dressHead();
     void cover(const Cut& cut);
     /// A flat convex mark on the front of the surface, or its back. Points are (metres from the centre line, height).
     void mark(Vec2 center, const Outline& shape, float swell, bool onBack = false);
@@ -77,10 +79,16 @@ private:
     Color shade_;
 };
 
-// The parts of a person, each in the file of its name.
+// Each of these models what the tailor's look has of that kind, which may be nothing.
 void modelHead(Tailor& tailor);
+void modelMask(Tailor& tailor);
+void modelGlasses(Tailor& tailor);
 void modelHair(Tailor& tailor);
+void modelHat(Tailor& tailor);
 void modelTrunk(Tailor& tailor);
-void modelLimbs(Tailor& tailor);
+void modelPelvis(Tailor& tailor);
+void modelArms(Tailor& tailor);
+void modelLegs(Tailor& tailor);
+void modelShoe(Tailor& tailor, Side side);
 
 }  // namespace umber::content

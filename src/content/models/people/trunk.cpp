@@ -11,6 +11,11 @@ BoneWeights trunkBones(Vec3 at) {
                         : blendBones(bone::kSpine, bone::kChest, smoothStep(1.14f, 1.3f, at.y));
 }
 
+void dressTrunk(Tailor& t) {
+    t.dress(t.body.trunk, t.byDetail(16, 8, 5));
+    t.bonesBy(trunkBones);
+}
+
 /// A box on the front or the back of the trunk, which moves as one piece with the place where it is sewn on.
 void addPouch(Tailor& t, float y, float angle, Vec3 size, float standOff, float bevel = 0) {
     const Vec3 at = t.body.trunk.point(y, angle, standOff);
@@ -39,25 +44,22 @@ Edge neckline(const Tailor& t, float depth, float width) {
     return edgeThrough({{0, top - depth}, {width * 0.5f, top - depth * 0.8f}, {width, top}, {180, top}});
 }
 
+Edge scoopedNeck(const Tailor& t, float lowest) {
+    const float strap = t.body.trunk.top() - 0.025f;
+    return edgeThrough({{0, lowest}, {22.5f, lowest + 0.015f}, {45, strap}, {135, strap}, {180, 1.445f}});
+}
+
 void addLightTop(Tailor& t) {
     const float top = t.body.trunk.top();
     const bool tank = t.look.top == Top::Tank;
-    const Edge neck = tank ? edgeThrough({{0, 1.36f},
-                                          {23, 1.38f},
-                                          {45, top - 0.015f},
-                                          {68, 1.44f},
-                                          {90, 1.32f},
-                                          {112, 1.44f},
-                                          {135, top - 0.015f},
-                                          {180, 1.42f}})
-                           : neckline(t, 0.05f, 68);
+    const Edge neck = tank ? scoopedNeck(t, 1.38f) : neckline(t, 0.05f, 68);
     const Edge torn(
-        [](float angle) { return 1.04f + 0.045f * std::sin(angle * 0.13f) + 0.03f * std::sin(angle * 0.035f + 1); });
+        [](float angle) { return 1.04f + 0.04f * std::sin(angle * 0.13f) + 0.03f * std::sin(angle * 0.035f + 1); });
     const bool rags = t.look.top == Top::Rags, tucked = t.look.extras.belt;
     if (t.coarse()) return t.dye(Dye::Top).cover({0.96f, top, 0.004f});
     t.dye(Dye::Skin).cover({neck, top});
-    if (rags) t.cover({kWaist - 0.02f, 1.12f});
-    t.dye(Dye::Top).cover({.from = rags ? torn : Edge(tucked ? kWaist - 0.01f : 0.97f),
+    if (rags) t.cover({kWaist, 1.12f});
+    t.dye(Dye::Top).cover({.from = rags ? torn : Edge(tucked ? kWaist - 0.01f : 0.96f),
                            .to = neck,
                            .swell = 0.004f,
                            .hemmed = !tucked,
@@ -83,7 +85,7 @@ void addOpenTop(Tailor& t) {
     const bool suit = t.look.top == Top::Suit;
     const float top = t.body.trunk.top(), hem = suit ? 0.92f : 1.005f;
     if (t.coarse()) return t.dye(Dye::Top).cover({0.96f, top, kLoose});
-    t.dye(Dye::Shirt).cover({kWaist - 0.02f, top, 0.002f, {-45, 45}});
+    t.dye(Dye::Shirt).cover({kWaist - 0.02f, top, 0.003f, {-45, 45}});
     if (suit) {
         t.dye(Dye::Top).cover({.from = hem,
                                .to = edgeThrough({{0, 1.17f}, {22.5f, 1.44f}, {45, top}, {180, top}}),
@@ -117,21 +119,25 @@ void addHoodie(Tailor& t) {
     if (t.fine()) t.bothSides([&](Side) { t.dye(Dye::Trim).cover({1.32f, 1.45f, kLoose + 0.004f, {7, 9.5f}}); });
 }
 
-void addPelvis(Tailor& t) {
-    t.dye(Dye::Legs).cover({t.body.trunk.bottom(), kWaist, 0.003f});
+void addTrouserTop(Tailor& t) {
+    // It sinks away between the legs, which carry the shape of the hips from there down.
+    t.dye(Dye::Legs).cover({.from = t.body.trunk.bottom(), .to = 0.96f, .flare = -0.012f});
+    if (!t.coarse()) t.cover({0.96f, kWaist});
     if (t.look.extras.belt && !t.coarse()) {
         t.dye(Dye::Gear).cover({0.992f, 1.035f, 0.011f});
         if (t.fine()) t.dye(Dye::Metal).mark({0, 1.013f}, outline::roundedRect({0.05f, 0.036f}, 0, 0), 0.015f);
         t.dye(Dye::Gear, 0.85f);
         addPouch(t, 0.99f, 125, {0.07f, 0.085f, 0.04f}, 0.022f);
     }
-    if (t.look.bottom != Bottom::Skirt) return;
+}
+
+void addSkirt(Tailor& t) {
     const Hull skirt{0,
                      0.14f,
                      {{0.62f, 0.225f, 0.15f, -0.165f, Detail::Coarse},
                       {0.8f, 0.205f, 0.125f, -0.148f, Detail::Medium},
                       {0.96f, 0.176f, 0.096f, -0.133f, Detail::Coarse}}};
-    const auto hanging = t.scope();
+
     t.bonesBy([](Vec3 at) {
         const float follow = 0.9f * smoothStep(0.98f, 0.7f, at.y), right = smoothStep(-0.07f, 0.07f, at.x);
         return BoneWeights{{bone::kHips, bone::on(kLeftSide, bone::kThigh), bone::on(kRightSide, bone::kThigh)},
@@ -142,16 +148,15 @@ void addPelvis(Tailor& t) {
 }
 
 void addVest(Tailor& t) {
-    const Edge shoulders = edgeThrough(
-        {{0, 1.4f}, {22, 1.41f}, {45, 1.485f}, {68, 1.4f}, {90, 1.28f}, {112, 1.4f}, {135, 1.485f}, {180, 1.45f}});
-    t.dye(Dye::Gear).cover({.from = 1.09f, .to = shoulders, .swell = 0.024f, .hemmed = true});
+    t.dye(Dye::Gear).cover(
+        {.from = 1.09f, .to = scoopedNeck(t, 1.41f), .swell = 0.012f, .hemmed = true, .flare = 0.014f});
     if (t.coarse()) return;
     t.dye(Dye::Gear, 0.78f);
     for (const float angle : {-24.f, 0.f, 24.f}) {
         if (t.fine()) addPouch(t, 1.17f, angle, {0.062f, 0.1f, 0.04f}, 0.038f);
     }
-    t.dye(Dye::Trim).mark({0, 1.33f}, outline::roundedRect({0.12f, 0.04f}, 0, 0), 0.03f);
-    t.mark({0, 1.35f}, outline::roundedRect({0.17f, 0.05f}, 0, 0), 0.029f, true);
+    t.dye(Dye::Trim).mark({0, 1.345f}, outline::roundedRect({0.12f, 0.04f}, 0, 0), 0.023f);
+    t.cover({1.325f, 1.375f, 0.021f, {157.5f, 202.5f}});
 }
 
 void addBackpack(Tailor& t) {
@@ -185,12 +190,14 @@ void addTrinkets(Tailor& t) {
 
 }  // namespace
 
+void modelPelvis(Tailor& t) {
+    dressTrunk(t);
+    addTrouserTop(t);
+    if (t.look.bottom == Bottom::Skirt) addSkirt(t);
+}
+
 void modelTrunk(Tailor& t) {
-    const int columns = t.byDetail(16, 8, 5);
-    t.bonesBy(trunkBones);
-    t.dress(t.body.trunk, columns);
-    addPelvis(t);
-    t.dress(t.body.trunk, columns);
+    dressTrunk(t);
     switch (t.look.top) {
         case Top::Shirt: addShirt(t); break;
         case Top::Jacket:
