@@ -7,7 +7,7 @@
 
 namespace umber {
 
-std::string typeName(const std::type_info& type) {
+std::string typeName(std::type_index type) {
     const std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                        std::free);
     std::string name = plain ? plain.get() : type.name();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
+#include <typeindex>
 
 namespace umber {
 
 /// The name of a type as it is written inside the project's namespace: "GameUI", "ui::Button".
-std::string typeName(const std::type_info& type);
+std::string typeName(std::type_index type);
 
 }  // namespace umber

@@ -1,0 +1,121 @@
+#include "commands.h"
+
+#include <iostream>
+
+#include "condition.h"
+#include "engine/device/wall_clock.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_system.h"
+#include "gestures.h"
+#include "script.h"
+#include "session.h"
+#include "state.h"
+#include "words.h"
+
+namespace umber::playtest {
+namespace {
+
+constexpr double kDefaultPatience = 30;  ///< Seconds.
+
+Vec2 takePair(Words& words) { return {float(words.number()), float(words.number())}; }
+
+bool takeSwitch(Words& words) {
+    if (words.accept("on")) return true;
+    if (words.accept("off")) return false;
+    fail("expected on or off");
+}
+
+void expect(Session& session, Words& words) {
+    const Condition condition = parseCondition(session, words);
+    if (!condition.holds()) fail("it does not hold{}", condition.found());
+}
+
+void until(Session& session, Words& words) {
+    const Condition condition = parseCondition(session, words);
+    const double seconds = words.empty() ? kDefaultPatience : words.number();
+    if (!session.runUntil(condition.holds, seconds)) fail("it did not hold within {} s{}", seconds, condition.found());
+}
+
+void dragTarget(Session& session, Words& words) {
+    const std::string target = words.text();
+    drag(session, target, takePair(words));
+}
+
+void stick(Session& session, Words& words) {
+    if (!holdStick(session, takePair(words))) fail("there is no stick to reach");
+    session.runFrame();
+}
+
+void holdKey(Session& session, Words& words) {
+    const std::string name = words.text();
+    if (!input::key(name, true)) fail("there is no key named {}", name);
+    session.runFor(std::max<double>(words.number(), Session::kFrame));
+    input::key(name, false);
+    session.runFrame();
+}
+
+void set(Session&, Words& words) {
+    const std::string path = words.text();
+    setState(path, words.text());
+}
+
+void moveClock(Session&, Words& words) {
+    const std::chrono::duration<double, std::ratio<3600>> hours(words.number());
+    wall_clock::set(wall_clock::utcNow() + std::chrono::round<Ticks>(hours), wall_clock::utcOffset());
+}
+
+void setFocus(Session& session, bool focused) {
+    session.engine.setFocused(focused);
+    session.runFrame();
+}
+
+void screenshot(Session&, Words& words) {
+    const std::string path = words.text();
+    if (!graphics().screenshot().savePng(path)) fail("{} cannot be written", path);
+}
+
+struct Command {
+    std::string_view name;
+    void (*run)(Session&, Words&);
+};
+
+constexpr Command kCommands[] = {
+    {"include", [](Session& s, Words& w) { runScriptFile(s, w.text()); }},
+    {"wait", [](Session& s, Words& w) { s.runFor(w.number()); }},
+    {"expect", expect},
+    {"until", until},
+    {"allow", [](Session& s, Words& w) { s.allow(w.text()); }},
+
+    {"tap", [](Session& s, Words& w) { tap(s, w.text()); }},
+    {"press", [](Session& s, Words& w) { press(s, w.text()); }},
+    {"release", [](Session& s, Words& w) { release(s, w.text()); }},
+    {"drag", dragTarget},
+    {"stick", stick},
+    {"look", [](Session& s, Words& w) { look(s, takePair(w)); }},
+    {"key", holdKey},
+    {"monkey", [](Session& s, Words& w) { monkey(s, w.number()); }},
+
+    {"set", set},
+    {"clock", moveClock},
+    {"background", [](Session& s, Words&) { setFocus(s, false); }},
+    {"foreground", [](Session& s, Words&) { setFocus(s, true); }},
+
+    {"render", [](Session& s, Words& w) { s.drawsEveryFrame = takeSwitch(w); }},
+    {"quality", [](Session&, Words& w) { quality::setLevel(int(w.number())); }},
+    {"shot", screenshot},
+    {"dump", [](Session& s, Words&) { std::cout << lineOf(dumpState(s)) << std::endl; }},
+    {"print", [](Session& s, Words& w) { std::cout << lineOf(stateAt(s, w.text())) << std::endl; }},
+    {"stats", [](Session& s, Words&) { std::cout << lineOf(s.stats.takeReport()) << std::endl; }},
+};
+
+}  // namespace
+
+void runCommand(Session& session, Words& words) {
+    const std::string name = words.text();
+    const auto* command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) fail("there is no command \"{}\"", name);
+    command->run(session, words);
+    words.finish();
+}
+
+}  // namespace umber::playtest

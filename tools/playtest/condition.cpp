@@ -1,0 +1,67 @@
+#include "condition.h"
+
+#include "engine/scene/scenes.h"
+#include "game_state.h"
+#include "on_screen.h"
+#include "session.h"
+#include "state.h"
+#include "words.h"
+
+namespace umber::playtest {
+namespace {
+
+using nlohmann::json;
+using Order = std::partial_ordering;
+
+struct Operator {
+    std::string_view sign;
+    bool (*accepts)(Order);
+};
+
+constexpr Operator kOperators[] = {
+    {"==", [](Order order) { return order == 0; }}, {"!=", [](Order order) { return order != 0; }},
+    {"<", [](Order order) { return order < 0; }},   {"<=", [](Order order) { return order <= 0; }},
+    {">", [](Order order) { return order > 0; }},   {">=", [](Order order) { return order >= 0; }},
+};
+
+/// Values of different kinds, and a missing one, are unequal and in no order.
+Order compare(const json& value, const std::string& text) {
+    const auto number = text == "true" ? 1 : text == "false" ? 0 : asNumber(text);
+    if (value.is_string()) return value.get<std::string>() <=> text;
+    if (!number) return Order::unordered;
+    if (value.is_boolean()) return double(value.get<bool>()) <=> *number;
+    if (value.is_number_float()) return value.get<float>() <=> float(*number);
+    return value.is_number() ? value.get<double>() <=> *number : Order::unordered;
+}
+
+Condition parseComparison(const Session& session, const std::string& path, Words& words) {
+    const std::string sign = words.text();
+    const auto* comparison = std::ranges::find(kOperators, sign, &Operator::sign);
+    if (comparison == std::end(kOperators)) fail("\"{}\" is not a comparison", sign);
+    return {[&session, path, comparison, text = words.text()] { return comparison->accepts(compare(stateAt(session, path), text)); },
+            [&session, path] { return fmt::format(" ({} is {})", path, lineOf(stateAt(session, path))); }};
+}
+
+bool showsText(const std::string& part) {
+    return std::ranges::any_of(visibleTexts(), [&](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+bool wasRaised(const std::string& event) { return std::ranges::count(eventsState(), json(event)) > 0; }
+
+}  // namespace
+
+Condition parseCondition(const Session& session, Words& words) {
+    const std::string kind = words.text();
+    if (kind == "not") {
+        const Condition opposite = parseCondition(session, words);
+        return {std::not_fn(opposite.holds), opposite.found};
+    }
+    if (kind == "text") return {std::bind(showsText, words.text())};
+    if (kind == "visible") return {std::bind(isVisible, words.text())};
+    if (kind == "event") return {std::bind(wasRaised, words.text())};
+    if (kind == "scene") return {[name = words.text()] { return scenes::find(name) != nullptr; }};
+    if (kind == "log") return {[&session, text = words.text()] { return session.hasLogged(text); }};
+    return parseComparison(session, kind, words);
+}
+
+}  // namespace umber::playtest

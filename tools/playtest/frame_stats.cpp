@@ -1,0 +1,71 @@
+#include "frame_stats.h"
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace umber::playtest {
+namespace {
+
+thread_local std::uint64_t allocationsMade = 0;
+
+double mean(double total, std::size_t count) { return count ? std::round(total / count * 1000) / 1000 : 0; }
+
+nlohmann::json summary(std::vector<double>& samples) {
+    std::ranges::sort(samples);
+    const auto quantile = [&](double share) {
+        return samples.empty() ? 0 : mean(samples[std::size_t(std::ceil(share * samples.size())) - 1], 1);
+    };
+    return {{"mean", mean(std::reduce(samples.begin(), samples.end()), samples.size())},
+            {"p99", quantile(0.99)},
+            {"max", quantile(1)}};
+}
+
+double residentMb() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return std::round(pages * sysconf(_SC_PAGESIZE) / (1 << 20));
+}
+
+}  // namespace
+
+std::uint64_t allocationCount() { return allocationsMade; }
+
+void FrameStats::addSimulation(double milliseconds, std::uint64_t allocations) {
+    simMs_.push_back(milliseconds);
+    allocations_ += allocations;
+}
+
+void FrameStats::addPicture(double milliseconds, int drawCalls, int triangles) {
+    drawMs_.push_back(milliseconds);
+    drawCalls_ += drawCalls;
+    triangles_ += triangles;
+}
+
+nlohmann::json FrameStats::takeReport() {
+    nlohmann::json report{{"frames", simMs_.size()},
+                          {"simMs", summary(simMs_)},
+                          {"drawMs", summary(drawMs_)},
+                          {"allocsPerFrame", mean(allocations_, simMs_.size())},
+                          {"drawCalls", mean(drawCalls_, drawMs_.size())},
+                          {"triangles", mean(triangles_, drawMs_.size())},
+                          {"rssMb", residentMb()}};
+    *this = {};
+    return report;
+}
+
+}  // namespace umber::playtest
+
+// The address sanitizer brings its own operator new, so allocations go uncounted under it.
+#ifndef __SANITIZE_ADDRESS__
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++umber::playtest::allocationsMade;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#endif

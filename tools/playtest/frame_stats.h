@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace umber::playtest {
+
+/// How often the calling thread has used operator new.
+std::uint64_t allocationCount();
+
+/// What the frames have cost since the last report.
+class FrameStats {
+public:
+    void addSimulation(double milliseconds, std::uint64_t allocations);
+    void addPicture(double milliseconds, int drawCalls, int triangles);
+    nlohmann::json takeReport();
+
+private:
+    std::vector<double> simMs_;
+    std::vector<double> drawMs_;
+    double allocations_ = 0;
+    double drawCalls_ = 0;
+    double triangles_ = 0;
+};
+
+}  // namespace umber::playtest

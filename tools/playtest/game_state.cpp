@@ -1,0 +1,15 @@
+#include "game_state.h"
+
+namespace umber::playtest {
+
+using nlohmann::json;
+
+json controlState() { return "None"; }
+
+json modeState() { return nullptr; }
+
+json playerState() { return nullptr; }
+
+json eventsState() { return json::array(); }
+
+}  // namespace umber::playtest

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/math.h"
+
+/// The parts of the dump that come from the game's own components.
+namespace umber::playtest {
+
+inline nlohmann::json toJson(Vec3 v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+
+nlohmann::json controlState();
+nlohmann::json modeState();
+nlohmann::json playerState();
+/// The names of the analytics events so far.
+nlohmann::json eventsState();
+
+}  // namespace umber::playtest

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/math.h"
+
+/// What a hand does on the screen. Offsets are pixels, with y up. Each runs the frames that it takes.
+namespace umber::playtest {
+
+class Session;
+
+void press(Session& session, const std::string& target);
+void release(Session& session, const std::string& target);
+void tap(Session& session, const std::string& target);
+void drag(Session& session, const std::string& target, Vec2 offset);
+/// Drags a part of the screen where no control lies.
+void look(Session& session, Vec2 offset);
+
+/// These two run no frame, so that a driver can work several fingers at once. They fail softly, giving false when the
+/// control is not on screen.
+bool holdStick(Session& session, Vec2 tilt);
+bool nudgeLook(Session& session, Vec2 offset);
+
+/// Seeded random taps, holds, drags and stick moves. It never confirms quitting.
+void monkey(Session& session, double seconds);
+
+}  // namespace umber::playtest

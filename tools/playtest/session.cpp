@@ -1,0 +1,105 @@
+#include "session.h"
+
+#include <chrono>
+
+#include "engine/device/wall_clock.h"
+#include "engine/net/web_system.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+#include "engine/storage/files.h"
+#include "words.h"
+
+namespace umber::playtest {
+namespace {
+
+template <class F>
+double millisecondsOf(F&& work) {
+    const auto began = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+}
+
+std::filesystem::path clockFile() { return files::dataFolder() / "playtest-clock"; }
+
+/// The same instant on every fresh install, so that runs repeat; a restart goes on from where the last run ended.
+DateTime startingTime() {
+    if (const auto saved = files::read(clockFile())) return {Ticks(std::atoll(saved->c_str()))};
+    return *DateTime::from({2025, 3, 3, 10, 0, 0});
+}
+
+}  // namespace
+
+Session::Session(const EngineOptions& options) : seed(options.seed), engine(options) {
+    wall_clock::set(startingTime());
+    World::current().componentWoke.subscribe(*this, [this](const Component& woken) { woken_.insert(typeid(woken)); });
+}
+
+Session::~Session() {
+    files::write(clockFile(), std::to_string(wall_clock::utcNow().sinceYearOne.count()));
+}
+
+void Session::runFrame() {
+    for (const auto& driver : beforeEachFrame) driver();
+    // Frames run far faster than real time, so a script's patience would end before any server had answered.
+    if (WebSystem::current().isBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+
+    std::uint64_t allocations = 0;
+    const auto measured = [&](auto half) {
+        const std::uint64_t before = allocationCount();
+        const double milliseconds = millisecondsOf(half);
+        allocations += allocationCount() - before;
+        return milliseconds;
+    };
+    double simulation = measured([this] { engine.update(kFrame); });
+    if (drawsEveryFrame) draw();
+    simulation += measured([this] { engine.endFrame(); });
+    stats.addSimulation(simulation, allocations);
+    failOnErrors();
+}
+
+void Session::draw() {
+    const double milliseconds = millisecondsOf([] {
+        graphics().draw();
+        graphics().finish();
+    });
+    stats.addPicture(milliseconds, graphics().counts().drawCalls, graphics().counts().triangles);
+}
+
+void Session::runFor(double seconds) {
+    runUntil([] { return false; }, seconds);
+}
+
+bool Session::runUntil(const std::function<bool()>& holds, double seconds) {
+    for (auto frames = std::llround(seconds / kFrame); !holds(); --frames) {
+        if (frames <= 0) return false;
+        runFrame();
+    }
+    return true;
+}
+
+void Session::hear(log::Level level, std::string_view text) {
+    const std::lock_guard lock(logMutex_);
+    if (!logged_.contains(text)) logged_.emplace(text);
+    if (level == log::Level::Error) errors_.emplace_back(text);
+}
+
+void Session::failOnErrors() {
+    const std::lock_guard lock(logMutex_);
+    while (errorsChecked_ < errors_.size()) {
+        const std::string& error = errors_[errorsChecked_++];
+        if (std::ranges::none_of(allowed_, [&](const std::string& text) { return error.find(text) != error.npos; }))
+            fail("the game logged an error: {}", error);
+    }
+}
+
+bool Session::hasLogged(std::string_view text) const {
+    const std::lock_guard lock(logMutex_);
+    return std::ranges::any_of(logged_, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+std::vector<std::string> Session::errors() const {
+    const std::lock_guard lock(logMutex_);
+    return errors_;
+}
+
+}  // namespace umber::playtest

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <mutex>
+#include <set>
+#include <typeindex>
+
+#include "engine/engine.h"
+#include "engine/log/log.h"
+#include "engine/scene/callback.h"
+#include "fingers.h"
+#include "frame_stats.h"
+
+namespace umber::playtest {
+
+/// The running game and what a script has learnt about it.
+class Session : public Referable {
+public:
+    static constexpr float kFrame = 1 / 60.f;
+
+    explicit Session(const EngineOptions& options);
+    ~Session() override;
+
+    /// Fails if the frame logs an error that the script has not allowed.
+    void runFrame();
+    void runFor(double seconds);
+    /// Tests before the first frame too. False when the time ran out.
+    bool runUntil(const std::function<bool()>& holds, double seconds);
+    void failOnErrors();
+
+    void allow(std::string text) { allowed_.push_back(std::move(text)); }
+    bool hasLogged(std::string_view text) const;
+    std::vector<std::string> errors() const;
+    const std::set<std::type_index>& wokenTypes() const { return woken_; }
+
+    const std::uint64_t seed;
+    bool drawsEveryFrame = false;
+    Fingers fingers;
+    FrameStats stats;
+    /// For drivers that act by themselves, whatever line of the script is running.
+    std::vector<std::function<void()>> beforeEachFrame;
+
+private:
+    void hear(log::Level level, std::string_view text);
+    void draw();
+
+    mutable std::mutex logMutex_;
+    std::set<std::string, std::less<>> logged_;
+    std::vector<std::string> errors_;
+    std::size_t errorsChecked_ = 0;
+    std::vector<std::string> allowed_;
+    std::set<std::type_index> woken_;
+    log::Listener listener_{[this](log::Level level, std::string_view text) { hear(level, text); }};
+
+public:
+    Engine engine;
+};
+
+}  // namespace umber::playtest

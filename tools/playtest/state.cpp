@@ -1,0 +1,157 @@
+#include "state.h"
+
+#include "blackboard.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/type_name.h"
+#include "engine/storage/prefs.h"
+#include "game_state.h"
+#include "on_screen.h"
+#include "session.h"
+#include "words.h"
+
+namespace umber::playtest {
+namespace {
+
+using nlohmann::json;
+
+json sceneNames() {
+    json names = json::array();
+    for (const Scene* scene : scenes::loaded()) names.push_back(scene->name());
+    return names;
+}
+
+json blackboard() {
+    json values;
+    for (const BlackboardField& field : blackboardFields())
+        std::visit([&](auto* value) { values[field.name] = *value; }, field.value);
+    return values;
+}
+
+json preferences() {
+    json values = json::object();
+    for (const auto& entry : prefs::all()) std::visit([&](const auto& value) { values[entry.first] = value; }, entry.second);
+    return values;
+}
+
+json buttons() {
+    json list = json::array();
+    for (const Element& button : touchableElements()) {
+        const Vec2 corner = button.area.min, size = button.area.size();
+        list.push_back({{"name", button.name}, {"text", button.text}, {"x", corner.x}, {"y", corner.y}, {"w", size.x}, {"h", size.y}});
+    }
+    return list;
+}
+
+json activeComponents() {
+    std::map<std::type_index, int> counts;
+    for (const Ref<Component>& component : findAll<Component>()) ++counts[typeid(*component.get())];
+    json byName = json::object();
+    for (const auto& [type, count] : counts) byName[typeName(type)] = count;
+    return byName;
+}
+
+json wokenTypes(const Session& session) {
+    std::set<std::string> names;
+    for (const std::type_index type : session.wokenTypes()) names.insert(typeName(type));
+    return names;
+}
+
+json stateHash() {
+    std::string bytes = lineOf(blackboard()) + lineOf(preferences());
+    scenes::visitObjects(Search::ActiveOnly, [&](const Object& object) {
+        bytes.append(reinterpret_cast<const char*>(&object.worldMatrix()), sizeof(Mat4));
+    });
+    return fmt::format("{:016x}", std::hash<std::string>()(bytes));
+}
+
+struct Section {
+    std::string_view key;
+    json (*read)(const Session&);
+};
+
+template <auto read>
+json ignoringSession(const Session&) {
+    return read();
+}
+
+constexpr Section kSections[] = {
+    {"time", ignoringSession<time::now>},
+    {"timeScale", ignoringSession<time::scale>},
+    {"scenes", ignoringSession<sceneNames>},
+    {"control", ignoringSession<controlState>},
+    {"global", ignoringSession<blackboard>},
+    {"prefs", ignoringSession<preferences>},
+    {"mode", ignoringSession<modeState>},
+    {"player", ignoringSession<playerState>},
+    {"texts", ignoringSession<visibleTexts>},
+    {"buttons", ignoringSession<buttons>},
+    {"events", ignoringSession<eventsState>},
+    {"errors", [](const Session& session) -> json { return session.errors(); }},
+    {"components", ignoringSession<activeComponents>},
+    {"woken", wokenTypes},
+    {"hash", ignoringSession<stateHash>},
+};
+
+std::pair<std::string, std::string> splitAtDot(const std::string& path) {
+    const std::size_t dot = path.find('.');
+    return {path.substr(0, dot), dot == path.npos ? "" : path.substr(dot + 1)};
+}
+
+json descend(const json& value, const std::string& path) {
+    if (path.empty()) return value;
+    if (value.contains(path)) return value[path];
+    const auto [step, rest] = splitAtDot(path);
+    if (value.contains(step)) return descend(value[step], rest);
+    const auto index = asNumber(step);
+    return value.is_array() && index && *index >= 0 && *index < value.size() ? descend(value[std::size_t(*index)], rest) : json();
+}
+
+void setBlackboardField(const std::string& name, const std::string& text) {
+    const auto field = std::ranges::find(blackboardFields(), name, &BlackboardField::name);
+    if (field == blackboardFields().end()) fail("GlobalConstant has no field {}", name);
+    const auto number = text == "true" ? 1 : text == "false" ? 0 : asNumber(text);
+    if (!number) fail("{} cannot hold \"{}\"", name, text);
+    std::visit([&]<class T>(T* value) { *value = T(*number); }, field->value);
+}
+
+/// A number with a point in it is stored as a float, and so is any number that replaces a float.
+void setPreference(const std::string& key, const std::string& text) {
+    const auto number = asNumber(text);
+    const bool wasFloat = prefs::has(key) && std::holds_alternative<float>(prefs::all().at(key));
+    if (!number)
+        prefs::setString(key, text);
+    else if (wasFloat || text.find('.') != text.npos)
+        prefs::setFloat(key, float(*number));
+    else if (std::abs(*number) <= std::numeric_limits<int>::max())
+        prefs::setInt(key, int(*number));
+    else
+        prefs::setString(key, text);
+}
+
+}  // namespace
+
+json dumpState(const Session& session) {
+    json state;
+    for (const Section& section : kSections) state[section.key] = section.read(session);
+    return state;
+}
+
+json stateAt(const Session& session, const std::string& path) {
+    const auto [key, rest] = splitAtDot(path);
+    const auto* section = std::ranges::find(kSections, key, &Section::key);
+    if (section == std::end(kSections)) fail("the dump has no key \"{}\"", key);
+    const json value = descend(section->read(session), rest);
+    if (value.is_null() && key == "global") fail("GlobalConstant has no field {}", rest);
+    return value.is_null() && key == "components" ? json(0) : value;
+}
+
+void setState(const std::string& path, const std::string& value) {
+    const auto [section, name] = splitAtDot(path);
+    if (section == "global") return setBlackboardField(name, value);
+    if (section == "prefs") return setPreference(name, value);
+    fail("only global. and prefs. values can be set");
+}
+
+std::string lineOf(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+}  // namespace umber::playtest
