@@ -39,7 +39,7 @@ void FrameStats::addSimulation(double milliseconds, std::uint64_t allocations) {
     allocations_ += allocations;
 }
 
-void FrameStats::addPicture(double milliseconds, int drawCalls, int triangles) {
+void FrameStats::addPicture(double milliseconds, long drawCalls, long triangles) {
     drawMs_.push_back(milliseconds);
     drawCalls_ += drawCalls;
     triangles_ += triangles;

@@ -14,7 +14,7 @@ std::uint64_t allocationCount();
 class FrameStats {
 public:
     void addSimulation(double milliseconds, std::uint64_t allocations);
-    void addPicture(double milliseconds, int drawCalls, int triangles);
+    void addPicture(double milliseconds, long drawCalls, long triangles);
     nlohmann::json takeReport();
 
 private:

@@ -13,6 +13,8 @@ void press(Session& session, const std::string& target);
 void release(Session& session, const std::string& target);
 void tap(Session& session, const std::string& target);
 void drag(Session& session, const std::string& target, Vec2 offset);
+/// Moves a finger that is down, then lifts it.
+void slideAndLift(Session& session, const std::string& holder, Vec2 offset);
 /// Drags a part of the screen where no control lies.
 void look(Session& session, Vec2 offset);
 

@@ -89,6 +89,7 @@ constexpr Section kSections[] = {
     {"errors", [](const Session& session) -> json { return session.errors(); }},
     {"components", ignoringSession<activeComponents>},
     {"woken", wokenTypes},
+    {"quitting", [](const Session& session) -> json { return session.engine.quitRequested(); }},
     {"hash", ignoringSession<stateHash>},
 };
 

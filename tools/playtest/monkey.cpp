@@ -1,0 +1,78 @@
+#include "engine/math/random.h"
+#include "engine/render/screen.h"
+#include "engine/scene/time.h"
+#include "engine/ui/inspection.h"
+#include "gestures.h"
+#include "session.h"
+
+namespace umber::playtest {
+namespace {
+
+bool wouldQuit(Vec2 pixel) {
+    const ui::Control* control = ui::controlAt(pixel);
+    return control && (control->object().name() == "btnQuit" || control->object().name() == "btnExit");
+}
+
+class Monkey {
+public:
+    explicit Monkey(Session& session) : session_(session), random_(session.seed * 7919 + time::frameCount()) {}
+
+    void act() {
+        const float choice = random_.value();
+        if (choice < 0.45f)
+            touch("monkey tap", 0.05f, {});
+        else if (choice < 0.6f)
+            touch("monkey drag", 0, anyOffset());
+        else if (choice < 0.75f)
+            toggleHold(random_.chance(0.5f) ? "monkey thumb" : "monkey forefinger");
+        else if (choice < 0.9f)
+            holdStick(session_, random_.chance(0.2f) ? Vec2(0) : normalized(random_.insideUnitCircle()));
+        else
+            nudgeLook(session_, anyOffset());
+        session_.runFor(random_.range(0.02f, 0.6f));
+    }
+
+private:
+    Vec2 anyOffset() { return random_.insideUnitCircle() * (screen::size().y * 0.4f); }
+
+    /// Mostly the middle of some control, covered or not; sometimes anywhere.
+    Vec2 anySpot() {
+        const auto controls = ui::visibleControls();
+        if (!controls.empty() && random_.chance(0.9f)) return random_.pick(controls).pixels.center();
+        return Vec2{random_.value(), random_.value()} * Vec2(screen::size());
+    }
+
+    bool pressAnywhere(const std::string& finger) {
+        const Vec2 spot = anySpot();
+        if (wouldQuit(spot)) return false;
+        session_.fingers.press(finger, spot);
+        return true;
+    }
+
+    void touch(const std::string& finger, float seconds, Vec2 offset) {
+        if (!pressAnywhere(finger)) return;
+        session_.runFor(seconds);
+        offset == Vec2(0) ? release(session_, finger) : slideAndLift(session_, finger, offset);
+    }
+
+    void toggleHold(const std::string& finger) {
+        if (session_.fingers.holds(finger))
+            session_.fingers.release(finger);
+        else
+            pressAnywhere(finger);
+    }
+
+    Session& session_;
+    Random random_;
+};
+
+}  // namespace
+
+void monkey(Session& session, double seconds) {
+    const auto lastFrame = time::frameCount() + std::llround(seconds / Session::kFrame);
+    for (Monkey player(session); time::frameCount() < lastFrame;) player.act();
+    session.fingers.releaseAll();
+    session.runFrame();
+}
+
+}  // namespace umber::playtest
