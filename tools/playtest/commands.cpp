@@ -17,7 +17,9 @@ namespace {
 
 constexpr double kDefaultPatience = 30;  ///< Seconds.
 
-Vec2 takePair(Words& words) { return {float(words.number()), float(words.number())}; }
+Vec2 takePair(Words& words) {
+    return {float(words.number()), float(words.number())};
+}
 
 bool takeSwitch(Words& words) {
     if (words.accept("on")) return true;

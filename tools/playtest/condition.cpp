@@ -38,7 +38,9 @@ Condition parseComparison(const Session& session, const std::string& path, Words
     const std::string sign = words.text();
     const auto* comparison = std::ranges::find(kOperators, sign, &Operator::sign);
     if (comparison == std::end(kOperators)) fail("\"{}\" is not a comparison", sign);
-    return {[&session, path, comparison, text = words.text()] { return comparison->accepts(compare(stateAt(session, path), text)); },
+    return {[&session, path, comparison, text = words.text()] {
+                return comparison->accepts(compare(stateAt(session, path), text));
+            },
             [&session, path] { return fmt::format(" ({} is {})", path, lineOf(stateAt(session, path))); }};
 }
 
@@ -46,7 +48,9 @@ bool showsText(const std::string& part) {
     return std::ranges::any_of(visibleTexts(), [&](const std::string& text) { return text.find(part) != text.npos; });
 }
 
-bool wasRaised(const std::string& event) { return std::ranges::count(eventsState(), json(event)) > 0; }
+bool wasRaised(const std::string& event) {
+    return std::ranges::count(eventsState(), json(event)) > 0;
+}
 
 }  // namespace
 

@@ -12,7 +12,9 @@ namespace {
 
 thread_local std::uint64_t allocationsMade = 0;
 
-double mean(double total, std::size_t count) { return count ? std::round(total / count * 1000) / 1000 : 0; }
+double mean(double total, std::size_t count) {
+    return count ? std::round(total / count * 1000) / 1000 : 0;
+}
 
 nlohmann::json summary(std::vector<double>& samples) {
     std::ranges::sort(samples);
@@ -32,7 +34,9 @@ double residentMb() {
 
 }  // namespace
 
-std::uint64_t allocationCount() { return allocationsMade; }
+std::uint64_t allocationCount() {
+    return allocationsMade;
+}
 
 void FrameStats::addSimulation(double milliseconds, std::uint64_t allocations) {
     simMs_.push_back(milliseconds);
@@ -66,6 +70,10 @@ nlohmann::json FrameStats::takeReport() {
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 #endif

@@ -4,12 +4,20 @@ namespace umber::playtest {
 
 using nlohmann::json;
 
-json controlState() { return "None"; }
+json controlState() {
+    return "None";
+}
 
-json modeState() { return nullptr; }
+json modeState() {
+    return nullptr;
+}
 
-json playerState() { return nullptr; }
+json playerState() {
+    return nullptr;
+}
 
-json eventsState() { return json::array(); }
+json eventsState() {
+    return json::array();
+}
 
 }  // namespace umber::playtest

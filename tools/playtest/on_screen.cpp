@@ -8,7 +8,9 @@
 namespace umber::playtest {
 namespace {
 
-bool isOnScreen(Vec2 pixel) { return Rect{{}, screen::size()}.contains(pixel); }
+bool isOnScreen(Vec2 pixel) {
+    return Rect{{}, screen::size()}.contains(pixel);
+}
 
 bool isConcealed(const Object& object) {
     const auto* element = object.get<ui::Element>();
@@ -44,7 +46,8 @@ std::vector<Element> touchableElements() {
 
 bool isVisible(const std::string& name) {
     bool visible = false;
-    scenes::visitObjects(Search::ActiveOnly, [&](const Object& object) { visible |= object.name() == name && !isConcealed(object); });
+    scenes::visitObjects(Search::ActiveOnly,
+                         [&](const Object& object) { visible |= object.name() == name && !isConcealed(object); });
     return visible;
 }
 

@@ -19,7 +19,9 @@ double millisecondsOf(F&& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
-std::filesystem::path clockFile() { return files::dataFolder() / "playtest-clock"; }
+std::filesystem::path clockFile() {
+    return files::dataFolder() / "playtest-clock";
+}
 
 /// The same instant on every fresh install, so that runs repeat; a restart goes on from where the last run ended.
 DateTime startingTime() {

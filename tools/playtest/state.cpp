@@ -29,7 +29,8 @@ json blackboard() {
 
 json preferences() {
     json values = json::object();
-    for (const auto& entry : prefs::all()) std::visit([&](const auto& value) { values[entry.first] = value; }, entry.second);
+    for (const auto& entry : prefs::all())
+        std::visit([&](const auto& value) { values[entry.first] = value; }, entry.second);
     return values;
 }
 
@@ -37,7 +38,12 @@ json buttons() {
     json list = json::array();
     for (const Element& button : touchableElements()) {
         const Vec2 corner = button.area.min, size = button.area.size();
-        list.push_back({{"name", button.name}, {"text", button.text}, {"x", corner.x}, {"y", corner.y}, {"w", size.x}, {"h", size.y}});
+        list.push_back({{"name", button.name},
+                        {"text", button.text},
+                        {"x", corner.x},
+                        {"y", corner.y},
+                        {"w", size.x},
+                        {"h", size.y}});
     }
     return list;
 }
@@ -104,7 +110,8 @@ json descend(const json& value, const std::string& path) {
     const auto [step, rest] = splitAtDot(path);
     if (value.contains(step)) return descend(value[step], rest);
     const auto index = asNumber(step);
-    return value.is_array() && index && *index >= 0 && *index < value.size() ? descend(value[std::size_t(*index)], rest) : json();
+    return value.is_array() && index && *index >= 0 && *index < value.size() ? descend(value[std::size_t(*index)], rest)
+                                                                             : json();
 }
 
 void setBlackboardField(const std::string& name, const std::string& text) {
@@ -153,6 +160,8 @@ void setState(const std::string& path, const std::string& value) {
     fail("only global. and prefs. values can be set");
 }
 
-std::string lineOf(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string lineOf(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 }  // namespace umber::playtest

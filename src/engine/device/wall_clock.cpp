@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include <fmt/core.h>
+
 #include "engine/scene/frame_clock.h"
 
 namespace umber {
@@ -39,6 +41,11 @@ CivilTime DateTime::civil() const {
     const int second = int(chrono::floor<chrono::seconds>(sinceYearOne - days).count());
     return {int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())), second / 3600, second / 60 % 60,
             second % 60};
+}
+
+std::string DateTime::text() const {
+    const CivilTime t = civil();
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 namespace wall_clock {

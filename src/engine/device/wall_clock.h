@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace umber {
 
@@ -21,6 +22,8 @@ struct DateTime {
     /// Nothing for a date or a time of day that does not exist, or a year outside 1..9999.
     static std::optional<DateTime> from(const CivilTime& civil);
     CivilTime civil() const;
+    /// To the second, as in "2025-03-03T10:00:00".
+    std::string text() const;
 
     friend DateTime operator+(DateTime moment, Ticks span) { return {moment.sinceYearOne + span}; }
     friend DateTime operator-(DateTime moment, Ticks span) { return {moment.sinceYearOne - span}; }

@@ -149,7 +149,6 @@ void Window::present() {
     SDL_GL_SwapWindow(native_->window.get());
 }
 
-
 Vec3 Window::acceleration() const {
     Vec3 push;
     if (native_->accelerometer) SDL_SensorGetData(native_->accelerometer.get(), &push.x, 3);

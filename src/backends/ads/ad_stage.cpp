@@ -1,0 +1,79 @@
+#include "backends/ads/ad_stage.h"
+
+#include "backends/later_frame.h"
+#include "engine/device/device.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
+
+namespace umber {
+namespace {
+
+void reportImpression(AdFormat format, const AdListener& listener) {
+    listener({format, AdEvent::Impression, "house ad"});
+    listener({format, AdEvent::Paid, "USD", 0});
+}
+
+float heightIfShown(const Object& banner) {
+    return banner.isActive() ? banner.require<ui::Element>().pixelRect().size().y : 0;
+}
+
+}  // namespace
+
+bool AdStage::canPlay(AdFormat format) const {
+    return !playing_ && (format != AdFormat::Rewarded || videoStock != VideoStock::Empty);
+}
+
+void AdStage::play(AdFormat format, AdListener listener) {
+    if (!canPlay(format) || (format == AdFormat::Rewarded && videoStock == VideoStock::Broken))
+        return inLaterFrame(*this, [=] { listener({format, AdEvent::FailedToOpen, "the ad could not be played"}); });
+    listeners_[format] = listener;
+    startRoutine(present(format, std::move(listener)));
+}
+
+Routine AdStage::present(AdFormat format, AdListener listener) {
+    playing_ = format;
+    closeAsked_ = false;
+    views.at(format)->show();
+    {
+        const time::Hold stillness;
+        co_await nextFrame();
+        listener({format, AdEvent::Opened});
+        reportImpression(format, listener);
+        if (format == AdFormat::Rewarded)
+            co_await runVideo();
+        else
+            co_await until([this] { return closeAsked_; });
+    }
+    views.at(format)->hide();
+    // Reported while this ad still counts as playing, so that the return to the game cannot set off another.
+    device::appStateChanged()(AppState::Foreground);
+    playing_.reset();
+    if (!closeAsked_) listener({format, AdEvent::Reward, "reward", 1});
+    listener({format, AdEvent::Closed});
+}
+
+Routine AdStage::runVideo() {
+    for (float left = videoLength; left > 0 && !closeAsked_; left -= time::unscaledDelta()) {
+        countdown->setText(std::to_string(int(std::ceil(left))));
+        progress->setFill(1 - left / videoLength);
+        co_await nextFrame();
+    }
+}
+
+void AdStage::showBanner(AdFormat format, AdListener listener) {
+    if (views.at(format)->isActive()) return;
+    views.at(format)->show();
+    listeners_[format] = listener;
+    inLaterFrame(*this, [=] { reportImpression(format, listener); });
+}
+
+void AdStage::hideBanner(AdFormat format) {
+    if (const Ref<Object>& view = views.at(format)) view->hide();
+}
+
+void AdStage::onLateFrame() {
+    ui::reserveForBanner(
+        {0, heightIfShown(*views.at(AdFormat::TopBanner)), 0, heightIfShown(*views.at(AdFormat::BottomBanner))});
+}
+
+}  // namespace umber

@@ -1,0 +1,39 @@
+#include "backends/consent/consent_service.h"
+
+#include "backends/later_frame.h"
+#include "engine/storage/prefs.h"
+
+namespace umber {
+namespace {
+
+constexpr std::string_view kAnswerKey = "PersonalisedAds";
+
+}  // namespace
+
+bool LocalConsent::canRequestAds() const {
+    return prefs::has(kAnswerKey);
+}
+void LocalConsent::reset() {
+    prefs::remove(kAnswerKey);
+}
+
+void LocalConsent::update(const std::vector<std::string>&, Done done) {
+    inLaterFrame(*this, [done] { done({}); });
+}
+
+void LocalConsent::showFormIfRequired(Done done) {
+    canRequestAds() ? update({}, std::move(done)) : showPrivacyOptions(std::move(done));
+}
+
+void LocalConsent::showPrivacyOptions(Done done) {
+    waiting_.subscribe(std::move(done));
+    form->show();
+}
+
+void LocalConsent::answer(bool personalised) {
+    prefs::setInt(kAnswerKey, personalised);
+    form->hide();
+    std::exchange(waiting_, {})({});
+}
+
+}  // namespace umber

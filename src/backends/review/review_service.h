@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace umber {
+
+/// The store's in-app review flow. Both calls answer in a later frame, with whether they succeeded.
+class ReviewService : public Component {
+public:
+    /// Each launch needs a request of its own before it.
+    virtual void request(Callback<bool> done) = 0;
+    virtual void launch(Callback<bool> done) = 0;
+};
+
+/// Our own rating sheet. The rating stays on the device.
+class LocalReview final : public ReviewService {
+public:
+    Ref<Object> sheet;
+    std::vector<Ref<Object>> litStars;
+
+    /// For the sheet's buttons.
+    void choose(int stars);
+    void finish(bool submitted);
+
+    void request(Callback<bool> done) override;
+    void launch(Callback<bool> done) override;
+
+private:
+    int stars_ = 0;
+    Callback<bool> done_;
+};
+
+}  // namespace umber
