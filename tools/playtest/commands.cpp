@@ -98,6 +98,7 @@ constexpr Command kCommands[] = {
     {"monkey", [](Session& s, Words& w) { monkey(s, w.number()); }},
 
     {"set", set},
+    {"ads", [](Session& s, Words& w) { s.adViewer.setHabit(w.text()); }},
     {"clock", moveClock},
     {"background", [](Session& s, Words&) { setFocus(s, false); }},
     {"foreground", [](Session& s, Words&) { setFocus(s, true); }},

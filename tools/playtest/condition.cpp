@@ -1,7 +1,6 @@
 #include "condition.h"
 
 #include "engine/scene/scenes.h"
-#include "game_state.h"
 #include "on_screen.h"
 #include "session.h"
 #include "state.h"
@@ -48,10 +47,6 @@ bool showsText(const std::string& part) {
     return std::ranges::any_of(visibleTexts(), [&](const std::string& text) { return text.find(part) != text.npos; });
 }
 
-bool wasRaised(const std::string& event) {
-    return std::ranges::count(eventsState(), json(event)) > 0;
-}
-
 }  // namespace
 
 Condition parseCondition(const Session& session, Words& words) {
@@ -62,7 +57,8 @@ Condition parseCondition(const Session& session, Words& words) {
     }
     if (kind == "text") return {std::bind(showsText, words.text())};
     if (kind == "visible") return {std::bind(isVisible, words.text())};
-    if (kind == "event") return {std::bind(wasRaised, words.text())};
+    if (kind == "event")
+        return {[&session, name = words.text()] { return std::ranges::count(session.events, name) > 0; }};
     if (kind == "scene") return {[name = words.text()] { return scenes::find(name) != nullptr; }};
     if (kind == "log") return {[&session, text = words.text()] { return session.hasLogged(text); }};
     return parseComparison(session, kind, words);

@@ -16,8 +16,4 @@ json playerState() {
     return nullptr;
 }
 
-json eventsState() {
-    return json::array();
-}
-
 }  // namespace umber::playtest

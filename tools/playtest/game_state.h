@@ -14,7 +14,5 @@ inline nlohmann::json toJson(Vec3 v) {
 nlohmann::json controlState();
 nlohmann::json modeState();
 nlohmann::json playerState();
-/// The names of the analytics events so far.
-nlohmann::json eventsState();
 
 }  // namespace umber::playtest

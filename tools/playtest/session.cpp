@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "backends/analytics/analytics.h"
 #include "engine/device/wall_clock.h"
 #include "engine/net/web_system.h"
 #include "engine/render/render_system.h"
@@ -33,6 +34,7 @@ DateTime startingTime() {
 
 Session::Session(const EngineOptions& options) : seed(options.seed), engine(options) {
     wall_clock::set(startingTime());
+    AnalyticsFile::collected.subscribe(*this, [this](const std::string& name) { events.push_back(name); });
     World::current().componentWoke.subscribe(*this, [this](const Component& woken) { woken_.insert(typeid(woken)); });
 }
 
@@ -41,7 +43,7 @@ Session::~Session() {
 }
 
 void Session::runFrame() {
-    for (const auto& driver : beforeEachFrame) driver();
+    adViewer.act(fingers);
     // Frames run far faster than real time, so a script's patience would end before any server had answered.
     if (WebSystem::current().isBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
 

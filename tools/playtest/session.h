@@ -4,6 +4,7 @@
 #include <set>
 #include <typeindex>
 
+#include "ad_viewer.h"
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/scene/callback.h"
@@ -36,8 +37,8 @@ public:
     bool drawsEveryFrame = false;
     Fingers fingers;
     FrameStats stats;
-    /// For drivers that act by themselves, whatever line of the script is running.
-    std::vector<std::function<void()>> beforeEachFrame;
+    AdViewer adViewer;
+    std::vector<std::string> events;  ///< The analytics events so far.
 
 private:
     void hear(log::Level level, std::string_view text);

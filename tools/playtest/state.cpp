@@ -91,7 +91,7 @@ constexpr Section kSections[] = {
     {"player", ignoringSession<playerState>},
     {"texts", ignoringSession<visibleTexts>},
     {"buttons", ignoringSession<buttons>},
-    {"events", ignoringSession<eventsState>},
+    {"events", [](const Session& session) -> json { return session.events; }},
     {"errors", [](const Session& session) -> json { return session.errors(); }},
     {"components", ignoringSession<activeComponents>},
     {"woken", wokenTypes},
