@@ -3,6 +3,7 @@
 #include "content/effects/effects.h"
 #include "content/kit/mesh_builder.h"
 #include "content/theme/theme.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
@@ -10,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "engine/storage/prefs.h"
 
 namespace umber::playtest {
