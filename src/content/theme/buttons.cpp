@@ -30,7 +30,9 @@ Builder raised(std::string name, Style style, float radius) {
                       .shadow = 14,
                       .lip = 7,
                       .lipColor = colors.lip};
-    return box(shape).named(std::move(name)).sound(sound(Sound::Click));
+    const Builder widget = box(shape).named(std::move(name)).sound(sound(Sound::Click));
+    widget.get<ui::Button>().lockedShape = glossy(kMuted.shaded(0.8f), radius);
+    return widget;
 }
 
 Builder inkIcon(std::string_view iconName, float size, Style style) {

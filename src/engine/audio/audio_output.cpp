@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
 
@@ -18,6 +19,12 @@ constexpr int kChannels = 64;
 constexpr int kLoopbackRate = 44100;
 constexpr ALCint kLoopbackFormat[] = {
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+
+/// A machine without sound is no reason to print errors, and ALSA prints a page of them when it finds no card.
+void keepDriversQuiet() {
+    setenv("ALSOFT_LOGLEVEL", "0", false);
+    if (access("/dev/snd", F_OK) != 0) setenv("ALSOFT_DRIVERS", "-alsa,-port,", false);
+}
 
 class OpenAlOutput final : public AudioOutput {
 public:
@@ -90,7 +97,7 @@ private:
 
 std::unique_ptr<AudioOutput> AudioOutput::open(AudioDevice kind) {
     if (kind == AudioDevice::None) return nullptr;
-    setenv("ALSOFT_LOGLEVEL", "0", false);  // A machine without sound is no reason to print errors.
+    keepDriversQuiet();
     const bool loopback = kind == AudioDevice::Loopback;
     ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;

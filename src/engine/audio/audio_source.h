@@ -45,7 +45,7 @@ private:
     AudioClipPtr clip_;
 };
 
-/// The ears. Of several, the one enabled last hears.
+/// The ears. Of several, the one enabled last hears; with none, the main camera does.
 class AudioListener : public Component {
 public:
     AudioListener() : Component(priority::kEngine) {}

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 
 namespace umber {
 namespace {
@@ -70,6 +71,10 @@ bool AudioSystem::advance(Playback& playback, float realSeconds) {
     return true;
 }
 
+Ref<Component> AudioSystem::ears() const {
+    return listeners.empty() ? Ref<Component>(Camera::main()) : listeners.back();
+}
+
 AudioOutput::Settings AudioSystem::settingsOf(Playback& playback) const {
     AudioOutput::Settings settings{.gain = paused ? 0 : playback.volume};
     if (const AudioSource* source = playback.source.get()) {
@@ -81,11 +86,11 @@ AudioOutput::Settings AudioSystem::settingsOf(Playback& playback) const {
     }
     // Engines and fires fall quiet while the world stands still.
     if (settings.pitch < 0.05f || (playback.place && settings.loops && time::delta() == 0)) settings.gain = 0;
-    if (playback.place && !listeners.empty()) {
-        const Object& ears = listeners.back()->object();
-        const Vec3 offset = *playback.place - ears.position();
+    if (const Ref<Component> listener = playback.place ? ears() : nullptr) {
+        const Object& head = listener->object();
+        const Vec3 offset = *playback.place - head.position();
         settings.gain *= attenuation(length(offset), playback.earshot);
-        settings.direction = ears.toLocalDirection(offset);
+        settings.direction = head.toLocalDirection(offset);
     }
     return settings;
 }

@@ -39,6 +39,7 @@ public:
     bool paused = false;
 
 private:
+    Ref<Component> ears() const;
     AudioOutput::Settings settingsOf(Playback& playback) const;
     void sound(Playback& playback, const AudioOutput::Settings& settings);
     void silence(Playback& playback);

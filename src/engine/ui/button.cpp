@@ -66,8 +66,10 @@ void Button::letGo() {
 void Button::showState() {
     if (Element* own = get<Element>()) own->flourish = held_ ? pressedLook : interactable_ ? Flourish{} : lockedLook;
     Picture* picture = get<Picture>();
-    if (picture && held_ && pressedShape) restingShape_ = std::exchange(picture->shape, pressedShape);
-    if (picture && !held_ && restingShape_) picture->shape = std::exchange(restingShape_, std::nullopt);
+    if (!picture) return;
+    if (restingShape_) picture->shape = std::exchange(restingShape_, std::nullopt);
+    const std::optional<Shape> passing = held_ ? pressedShape : interactable_ ? std::nullopt : lockedShape;
+    if (passing) restingShape_ = std::exchange(picture->shape, passing);
 }
 
 }  // namespace umber::ui

@@ -18,8 +18,9 @@ public:
     bool looks = false;          ///< Dragging from it turns the view, as a fire button should.
     AudioClipPtr sound;
     std::optional<Shape> pressedShape;  ///< Shown by its own picture while it is held.
+    std::optional<Shape> lockedShape;   ///< Shown by it while the button is not interactable.
     Flourish pressedLook{0.94f, kWhite.shaded(0.85f)};
-    Flourish lockedLook{1, {0.45f, 0.48f, 0.6f}};  ///< While it is not interactable.
+    Flourish lockedLook{1, kWhite.shaded(0.62f)};
 
     Button() : Control(priority::kEngine) {}
 
