@@ -133,9 +133,13 @@ Image Studio::view(Vec3 eye, Vec3 target, Lens lens) {
 }
 
 void Studio::measuredView(const std::string& name, Vec3 eye, Vec3 target, Lens lens) {
+    save(name, view(eye, target, lens));
+    measure();
+}
+
+void Studio::measure() const {
     constexpr int kPictures = 30;
     using Clock = std::chrono::steady_clock;
-    save(name, view(eye, target, lens));
     double total = 0, best = kInfinity;
     const std::clock_t processorStart = std::clock();
     for (int picture = 0; picture < kPictures; ++picture) {

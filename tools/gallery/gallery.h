@@ -40,6 +40,8 @@ public:
     Image view(Vec3 eye, Vec3 target, Lens lens = {.fieldOfView = 50, .farClip = 300});
     /// Saves `view` and prints its triangles, draw calls and mean time.
     void measuredView(const std::string& name, Vec3 eye, Vec3 target, Lens lens = {.fieldOfView = 50, .farClip = 300});
+    /// Prints those figures for the screen as it stands.
+    void measure() const;
 
 private:
     void aimCamera(Vec3 eye, Vec3 target, Lens lens);

@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include <fmt/core.h>
 
 #include "content/kit/painter.h"
@@ -138,23 +136,11 @@ void addWorld() {
         .gap(4);
 }
 
-void printCost(const std::string& name) {
-    constexpr int kFrames = 20;
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < kFrames; ++frame) {
-        graphics().draw();
-        graphics().finish();
-    }
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    fmt::print("{}: {} triangles, {} draw calls, {:.1f} ms\n", name, graphics().counts().triangles,
-               graphics().counts().drawCalls, spent.count() / kFrames);
-}
-
 const Subject widgets("widgets", [](Studio& studio) {
     addWorld();
     studio.runFor(0.1f);
-    graphics().draw();
-    printCost("no canvas");
+    studio.save("widgets-none", graphics().screenshot());
+    studio.measure();
     for (auto build : {controlsPage, showcasePage, hud, dialog}) {
         const Builder root = canvas("Canvas");
         const std::string name = "widgets-" + root.add(build()).object().name();
@@ -163,7 +149,7 @@ const Subject widgets("widgets", [](Studio& studio) {
             studio.runFor(0.5f);
             studio.save(fmt::format("{}-{}", name, size.x), graphics().screenshot());
         }
-        printCost(name);
+        studio.measure();
         destroyNow(root.object());
     }
 });

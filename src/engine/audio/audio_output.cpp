@@ -2,12 +2,12 @@
 #include "engine/audio/audio_output.h"
 
 #include <array>
-#include <cstdlib>
 #include <map>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
@@ -20,11 +20,24 @@ constexpr int kLoopbackRate = 44100;
 constexpr ALCint kLoopbackFormat[] = {
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
 
-/// A machine without sound is no reason to print errors, and ALSA prints a page of them when it finds no card.
-void keepDriversQuiet() {
-    setenv("ALSOFT_LOGLEVEL", "0", false);
-    if (access("/dev/snd", F_OK) != 0) setenv("ALSOFT_DRIVERS", "-alsa,-port,", false);
-}
+/// Shuts the error stream while it lives. A machine without sound is no fault, but each driver that is tried on one
+/// prints its own complaints, and they have no switch in common.
+class QuietErrors {
+public:
+    QuietErrors() {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    ~QuietErrors() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
 
 class OpenAlOutput final : public AudioOutput {
 public:
@@ -97,7 +110,7 @@ private:
 
 std::unique_ptr<AudioOutput> AudioOutput::open(AudioDevice kind) {
     if (kind == AudioDevice::None) return nullptr;
-    keepDriversQuiet();
+    const QuietErrors quiet;
     const bool loopback = kind == AudioDevice::Loopback;
     ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
