@@ -7,6 +7,7 @@
 #include "content/clips/locomotion.h"
 #include "content/clips/movement_clips.h"
 #include "content/clips/riding_clips.h"
+#include "content/models/gadgets/gadget_models.h"
 #include "content/models/people/cast.h"
 #include "engine/animation/animator.h"
 #include "gallery.h"
@@ -155,8 +156,7 @@ const Subject movement("clips", [](Studio& studio) {
 
     Strips strips(studio, "clips-riding");
     strips.add(spawn(model), death(), 250, {{-0.5f, 0, -1.6f}, {0.5f, 1.8f, 0.4f}});
-    for (const Clip& clip : {sitAtWheel(), sitAstride()})
-        strips.add(spawn(model), clip, 240, {{-0.5f, -0.6f, -0.4f}, {0.5f, 1, 0.9f}});
+    for (const Clip& clip : {sitAtWheel(), sitAstride()}) strips.add(spawn(model), clip, 240);
     for (const Clip& clip : {skydive(), skydive(1, 1), parachute(0.5f)}) strips.add(spawn(model), clip, 220);
     strips.save();
 });
@@ -181,6 +181,32 @@ const Subject holds("holds", [](Studio& studio) {
         reloads.add(spawn(cast::hero(0), Hold::Rifle), clip);
     studio.saveSheet("holds", cells, 6);
     reloads.save();
+});
+
+const Subject riders("riders", [](Studio& studio) {
+    std::vector<Template> models;
+    for (const CarKind kind : {CarKind::Roadster, CarKind::Sedan}) {
+        models.emplace_back("Driver", [kind](Object& root) {
+            setStance(addPerson(*addCar(root, kind).seat, cast::hero(0)), atWheel());
+        });
+    }
+    for (const BikeKind kind : kBikeKinds) {
+        models.emplace_back("Rider", [kind](Object& root) {
+            const BikeModel bike = addBike(root, kind);
+            setStance(addPerson(*bike.seat, cast::hero(1)),
+                      (kind == BikeKind::Boat ? atWheel : astride)(seatingOf(bike)));
+        });
+    }
+    models.emplace_back("Horseman", [](Object& root) {
+        setStance(addPerson(*addAnimal(root, Animal::Horse).findDescendant("Saddle"), cast::hero(2)),
+                  astride(kHorseSeating));
+    });
+    models.emplace_back("Parachutist", [](Object& root) {
+        addParachute(root);
+        addPerson(root, cast::hero(0));
+        root.add<Animator>(controllerPlaying(clips::parachute()));
+    });
+    studio.contactSheet("riders", models, 4, {.size = {480, 440}, .yaw = 120, .pitch = 12});
 });
 
 const Subject animals("animals", [](Studio& studio) {

@@ -5,10 +5,11 @@
 namespace umber::content {
 namespace {
 
-constexpr float kSeatToHips = 0.13f;  ///< Metres.
+constexpr Vec3 kParachuteGrip{0.255f, 1.83f, 0};
 
-Stance seated(const Seating& seating, float lean) {
-    return standing().hips(seating.seat + kUp * kSeatToHips - bone::joint(bone::kHips), {lean, 0, 0}).fists(0.8f);
+Stance seated(const Seating& seating, float lean, float footPitch) {
+    const Vec3 foot = kSeatedHips + seating.foot - kForward * kSole.z;
+    return standing().hips(kSeatedHips - bone::joint(bone::kHips), {lean, 0, 0}).feet(foot, 8, footPitch).fists(0.8f);
 }
 
 Vec3 onSide(Side side, Vec3 point) {
@@ -20,7 +21,7 @@ Stance steering(const Stance& stance, const Seating& seating, float steer) {
     const Quat turn = euler(0, 0, -50 * steer);
     Stance next = stance;
     for (const Side side : kSides) {
-        const Vec3 place = hub + turn * (onSide(side, seating.hand) - hub);
+        const Vec3 place = kSeatedHips + hub + turn * (onSide(side, seating.hand) - hub);
         next = next.reach(side, gripAt(place, {0, 0.3f, 1}, turn * Vec3(-0.4f * outward(side), 1, 0)));
     }
     return next;
@@ -28,19 +29,25 @@ Stance steering(const Stance& stance, const Seating& seating, float steer) {
 
 }  // namespace
 
+Seating seatingOf(const WheeledModel& vehicle) {
+    const auto fromHips = [&](const Object& node) { return vehicle.seat->toLocalPoint(node.position()) - kSeatedHips; };
+    return {fromHips(*vehicle.rightHand), fromHips(*vehicle.rightFoot)};
+}
+
 Stance atWheel(const Seating& seating) {
-    Stance stance = seated(seating, -18).chest(10).look().feet(seating.foot, 6, -35);
+    Stance stance = seated(seating, -18, -35).chest(10).look();
     for (const Side side : kSides) stance.legs[side].kneeWay = {0.15f * outward(side), 1, 0.3f};
     return steering(stance, seating, 0);
 }
 
 Stance astride(const Seating& seating) {
     // The rider leans as far as the handlebar asks.
-    const float lean = std::clamp((seating.hand.z - seating.seat.z - 0.36f) * 130, 0.f, 55.f);
-    Stance stance = seated(seating, lean * 0.6f).chest(lean * 0.5f).look(3).feet(seating.foot, 10, 8);
+    const float lean = std::clamp((seating.hand.z - 0.34f) * 130, 0.f, 55.f);
+    Stance stance = seated(seating, lean * 0.6f, 5).chest(lean * 0.5f).look(3);
     for (const Side side : kSides) {
         stance.legs[side].kneeWay = {0.35f * outward(side), 0.4f, 1};
-        stance = stance.reach(side, gripAt(onSide(side, seating.hand), {0, -0.35f, 1}, -kRight * outward(side)),
+        stance = stance.reach(side,
+                              gripAt(kSeatedHips + onSide(side, seating.hand), {0, -0.35f, 1}, -kRight * outward(side)),
                               {1, -0.5f, -0.4f});
     }
     return stance;
@@ -92,7 +99,7 @@ Clip clips::parachute(float pull) {
             const float hauled = std::max(pull * outward(side), 0.f), own = phase + 0.3f * float(side);
             stance = stance.leg(side, 26 + 6 * wave(own), 3, 34 + 9 * wave(own - 0.15f), 35)
                          .reach(side,
-                                gripAt({0.3f * outward(side), 1.8f - 0.34f * hauled, 0.08f}, {0, 0.6f, 0.8f},
+                                gripAt(onSide(side, kParachuteGrip) - kUp * 0.34f * hauled, {0, 0.6f, 0.8f},
                                        {0, 0.8f, -0.6f}),
                                 {1, -0.6f, 0.5f});
         }

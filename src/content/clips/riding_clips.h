@@ -1,19 +1,24 @@
 #pragma once
 
 #include "content/clips/stance.h"
+#include "content/models/vehicles/vehicle_models.h"
 #include "engine/animation/animation_clip.h"
 
 namespace umber::content {
 
-/// Where a rider is held, in his own space. Hand and foot are the right ones; the left mirror them.
+/// Where a rider's right hand and foot go, measured from his hips, which are at kSeatedHips. The left mirror them.
 struct Seating {
-    Vec3 seat;  ///< The top of the cushion.
     Vec3 hand;
-    Vec3 foot;  ///< The sole, under the ankle.
+    Vec3 foot;  ///< The middle of the sole.
 };
 
-inline constexpr Seating kCarSeating{{0, 0, 0}, {0.16f, 0.42f, 0.42f}, {0.14f, -0.17f, 0.68f}};
-inline constexpr Seating kBikeSeating{{0, 0, 0}, {0.32f, 0.26f, 0.62f}, {0.24f, -0.52f, 0.02f}};
+inline constexpr Seating kCarSeating{{0.17f, 0.36f, 0.44f}, {0.12f, -0.16f, 0.76f}};
+inline constexpr Seating kBikeSeating{{0.32f, 0.12f, 0.62f}, {0.24f, -0.58f, 0.08f}};
+
+inline constexpr Seating kHorseSeating{{0.1f, 0.16f, 0.38f}, {0.36f, -0.68f, 0.16f}};
+
+/// The seating of one particular vehicle. The tank has none.
+Seating seatingOf(const WheeledModel& vehicle);
 
 /// The poses themselves, as keys for getting in and out.
 Stance atWheel(const Seating& seating = kCarSeating);

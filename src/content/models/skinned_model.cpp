@@ -7,8 +7,8 @@ namespace umber::content {
 namespace {
 
 /// Shares of the picture's height down to which each level is used. For a person: about 10, 32 and 250 metres.
-constexpr std::array kFinerLevelsEnd{0.2f, 0.065f};
-constexpr float kLastLevelEnds = 0.008f;
+constexpr std::array kFinerLevelsEnd{0.25f, 0.08f};
+constexpr float kLastLevelEnds = 0.01f;
 
 }  // namespace
 

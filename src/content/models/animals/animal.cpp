@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/clips/riding_clips.h"
 #include "content/models/skinned_model.h"
 
 namespace umber::content {
@@ -27,10 +28,11 @@ int parentOf(int bone) {
 }
 
 void addSaddle(Object& body) {
-    Object& saddle = body.addChild("Saddle", {0, 0.34f, 0.05f});
+    Object& saddle = body.addChild("Saddle", Vec3(0, 0.45f, 0.03f) - kSeatedHips);
     for (const auto& [side, way] : {std::pair{"left", -1.f}, {"right", 1.f}}) {
-        saddle.addChild(fmt::format("Stirrup {}", side), {0.36f * way, -0.58f, 0.16f});
-        saddle.addChild(fmt::format("Rein {}", side), {0.1f * way, 0.28f, 0.4f});
+        const Vec3 mirror(way, 1, 1);
+        saddle.addChild(fmt::format("Stirrup {}", side), kSeatedHips + kHorseSeating.foot * mirror);
+        saddle.addChild(fmt::format("Rein {}", side), kSeatedHips + kHorseSeating.hand * mirror);
     }
 }
 

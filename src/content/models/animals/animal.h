@@ -14,7 +14,7 @@ namespace umber::content {
 
 enum class Animal { Dog, Horse };
 
-/// Builds the animal, facing +Z, as a new child of `parent`. The horse has a "Saddle", which moves with its back, and
+/// Builds the animal, facing +Z, as a new child of `parent`. The horse has a "Saddle" for a rider's root, and
 /// below that "Stirrup left", "Stirrup right", "Rein left" and "Rein right" for a rider's feet and hands.
 Object& addAnimal(Object& parent, Animal animal);
 

@@ -15,7 +15,6 @@ struct Part {
     float minBend, maxBend, swing, twist;  ///< Degrees from standing at ease; a positive bend is a nod.
 };
 
-/// Hips and knees are stiffer than life, so that a body topples at once instead of settling into a squat.
 constexpr Part kParts[] = {
     {kHips, kHips, 14, 0.13f, -0.14f, 0.14f},
     {kChest, kHips, 18, 0.135f, -0.08f, 0.27f, -20, 45, 20, 25},
@@ -23,7 +22,7 @@ constexpr Part kParts[] = {
     {kArm, kChest, 3, 0.055f, -0.28f, -0.02f, -140, 45, 70, 35},
     {kForearm, kArm, 2.5f, 0.045f, -0.38f, 0, -115, 15, 3, 10},
     {kThigh, kHips, 8, 0.08f, -0.42f, -0.05f, -55, 25, 30, 15},
-    {kShin, kThigh, 5, 0.06f, -0.5f, 0, -12, 62, 2, 4},
+    {kShin, kThigh, 5, 0.06f, -0.5f, 0, -12, 80, 2, 4},
 };
 
 void addPart(Object& object, const Part& part, Object& attachedTo, int layer) {
@@ -31,7 +30,10 @@ void addPart(Object& object, const Part& part, Object& attachedTo, int layer) {
     auto& body = object.add<RigidBody>(part.mass);
     body.setKinematic(true);
     body.angularDrag = 0.8f;
-    object.add<CapsuleCollider>(part.radius, part.to - part.from, kUp * (part.from + part.to) / 2.f).setEnabled(false);
+    auto& collider = object.add<CapsuleCollider>(part.radius, part.to - part.from, kUp * (part.from + part.to) / 2.f);
+    collider.setEnabled(false);
+    // The feet slip away, so that a body goes down at once instead of balancing in a squat.
+    if (part.bone == kShin || part.bone == kThigh) collider.friction = 0.01f;
     if (&attachedTo == &object) return;
 
     auto& joint = object.add<RagdollJoint>();
