@@ -69,9 +69,10 @@ AnimatorLayer& addLocomotion(AnimatorGraph& graph, Footwork footwork) {
     return layer;
 }
 
-AnimatorLayer& addUpperBodyLayer(AnimatorGraph& graph, std::string name) {
+AnimatorLayer& addUpperBodyLayer(AnimatorGraph& graph, std::string name, float steadiness) {
     AnimatorLayer& layer = graph.addLayer(std::move(name));
     layer.mask = bone::namesFrom(bone::kSpine);
+    layer.steadiness = steadiness;
     layer.steadyNode = bone::name(bone::kSpine);
     layer.steadyParent = bone::name(bone::kHips);
     return layer;

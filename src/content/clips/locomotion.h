@@ -25,8 +25,9 @@ inline const std::string kLanding = "Landing";
 /// "JumpLeg", and the flags "OnGround", "Crouch" and "isRunFast".
 AnimatorLayer& addLocomotion(AnimatorGraph& graph, Footwork footwork);
 
-/// Adds a layer that moves a person from the waist up and keeps the chest steady whatever the hips do.
-AnimatorLayer& addUpperBodyLayer(AnimatorGraph& graph, std::string name);
+/// Adds a layer that moves a person from the waist up and keeps the chest steady whatever the hips do, as aiming
+/// needs. A gun that is only carried looks livelier at a `steadiness` of about 0.3.
+AnimatorLayer& addUpperBodyLayer(AnimatorGraph& graph, std::string name, float steadiness = 1);
 
 /// Blends a gait's eight headings by a parameter in degrees, -180..180: `byHeading("Angle", clips::run)`.
 Motion byHeading(AnimationName parameter, Clip (*gait)(float heading));

@@ -28,7 +28,7 @@ AnimatorController::AnimatorController(const AnimatorGraph& graph) {
 
 AnimatorController::Layer AnimatorController::compile(const AnimatorLayer& layer) {
     if (layer.states.empty()) throw std::invalid_argument(fmt::format("Layer '{}' needs a state", layer.name));
-    Layer compiled{layer.weight, layer.additive};
+    Layer compiled{layer.weight, layer.additive, layer.steadiness};
     if (!layer.steadyNode.empty()) {
         compiled.steadyNode = findOrAppend(nodes, layer.steadyNode);
         compiled.steadyParent = findOrAppend(nodes, layer.steadyParent);

@@ -57,6 +57,7 @@ public:
     struct Layer {
         float weight = 1;
         bool additive = false;
+        float steadiness = 1;
         int steadyNode = -1, steadyParent = -1;
         std::vector<State> states;
         std::vector<Exit> anyStateExits;

@@ -88,6 +88,8 @@ struct AnimatorLayer {
     /// A masked node and its unmasked parent. The node keeps the facing that this layer's clips give it however the
     /// layers below turn the parent, so that a gun stays on target above running hips.
     std::string steadyNode, steadyParent;
+    float steadiness =
+        1;  ///< Below 1, that much of the parent's turn is cancelled and the rest carries the node along.
     std::deque<AnimatorState> states;
     std::deque<Transition> anyStateTransitions;
 

@@ -66,8 +66,8 @@ void PoseMixer::accumulate(const ActiveClip& active) {
 void PoseMixer::steady(const AnimatorController::Layer& layer) {
     Node& parent = nodes_[layer.steadyParent];
     Quat& total = nodes_[layer.steadyNode].rotations.total;
-    if (parent.rotations.weight > 0)
-        total = inverse(parent.mixed.rotation) * glm::normalize(parent.rotations.total) * total;
+    const Quat cancelled = inverse(mix(Quat(), parent.mixed.rotation, layer.steadiness));
+    if (parent.rotations.weight > 0) total = cancelled * glm::normalize(parent.rotations.total) * total;
     parent.rotations = {};
     parent.positions = parent.scales = {};
 }

@@ -50,12 +50,13 @@ void addSpikes(Tailor& t) {
 void addFringe(Tailor& t) {
     const auto strand = [&](std::initializer_list<Vec2> path, float radius) {
         std::vector<Vec3> points;
-        for (const Vec2 spot : path) points.push_back(t.body.head.point(spot.y, spot.x, 0.006f));
+        for (const Vec2 spot : path)
+            points.push_back(t.body.head.point(spot.y, spot.x, points.empty() ? -0.016f : 0.008f));
         t.tube(points, radius, 4, 0.003f);
     };
     t.dye(Dye::Hair);
-    strand({{-50, 1.765f}, {-5, 1.762f}, {32, 1.732f}, {60, 1.685f}}, 0.028f);
-    t.bothSides([&](Side) { strand({{58, 1.745f}, {70, 1.68f}, {68, 1.6f}}, 0.019f); });
+    strand({{-55, 1.77f}, {-12, 1.762f}, {32, 1.732f}, {60, 1.685f}}, 0.028f);
+    t.bothSides([&](Side) { strand({{58, 1.765f}, {66, 1.715f}, {70, 1.66f}, {68, 1.6f}}, 0.024f); });
 }
 
 /// Hair that hangs to the jaw, clear of the cheeks and the neck.

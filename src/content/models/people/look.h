@@ -11,7 +11,7 @@ struct Dyes {
     Color eyes = palette::kBrown;
     Color top = palette::kBlue;
     Color shirt = palette::kSnow;  ///< What shows under an open top.
-    Color trim = palette::kSnow;   ///< Stripes, cuffs, ties, scarves and masks.
+    Color trim = palette::kSnow;   ///< Stripes, cuffs, ties and masks.
     Color legs = palette::kDenim;
     Color shoes = palette::kCharcoal;
     Color gear = palette::kGunmetal;  ///< Belts, vests, packs, pads and gloves.
@@ -27,7 +27,7 @@ enum class Shoes { Trainers, Boots, Plain };
 enum class Mood { Friendly, Stern, Undead };
 
 struct Extras {
-    bool beard = false, sunglasses = false, mask = false, scarf = false, chain = false, badge = false;
+    bool beard = false, sunglasses = false, mask = false, chain = false, badge = false;
     bool vest = false, backpack = false, belt = false, gloves = false, kneePads = false;
 };
 

@@ -14,11 +14,10 @@ enum class Dye { Skin, Hair, Eyes, Top, Shirt, Trim, Legs, Shoes, Gear, Hat, Lip
 
 /// The height of a garment's edge: level, or changing with the angle round the body, -180..180.
 struct Edge {
-    Edge(float y) : at([y](float) { return y; }), level(true) {}
+    Edge(float y) : at([y](float) { return y; }) {}
     Edge(std::function<float(float angle)> height) : at(std::move(height)) {}
 
     std::function<float(float)> at;
-    bool level = false;
 };
 
 /// An edge through (angle, height) points from 0 to 180 degrees, the same on both sides.

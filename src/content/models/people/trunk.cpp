@@ -173,9 +173,7 @@ void addBackpack(Tailor& t) {
 
 void addTrinkets(Tailor& t) {
     const Extras& extras = t.look.extras;
-    if (extras.scarf)
-        t.dye(Dye::Trim).torus({0, t.body.trunk.top() - 0.004f, 0}, {0, 1, 0.3f}, 0.068f, 0.028f, t.byDetail(8, 5, 0),
-                               4);
+
     if (extras.badge) t.dye(Dye::Metal).mark({-0.085f, 1.37f}, outline::ellipse({0.022f, 0.026f}, 5), 0.013f);
     if (!extras.chain) return;
     t.dye(Dye::Metal)
