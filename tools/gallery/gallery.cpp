@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include <chrono>
+#include <ctime>
 
 #include <fmt/core.h>
 
@@ -13,6 +14,13 @@ namespace {
 
 constexpr float kFrame = 1 / 60.f;
 constexpr Color kFloorColor = Color::hex(0x8d97a3);
+
+/// Unlike the wall clock, this is little disturbed by whatever else the machine is doing.
+double processorMs(clockid_t clock) {
+    timespec used{};
+    clock_gettime(clock, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
 
 Bounds boundsOf(Object& subject) {
     Bounds bounds;
@@ -141,7 +149,7 @@ void Studio::measure() const {
     constexpr int kPictures = 30;
     using Clock = std::chrono::steady_clock;
     double total = 0, best = kInfinity;
-    const std::clock_t processorStart = std::clock();
+    const double allBefore = processorMs(CLOCK_PROCESS_CPUTIME_ID), mainBefore = processorMs(CLOCK_THREAD_CPUTIME_ID);
     for (int picture = 0; picture < kPictures; ++picture) {
         const Clock::time_point start = Clock::now();
         graphics().draw();
@@ -150,9 +158,12 @@ void Studio::measure() const {
         total += took;
         best = std::min(best, took);
     }
-    const double processor = 1000.0 * (std::clock() - processorStart) / CLOCKS_PER_SEC / kPictures;
-    fmt::print("  {} triangles, {} draw calls, mean {:.1f} ms, best {:.1f} ms, {:.1f} ms of processor time\n",
-               graphics().counts().triangles, graphics().counts().drawCalls, total / kPictures, best, processor);
+    const double all = (processorMs(CLOCK_PROCESS_CPUTIME_ID) - allBefore) / kPictures;
+    const double main = (processorMs(CLOCK_THREAD_CPUTIME_ID) - mainBefore) / kPictures;
+    fmt::print(
+        "  {} triangles, {} draw calls, mean {:.1f} ms, best {:.1f} ms, processor {:.1f} ms ({:.1f} on the main "
+        "thread)\n",
+        graphics().counts().triangles, graphics().counts().drawCalls, total / kPictures, best, all, main);
 }
 
 }  // namespace umber::gallery

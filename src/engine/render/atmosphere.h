@@ -9,10 +9,10 @@ namespace umber {
 struct Atmosphere {
     float sunElevation = 46;  ///< Degrees above the horizon.
     float sunHeading = 215;   ///< Degrees: the yaw at which one faces the sun.
-    Color sunColor = Color::hex(0xffeecb);
-    float sunIntensity = 0.92f;
-    Color skyLight = Color::hex(0x9cadd2);     ///< What lights the shade from above.
-    Color groundLight = Color::hex(0x8c847e);  ///< What bounces back from below.
+    Color sunColor = Color::hex(0xffebc2);
+    float sunIntensity = 1.02f;
+    Color skyLight = Color::hex(0x9fb0d6);     ///< What lights the shade from above.
+    Color groundLight = Color::hex(0x9a9088);  ///< What bounces back from below.
 
     Color zenith = Color::hex(0x3584e0);
     Color horizon = Color::hex(0xc6e2f4);  ///< Also the colour of the fog.

@@ -202,13 +202,14 @@ void main() {
     color.rgb += uEmission.rgb;
 #endif
 #ifdef FOGGED
-    float haze = clamp((range * uFog.x - kFogStart) / kFogDepth, 0.0, 1.0);
+    // The haze stops short of hiding the hills; only the far clip takes the last of them.
+    float haze = 0.86 * clamp((range * uFog.x - kFogStart) / kFogDepth, 0.0, 1.0);
     float farFade = clamp((range * uFog.y - 0.75) / 0.25, 0.0, 1.0);
     float clarity = (1.0 - haze) * (1.0 - farFade * farFade);
 #ifdef ADDITIVE
     color.rgb *= clarity;
 #else
-    color.rgb = mix(kHorizon, color.rgb, clarity);
+    color.rgb = mix(skyGradient(-toEye.y / range), color.rgb, clarity);
 #endif
 #endif
 #ifdef SOLID
