@@ -1,5 +1,8 @@
 #include "content/effects/effects.h"
 
+#include "content/maps/map.h"
+#include "content/models/weapons/pickup_models.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "gallery.h"
 
@@ -36,6 +39,36 @@ template <class... Arguments>
 auto with(Object& (*add)(Object&, Arguments...), Arguments... arguments) {
     return [=](Object& parent) -> Object& { return add(parent, arguments...); };
 }
+
+Object& spotAt(Vec3 position) {
+    Object& spot = Object::create("Spot");
+    spot.setPosition(position);
+    return spot;
+}
+
+/// The effects at the size and against the colours that a player sees them, and those that need a camera or motion.
+const Subject inTheStreet("effects_street", [](Studio& studio) {
+    using namespace content;
+    const Vec3 eye(2, 2.3f, -194), road = flattened(eye);
+    placeMap(*generateMap(MapId::City));
+    addFire(spotAt(road + Vec3(-5, 0, 11)));
+    addMarkerColumn(spotAt(road + Vec3(4, 0, 14)));
+    addShieldBubble(spotAt(road + Vec3(-2.5f, 0, 8)));
+    addNitroFlame(spotAt(road + Vec3(0, 0.5f, 6)));
+    addPickup(addPickupGlow(spotAt(road + Vec3(2.5f, 0, 7)), signalColorOf(PickupModel::Health)), PickupModel::Health);
+    addLaserBeam(spotAt(road)).require<LineRenderer>().points = {road + Vec3(-4, 1.4f, 5), road + Vec3(6, 1.4f, 40)};
+    addSpeedLines(spotAt(eye)).setLocalPosition({0, 0, -4});
+    studio.runFor(2);
+    addExplosion(spotAt(road + Vec3(-1, 0, 26)));
+    Object& rocket = addRocketTrail(spotAt(road + Vec3(1, 2, 3)));
+    Object& glider = addVapourTrail(spotAt(road + Vec3(-4, 4, 9)));
+    for (int frame = 0; frame < 24; ++frame) {
+        rocket.moveBy({0.2f, 0.1f, 0.5f});
+        glider.moveBy({0.25f, 0.004f * frame, 0});
+        studio.runFor(1 / 60.f);
+    }
+    studio.measuredView("effects_street", eye, eye + kForward);
+});
 
 const Subject effects("effects", [](Studio& studio) {
     using namespace content::palette;

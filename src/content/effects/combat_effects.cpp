@@ -257,8 +257,8 @@ Object& addExplosion(Object& parent) {
                {.burst = 14,
                 .axis = kUp,
                 .lifetime = {0.55f, 0.95f},
-                .speed = {5, 15},
-                .spread = 88,
+                .speed = {6, 19},
+                .spread = 70,
                 .rise = 5,
                 .drag = 5,
                 .size = {1.8f, 2.6f},
@@ -271,7 +271,7 @@ Object& addExplosion(Object& parent) {
                {.burst = 7,
                 .axis = kUp,
                 .lifetime = {0.4f, 0.7f},
-                .speed = {3, 9},
+                .speed = {4, 13},
                 .spread = 75,
                 .rise = 5,
                 .drag = 5,
@@ -279,7 +279,7 @@ Object& addExplosion(Object& parent) {
                 .growth = 1.7f,
                 .spin = 60,
                 .color = lerp(kWhiteHot, kFlameYellow, 0.6f),
-                .endColor = kFlameOrange});
+                .endColor = kFlameYellow});
     ParticleStyle debris = flyingBits(14, kCharcoal), embers = sparkSpray(26, {10, 24}, 0.14f);
     debris.speed = {6, 13};
     debris.size = {0.2f, 0.5f};

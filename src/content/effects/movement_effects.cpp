@@ -206,7 +206,7 @@ Object& addSpeedLines(Object& parent) {
         const RibbonStyle style{0.035f, 0.035f, kWhite.withAlpha(0.5f), kWhite.withAlpha(0)};
         auto& line = effect.addChild("Streak", {place, 10}).add<LineRenderer>(style, materialOf(Sprite::Band));
         line.worldSpace = false;
-        line.points = {-kForward * 1.5f, kForward * random.range(0.8f, 1.5f)};
+        line.points = {-kForward * 2.6f, kForward * random.range(0.2f, 1)};
     }
     return effect;
 }

@@ -113,7 +113,7 @@ Object& addHealing(Object& parent) {
 }
 
 Object& addShieldBubble(Object& parent) {
-    static const MeshPtr ball = MeshBuilder().smooth().ellipsoid(kUp * 0.95f, {0.95f, 1.15f, 0.95f}, 20).build();
+    static const MeshPtr ball = MeshBuilder().smooth().ellipsoid(kUp * 0.95f, {0.95f, 1.15f, 0.95f}, 28).build();
     static const MaterialPtr film = makeMaterial(
         {.color = kBlue.withAlpha(0.12f), .blend = Blend::Alpha, .emission = kBlue.shaded(0.5f), .gloss = 1.3f});
     Object& effect = parent.addChild("ShieldBubble");
