@@ -1,0 +1,70 @@
+#include "game/core/props/prop_motions.h"
+
+#include "engine/animation/animator.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+
+namespace umber {
+
+void BillBoard::onFrame() {
+    if (const Ref<Camera> camera = Camera::main()) object().setRotation(camera->object().rotation());
+}
+
+void RRR::onFrame() {
+    object().rotateBy({0, 0, -5 * input::axis("Horizontal") * time::delta()});
+}
+
+void MoveBetweenPoints::onFrame() {
+    travelled_ += speed * time::delta();
+    object().setPosition(middle_ + object().right() * (pingPong(travelled_ + reach, 2 * reach) - reach));
+}
+
+void ObjectGetFalseWithTime::onEnable() {
+    if (disabledTime > 0) callLater("Hide", disabledTime, [this] { object().hide(); });
+}
+
+void AnimController::onEnable() {
+    Ref<Animator>(object().getInParents<Animator>())->setFloat("Blend", blendNbr);
+    if (fixedPosition) object().setPosition(fixedPosition->position());
+}
+
+void AnimController::onDisable() {
+    if (gun) gun->hide();
+}
+
+Routine VibrateDevice::vibrate() {
+    for (;;) {
+        device::vibrate();
+        co_await seconds(2);
+    }
+}
+
+void PropsFallControl::onTriggerEnter(Collider& other) {
+    Object& prop = other.object();
+    if (!prop.hasTag(PorpsTag)) return;
+    if (auto* mesh = prop.get<MeshCollider>()) mesh->setConvex(true);
+    if (!prop.get<RigidBody>()) prop.add<RigidBody>();
+}
+
+void ShutterController::onTriggerStay(Collider& other) {
+    if (!other.object().hasTag("vehicle_collider")) return;
+    isClose = false;
+    approach(EndPosition);
+}
+
+void ShutterController::onTriggerExit(Collider& other) {
+    if (other.object().hasTag("vehicle_collider")) isClose = true;
+}
+
+void ShutterController::onFrame() {
+    if (isClose) approach(startPosition);
+}
+
+void ShutterController::approach(Vec3 target) {
+    if (!nearlyEqual(shutter->position(), target))
+        shutter->setPosition(lerp(shutter->position(), target, speed * time::delta()));
+}
+
+}  // namespace umber

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/ui/element.h"
+
+namespace umber {
+
+// clang-format off
+enum class ElementType {
+    Fire, Joystick, Zoom, Reload, Jump, Crouch, AutoFire, PrimaryWeapon, SecondaryWeapon, Inventory, Health, Grenade,
+    Pause, FireJoystick
+};
+// clang-format on
+
+/// Keeps where the player has put the HUD's controls.
+class CustomUI : public Component {
+public:
+    struct Position {
+        ElementType type;
+        Vec2 place;  ///< The control's anchored position.
+    };
+
+    static inline Ref<CustomUI> Instance;
+
+    std::vector<Position> defaultPosition;
+
+    CustomUI() : Component(priority::kService) {}
+
+    /// (0, 0) for a control that the layout lacks.
+    Vec2 GetPosition(ElementType type) const;
+    void SetPosition(ElementType type, Vec2 place);
+    /// Stores the controls that are away from their defaults, and forgets those that are not.
+    void CurrentSave();
+    void ResetDefault();
+
+private:
+    void onWake() override;
+
+    std::vector<Position> customPosition;  ///< In the order of the defaults.
+};
+
+/// Ties a set of elements to the layout: the HUD's own controls, or the editor's copies of them.
+class CustomUIRef : public Component {
+public:
+    struct Element {
+        ElementType type;
+        Ref<ui::Element> Rect;
+    };
+
+    std::vector<Element> elements;
+
+    void OnSetCustomPosition();
+    void SaveCurrent();
+
+private:
+    void onEnable() override { OnSetCustomPosition(); }
+};
+
+}  // namespace umber
