@@ -61,7 +61,7 @@ const Subject citySubject("city", [](Studio& studio) {
     studio.save("scenery_atlas", shoot.map->material->texture->image());
     shoot.street("start", plan.playerStart);
     shoot.street("avenue", {2, 0, -190}, 0);
-    shoot.street("pavement", {-50, city::kKerb, -169}, -80);
+    shoot.street("pavement", {-50, city::kKerb, -151.5f}, -80);
     shoot.street("gun_shop", plan.door(Venue::GunShop).transformPoint({-2, 0, -4}), 100);
     shoot.street("park", plan.fountain + Vec3(2, 0, -20), -10);
     shoot.street("suburb", {-200, 0, 162}, 80);
@@ -79,10 +79,10 @@ const Subject islandSubject("island", [](Studio& studio) {
     const IslandLayout& plan = islandLayout();
     MapShoot shoot(studio, MapId::Island, "island");
     for (int i = 0; i < 5; ++i)
-        shoot.street(fmt::format("village{}", i), plan.villages.at(i).center + Vec3(6, 0, -12), -20);
+        shoot.street(fmt::format("village{}", i), plan.villages.at(i).center + Vec3(9, 0, -13), -20);
     shoot.street("country", island::onGround({-8, -100}), 0);
-    shoot.street("woods", plan.landingPoints.back(), 200);
-    shoot.street("resort", {20, island::kLowland, -205}, 200);
+    shoot.street("woods", island::onGround({60, 30}), 40);
+    shoot.street("resort", plan.resort.playerStart);
     shoot.street("lagoon", island::onGround({76, -222}), 70);
     shoot.street("airfield", {228, island::kLowland, -50}, -25);
     shoot.aerial("plane", {60, 260, -430}, {0, 0, -40});

@@ -37,7 +37,7 @@ inline constexpr Color kKhaki = Color::hex(0xb9a574);
 inline constexpr Color kBrown = Color::hex(0x6e4a32);
 
 // Materials.
-inline constexpr Color kAsphalt = Color::hex(0x555a66);
+inline constexpr Color kAsphalt = Color::hex(0x7b7c84);
 inline constexpr Color kConcrete = Color::hex(0xb8b5ae);
 inline constexpr Color kPaving = Color::hex(0xd3c9b8);
 inline constexpr Color kBrick = Color::hex(0xb45a42);

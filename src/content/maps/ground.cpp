@@ -1,5 +1,7 @@
 #include "content/maps/ground.h"
 
+#include <utility>
+
 #include "content/kit/noise.h"
 #include "content/kit/painter.h"
 #include "engine/math/random.h"
@@ -16,7 +18,10 @@ float repeatOf(GroundKind kind) {
         case GroundKind::Paving: return 4.5f;
         case GroundKind::Planks: return 4;
         case GroundKind::Slabs: return 10;
-        default: return 8;
+        case GroundKind::Turf:
+case GroundKind::Soil: return 5;
+ case GroundKind::Track: return 6;
+ default: return 9;
     }
 }
 
@@ -30,7 +35,7 @@ float tilingNoise(Vec2 point, int cells) {
 
 void paintMottle(Painter& p, float blotches, float grit) {
     p.shade(p.area(), [=](Vec2 point) {
-        return kWhite.shaded(0.93f + (tilingNoise(point, 4) + tilingNoise(point, 13) * 0.7f) * blotches +
+        return kWhite.shaded(0.93f + (tilingNoise(point, 7) * 0.6f + tilingNoise(point, 19)) * blotches +
                              tilingNoise(point, 128) * grit);
     });
 }
@@ -47,20 +52,43 @@ void paintCourses(Painter& p, IVec2 count, float stagger, float joint) {
     }
 }
 
-void paintBlades(Painter& p) {
-    Random random(5);
-    for (int i = 0; i < 700; ++i) {
-        const Vec2 root(random.range(0.01f, 0.99f), random.range(0.01f, 0.99f));
-        p.line(root, root + random.insideUnitCircle() * 0.014f, 0.005f,
-               i % 2 ? kWhite.withAlpha(0.7f) : kBlack.withAlpha(0.08f));
+/// Far enough from the edges for a small mark not to be cut off.
+Vec2 anywhere(Random& random) { return {random.range(0.012f, 0.988f), random.range(0.012f, 0.988f)}; }
+
+void paintBlades(Painter& p, Random& random) {
+    for (int i = 0; i < 900; ++i) {
+        const Vec2 root = anywhere(random);
+        p.line(root, root + random.insideUnitCircle() * 0.018f, 0.007f, i % 2 ? kWhite : kBlack.withAlpha(0.1f));
+    }
+}
+
+void paintPebbles(Painter& p, Random& random) {
+    for (int i = 0; i < 170; ++i) {
+        const Vec2 center = anywhere(random);
+        const float radius = random.range(0.003f, i % 8 ? 0.007f : 0.014f);
+        p.circle(center + radius * 0.6f, radius, kBlack.withAlpha(0.22f)).circle(center, radius, kWhite.shaded(random.range(0.8f, 1)));
+    }
+}
+
+void paintCracks(Painter& p, Random& random) {
+    for (int crack = 0; crack < 3; ++crack) {
+        Vec2 from = 0.5f + random.insideUnitCircle() * 0.3f;
+        const Vec2 drift = normalized(random.insideUnitCircle()) * 0.02f;
+        for (int step = 0; step < 8; ++step) {
+            const Vec2 to = from + drift + random.insideUnitCircle() * 0.02f;
+            p.line(std::exchange(from, to), to, 0.004f, kBlack.withAlpha(0.16f));
+        }
     }
 }
 
 Image paintGround(GroundKind kind) {
     Image image(kTextureSize, kTextureSize);
     Painter p = Painter(image).part({{0, 0}, Vec2(kTextureSize)});
-    paintMottle(p, kind == GroundKind::Paving ? 0.012f : 0.028f, kind == GroundKind::Soil ? 0.02f : 0.035f);
-    if (kind == GroundKind::Soil) paintBlades(p);
+    Random random(5);
+    paintMottle(p, kind == GroundKind::Paving ? 0.012f : 0.028f, kind == GroundKind::Soil ? 0.02f : 0.04f);
+    if (kind == GroundKind::Soil || kind == GroundKind::Turf) paintBlades(p, random);
+    if (kind == GroundKind::Track) paintPebbles(p, random);
+    if (kind == GroundKind::Asphalt || kind == GroundKind::Slabs) paintCracks(p, random);
     if (kind == GroundKind::Paving) paintCourses(p, {4, 4}, 0, 0.003f);
     if (kind == GroundKind::Slabs) paintCourses(p, {2, 2}, 0, 0.003f);
     if (kind == GroundKind::Planks) paintCourses(p, {1, 12}, 0.5f, 0.004f);
@@ -71,9 +99,9 @@ Image paintGround(GroundKind kind) {
 
 MaterialPtr groundMaterial(GroundKind kind) {
     if (kind == GroundKind::Water) return makeMaterial({.shading = Shading::Water});
-    if (kind == GroundKind::FarCountry) return makeMaterial();
+    if (kind == GroundKind::FarCountry || kind == GroundKind::Undergrowth) return makeMaterial();
     if (kind == GroundKind::Paint) return makeMaterial({.decalLayer = 2});
-    return makeMaterial({.texture = makeTexture(paintGround(kind)), .decalLayer = kind == GroundKind::Track ? 1 : 0});
+    return makeMaterial({.texture = makeTexture(paintGround(kind)), .decalLayer = kind >= GroundKind::Track ? 1 : 0});
 }
 
 void layTexture(Mesh& mesh, GroundKind kind) {

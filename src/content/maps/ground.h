@@ -11,12 +11,14 @@ namespace umber::content {
 enum class GroundKind {
     Water,
     FarCountry,
+    Undergrowth,  ///< Tufts and flowers, which are drawn only close by.
     Soil,  ///< Grass, sand and rock.
     Asphalt,
     Paving,
     Slabs,
     Planks,
-    Track,  ///< Lies on top of other ground: paths, fields and lanes.
+    Track,  ///< Gravel that lies on top of other ground.
+    Turf,   ///< Grass or crops that lie on top of other ground.
     Paint,  ///< Lies on top of everything.
 };
 

@@ -39,7 +39,7 @@ void addHinterland(MapBuilder& map, Rect land, Rect town, float level) {
         const float away = distance(point, glm::clamp(point, town.min, town.max));
         const float rise = smoothStep(50, 380, away) * smoothStep(0, 160, point.y - land.min.y);
         const float rough = noise::fractal(point / 150.f, 3, 11);
-        return lifted(point, level + rise * (20 + 300 * rough * rough));
+        return lifted(point, level + rise * (20 + 230 * rough * rough));
     };
     Random random(4);
     forEachTile(land, kHillCell, [&](Rect cell) {

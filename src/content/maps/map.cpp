@@ -15,6 +15,8 @@ namespace {
 /// The height of the picture, in metres, at the distance where a chunk's detail gives way to its stand-in.
 /// Through the player's camera that is about 95 m.
 constexpr float kDetailPictureHeight = 90;
+/// How much farther than usual one can see, so that the hills on the horizon keep their shape.
+constexpr float kClearAir = 1.5f;
 
 Ref<Renderer> addScenery(Object& object, const MeshPtr& mesh, const MaterialPtr& material) {
     auto& renderer = object.add<MeshRenderer>(mesh, material);
@@ -72,8 +74,11 @@ Object& placeMap(const MapData& map, TimeOfDay time) {
     Object& root = Object::create(map.name);
     Object& scenery = root.addChild("Scenery");
     for (const Prop& chunk : map.chunks) placeChunk(scenery, chunk, map.material);
-    for (const MapSheet& sheet : map.sheets)
-        addScenery(scenery.addChild("Sheet"), sheet.mesh, sheet.material)->castShadows = false;
+    for (const MapSheet& sheet : map.sheets) {
+        const Ref<Renderer> renderer = addScenery(scenery.addChild("Sheet"), sheet.mesh, sheet.material);
+        renderer->castShadows = false;
+        renderer->drawDistance = sheet.drawDistance;
+    }
     placeColliders(root.addChild("Colliders"), map);
     root.add<NavSurface>(map.navigation);
     root.add<Environment>();
@@ -82,7 +87,9 @@ Object& placeMap(const MapData& map, TimeOfDay time) {
 }
 
 void setTimeOfDay(Object& mapRoot, TimeOfDay time) {
-    mapRoot.require<Environment>().atmosphere = time == TimeOfDay::Dusk ? Atmosphere::dusk() : Atmosphere::day();
+    Atmosphere air = time == TimeOfDay::Dusk ? Atmosphere::dusk() : Atmosphere::day();
+    air.fogEnd *= kClearAir;
+    mapRoot.require<Environment>().atmosphere = air;
 }
 
 }  // namespace umber::content

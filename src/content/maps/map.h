@@ -33,6 +33,7 @@ struct MiniMap {
 struct MapSheet {
     MeshPtr mesh;
     MaterialPtr material;
+    float drawDistance = kInfinity;  ///< Metres.
 };
 
 /// A whole map as plain data. Where things are on it is told by `cityLayout()`, `islandLayout()` and `docksLayout()`.

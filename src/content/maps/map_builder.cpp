@@ -9,9 +9,15 @@
 namespace umber::content {
 namespace {
 
-constexpr float kSheetSize = 160;       ///< Metres.
+constexpr float kUndergrowthReach = 38;  ///< Metres.
 constexpr float kLargestSlab = 80;      ///< Metres; contacts with larger boxes are imprecise.
 constexpr float kBoundaryHeight = 600;  ///< Metres: above the aeroplane.
+
+/// Metres across: the fewer triangles a kind has to the acre, the more of it is drawn at once.
+float sheetSize(GroundKind kind) {
+    if (kind == GroundKind::Undergrowth) return 28;
+    return kind == GroundKind::Water || kind == GroundKind::FarCountry ? 640 : 160;
+}
 
 std::pair<int, int> cellOf(Vec3 position, float size) {
     return {int(std::floor(position.x / size)), int(std::floor(position.z / size))};
@@ -19,9 +25,9 @@ std::pair<int, int> cellOf(Vec3 position, float size) {
 
 /// Keeps people from being placed on a roof that they could never leave.
 NavVolume roofOf(const Solid& building) {
-    const Vec3 top = building.pose.position + kUp * building.core.y;
-    return NavVolume::box(NavVolume::kBlocked, top, {building.core.x * 2, 1, building.core.z * 2},
-                          yawOf(building.pose.rotation * kForward));
+    const Vec3 top = building.pose.transformPoint(kUp * building.core.y), ahead = building.pose.rotation * kForward;
+    const Vec3 size = building.core * 2.f;
+    return NavVolume::box(NavVolume::kBlocked, top, {size.x, 1 + std::abs(ahead.y) * size.z, length(flattened(ahead)) * size.z}, yawOf(ahead));
 }
 
 }  // namespace
@@ -37,8 +43,13 @@ PropBuilder& MapBuilder::scenery(Vec3 position) {
 }
 
 MeshBuilder& MapBuilder::ground(GroundKind kind, Vec3 position) {
-    const bool sparse = kind == GroundKind::Water || kind == GroundKind::FarCountry;
-    return sheets_[kind][cellOf(position, sparse ? kSheetSize * 4 : kSheetSize)];
+    return sheets_[kind][cellOf(position, sheetSize(kind))];
+}
+
+void MapBuilder::sow(const Prop& plant, const Placement& where) {
+    MeshBuilder& b = ground(GroundKind::Undergrowth, where.position);
+    const auto placed = b.at(where.position, {0, where.yaw, 0}, Vec3(where.scale));
+    b.add(*plant.detail, where.tint);
 }
 
 void MapBuilder::floor(GroundKind kind, Color color, Rect area, float height, SolidKind solid) {
@@ -125,7 +136,7 @@ void MapBuilder::finishSheets() {
         for (auto& [cell, builder] : cells) {
             const MeshPtr mesh = builder.build();
             layTexture(*mesh, kind);
-            map_.sheets.push_back({mesh, material});
+            map_.sheets.push_back({mesh, material, kind == GroundKind::Undergrowth ? kUndergrowthReach : kInfinity});
         }
     }
 }

@@ -33,6 +33,8 @@ public:
     /// The scenery of the chunk that holds `position`.
     PropBuilder& scenery(Vec3 position);
     void put(const Prop& prop, const Placement& where) { scenery(where.position).put(prop, where); }
+    /// For small plants that stop nothing and need no shadow.
+    void sow(const Prop& plant, const Placement& where);
     /// The sheet of that kind about `position`. Its texture is laid on from above, whatever the pen says.
     MeshBuilder& ground(GroundKind kind, Vec3 position);
     /// A level rectangle of ground, and a slab beneath it to stand on.

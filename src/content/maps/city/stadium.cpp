@@ -89,7 +89,7 @@ void addPitch(MapBuilder& map, const Arena& arena) {
     constexpr int kStripes = 10;
     const Vec3 center = arena.center;
     const Vec2 half = arena.size / 2.f - 6.f;
-    MeshBuilder& turf = map.ground(GroundKind::Track, center);
+    MeshBuilder& turf = map.ground(GroundKind::Turf, center);
     turf.color(kTerracotta).tile(center, arena.size);
     for (int i = 0; i < kStripes; ++i) {
         const Vec3 stripe = center + kRight * half.x * ((2 * i + 1.f) / kStripes - 1);

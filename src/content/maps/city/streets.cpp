@@ -1,3 +1,4 @@
+#include "content/kit/noise.h"
 #include "content/kit/palette.h"
 #include "content/maps/city/city_parts.h"
 #include "content/models/props/plants.h"
@@ -40,10 +41,10 @@ void addAsphalt(MapBuilder& map, const CityLayout& plan) {
             const Vec2 line = glm::round(kerb / kPitch) * kPitch;
             return glm::mix(line, glm::sign(line) * kRingEdge, glm::greaterThanEqual(glm::abs(line), Vec2(kRingReach)));
         };
-        MeshBuilder& road = map.ground(GroundKind::Asphalt, lifted(block.kerb.center())).color(kAsphalt.shaded(1.18f));
+        MeshBuilder& road = map.ground(GroundKind::Asphalt, lifted(block.kerb.center())).color(kAsphalt);
         const Outline gutter = plotEdge(block.kerb, cornersOf(block), -0.45f);
         addBand(road, plotEdge({centreLine(block.kerb.min), centreLine(block.kerb.max)}, {}), 0, gutter, 0);
-        addBand(road.color(kSteel), gutter, 0, plotEdge(block.kerb, cornersOf(block)), 0);
+        addBand(road.color(kConcrete.shaded(0.85f)), gutter, 0, plotEdge(block.kerb, cornersOf(block)), 0);
     }
 }
 
@@ -117,6 +118,11 @@ void markStreet(MapBuilder& map, const Street& street) {
         map.ground(GroundKind::Paint, tip)
             .color(kRoadPaint)
             .triangle(tip - heading * 1.3f - side * 0.45f, tip, tip - heading * 1.3f + side * 0.45f);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const Vec2 lot(noise::hash(int(first.x), int(first.z), i), noise::hash(int(last.z), int(last.x), i));
+        const Vec3 mend = lerp(first, last, 0.1f + 0.8f * lot.x) + right * (lot.y * 6 - 3);
+        map.ground(GroundKind::Track, mend).color(kAsphalt.shaded(0.9f)).tile(mend, 1.2f + lot * 2.2f);
     }
     const Vec3 manhole = lerp(first, last, 0.37f) + right * 1.2f;
     map.ground(GroundKind::Paint, manhole).color(kGunmetal).patch(manhole, outline::ellipse(Vec2(0.5f), 8));

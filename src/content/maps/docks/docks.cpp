@@ -36,13 +36,13 @@ constexpr Stack kStacks[] = {
 void addStack(MapBuilder& map, const Stack& stack, Random& random) {
     for (int level = 0; level < stack.height; ++level)
         map.put(props::container(random.pick(props::kContainerPaints)),
-                {lifted(stack.position, level * kContainerSize.y), stack.yaw});
+                {lifted(stack.position, level * kContainerSize.y), stack.yaw + random.intThrough(0, 1) * 180});
 }
 
 void addYard(MapBuilder& map, const DocksLayout& plan, Random& random) {
     const Rect yard = plan.playArea;
     map.floor(GroundKind::Slabs, kConcrete, {{-kPortReach, yard.min.y - 0.5f}, {kPortReach, -17}}, 0, SolidKind::Stone);
-    map.floor(GroundKind::Asphalt, kAsphalt.shaded(1.4f), {{-kPortReach, -17}, {kPortReach, 17}}, 0, SolidKind::Street);
+    map.floor(GroundKind::Asphalt, kAsphalt, {{-kPortReach, -17}, {kPortReach, 17}}, 0, SolidKind::Street);
     map.floor(GroundKind::Slabs, kConcrete, {{-kPortReach, 17}, {kPortReach, 150}}, 0, SolidKind::Stone);
     map.markArea(areas::kFighting, {}, yard.size());
     map.markArea(areas::kRoad, {0, 0, -27}, {yard.size().x, 6});
@@ -56,6 +56,8 @@ void addYard(MapBuilder& map, const DocksLayout& plan, Random& random) {
             .patch(stain, outline::ellipse({random.range(0.6f, 2), random.range(0.5f, 1.2f)}, 7));
     }
     for (const float side : {1.f, -1.f}) {
+        map.paintDashes({side * 16, 0, 0}, {side * 42, 0, 0}, 0.25f, 2, kSnow);
+        for (float x = 18; x < 40; x += 1.6f) map.paintLine({side * x, 0, 8.5f}, {side * (x + 2), 0, 10.5f}, 0.25f, kYellow);
         for (const Stack& stack : kStacks)
             addStack(map, {stack.position * Vec2(side, 1), stack.yaw * side, stack.height}, random);
         map.put(props::forklift(), {{side * 31, 0, 22}, side * 130});
@@ -85,7 +87,7 @@ void addBase(MapBuilder& map, const DocksBase& base, Color team) {
     const float side = base.center.x > 0 ? 1 : -1, facing = -side * 90;
     const Pose frame = poseAt(base.center, facing);
     map.put(props::shed({18, 6}, 4.5f, lerp(team, kSnow, 0.25f), kSnow), {frame.transformPoint({0, 0, -9}), facing});
-    map.ground(GroundKind::Track, base.center).color(lerp(team, kAsphalt, 0.45f)).tile(base.center, {11, 27});
+    map.ground(GroundKind::Turf, base.center).color(lerp(team, kAsphalt, 0.45f)).tile(base.center, {11, 27});
     for (const float x : {-13.5f, 13.5f}) {
         map.put(props::flagpole(team), {frame.transformPoint({x, 0, 3})});
         map.put(props::crateStack(), {frame.transformPoint({x, 0, -8}), facing});

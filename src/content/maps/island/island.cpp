@@ -16,6 +16,7 @@ namespace {
 using namespace island;
 using namespace palette;
 
+constexpr float kSquareRadius = 13;
 constexpr Color kTrackColor = Color::hex(0xd2b27c);
 constexpr Color kCrops[] = {Color::hex(0xe6c65a), Color::hex(0x9cc24a), Color::hex(0xa78bd0)};
 constexpr Rect kFields[] = {{{-196, -76}, {-160, -44}}, {{-134, -108}, {-98, -76}}, {{20, -128}, {54, -98}}};
@@ -34,8 +35,8 @@ void addTracks(MapBuilder& map, const IslandLayout& plan) {
         }
     }
     for (const Village& village : plan.villages) {
-        Outline square = outline::ellipse(Vec2(18), 13);
-        for (Vec2& corner : square) corner += planOf(village.center);
+        Outline square = outline::ellipse(Vec2(kSquareRadius), 15);
+        for (Vec2& corner : square) corner += planOf(village.center) + corner * 0.07f * noise::smooth(corner / 9.f);
         drape(map, GroundKind::Track, kTrackColor, square);
         map.markArea(areas::kFighting, village.center, Vec2(30));
     }
@@ -48,7 +49,7 @@ void addFields(MapBuilder& map) {
         int row = 0;
         for (float x = field.min.x; x < field.max.x; x += kRow) {
             const Color color = ++row % 2 ? kCrops[i] : lerp(kCrops[i], kEarth, 0.6f);
-            drape(map, GroundKind::Track, color,
+            drape(map, GroundKind::Turf, color,
                   {{x, field.min.y}, {x + kRow, field.min.y}, {x + kRow, field.max.y}, {x, field.max.y}});
         }
     }
@@ -62,19 +63,19 @@ public:
     void plant(Rect plot) {
         const Vec2 point = plot.center() + random_.insideUnitCircle() * plot.size() * 0.45f;
         const float inland = distanceInland(point);
-        if (inland < -6 || plan_.distanceToTrack(point) < kTrackWidth) return;
+        if (inland < -6) return;
         const bool open = isOpenCountry(point);
         if (open && inland > 5) plantTree(point, inland);
         if (open && inland < 8 && random_.chance(0.06f)) put(random_.pick(rocks_), point, random_.range(1, 2.6f));
-        if (inland > 20 && !isPaved(point)) plantUndergrowth(point);
+        if (open && inland > 20 && random_.chance(0.2f)) put(random_.pick(shrubs_), point + 1.5f, random_.range(0.8f, 1.4f));
+ if (inland > 22) plantUndergrowth(plot);
     }
 
 private:
     bool isPaved(Vec2 point) const {
-        const auto near = [&](const Village& village) { return distance(point, planOf(village.center)) < 22; };
-        const auto sown = [&](const Rect& field) { return field.grown(4).contains(point); };
-        return kAirfield.grown(3).contains(point) || kResortGrounds.grown(3).contains(point) ||
-               std::ranges::any_of(plan_.villages, near) || std::ranges::any_of(kFields, sown);
+        const auto near = [&](const Village& village) { return distance(point, planOf(village.center)) < (village.kind == VillageKind::Town ? 19.5f : kSquareRadius + 1); };
+        const auto sown = [&](const Rect& field) { return field.grown(1).contains(point); };
+        return kAirfield.grown(3).contains(point) || kResortGrounds.grown(-8).contains(point) || plan_.distanceToTrack(point) < kTrackWidth * 0.55f || std::ranges::any_of(plan_.villages, near) || std::ranges::any_of(kFields, sown);
     }
 
     bool isOpenCountry(Vec2 point) const {
@@ -84,7 +85,7 @@ private:
         const auto inVillage = [&](const Village& village) {
             return distance(point, planOf(village.center)) < village.radius + 2;
         };
-        return !isPaved(point) && std::ranges::none_of(plan_.villages, inVillage) &&
+        return !isPaved(point) && !kResortGrounds.contains(point) && plan_.distanceToTrack(point) > kTrackWidth && std::ranges::none_of(plan_.villages, inVillage) &&
                std::ranges::none_of(plan_.landingPoints, within(6)) &&
                std::ranges::none_of(plan_.lootSpots, within(5)) &&
                std::ranges::none_of(plan_.cover, within(6), &CoverPiece::position) && distance(point, kSummit) > 9 &&
@@ -103,12 +104,13 @@ private:
         }
     }
 
-    void plantUndergrowth(Vec2 point) {
-        if (random_.chance(0.2f)) put(random_.pick(shrubs_), point + 1.5f, random_.range(0.8f, 1.4f));
-        for (int i = 0; i < 2; ++i) {
-            const Vec2 clump = point + random_.insideUnitCircle() * 2.5f;
-            for (int k = 0; k < 2; ++k)
-                put(random_.pick(tufts_), clump + random_.insideUnitCircle() * 0.6f, random_.range(0.8f, 1.4f));
+    /// Thickest round the middle, where most of a match is spent.
+    void plantUndergrowth(Rect plot) {
+        for (int clump = length(plot.center()) < 200 ? 6 : 3; clump > 0; --clump) {
+            const Vec2 point = plot.min + plot.size() * Vec2{random_.value(), random_.value()};
+            if (isPaved(point)) continue;
+            const Prop& plant = random_.chance(0.07f) ? random_.pick(flowers_) : random_.pick(tufts_);
+            map_.sow(plant, {onGround(point), random_.range(0, 360), random_.range(0.8f, 1.3f)});
         }
     }
 
@@ -125,8 +127,8 @@ private:
                                      props::leafyTree(kLime, 3), props::leafyTree(lerp(kLeaf, kLime, 0.4f), 4),
                                      props::leafyTree(lerp(kOrange, kYellow, 0.5f), 5)};
     std::array<Prop, 2> rocks_{props::boulder(1), props::boulder(2)};
-    std::array<Prop, 4> shrubs_{props::bush(kLeaf, 1), props::bush(kLime, 2), props::flowers(kYellow, 1),
-                                props::flowers(kPink, 2)};
+    std::array<Prop, 2> shrubs_{props::bush(kLeaf, 1), props::bush(kLime, 2)};
+    std::array<Prop, 3> flowers_{props::flowers(kYellow, 1), props::flowers(kPink, 2), props::flowers(kSnow, 3)};
     std::array<Prop, 2> tufts_{props::grassTuft(kGrass.shaded(1.05f), 1), props::grassTuft(kLime, 2)};
 };
 

@@ -31,7 +31,7 @@ void planTracks(IslandLayout& plan) {
     const std::pair<Vec2, Vec2> routes[] = {
         {siteAt(0), siteAt(1)}, {siteAt(0), siteAt(2)},  {siteAt(0), siteAt(3)},
         {siteAt(0), siteAt(4)}, {siteAt(1), siteAt(5)},  {siteAt(4), siteAt(6)},
-        {siteAt(2), {190, 62}}, {siteAt(3), {190, -50}}, {siteAt(0), {-10, -172}},
+        {siteAt(2), {190, 62}}, {siteAt(3), {190, -50}}, {siteAt(0), {-46, -174}},
     };
     float sway = 8;
     for (const auto& [from, to] : routes) plan.tracks.push_back(windingTrack(from, to, sway = -sway));
@@ -50,12 +50,19 @@ std::vector<CoverKind> coverOf(VillageKind kind) {
 /// Calls `visit` with points about `spacing` apart on a circle, and the yaw toward its centre, leaving the tracks free.
 void forEachOnCircle(const IslandLayout& plan, Vec3 center, float radius, float spacing, float margin,
                      const std::function<void(Vec3, float)>& visit) {
-    const int count = int(2 * kPi * radius / spacing);
-    for (int i = 0; i < count; ++i) {
-        const float yaw = 360.f * i / count + radius * 7;
+    // Going a metre at a time fits in as many as the tracks leave room for.
+    float free = 0;
+    for (float arc = 0; arc <= 2 * kPi * radius - spacing; ++arc) {
+        const float yaw = degrees(arc / radius) + radius * 7;
         const Vec2 point = planOf(center - headingOf(yaw) * radius);
-        if (plan.distanceToTrack(point) > margin) visit(onGround(point), yaw);
+        if (arc < free || plan.distanceToTrack(point) <= margin) continue;
+        visit(onGround(point), yaw);
+        free = arc + spacing;
     }
+}
+
+bool isClear(const IslandLayout& plan, Vec3 point) {
+ return std::ranges::none_of(plan.cover, [&](const CoverPiece& piece) { return distance(piece.position, point) < 4.8f; });
 }
 
 void planVillage(IslandLayout& plan, const VillageSite& site, Random& random) {
@@ -67,17 +74,18 @@ void planVillage(IslandLayout& plan, const VillageSite& site, Random& random) {
     const auto addPiece = [&](Vec3 point, float yaw) {
         plan.cover.push_back({random.pick(kinds), point, yaw + random.range(-20, 20)});
     };
-    const auto addLoot = [&](Vec3 point, float) { plan.lootSpots.push_back(point); };
+    const auto addLoot = [&](Vec3 point, float) { if (isClear(plan, point)) plan.lootSpots.push_back(point); };
     const auto addLanding = [&](Vec3 point, float) { plan.landingPoints.push_back(point); };
 
-    forEachOnCircle(plan, site.center, 10.5f, 11, 3.5f, addPiece);
+    forEachOnCircle(plan, site.center, 10.5f, 9, 3.8f, addPiece);
     forEachOnCircle(plan, site.center, 15.5f, 19, 0, addLoot);
-    forEachOnCircle(plan, site.center, 25, 18, 9, addPlot);
+    forEachOnCircle(plan, site.center, 25, 17, 8.5f, addPlot);
     if (site.kind == VillageKind::Town) {
-        forEachOnCircle(plan, site.center, 35.5f, 28, 0, addLoot);
-        forEachOnCircle(plan, site.center, 46, 22, 9, addPlot);
+ forEachOnCircle(plan, site.center, 35.6f, 28, 4, addPiece);
+        forEachOnCircle(plan, site.center, 35.5f, 14, 0, addLoot);
+        forEachOnCircle(plan, site.center, 46, 19, 9, addPlot);
     }
-    forEachOnCircle(plan, site.center, site.radius + 6, 38, 5, addPiece);
+    forEachOnCircle(plan, site.center, site.radius + 6, 26, 5, addPiece);
     if (length(planOf(site.center)) + site.radius < kBattleRadius)
         forEachOnCircle(plan, site.center, 15.6f, 30, 0, addLanding);
     plan.villages.push_back(std::move(village));
@@ -86,13 +94,13 @@ void planVillage(IslandLayout& plan, const VillageSite& site, Random& random) {
 /// Rocks, walls, loot and landing places in the open country between the villages.
 void planCountry(IslandLayout& plan, Random& random) {
     constexpr CoverKind kKinds[] = {CoverKind::Boulder, CoverKind::Boulder, CoverKind::Wall, CoverKind::Hay};
-    forEachTile(Rect{}.grown(190), 30, [&](Rect plot) {
-        const Vec2 point = plot.center() + random.insideUnitCircle() * 8.f;
+    forEachTile(Rect{}.grown(190), 25, [&](Rect plot) {
+        const Vec2 point = plot.center() + random.insideUnitCircle() * 6.f;
         const bool inVillage = std::ranges::any_of(
             plan.villages, [&](const Village& v) { return distance(point, planOf(v.center)) < v.radius + 14; });
         const float slope = std::abs(groundHeight(point + Vec2(3, 0)) - groundHeight(point)) +
                             std::abs(groundHeight(point + Vec2(0, 3)) - groundHeight(point));
-        if (inVillage || slope > 0.9f || length(point) > kBattleRadius - 7 || plan.distanceToTrack(point) < 6) return;
+        if (inVillage || slope > 0.9f || length(point) > kBattleRadius - 7 || kResortGrounds.grown(8).contains(point) || plan.distanceToTrack(point) < 6) return;
         const float yaw = random.range(0, 360);
         plan.cover.push_back(
             {slope > 0.4f ? CoverKind::Boulder : random.pick(kKinds), onGround(point) - kUp * 0.1f, yaw});
@@ -102,7 +110,7 @@ void planCountry(IslandLayout& plan, Random& random) {
 }
 
 Resort planResort() {
-    Resort resort{kResortGrounds, poseAt({44, kLowland, -241}, 20)};
+    Resort resort{kResortGrounds, poseAt({30, kLowland, -213}, 10)};
     resort.roadLoop = Ring::acrossY(kUp * kLowland, plotEdge({{-58, -230}, {58, -172}}, {20, 20, 20, 20}, 0, 3)).points;
     resort.helipad = {-30, kLowland, -201};
     resort.lawn = {{-12, -218}, {40, -184}};

@@ -20,7 +20,7 @@ inline constexpr VillageSite kVillageSites[] = {
 };
 
 inline constexpr Rect kAirfield{{178, -85}, {250, 125}};
-inline constexpr Rect kResortGrounds{{-70, -258}, {72, -160}};
+inline constexpr Rect kResortGrounds{{-70, -258}, {72, -144}};
 inline constexpr Vec2 kLagoon{150, -212};
 inline constexpr float kLagoonRadius = 56;
 inline constexpr Vec2 kCove{20, -322};

@@ -43,7 +43,7 @@ std::array<Face, 2> facesOf(IVec2 cell) {
 Color meadowColor(Vec3 point, Vec3 normal) {
     const float dryness = smoothStep(0.45f, 0.8f, noise::fractal(planOf(point) / 45.f, 2, 21));
     const Color grass = lerp(lerp(kGrass, lerp(kLime, kSand, 0.3f), dryness * 0.6f), kLeaf.shaded(0.9f),
-                             woodland(planOf(point)) * 0.8f);
+                             woodland(planOf(point)) * 0.55f);
     const float bareness = std::max(1 - smoothStep(0.76f, 0.86f, normal.y), smoothStep(42, 50, point.y));
     return lerp(grass, lerp(kRock, kSand, 0.2f), bareness);
 }

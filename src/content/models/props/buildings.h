@@ -51,5 +51,7 @@ void addWalls(MeshBuilder& b, Facade facade, Vec3 base, Vec2 plan, int storeys);
 void forEachWall(PropBuilder& p, Vec2 plan, const std::function<void(int side, float width)>& model);
 /// A pitched roof with its ridge along X, and the gables under it.
 void addPitchedRoof(MeshBuilder& b, Vec3 base, Vec2 plan, float rise, Color roof, Color gable);
+/// Two unseen slabs along the pitches of such a roof, so that whoever lands on it stands on the tiles.
+void addRoofSolids(PropBuilder& p, Vec3 base, Vec2 plan, float rise, Vec3 downhill = kForward);
 
 }  // namespace umber::content::props

@@ -92,10 +92,10 @@ Prop cargoShip(Color hull, std::uint32_t seed) {
         .cone({0, kDeck, 45}, {0, kDeck + 9, 45}, 0.3f, 0.1f, 4);
     b.color(kOrange).block({0, kDeck, -45.5f}, {4, 16, 4}).color(kInk).block({0, kDeck + 16, -45.5f}, {4, 1.5f, 4});
     for (int bay = 0; bay < 9; ++bay)
-        for (int row = 0; row < 3; ++row)
-            for (int level = random.intThrough(0, 2); level >= 0; --level)
+        for (int row = 0; row < 5; ++row)
+            for (int level = random.intThrough(0, 2 - row % 2); level >= 0; --level)
                 p.put(container(random.pick(kContainerPaints)),
-                      {{(row - 1) * 6.2f, kDeck + level * kContainerSize.y, bay * 6.6f - 27}, 90});
+                      {{(row - 2) * 3.1f, kDeck + level * kContainerSize.y, bay * 6.6f - 27}, random.chance(0.5f) ? 90.f : -90.f});
     return p.build();
 }
 

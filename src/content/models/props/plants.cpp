@@ -131,10 +131,10 @@ Prop hedge(float length) {
 Prop grassTuft(Color color, std::uint32_t seed) {
     Random random(seed);
     MeshBuilder blades;
-    blades.around(kUp, 4, [&] {
-        addLeaf(blades, {0, -0.05f, 0.07f}, {0.07f, 0, 0},
-                {random.range(-0.1f, 0.1f), random.range(0.3f, 0.55f), 0.26f});
-    });
+    for (const float x : {-0.25f, 0.25f}) {
+        const auto root = blades.at({x, 0, random.range(-0.2f, 0.2f)}, {0, x * 120, 0});
+        blades.around(kUp, 3, [&] { addLeaf(blades, {0, -0.08f, 0.05f}, {0.07f, 0, 0}, {0, random.range(0.25f, 0.5f), 0.22f}); });
+    }
     PropBuilder p;
     p.detail.add(*blades.build(), color);
     return p.build();

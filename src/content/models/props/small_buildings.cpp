@@ -12,13 +12,11 @@ constexpr Color kHouseWalls[] = {
     kCream, kSnow, kMint, Color::hex(0xf6d98a), Color::hex(0xa9d2ee), Color::hex(0xf5b9a4)};
 constexpr Color kHouseRoofs[] = {kTerracotta, kSlate, kBrick, kDenim};
 
-/// Two unseen slabs along the pitches of a roof, so that whoever lands on it stands on the tiles.
-void addRoofSolids(PropBuilder& p, Vec3 base, Vec2 plan, float rise, Vec3 downhill) {
-    for (const float side : {-1.f, 1.f})
-        p.slope(base + downhill * side * plan.y / 2.f, base + kUp * rise, plan.x, SolidKind::Building);
-}
-
 }  // namespace
+
+void addRoofSolids(PropBuilder& p, Vec3 base, Vec2 plan, float rise, Vec3 downhill) {
+ for (const float side : {-1.f, 1.f}) p.slope(base + downhill * side * plan.y / 2.f, base + kUp * rise, plan.x, SolidKind::Building);
+}
 
 void addPitchedRoof(MeshBuilder& b, Vec3 base, Vec2 plan, float rise, Color roof, Color gable) {
     constexpr float kEaves = 0.5f, kThickness = 0.22f;
@@ -61,7 +59,7 @@ Prop cottage(const Cottage& design) {
     p.detail.color(kRock).block({0, -1, 0}, {plan.x + 0.2f, 1.12f, plan.y + 0.2f});
     addPitchedRoof(p.body, kUp * height, plan, rise, design.roof, design.walls.shaded(0.95f));
     p.body.color(kBrick).block({plan.x / 4, height, -plan.y / 6}, {0.8f, rise + 0.9f, 0.8f});
-    addRoofSolids(p, kUp * height, plan, rise, kForward);
+    addRoofSolids(p, kUp * height, plan, rise);
     return p.solid({0, -1, 0}, {plan.x, height + 1, plan.y}, SolidKind::Building).build();
 }
 

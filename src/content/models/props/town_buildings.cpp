@@ -170,6 +170,7 @@ Prop townBuilding(const TownBuilding& design) {
     if (design.storeys <= 2 && !brick && facade < Facade::SkyFlats) {
         addPitchedRoof(p.body, kUp * height, design.plan, 3, random.chance(0.7f) ? kTerracotta : kSlate,
                        atlas::wallColor(facade));
+ addRoofSolids(p, kUp * height, design.plan, 3);
         return p.build();
     }
     addFlatRoof(p, design.plan, height, atlas::trimColor(facade), random.pick(kRoofs));

@@ -1,5 +1,7 @@
 #include "content/models/props/yard_goods.h"
 
+#include <utility>
+
 #include "content/kit/noise.h"
 #include "content/kit/palette.h"
 #include "content/models/props/scenery_atlas.h"
@@ -12,12 +14,11 @@ namespace {
 
 /// A plump sack lying along X.
 void addSack(MeshBuilder& b, Vec3 center, Vec3 size) {
-    const Outline middle = outline::ellipse(Vec2(size.z, size.y * 1.2f) / 2.f, 6);
-    const Outline end = outline::ellipse(Vec2(size.z * 0.36f, size.y * 0.25f), 6);
+    const Outline middle = outline::ellipse(Vec2(size.z, size.y * 1.2f) / 2.f, 5);
+    const Outline end = outline::ellipse(Vec2(size.z * 0.36f, size.y * 0.25f), 5);
     const Vec3 reach = kRight * size.x / 2.f;
     b.loft({Ring::acrossX(center - reach, end), Ring::acrossX(center - reach * 0.6f, middle),
-            Ring::acrossX(center + reach * 0.6f, middle), Ring::acrossX(center + reach, end)},
-           Caps::None);
+            Ring::acrossX(center + reach * 0.6f, middle), Ring::acrossX(center + reach, end)});
 }
 
 }  // namespace
@@ -26,8 +27,8 @@ Prop container(Color paint) {
     constexpr Vec3 kSize = kContainerSize;
     PropBuilder p;
     MeshBuilder& b = p.body;
-    b.color(paint).groundShade(kSize.y, 0.18f).around(kUp, 2, [&] {
-        b.uv(atlas::region(Panel::ContainerSide)).panel({0, kSize.y / 2, kSize.z / 2}, {kSize.x, kSize.y});
+    Panel side = Panel::ContainerSide;
+ b.color(paint).groundShade(kSize.y, 0.18f).around(kUp, 2, [&] { b.uv(atlas::region(std::exchange(side, Panel::Cladding))).panel({0, kSize.y / 2, kSize.z / 2}, {kSize.x, kSize.y});
         const auto end = b.at({}, {0, 90, 0});
         b.uv(atlas::region(Panel::ContainerDoors)).panel({0, kSize.y / 2, kSize.x / 2}, {kSize.z, kSize.y});
     });
