@@ -81,7 +81,7 @@ const Subject islandSubject("island", [](Studio& studio) {
     for (int i = 0; i < 5; ++i)
         shoot.street(fmt::format("village{}", i), plan.villages.at(i).center + Vec3(9, 0, -13), -20);
     shoot.street("country", island::onGround({-8, -100}), 0);
-    shoot.street("woods", island::onGround({60, 30}), 40);
+    shoot.street("woods", island::onGround({62, 34}), 60);
     shoot.street("resort", plan.resort.playerStart);
     shoot.street("lagoon", island::onGround({76, -222}), 70);
     shoot.street("airfield", {228, island::kLowland, -50}, -25);

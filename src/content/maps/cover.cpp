@@ -39,7 +39,7 @@ void addCover(MapBuilder& map, const std::vector<CoverPiece>& pieces) {
     std::uint32_t variant = 0;
     for (const CoverPiece& piece : pieces) map.put(modelOf(piece.kind, variant++), {piece.position, piece.yaw});
     for (const Pose& point : coverPointsOf(pieces))
-        map.markArea(areas::kCover, point.position, {2, 1.4f}, yawOf(point.rotation * kForward));
+        map.markArea(areas::kCover, point.position, {2.4f, 1.8f}, yawOf(point.rotation * kForward));
 }
 
 }  // namespace umber::content

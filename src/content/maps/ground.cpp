@@ -19,9 +19,9 @@ float repeatOf(GroundKind kind) {
         case GroundKind::Planks: return 4;
         case GroundKind::Slabs: return 10;
         case GroundKind::Turf:
-case GroundKind::Soil: return 5;
- case GroundKind::Track: return 6;
- default: return 9;
+        case GroundKind::Soil: return 5;
+        case GroundKind::Track: return 6;
+        default: return 9;
     }
 }
 
@@ -53,7 +53,9 @@ void paintCourses(Painter& p, IVec2 count, float stagger, float joint) {
 }
 
 /// Far enough from the edges for a small mark not to be cut off.
-Vec2 anywhere(Random& random) { return {random.range(0.012f, 0.988f), random.range(0.012f, 0.988f)}; }
+Vec2 anywhere(Random& random) {
+    return {random.range(0.012f, 0.988f), random.range(0.012f, 0.988f)};
+}
 
 void paintBlades(Painter& p, Random& random) {
     for (int i = 0; i < 900; ++i) {
@@ -66,7 +68,8 @@ void paintPebbles(Painter& p, Random& random) {
     for (int i = 0; i < 170; ++i) {
         const Vec2 center = anywhere(random);
         const float radius = random.range(0.003f, i % 8 ? 0.007f : 0.014f);
-        p.circle(center + radius * 0.6f, radius, kBlack.withAlpha(0.22f)).circle(center, radius, kWhite.shaded(random.range(0.8f, 1)));
+        p.circle(center + radius * 0.6f, radius, kBlack.withAlpha(0.22f))
+            .circle(center, radius, kWhite.shaded(random.range(0.8f, 1)));
     }
 }
 
@@ -115,6 +118,14 @@ void forEachTile(Rect area, float largest, const std::function<void(Rect)>& visi
     const auto corner = [&](int x, int y) { return area.min + area.size() * Vec2(x, y) / Vec2(count); };
     for (int y = 0; y < count.y; ++y)
         for (int x = 0; x < count.x; ++x) visit({corner(x, y), corner(x + 1, y + 1)});
+}
+
+std::array<Rect, 4> surroundOf(Rect area, float width) {
+    const Rect outer = area.grown(width);
+    return {{{outer.min, {outer.max.x, area.min.y}},
+             {{outer.min.x, area.max.y}, outer.max},
+             {{outer.min.x, area.min.y}, {area.min.x, area.max.y}},
+             {{area.max.x, area.min.y}, {outer.max.x, area.max.y}}}};
 }
 
 Outline plotEdge(Rect plot, CornerRadii radii, float inset, int splits) {

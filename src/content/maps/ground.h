@@ -12,7 +12,7 @@ enum class GroundKind {
     Water,
     FarCountry,
     Undergrowth,  ///< Tufts and flowers, which are drawn only close by.
-    Soil,  ///< Grass, sand and rock.
+    Soil,         ///< Grass, sand and rock.
     Asphalt,
     Paving,
     Slabs,
@@ -28,6 +28,9 @@ void layTexture(Mesh& mesh, GroundKind kind);
 
 /// Splits `area` into equal tiles no more than `largest` across.
 void forEachTile(Rect area, float largest, const std::function<void(Rect)>& visit);
+
+/// Four rectangles that frame `area`, each `width` thick.
+std::array<Rect, 4> surroundOf(Rect area, float width);
 
 /// Corner radii of a plot: south-east, north-east, north-west, south-west.
 using CornerRadii = std::array<float, 4>;

@@ -25,7 +25,7 @@ void addFacet(MapBuilder& map, Vec3 a, Vec3 b, Vec3 c) {
 /// A few firs on the facet, if it lies low enough for trees.
 void addCopse(MapBuilder& map, Random& random, Vec3 a, Vec3 b, Vec3 c) {
     if (a.y > 55 || noise::smooth(planOf(a) / 110.f, 3) < 0.42f) return;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         const Vec3 foot = lerp(lerp(a, b, random.value()), c, random.value());
         MeshBuilder& trees = map.ground(GroundKind::FarCountry, foot).color(lerp(kPine, kLeaf, random.value()));
         trees.cone(foot - kUp, foot + kUp * random.range(12, 19), random.range(5, 7), 0, 4, Caps::None);
@@ -80,7 +80,7 @@ void addOpenSea(MapBuilder& map, Rect area, float level) {
 
 void addSkyline(MapBuilder& map, Rect area, float level, int tallest) {
     Random random(std::uint64_t(std::abs(area.min.x * 7 + area.min.y)));
-    forEachTile(area, 34, [&](Rect plot) {
+    forEachTile(area, 38, [&](Rect plot) {
         if (random.chance(0.25f)) return;
         const int storeys = random.intThrough(3, tallest);
         const auto facade = Facade(storeys > 9 ? random.intBelow(int(Facade::WhiteFlats), kFacadeCount)

@@ -13,8 +13,8 @@ namespace umber::content {
 namespace {
 
 /// The height of the picture, in metres, at the distance where a chunk's detail gives way to its stand-in.
-/// Through the player's camera that is about 95 m.
-constexpr float kDetailPictureHeight = 90;
+/// Through the player's camera that is about 80 m.
+constexpr float kDetailPictureHeight = 78;
 /// How much farther than usual one can see, so that the hills on the horizon keep their shape.
 constexpr float kClearAir = 1.5f;
 
@@ -24,7 +24,8 @@ Ref<Renderer> addScenery(Object& object, const MeshPtr& mesh, const MaterialPtr&
     return &renderer;
 }
 
-void placeChunk(Object& scenery, const Prop& chunk, const MaterialPtr& material) {
+void placeChunk(Object& scenery, const Prop& chunk, const MapData& map) {
+    const MaterialPtr& material = map.material;
     if (!chunk.body->indices.empty()) addScenery(scenery.addChild("Body"), chunk.body, material);
     if (chunk.detail->indices.empty()) return;
 
@@ -36,7 +37,10 @@ void placeChunk(Object& scenery, const Prop& chunk, const MaterialPtr& material)
     Object& meshes = group.addChild("Meshes", -anchor);
     const float share = std::max({bounds.size().x, bounds.size().y, bounds.size().z}) / kDetailPictureHeight;
     std::vector<DetailGroup::Level> levels{{share, {addScenery(meshes, chunk.detail, material)}}};
-    if (!chunk.standIn->indices.empty()) levels.push_back({0, {addScenery(meshes, chunk.standIn, material)}});
+    if (!chunk.standIn->indices.empty()) {
+        levels.push_back({0, {addScenery(meshes, chunk.standIn, material)}});
+        levels.back().renderers[0]->drawDistance = map.standInReach;
+    }
     group.add<DetailGroup>(std::move(levels));
 }
 
@@ -73,7 +77,7 @@ std::shared_ptr<const MapData> generateMap(MapId id) {
 Object& placeMap(const MapData& map, TimeOfDay time) {
     Object& root = Object::create(map.name);
     Object& scenery = root.addChild("Scenery");
-    for (const Prop& chunk : map.chunks) placeChunk(scenery, chunk, map.material);
+    for (const Prop& chunk : map.chunks) placeChunk(scenery, chunk, map);
     for (const MapSheet& sheet : map.sheets) {
         const Ref<Renderer> renderer = addScenery(scenery.addChild("Sheet"), sheet.mesh, sheet.material);
         renderer->castShadows = false;

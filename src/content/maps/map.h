@@ -39,8 +39,9 @@ struct MapSheet {
 /// A whole map as plain data. Where things are on it is told by `cityLayout()`, `islandLayout()` and `docksLayout()`.
 struct MapData {
     std::string name;
-    MaterialPtr material;      ///< Of the chunks, and of any prop added later.
-    std::vector<Prop> chunks;  ///< The scenery, merged by neighbourhood.
+    MaterialPtr material;            ///< Of the chunks, and of any prop added later.
+    std::vector<Prop> chunks;        ///< The scenery, merged by neighbourhood.
+    float standInReach = kInfinity;  ///< Metres beyond which only the chunks' bodies are drawn.
     std::vector<MapSheet> sheets;
     std::vector<PropSolid> solids;
     std::shared_ptr<const HeightField> terrain;

@@ -9,7 +9,6 @@
 namespace umber::content {
 namespace {
 
-constexpr float kUndergrowthReach = 38;  ///< Metres.
 constexpr float kLargestSlab = 80;      ///< Metres; contacts with larger boxes are imprecise.
 constexpr float kBoundaryHeight = 600;  ///< Metres: above the aeroplane.
 
@@ -17,6 +16,11 @@ constexpr float kBoundaryHeight = 600;  ///< Metres: above the aeroplane.
 float sheetSize(GroundKind kind) {
     if (kind == GroundKind::Undergrowth) return 28;
     return kind == GroundKind::Water || kind == GroundKind::FarCountry ? 640 : 160;
+}
+
+/// Metres.
+float drawDistance(GroundKind kind) {
+    return kind == GroundKind::Undergrowth ? 38 : kInfinity;
 }
 
 std::pair<int, int> cellOf(Vec3 position, float size) {
@@ -27,19 +31,19 @@ std::pair<int, int> cellOf(Vec3 position, float size) {
 NavVolume roofOf(const Solid& building) {
     const Vec3 top = building.pose.transformPoint(kUp * building.core.y), ahead = building.pose.rotation * kForward;
     const Vec3 size = building.core * 2.f;
-    return NavVolume::box(NavVolume::kBlocked, top, {size.x, 1 + std::abs(ahead.y) * size.z, length(flattened(ahead)) * size.z}, yawOf(ahead));
+    return NavVolume::box(NavVolume::kBlocked, top,
+                          {size.x, 1 + std::abs(ahead.y) * size.z, length(flattened(ahead)) * size.z}, yawOf(ahead));
 }
 
 }  // namespace
 
-MapBuilder::MapBuilder(std::string name, Rect playArea, float chunkSize)
-    : map_{std::move(name)},
-      playArea_(playArea),
-      chunkSize_(chunkSize),
+MapBuilder::MapBuilder(const MapOptions& options)
+    : map_{.name = options.name, .standInReach = options.standInReach},
+      options_(options),
       material_(std::async(std::launch::async, sceneryMaterial)) {}
 
 PropBuilder& MapBuilder::scenery(Vec3 position) {
-    return chunks_[cellOf(position, chunkSize_)];
+    return chunks_[cellOf(position, options_.chunkSize)];
 }
 
 MeshBuilder& MapBuilder::ground(GroundKind kind, Vec3 position) {
@@ -92,34 +96,29 @@ void MapBuilder::markArea(std::string_view area, Vec3 center, Vec2 size, float y
     markArea(NavVolume::box(area, center, lifted(size, 4), yaw));
 }
 
-MapData MapBuilder::finish(float navigationCell) {
+MapData MapBuilder::finish() {
     finishChunks();
-    auto baking = std::async(std::launch::async, [&] { bakeNavigation(navigationCell); });
+    auto baking = std::async(std::launch::async, [&] { bakeNavigation(); });
     finishSheets();
     map_.material = material_.get();
     baking.get();
     addBoundary();
-    const Vec2 size = playArea_.size();
-    map_.miniMap =
-        drawMiniMap(map_, Rect{playArea_.center(), playArea_.center()}.grown(std::max(size.x, size.y) * 0.56f));
+    const Vec2 size = options_.playArea.size();
+    map_.miniMap = drawMiniMap(
+        map_, Rect{options_.playArea.center(), options_.playArea.center()}.grown(std::max(size.x, size.y) * 0.56f));
     return std::move(map_);
 }
 
 void MapBuilder::addBoundary() {
     constexpr float kThickness = 20, kFooting = 20;
-    const Rect outer = playArea_.grown(kThickness);
-    const Rect walls[] = {{outer.min, {playArea_.min.x, outer.max.y}},
-                          {{playArea_.max.x, outer.min.y}, outer.max},
-                          {outer.min, {outer.max.x, playArea_.min.y}},
-                          {{outer.min.x, playArea_.max.y}, outer.max}};
-    for (const Rect& wall : walls) {
+    for (const Rect& wall : surroundOf(options_.playArea, kThickness)) {
         const Pose middle{lifted(wall.center(), kBoundaryHeight / 2 - kFooting)};
         map_.solids.push_back({Solid::box(middle, lifted(wall.size(), kBoundaryHeight)), SolidKind::Boundary});
     }
 }
 
 void MapBuilder::finishChunks() {
-    const Rect withinReach = playArea_.grown(2);
+    const Rect withinReach = options_.playArea.grown(2);
     for (auto& [cell, builder] : chunks_) {
         Prop chunk = builder.build();
         for (PropSolid& solid : std::exchange(chunk.solids, {})) {
@@ -136,19 +135,19 @@ void MapBuilder::finishSheets() {
         for (auto& [cell, builder] : cells) {
             const MeshPtr mesh = builder.build();
             layTexture(*mesh, kind);
-            map_.sheets.push_back({mesh, material, kind == GroundKind::Undergrowth ? kUndergrowthReach : kInfinity});
+            map_.sheets.push_back({mesh, material, drawDistance(kind)});
         }
     }
 }
 
-void MapBuilder::bakeNavigation(float cellSize) {
+void MapBuilder::bakeNavigation() {
     for (const PropSolid& solid : map_.solids) {
         navigation_.solids.push_back(solid.shape);
         if (solid.kind == SolidKind::Building && !solid.shape.surface) markArea(roofOf(solid.shape));
     }
     if (map_.terrain) navigation_.solids.push_back(Solid::of(map_.terrain, {map_.terrainOrigin}));
-    navigation_.region = {lifted(playArea_.min + 1.f, -5), lifted(playArea_.max - 1.f, 110)};
-    navigation_.cellSize = cellSize;
+    navigation_.region = {lifted(options_.playArea.min + 1.f, -5), lifted(options_.playArea.max - 1.f, 110)};
+    navigation_.cellSize = options_.navigationCell;
     map_.navigation = NavMesh::bake(navigation_);
 }
 

@@ -23,12 +23,19 @@ inline Pose poseAt(Vec3 position, float yaw) {
     return {position, euler(0, yaw, 0)};
 }
 
+struct MapOptions {
+    std::string name;
+    Rect playArea;                   ///< Nothing can leave it.
+    float chunkSize = 40;            ///< Metres across the squares in which scenery is merged.
+    float standInReach = kInfinity;  ///< Metres. Worth limiting only where buildings hide the distance.
+    float navigationCell = 0.4f;     ///< Metres.
+};
+
 /// Gathers a map's scenery, ground, colliders and areas, all in world space, and sorts them into what is drawn
 /// together.
 class MapBuilder {
 public:
-    /// Nothing can leave `playArea`. Scenery is merged in squares `chunkSize` metres across.
-    MapBuilder(std::string name, Rect playArea, float chunkSize);
+    explicit MapBuilder(const MapOptions& options);
 
     /// The scenery of the chunk that holds `position`.
     PropBuilder& scenery(Vec3 position);
@@ -54,8 +61,8 @@ public:
     void markArea(std::string_view area, Vec3 center, Vec2 size, float yaw = 0);
     void markArea(NavVolume volume) { navigation_.volumes.push_back(std::move(volume)); }
 
-    /// Bakes the navigation mesh with cells of that size, in metres, and hands everything over.
-    MapData finish(float navigationCell);
+    /// Bakes the navigation mesh and hands everything over.
+    MapData finish();
 
 private:
     using Cell = std::pair<int, int>;
@@ -63,11 +70,10 @@ private:
     void addBoundary();
     void finishChunks();
     void finishSheets();
-    void bakeNavigation(float cellSize);
+    void bakeNavigation();
 
     MapData map_;
-    Rect playArea_;
-    float chunkSize_;
+    MapOptions options_;
     std::future<MaterialPtr> material_;
     std::map<Cell, PropBuilder> chunks_;
     std::map<GroundKind, std::map<Cell, MeshBuilder>> sheets_;

@@ -70,7 +70,8 @@ private:
 MiniMap drawMiniMap(const MapData& map, Rect area) {
     std::vector<Layer> layers;
     for (const Prop& chunk : map.chunks) layers.insert(layers.end(), {{chunk.body}, {chunk.standIn}});
-    for (const MapSheet& sheet : map.sheets) if (sheet.drawDistance == kInfinity) layers.push_back({sheet.mesh, sheet.material->decalLayer * kDecalLift});
+    for (const MapSheet& sheet : map.sheets)
+        if (sheet.drawDistance == kInfinity) layers.push_back({sheet.mesh, sheet.material->decalLayer * kDecalLift});
     const auto paint = [layers = std::move(layers), area] {
         Overhead overhead(area);
         for (const Layer& layer : layers) overhead.draw(layer);

@@ -14,14 +14,20 @@
 namespace umber::content {
 namespace {
 
-std::string describe(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
+std::string describe(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
+}
 
 class MapTest : public EngineTest {
 protected:
     Object& load(MapId id) { return placeMap(*generateMap(id)); }
 
-    static std::optional<RayHit> groundBelow(Vec3 point) { return physics::raycast(point, -kUp, kInfinity, layers::kScenery); }
-    static bool isFree(Vec3 center, float radius) { return physics::overlapSphere(center, radius, layers::kScenery).empty(); }
+    static std::optional<RayHit> groundBelow(Vec3 point) {
+        return physics::raycast(point, -kUp, kInfinity, layers::kScenery);
+    }
+    static bool isFree(Vec3 center, float radius) {
+        return physics::overlapSphere(center, radius, layers::kScenery).empty();
+    }
 
     static std::string tagUnder(Vec3 point) {
         const auto hit = groundBelow(point + kUp);
@@ -90,11 +96,13 @@ TEST_F(MapTest, TheCityFitsItsLayout) {
     for (const Street& street : plan.streets) expectDrivable(street.start, street.end);
     for (const Street& link : plan.ringLinks) expectDrivable(link.start, link.end);
     for (const LanePiece& piece : ringLane(city::kRingLaneOffsets[1], false)) expectDrivable(piece.start, piece.end);
-    for (const Pose& spot : plan.parkingSpots) expectDrivable(spot.transformPoint(-kForward), spot.transformPoint(kForward));
+    for (const Pose& spot : plan.parkingSpots)
+        expectDrivable(spot.transformPoint(-kForward), spot.transformPoint(kForward));
     for (const Block& block : plan.blocks)
         for (const Vec3& corner : block.pavementLoop()) expectStandable(corner, hub, nav::areaMask(areas::kRoad));
     for (const Vec3& yard : plan.fightingYards) expectStandable(yard, hub, nav::areaMask(areas::kFighting));
-    for (const Vec3& spot : {plan.helipad, lifted(plan.pier.center()), lifted(plan.openLot.center())}) expectStandable(spot, hub);
+    for (const Vec3& spot : {plan.helipad, lifted(plan.pier.center()), lifted(plan.openLot.center())})
+        expectStandable(spot, hub);
     EXPECT_EQ(tagUnder(plan.helipad), "ground");
 
     for (int venue = 0; venue <= int(Venue::Showroom); ++venue) {
@@ -130,7 +138,9 @@ TEST_F(MapTest, TheIslandFitsItsLayout) {
     for (const Vec3& spot : plan.lootSpots) expectStandable(spot, hub);
     for (const Pose& point : plan.coverPoints) expectStandable(point.position, hub, nav::areaMask(areas::kCover));
 
-    for (const Vec3& spot : {resort.playerStart.position, resort.helipad, lifted(resort.jetty.center(), resort.jettyHeight)}) expectStandable(spot, hub);
+    for (const Vec3& spot :
+         {resort.playerStart.position, resort.helipad, lifted(resort.jetty.center(), resort.jettyHeight)})
+        expectStandable(spot, hub);
     for (std::size_t i = 1; i < resort.roadLoop.size(); ++i) expectDrivable(resort.roadLoop[i - 1], resort.roadLoop[i]);
     EXPECT_EQ(tagUnder(resort.helipad), "Stone");
     EXPECT_NEAR(groundBelow(resort.boatStart.position + kUp).value().point.y, island::kSeaBed, 0.01f);

@@ -40,7 +40,7 @@ Prop hoarding(float length) {
 
 MapData generateCity() {
     const CityLayout& plan = cityLayout();
-    MapBuilder map("City", plan.playArea, city::kPitch / 2);
+    MapBuilder map({.name = "City", .playArea = plan.playArea, .chunkSize = city::kPitch / 2, .standInReach = 210});
     city::addStreets(map, plan);
     city::addBuildings(map, plan);
     city::addPark(map, plan);
@@ -48,7 +48,7 @@ MapData generateCity() {
     city::addStadium(map, plan);
     city::addWaterfront(map, plan);
     addHorizon(map);
-    return map.finish(0.4f);
+    return map.finish();
 }
 
 Prop quarantineFence() {

@@ -55,13 +55,15 @@ void plantPark(MapBuilder& map, Rect park) {
                            props::leafyTree(kOrange, 11),
                            props::pineTree(2)};
     const Prop bush = props::bush(kLeaf, 2);
- const std::array undergrowth{props::flowers(kYellow, 2), props::grassTuft(kGrass, 1), props::grassTuft(kGrass.shaded(1.1f), 3), props::grassTuft(kLime, 2)};
+    const std::array undergrowth{props::flowers(kYellow, 2), props::grassTuft(kGrass, 1),
+                                 props::grassTuft(kGrass.shaded(1.1f), 3), props::grassTuft(kLime, 2)};
     forEachTile(park.grown(-2), 10, [&](Rect plot) {
         const Vec2 spot = plot.center() + random.insideUnitCircle() * 3.f;
         if (isLawn(spot - park.center()) && random.chance(0.8f))
             map.put(random.pick(trees), {lifted(spot, kKerb), random.range(0, 360), random.range(0.9f, 1.35f)});
         for (int i = 0; i < 12; ++i) {
-            const Placement nearby{lifted(plot.center() + random.insideUnitCircle() * 6.f, kKerb), random.range(0, 360)};
+            const Placement nearby{lifted(plot.center() + random.insideUnitCircle() * 6.f, kKerb),
+                                   random.range(0, 360)};
             if (!isLawn(planOf(nearby.position) - park.center())) continue;
             i == 0 ? map.put(bush, nearby) : map.sow(random.pick(undergrowth), nearby);
         }
@@ -88,9 +90,7 @@ void addPark(MapBuilder& map, const CityLayout& plan) {
 void addHeliport(MapBuilder& map, const CityLayout& plan) {
     map.paintHelipad(plan.helipad);
     const Rect lot = plan.openLot;
-    map.ground(GroundKind::Track, plan.helipad)
-        .color(kAsphalt)
-        .tile(lifted(lot.center(), kKerb), lot.size());
+    map.ground(GroundKind::Track, plan.helipad).color(kAsphalt).tile(lifted(lot.center(), kKerb), lot.size());
     for (float x = lot.min.x + 2; x < lot.max.x; x += 3.2f)
         map.paintLine({x, kKerb, lot.max.y - 5.5f}, {x, kKerb, lot.max.y - 0.5f}, 0.14f, kSnow);
     map.put(props::shed({20, 14}, 6, kSilver, kRed), {plan.helipad + Vec3(29, 0, 2), -90});

@@ -181,7 +181,7 @@ private:
     }
 
     void plant(const Prop& tree, Vec3 spot) {
-        map_.put(tree, {spot, random_.range(0, 360), random_.range(0.8f, 0.95f)});
+        map_.put(tree, {spot, random_.range(0, 360), random_.range(0.95f, 1.1f)});
         map_.scenery(spot).detail.color(kBrown).tile(spot + kUp * 0.02f, {1.1f, 1.1f});
     }
 

@@ -27,10 +27,10 @@ struct Stack {
 
 /// The east half: the rows that divide the three routes, and the screens before the base.
 constexpr Stack kStacks[] = {
-    {{6, 14}, 0, 2},        {{12.2f, 14}, 0, 1},  {{24, 13}, 0, 1},        {{30.2f, 13}, 0, 2},
-    {{30.2f, 15.5f}, 0, 1}, {{3.1f, -14}, 0, 1},  {{9.3f, -14}, 0, 2},     {{21, -13}, 0, 2},
-    {{27.2f, -13}, 0, 3},   {{33.4f, -13}, 0, 1}, {{27.2f, -15.5f}, 0, 1}, {{42, 6}, 90, 1},
-    {{42, -6}, 90, 1},      {{54, 33}, 0, 2},     {{54, 30.5f}, 0, 1},     {{55, -31}, 20, 1},
+    {{6, 14}, 0, 2},         {{12.2f, 14}, 0, 1}, {{24, 13}, 0, 1},  {{30.2f, 13}, 0, 2},  {{30.2f, 15.5f}, 0, 1},
+    {{3.1f, -14}, 0, 1},     {{9.3f, -14}, 0, 2}, {{21, -13}, 0, 2}, {{27.2f, -13}, 0, 3}, {{33.4f, -13}, 0, 1},
+    {{27.2f, -15.5f}, 0, 1}, {{42, 6}, 90, 1},    {{42, -6}, 90, 1}, {{54, 33}, 0, 2},     {{54, 30.5f}, 0, 1},
+    {{55, -31}, 20, 1},      {{37, 0}, 90, 1},
 };
 
 void addStack(MapBuilder& map, const Stack& stack, Random& random) {
@@ -56,8 +56,9 @@ void addYard(MapBuilder& map, const DocksLayout& plan, Random& random) {
             .patch(stain, outline::ellipse({random.range(0.6f, 2), random.range(0.5f, 1.2f)}, 7));
     }
     for (const float side : {1.f, -1.f}) {
-        map.paintDashes({side * 16, 0, 0}, {side * 42, 0, 0}, 0.25f, 2, kSnow);
-        for (float x = 18; x < 40; x += 1.6f) map.paintLine({side * x, 0, 8.5f}, {side * (x + 2), 0, 10.5f}, 0.25f, kYellow);
+        map.paintDashes({side * 16, 0, 0}, {side * 34, 0, 0}, 0.25f, 2, kSnow);
+        for (float x = 18; x < 40; x += 1.6f)
+            map.paintLine({side * x, 0, 8.5f}, {side * (x + 2), 0, 10.5f}, 0.25f, kYellow);
         for (const Stack& stack : kStacks)
             addStack(map, {stack.position * Vec2(side, 1), stack.yaw * side, stack.height}, random);
         map.put(props::forklift(), {{side * 31, 0, 22}, side * 130});
@@ -146,7 +147,7 @@ void addHorizon(MapBuilder& map, Rect yard) {
 
 MapData generateDocks() {
     const DocksLayout& plan = docksLayout();
-    MapBuilder map("Docks", plan.playArea, 32);
+    MapBuilder map({.name = "Docks", .playArea = plan.playArea, .navigationCell = 0.25f});
     Random random(2);
     addYard(map, plan, random);
     addDeck(map, plan.deck);
@@ -157,7 +158,7 @@ MapData generateDocks() {
     addPerimeter(map, plan.playArea, random);
     addWaterside(map, plan.playArea);
     addHorizon(map, plan.playArea);
-    return map.finish(0.25f);
+    return map.finish();
 }
 
 }  // namespace umber::content

@@ -21,7 +21,7 @@ constexpr CoverPiece kCover[] = {
 DocksBase planBase(float side) {
     DocksBase base{{side * 50, 0, 0}};
     for (int i = 0; i < 20; ++i)
-        base.spawns.push_back(poseAt({side * (47 + i / 10 * 3.f), 0, (i % 10 - 4.5f) * 2.4f}, -side * 90));
+        base.spawns.push_back(poseAt({side * (48 + i / 10 * 2.5f), 0, (i % 10 - 4.5f) * 1.8f}, -side * 90));
     return base;
 }
 
@@ -39,7 +39,7 @@ DocksLayout planDocks() {
     plan.warehouse = {{-24, 20}, {24, 41}};
     plan.deck = {0, 2.6f, 0};
     plan.routes = {mirroredRoute("Warehouse", {{0, 0, 31}, {24, 0, 30.5f}, {46, 0, 22}, {50, 0, 0}}),
-                   mirroredRoute("Yard", {plan.deck, {16, 0, 0}, {36, 0, 0}, {50, 0, 0}}),
+                   mirroredRoute("Yard", {plan.deck, {16, 0, 0}, {33, 0, 0}, {50, 0, 0}}),
                    mirroredRoute("Quay", {{0, 0, -26}, {28, 0, -27}, {46, 0, -22}, {50, 0, 0}})};
     for (const CoverPiece& piece : kCover)
         for (const float side : {1.f, -1.f})

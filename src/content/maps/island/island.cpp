@@ -30,14 +30,15 @@ void addTracks(MapBuilder& map, const IslandLayout& plan) {
         for (std::size_t i = 1; i < track.size(); ++i) {
             const Outline piece{track[i - 1] - side(i - 1), track[i - 1] + side(i - 1), track[i] + side(i),
                                 track[i] - side(i)};
-            drape(map, GroundKind::Track, kTrackColor, piece);
+            if (distance(track[i - 1], planOf(plan.villages.front().center)) > kMarketRadius - 2)
+                drape(map, GroundKind::Track, kTrackColor, piece);
             map.markArea({std::string(areas::kRoad), Ring::acrossY({}, piece).points});
         }
     }
     for (const Village& village : plan.villages) {
         Outline square = outline::ellipse(Vec2(kSquareRadius), 15);
         for (Vec2& corner : square) corner += planOf(village.center) + corner * 0.07f * noise::smooth(corner / 9.f);
-        drape(map, GroundKind::Track, kTrackColor, square);
+        if (village.kind != VillageKind::Town) drape(map, GroundKind::Track, kTrackColor, square);
         map.markArea(areas::kFighting, village.center, Vec2(30));
     }
 }
@@ -67,15 +68,21 @@ public:
         const bool open = isOpenCountry(point);
         if (open && inland > 5) plantTree(point, inland);
         if (open && inland < 8 && random_.chance(0.06f)) put(random_.pick(rocks_), point, random_.range(1, 2.6f));
-        if (open && inland > 20 && random_.chance(0.2f)) put(random_.pick(shrubs_), point + 1.5f, random_.range(0.8f, 1.4f));
- if (inland > 22) plantUndergrowth(plot);
+        if (open && inland > 20 && random_.chance(0.2f))
+            put(random_.pick(shrubs_), point + 1.5f, random_.range(0.8f, 1.4f));
+        if (inland > 22) plantUndergrowth(plot);
     }
 
 private:
     bool isPaved(Vec2 point) const {
-        const auto near = [&](const Village& village) { return distance(point, planOf(village.center)) < (village.kind == VillageKind::Town ? 19.5f : kSquareRadius + 1); };
+        const auto near = [&](const Village& village) {
+            return distance(point, planOf(village.center)) <
+                   (village.kind == VillageKind::Town ? kMarketRadius : kSquareRadius + 1);
+        };
         const auto sown = [&](const Rect& field) { return field.grown(1).contains(point); };
-        return kAirfield.grown(3).contains(point) || kResortGrounds.grown(-8).contains(point) || plan_.distanceToTrack(point) < kTrackWidth * 0.55f || std::ranges::any_of(plan_.villages, near) || std::ranges::any_of(kFields, sown);
+        return kAirfield.grown(3).contains(point) || kResortGrounds.grown(-8).contains(point) ||
+               plan_.distanceToTrack(point) < kTrackWidth * 0.55f || std::ranges::any_of(plan_.villages, near) ||
+               std::ranges::any_of(kFields, sown);
     }
 
     bool isOpenCountry(Vec2 point) const {
@@ -85,7 +92,8 @@ private:
         const auto inVillage = [&](const Village& village) {
             return distance(point, planOf(village.center)) < village.radius + 2;
         };
-        return !isPaved(point) && !kResortGrounds.contains(point) && plan_.distanceToTrack(point) > kTrackWidth && std::ranges::none_of(plan_.villages, inVillage) &&
+        return !isPaved(point) && !kResortGrounds.contains(point) && plan_.distanceToTrack(point) > kTrackWidth &&
+               std::ranges::none_of(plan_.villages, inVillage) &&
                std::ranges::none_of(plan_.landingPoints, within(6)) &&
                std::ranges::none_of(plan_.lootSpots, within(5)) &&
                std::ranges::none_of(plan_.cover, within(6), &CoverPiece::position) && distance(point, kSummit) > 9 &&
@@ -153,7 +161,7 @@ void addLandmarks(MapBuilder& map) {
 
 MapData generateIsland() {
     const IslandLayout& plan = islandLayout();
-    MapBuilder map("Island", plan.playArea, 56);
+    MapBuilder map({.name = "Island", .playArea = plan.playArea, .chunkSize = 48, .navigationCell = 0.5f});
     addTerrain(map);
     addTracks(map, plan);
     addFields(map);
@@ -164,7 +172,7 @@ MapData generateIsland() {
     addLandmarks(map);
     Planter planter(map, plan);
     forEachTile(plan.playArea, 8, [&](Rect plot) { planter.plant(plot); });
-    return map.finish(0.5f);
+    return map.finish();
 }
 
 }  // namespace umber::content

@@ -11,6 +11,13 @@ using namespace island;
 
 constexpr float kBattleRadius = 170;  ///< Metres from the middle within which bots land.
 
+constexpr float kSteepest = 0.24f;  ///< The slope beyond which nothing is set down.
+
+float steepness(Vec2 point) {
+    const auto rise = [&](Vec2 step) { return groundHeight(point + step) - groundHeight(point - step); };
+    return length(Vec2(rise({2, 0}), rise({0, 2}))) / 4;
+}
+
 Vec2 siteAt(int index) {
     return planOf(kVillageSites[index].center);
 }
@@ -62,7 +69,8 @@ void forEachOnCircle(const IslandLayout& plan, Vec3 center, float radius, float 
 }
 
 bool isClear(const IslandLayout& plan, Vec3 point) {
- return std::ranges::none_of(plan.cover, [&](const CoverPiece& piece) { return distance(piece.position, point) < 4.8f; });
+    return std::ranges::none_of(plan.cover,
+                                [&](const CoverPiece& piece) { return distance(piece.position, point) < 4.8f; });
 }
 
 void planVillage(IslandLayout& plan, const VillageSite& site, Random& random) {
@@ -72,16 +80,19 @@ void planVillage(IslandLayout& plan, const VillageSite& site, Random& random) {
         village.plots.push_back(poseAt(point, yaw + random.range(-8, 8)));
     };
     const auto addPiece = [&](Vec3 point, float yaw) {
-        plan.cover.push_back({random.pick(kinds), point, yaw + random.range(-20, 20)});
+        if (steepness(planOf(point)) < kSteepest && isClear(plan, point))
+            plan.cover.push_back({random.pick(kinds), point, yaw + random.range(-20, 20)});
     };
-    const auto addLoot = [&](Vec3 point, float) { if (isClear(plan, point)) plan.lootSpots.push_back(point); };
+    const auto addLoot = [&](Vec3 point, float) {
+        if (isClear(plan, point)) plan.lootSpots.push_back(point);
+    };
     const auto addLanding = [&](Vec3 point, float) { plan.landingPoints.push_back(point); };
 
     forEachOnCircle(plan, site.center, 10.5f, 9, 3.8f, addPiece);
     forEachOnCircle(plan, site.center, 15.5f, 19, 0, addLoot);
     forEachOnCircle(plan, site.center, 25, 17, 8.5f, addPlot);
     if (site.kind == VillageKind::Town) {
- forEachOnCircle(plan, site.center, 35.6f, 28, 4, addPiece);
+        forEachOnCircle(plan, site.center, 35.6f, 28, 4, addPiece);
         forEachOnCircle(plan, site.center, 35.5f, 14, 0, addLoot);
         forEachOnCircle(plan, site.center, 46, 19, 9, addPlot);
     }
@@ -98,12 +109,13 @@ void planCountry(IslandLayout& plan, Random& random) {
         const Vec2 point = plot.center() + random.insideUnitCircle() * 6.f;
         const bool inVillage = std::ranges::any_of(
             plan.villages, [&](const Village& v) { return distance(point, planOf(v.center)) < v.radius + 14; });
-        const float slope = std::abs(groundHeight(point + Vec2(3, 0)) - groundHeight(point)) +
-                            std::abs(groundHeight(point + Vec2(0, 3)) - groundHeight(point));
-        if (inVillage || slope > 0.9f || length(point) > kBattleRadius - 7 || kResortGrounds.grown(8).contains(point) || plan.distanceToTrack(point) < 6) return;
+        const float slope = steepness(point);
+        if (inVillage || slope > kSteepest || length(point) > kBattleRadius - 7 ||
+            kResortGrounds.grown(8).contains(point) || plan.distanceToTrack(point) < 6)
+            return;
         const float yaw = random.range(0, 360);
         plan.cover.push_back(
-            {slope > 0.4f ? CoverKind::Boulder : random.pick(kKinds), onGround(point) - kUp * 0.1f, yaw});
+            {slope > kSteepest / 2 ? CoverKind::Boulder : random.pick(kKinds), onGround(point) - kUp * 0.1f, yaw});
         plan.landingPoints.push_back(onGround(point + planOf(headingOf(yaw)) * 6.f));
         if (random.chance(0.5f)) plan.lootSpots.push_back(onGround(point - planOf(headingOf(yaw)) * 5.f));
     });
@@ -133,6 +145,7 @@ IslandLayout planIsland() {
         plan.lootSpots.push_back({204, kLowland, z + 6});
     }
     plan.coverPoints = coverPointsOf(plan.cover);
+    for (Pose& point : plan.coverPoints) point.position = onGround(planOf(point.position));
     for (auto* spots : {&plan.lootSpots, &plan.landingPoints})
         std::ranges::stable_sort(*spots, {}, [](Vec3 spot) { return length(planOf(spot)); });
     return plan;

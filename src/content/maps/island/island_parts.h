@@ -6,6 +6,8 @@
 /// The stages in which the island is generated.
 namespace umber::content::island {
 
+inline constexpr float kMarketRadius = 19;  ///< Metres: the town's paved square.
+
 /// The land, its collider, the surf and the sea.
 void addTerrain(MapBuilder& map);
 /// Lays a convex shape on the land so that it follows every slope.

@@ -27,7 +27,7 @@ Prop homestead(Random& random) {
     p.put(random.chance(0.5f) ? props::bench() : props::barrel(kWood), {{3, 0, front + 0.6f}});
     p.put(props::bush(kLeaf, random.next()), {{-5.4f, 0, front}});
     p.put(props::railing(9, random.chance(0.5f) ? kSnow : kWood), {{-6.6f, 0, -1}, 90});
- if (random.chance(0.7f))
+    if (random.chance(0.7f))
         p.put(props::leafyTree(random.chance(0.3f) ? kLime : kLeaf, random.next()), {{7, 0, -2}, 0, 1.1f});
     return p.build();
 }
@@ -111,7 +111,8 @@ void addHotel(MapBuilder& map, Vec3 front) {
     hotel.put(props::townBuilding({{14, 14}, 5, Facade::Coral, Shopfront::Lobby, false, 4}), {{0, 0, -6}});
     hotel.put(props::signboard(Sign::Hotel, 10, 3.6f), {kForward * 5.f});
     map.put(hotel.build(), {front, 180});
-    map.floor(GroundKind::Paving, kCream, {planOf(front) - Vec2(30, 8.5f), planOf(front) + Vec2(30, 14)}, kTarmac, SolidKind::Stone);
+    map.floor(GroundKind::Paving, kCream, {planOf(front) - Vec2(30, 8.5f), planOf(front) + Vec2(30, 14)}, kTarmac,
+              SolidKind::Stone);
 }
 
 /// Beach huts south of the road, and flags and flower beds round the lawn.
@@ -142,15 +143,16 @@ void addGardens(MapBuilder& map, const Resort& resort) {
 /// Paves the town's square and sets it with lamps and stalls.
 void addMarket(MapBuilder& map, const IslandLayout& plan) {
     const Vec3 center = plan.villages.front().center;
-    const Outline edge = outline::ellipse(Vec2(19), 20), kerb = outline::inset(edge, 0.6f);
+    const Outline edge = outline::ellipse(Vec2(kMarketRadius), 20), kerb = outline::inset(edge, 0.6f);
     MeshBuilder& paving = map.ground(GroundKind::Paving, center);
-    const auto square = paving.at(center + kUp * 0.03f);
+    const auto square = paving.at(center + kUp * 0.05f);
     addBand(paving.color(kBrick), edge, 0, kerb, 0);
     paving.color(lerp(kPaving, kSand, 0.4f)).patch({}, kerb);
     for (const Vec2& corner : edge)
         if (plan.distanceToTrack(planOf(center) + corner) > 5) map.put(props::parkLamp(), {center + lifted(corner)});
     for (int side = 0; side < 4; ++side)
-        map.put(side % 2 ? props::planter(kPink) : props::marketStall(kCloths[side]), {center + headingOf(side * 90.f) * 3.4f, side * 90.f});
+        map.put(side % 2 ? props::planter(kPink) : props::marketStall(kCloths[side]),
+                {center + headingOf(side * 90.f) * 3.4f, side * 90.f});
 }
 
 }  // namespace
@@ -163,7 +165,7 @@ void addVillages(MapBuilder& map, const IslandLayout& plan) {
             map.put(buildingFor(village.kind, index++, random), {plot.position, yawOf(plot.rotation * kForward)});
         map.put(centrepieceOf(village.kind), {village.center});
     }
- addMarket(map, plan);
+    addMarket(map, plan);
 }
 
 void addAirfield(MapBuilder& map, const IslandLayout& plan) {
@@ -186,7 +188,7 @@ void addResort(MapBuilder& map, const Resort& resort) {
     addRoadLoop(map, resort);
     addJetty(map, resort);
     addHotel(map, {0, kLowland, -158.5f});
- addGardens(map, resort);
+    addGardens(map, resort);
     map.floor(GroundKind::Slabs, kConcrete, Rect{planOf(resort.helipad), planOf(resort.helipad)}.grown(10), kTarmac,
               SolidKind::Stone);
     map.paintHelipad({resort.helipad.x, kTarmac, resort.helipad.z});

@@ -70,15 +70,13 @@ void addFace(MapBuilder& map, const Face& face) {
 }
 
 void addSea(MapBuilder& map) {
-    constexpr float kFar = 1800, kTile = 20;
+    constexpr float kFar = 1400, kTile = 20;
     forEachTile(Rect{}.grown(kReach), kTile, [&](Rect tile) {
         const Vec3 center = lifted(tile.center());
         if (distanceInland(tile.center()) < kTile)
             map.ground(GroundKind::Water, center).colorBy(seaColor).tile(center, tile.size());
     });
-    for (const Rect& side : {Rect{{-kFar, -kFar}, {kFar, -kReach}}, Rect{{-kFar, kReach}, {kFar, kFar}},
-                             Rect{{-kFar, -kReach}, {-kReach, kReach}}, Rect{{kReach, -kReach}, {kFar, kReach}}})
-        addOpenSea(map, side, 0);
+    for (const Rect& side : surroundOf(Rect{}.grown(kReach), kFar)) addOpenSea(map, side, 0);
     map.setWater({{-kReach, kCoveBed - 1, -kReach}, {kReach, 0, kReach}});
 }
 

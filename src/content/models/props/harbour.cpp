@@ -95,7 +95,8 @@ Prop cargoShip(Color hull, std::uint32_t seed) {
         for (int row = 0; row < 5; ++row)
             for (int level = random.intThrough(0, 2 - row % 2); level >= 0; --level)
                 p.put(container(random.pick(kContainerPaints)),
-                      {{(row - 2) * 3.1f, kDeck + level * kContainerSize.y, bay * 6.6f - 27}, random.chance(0.5f) ? 90.f : -90.f});
+                      {{(row - 2) * 3.1f, kDeck + level * kContainerSize.y, bay * 6.6f - 27},
+                       random.chance(0.5f) ? 90.f : -90.f});
     return p.build();
 }
 

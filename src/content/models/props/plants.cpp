@@ -75,18 +75,18 @@ Prop leafyTree(Color leaves, std::uint32_t seed) {
 
 Prop pineTree(std::uint32_t seed) {
     Random random(seed);
-    const float height = random.range(9, 11);
+    const float height = random.range(10, 11.5f);
     const Color needles = lerp(kPine, kLeaf, random.range(0, 0.35f));
     PropBuilder p;
-    p.detail.color(kBark).cone({0, -0.6f, 0}, {0, 3, 0}, 0.32f, 0.18f, 5, Caps::None);
+    p.detail.color(kBark).cone({0, -0.6f, 0}, {0, 4, 0}, 0.32f, 0.18f, 5, Caps::None);
     p.detail.colorBy(foliage(needles, 2, height));
     for (int tier = 0; tier < 4; ++tier) {
         const auto turned =
-            p.detail.at({0, lerp(2.3f, height - 2.8f, tier / 3.f), 0}, {random.range(-4, 4), tier * 27.f, 0});
+            p.detail.at({0, lerp(3.3f, height - 2.8f, tier / 3.f), 0}, {random.range(-4, 4), tier * 27.f, 0});
         p.detail.cone({}, {0, 2.9f, 0}, 2.5f - tier * 0.45f, 0, 7, Caps::Start);
     }
-    p.standIn.color(kBark).cone({0, -0.6f, 0}, {0, 4, 0}, 0.4f, 0, 3, Caps::None);
-    p.standIn.colorBy(foliage(needles, 2, height)).cone({0, 2.1f, 0}, {0, height, 0}, 2.6f, 0, 5, Caps::None);
+    p.standIn.color(kBark).cone({0, -0.6f, 0}, {0, 6, 0}, 0.4f, 0, 3, Caps::None);
+    p.standIn.colorBy(foliage(needles, 2, height)).cone({0, 3, 0}, {0, height, 0}, 2.6f, 0, 5, Caps::None);
     return p.post({}, 0.28f, 4).build();
 }
 
@@ -133,7 +133,9 @@ Prop grassTuft(Color color, std::uint32_t seed) {
     MeshBuilder blades;
     for (const float x : {-0.25f, 0.25f}) {
         const auto root = blades.at({x, 0, random.range(-0.2f, 0.2f)}, {0, x * 120, 0});
-        blades.around(kUp, 3, [&] { addLeaf(blades, {0, -0.08f, 0.05f}, {0.07f, 0, 0}, {0, random.range(0.25f, 0.5f), 0.22f}); });
+        blades.around(kUp, 3, [&] {
+            addLeaf(blades, {0, -0.08f, 0.05f}, {0.07f, 0, 0}, {0, random.range(0.25f, 0.5f), 0.22f});
+        });
     }
     PropBuilder p;
     p.detail.add(*blades.build(), color);
@@ -143,10 +145,11 @@ Prop grassTuft(Color color, std::uint32_t seed) {
 Prop flowers(Color bloom, std::uint32_t seed) {
     Random random(seed);
     PropBuilder p;
-    p.detail.color(kLeaf).cone({0, -0.05f, 0}, {0, 0.3f, 0}, 0.55f, 0.25f, 5, Caps::End);
-    p.detail.color(bloom).around(kUp, 5, [&] {
-        const Vec3 head(0, random.range(0.3f, 0.42f), random.range(0.15f, 0.42f));
-        p.detail.cone(head, head - kUp * 0.16f, 0.13f, 0, 3, Caps::Start);
+    p.put(grassTuft(kLeaf, seed), {});
+    p.detail.around(kUp, 5, [&] {
+        const Vec3 head(0, random.range(0.28f, 0.46f), random.range(0.12f, 0.42f));
+        p.detail.color(bloom).cone(head - kUp * 0.04f, head + kUp * 0.05f, 0.13f, 0, 5, Caps::None);
+        p.detail.color(kLeaf).cone(head - kUp * 0.04f, flattened(head) * 0.7f, 0.05f, 0, 3, Caps::None);
     });
     return p.build();
 }

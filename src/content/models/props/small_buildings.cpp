@@ -15,7 +15,8 @@ constexpr Color kHouseRoofs[] = {kTerracotta, kSlate, kBrick, kDenim};
 }  // namespace
 
 void addRoofSolids(PropBuilder& p, Vec3 base, Vec2 plan, float rise, Vec3 downhill) {
- for (const float side : {-1.f, 1.f}) p.slope(base + downhill * side * plan.y / 2.f, base + kUp * rise, plan.x, SolidKind::Building);
+    for (const float side : {-1.f, 1.f})
+        p.slope(base + downhill * side * plan.y / 2.f, base + kUp * rise, plan.x, SolidKind::Building);
 }
 
 void addPitchedRoof(MeshBuilder& b, Vec3 base, Vec2 plan, float rise, Color roof, Color gable) {

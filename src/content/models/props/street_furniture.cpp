@@ -186,7 +186,7 @@ Prop railing(float length, Color paint) {
     for (const float y : {0.5f, 0.95f})
         p.detail.beam({-length / 2, y, 0}, {length / 2, y, 0}, {0.06f, 0.11f}, Caps::None);
     p.standIn.color(paint).beam({-length / 2, 0.9f, 0}, {length / 2, 0.9f, 0}, {0.1f, 0.22f}, Caps::None);
- return p.solid({}, {length, 1.05f, 0.2f}).build();
+    return p.solid({}, {length, 1.05f, 0.2f}).build();
 }
 
 Prop trafficSignal() {

@@ -114,7 +114,9 @@ void addRoofClutter(PropBuilder& p, Vec2 plan, float height, Color walls, Random
     const Vec3 reach(plan.x / 2 - 2.6f, 0, plan.y / 2 - 3);
     const auto spot = [&](float x, float z) { return reach * Vec3(x, 0, z) + kUp * height; };
     const float side = random.chance(0.5f) ? 1 : -1;
-    p.solidBlock(walls, spot(side, -1), {2.8f, 2.4f, 3.4f}, SolidKind::Building);
+    constexpr Vec3 kStairHead{2.8f, 2.4f, 3.4f};
+    for (MeshBuilder* b : {&p.detail, &p.standIn}) b->color(walls).block(spot(side, -1), kStairHead);
+    p.solid(spot(side, -1), kStairHead, SolidKind::Building);
     for (int i = random.intThrough(1, 2); i > 0; --i) {
         const Vec3 unit = spot(-side * random.range(0.3f, 1), i * 0.6f - 1.4f);
         p.detail.color(kSilver).block(unit, {1.8f, 1.1f, 1.3f});
@@ -170,7 +172,7 @@ Prop townBuilding(const TownBuilding& design) {
     if (design.storeys <= 2 && !brick && facade < Facade::SkyFlats) {
         addPitchedRoof(p.body, kUp * height, design.plan, 3, random.chance(0.7f) ? kTerracotta : kSlate,
                        atlas::wallColor(facade));
- addRoofSolids(p, kUp * height, design.plan, 3);
+        addRoofSolids(p, kUp * height, design.plan, 3);
         return p.build();
     }
     addFlatRoof(p, design.plan, height, atlas::trimColor(facade), random.pick(kRoofs));

@@ -28,7 +28,9 @@ Prop container(Color paint) {
     PropBuilder p;
     MeshBuilder& b = p.body;
     Panel side = Panel::ContainerSide;
- b.color(paint).groundShade(kSize.y, 0.18f).around(kUp, 2, [&] { b.uv(atlas::region(std::exchange(side, Panel::Cladding))).panel({0, kSize.y / 2, kSize.z / 2}, {kSize.x, kSize.y});
+    b.color(paint).groundShade(kSize.y, 0.18f).around(kUp, 2, [&] {
+        b.uv(atlas::region(std::exchange(side, Panel::Cladding)))
+            .panel({0, kSize.y / 2, kSize.z / 2}, {kSize.x, kSize.y});
         const auto end = b.at({}, {0, 90, 0});
         b.uv(atlas::region(Panel::ContainerDoors)).panel({0, kSize.y / 2, kSize.x / 2}, {kSize.z, kSize.y});
     });
