@@ -10,6 +10,8 @@ namespace {
 
 /// Shares of the picture's height under which a machine is drawn coarsely, and not at all.
 constexpr float kCoarseBelow = 0.15f, kHiddenBelow = 0.012f;
+/// Metres. A shorter machine keeps its detail as far away as one of this length does.
+constexpr float kCarLength = 4.5f;
 
 enum Finish { kPaint, kTrim, kGlass, kLamps };
 
@@ -92,6 +94,9 @@ Object& Assembly::addTo(Object& parent, Color paint) {
         }
     }
     if (coarse.renderers.empty()) coarse.renderers = near.renderers;
+    Bounds extent;
+    for (const Ref<Renderer>& renderer : near.renderers) extent.include(renderer->bounds());
+    near.screenHeight *= std::min(length(extent.size()) / kCarLength, 1.f);
     root.add<DetailGroup>(std::vector{near, coarse});
     return root;
 }

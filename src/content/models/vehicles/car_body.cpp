@@ -187,9 +187,9 @@ Vec3 CarBody::footOf(const CarLines::Pillar& pillar) const {
 }
 
 void CarBody::addPane(Part& part, const Quad& quad, float border, bool glazed) {
-    addQuad(far_.paint.color(lines_.cabin), quad);
-    if (!glazed) return addLinedPanel(part, quad, lines_.cabin);
-    addWindow(part, quad, border, lines_.cabin);
+    addQuad(far_.paint.color(kWhite), quad);
+    if (!glazed) return addLinedPanel(part, quad);
+    addWindow(part, quad, border);
     addQuad(far_.trim.color(kDarkGlass), insetQuad(quad, border, 0.015f));
 }
 
@@ -219,7 +219,7 @@ void CarBody::addRoof() {
         return Ring::acrossY({0, y, (front + back) / 2}, outline::roundedRect(size, 0, 0));
     };
     atEveryDistance([&](Part& part) {
-        part.paint.color(lines_.cabin).loft({ring(lines_.roof, 0), ring(roofTop(), 0.12f)}, Caps::End);
+        part.paint.color(kWhite).loft({ring(lines_.roof, 0), ring(roofTop(), 0.12f)}, Caps::End);
     });
     const auto edge = ring(lines_.roof, 0).points;
     body_.trim.color(kGunmetal).polygon(edge);

@@ -27,8 +27,8 @@ struct CarLines {
 
     Color upholstery = palette::kSlate;
     Color bumpers = palette::kCharcoal;
-    Color ends = kWhite;   ///< Multiplies the paint ahead of and behind the cabin.
-    Color cabin = kWhite;  ///< Multiplies the paint above the waist.
+    Color ends = kWhite;  ///< Multiplies the paint ahead of and behind the cabin.
+    bool roundLamps = false;
     bool openTop = false;
     bool panelled = false;  ///< No windows behind the doors.
     bool openBed = false;   ///< A load bed in place of a boot.

@@ -12,6 +12,12 @@ void addEndPatch(MeshBuilder& builder, Color color, Vec3 center, Vec2 size, floa
     builder.color(color).panel({}, size);
 }
 
+void addRoundLamp(Part& part, Vec3 center) {
+    const Vec3 lens = center + kForward * 0.03f;
+    part.trim.color(kSilver).cylinder(center - kForward * 0.2f, lens, 0.125f, 10, Caps::End);
+    part.lamps.color(kHeadlamp).cone(lens, lens + kForward * 0.025f, 0.1f, 0, 10, Caps::None);
+}
+
 /// A band that wraps round the corner from the end face to the flank, between two heights.
 void addCornerPatch(MeshBuilder& builder, Color color, CarLines::Station end, CarLines::Station next, Vec2 heights,
                     float length) {
@@ -63,6 +69,7 @@ void CarBody::addFace() {
         addEndPatch(part->trim, kInk, {0, (top + bumper + 0.02f) / 2, z + out}, {2 * grille, top - bumper - 0.02f}, 1);
         part->mirrored([&] {
             const Vec3 lamp(end.halfWidth - 0.19f, top - lampHeight / 2, z + out);
+            if (lines_.roundLamps) return addRoundLamp(*part, lamp - kUp * 0.02f);
             addEndPatch(part->trim, kInk, lamp, {0.33f, lampHeight + 0.03f}, 1);
             addEndPatch(part->lamps, kHeadlamp, lamp + kForward * 0.008f, {0.29f, lampHeight - 0.01f}, 1);
         });
@@ -80,7 +87,7 @@ void CarBody::addFace() {
 void CarBody::addTail() {
     const CarLines::Station end = lines_.stations.front(), next = lines_.stations[1];
     const float z = end.z - 0.006f, y = end.waist - 0.19f, bumper = lines_.sill + 0.23f;
-    const Vec3 lamp(end.halfWidth - 0.17f, y, z), exhaust(end.halfWidth - 0.22f, lines_.sill + 0.03f, z - 0.1f);
+    const Vec3 lamp(end.halfWidth - 0.17f, y, z), exhaust(end.halfWidth - 0.22f, lines_.sill + 0.12f, z - 0.11f);
     for (Part* part : {&body_, &far_}) {
         const Vec3 out = part == &far_ ? -kForward * 0.012f : Vec3();
         addBumper(part->trim, lines_.bumpers, end, next, {lines_.sill + 0.06f, bumper}, part == &far_ ? 0 : 0.03f);
@@ -96,8 +103,8 @@ void CarBody::addTail() {
     body_.mirrored([&] {
         addEndPatch(body_.lamps, kSilver, lamp + Vec3(-0.195f, 0, -0.008f), {0.06f, 0.125f}, -1);
         addCornerPatch(body_.lamps, kTailLamp.shaded(0.85f), end, next, {y - 0.06f, y + 0.06f}, 0.17f);
-        body_.trim.color(kSteel).cylinder(exhaust + kForward * 0.25f, exhaust, 0.045f, 6, Caps::None);
-        addEndPatch(body_.trim, kInk, exhaust + kForward * 0.01f, Vec2(0.075f), -1);
+        body_.trim.color(kSilver).cylinder(exhaust + kForward * 0.06f, exhaust, 0.048f, 8, Caps::End);
+        body_.trim.color(kInk).cylinder(exhaust, exhaust - kForward * 0.004f, 0.034f, 6, Caps::End);
     });
     markPair(design_.parts, "BrakeLight", lamp - kForward * 0.15f);
     markPair(design_.parts, "ReverseLight", lamp + Vec3(-0.2f, 0, -0.15f));

@@ -37,7 +37,7 @@ const CarLines kHatchback{.stations = {{-1.8f, 0.76f, 0.95f},
                           .frontAxle = 1.16f,
                           .wheel = {.radius = 0.33f, .spokes = 4, .rim = kSnow},
                           .hips = {-0.36f, 0.54f, -0.18f},
-                          .cabin = kWhite.shaded(0.2f)};
+                          .roundLamps = true};
 
 const CarLines kOffRoader{.stations = {{-2.1f, 0.88f, 1.2f},
                                        {-2, 0.96f, 1.24f},
@@ -52,7 +52,8 @@ const CarLines kOffRoader{.stations = {{-2.1f, 0.88f, 1.2f},
                           .frontAxle = 1.38f,
                           .wheel = {.radius = 0.44f, .width = 0.32f, .rimShare = 0.54f, .spokes = 6, .rim = kSteel},
                           .hips = {-0.4f, 0.84f, -0.05f},
-                          .upholstery = kBrown};
+                          .upholstery = kBrown,
+                          .roundLamps = true};
 
 const CarLines kPickup{.stations = {{-2.5f, 0.92f, 1.16f},
                                     {-2.4f, 0.97f, 1.18f},
@@ -152,9 +153,10 @@ void dressSedan(Design&, CarBody& car) {
 
 void dressHatchback(Design&, CarBody& car) {
     car.addRacingStripes(kSnow);
-    car.part()
-        .paint.color(kHatchback.cabin)
-        .extrudeX({0, 1.47f, -1.3f}, {{0.1f, 0.04f}, {-0.24f, 0.03f}, {-0.05f, -0.04f}}, 1.26f);
+    car.atEveryDistance([&](Part& part) {
+        part.trim.color(kSnow).taper({0, kHatchback.roof, -0.59f}, {1.36f, 1.48f}, {1.1f, 1.1f}, 0.075f);
+    });
+    car.part().trim.color(kSnow).extrudeX({0, 1.47f, -1.3f}, {{0.1f, 0.04f}, {-0.24f, 0.03f}, {-0.05f, -0.04f}}, 1.26f);
     addAerial(car, -1);
 }
 
