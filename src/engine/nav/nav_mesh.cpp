@@ -1,5 +1,7 @@
 #include "engine/nav/nav_mesh.h"
 
+#include <span>
+
 #include <recastnavigation/DetourNavMesh.h>
 
 namespace umber {
