@@ -71,8 +71,8 @@ std::vector<Template> occupied() {
     for (const BikeKind kind : kBikeKinds) {
         models.emplace_back(std::string(nameOf(kind)), [kind](Object& root) {
             const BikeModel bike = addBike(root, kind);
-            seatRider(*bike.seat,
-                      kind == BikeKind::Boat ? clips::sitAtWheel(0, seatingOf(bike)) : clips::sitAstride(seatingOf(bike)));
+            seatRider(*bike.seat, kind == BikeKind::Boat ? clips::sitAtWheel(0, seatingOf(bike))
+                                                         : clips::sitAstride(seatingOf(bike)));
         });
     }
     models.emplace_back("Helicopter", [](Object& root) {

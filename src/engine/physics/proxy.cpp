@@ -67,6 +67,10 @@ bool isSphere(const Solid& solid) {
     return !solid.surface && solid.core == Vec3();
 }
 
+bool isHull(Proxy& proxy) {
+    return proxy.solid.surface && proxy.shape().isConvex();
+}
+
 bool convexOverlap(const btCollisionShape& a, const Pose& poseA, const btCollisionShape& b, const Pose& poseB) {
     btGjkEpaSolver2::sResults result;
     const bool apart =
@@ -129,8 +133,8 @@ bool canMeet(const Proxy& a, const Proxy& b) {
 
 bool overlap(Proxy& a, Proxy& b) {
     if (!a.bounds.overlaps(b.bounds)) return false;
-    if (isSphere(a.solid) && !b.solid.surface) return b.solid.touchesSphere(a.solid.pose.position, a.solid.radius);
-    if (isSphere(b.solid) && !a.solid.surface) return a.solid.touchesSphere(b.solid.pose.position, b.solid.radius);
+    if (isSphere(a.solid) && !isHull(b)) return b.solid.touchesSphere(a.solid.pose.position, a.solid.radius);
+    if (isSphere(b.solid) && !isHull(a)) return a.solid.touchesSphere(b.solid.pose.position, b.solid.radius);
     const bool convexA = a.shape().isConvex(), convexB = b.shape().isConvex();
     if (convexA && convexB) return convexOverlap(a.shape(), a.solid.pose, b.shape(), b.solid.pose);
     return convexA ? overlapsTriangles(a, b.solid) : convexB && overlapsTriangles(b, a.solid);

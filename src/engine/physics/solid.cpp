@@ -156,8 +156,11 @@ bool Solid::touchesSphere(Vec3 center, float sphereRadius) const {
     const auto test = [&](const Triangle& t) {
         touches = touches || distance(p, closestOnTriangle(scaled(t, scale), p)) <= sphereRadius;
     };
-    surface->visitInside({(p - sphereRadius) / scale, (p + sphereRadius) / scale}, std::ref(test));
-    return touches;
+    // A large sphere spans thousands of triangles, and mostly stands on one of them.
+    for (float reach = std::min(sphereRadius, 1.5f);; reach = std::min(sphereRadius, 3 * reach)) {
+        surface->visitInside({(p - reach) / scale, (p + reach) / scale}, std::ref(test));
+        if (touches || !(reach < sphereRadius)) return touches;
+    }
 }
 
 std::optional<Impact> Solid::sweep(const Ray& ray, float sphereRadius, float maxDistance) const {
