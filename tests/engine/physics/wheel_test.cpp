@@ -9,6 +9,8 @@ struct Rig {
     bool bike;
     float mass, radius, spring, damper, idleBrake;
     FrictionCurve forward, sideways;
+
+    friend void PrintTo(const Rig& rig, std::ostream* out) { *out << (rig.bike ? "bike of " : "car of ") << rig.mass; }
 };
 constexpr Rig kCar{false, 2000, 0.4f, 25000, 1500, 1000, {2, 1, 20, 5000, 1.33f}, {0.3f, 3, 2, 7500, 1.33f}};
 constexpr Rig kStiffCar{false, 900, 0.4f, 25000, 1500, 1000, {2, 1, 20, 5000, 200}, {0.3f, 3, 2, 7500, 200}};
@@ -144,12 +146,7 @@ TEST_P(WheelTest, SlidesSidewaysWhenThrownAndDoesNotRollOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rigs, WheelTest,
-                         testing::Combine(testing::Values(kCar, kStiffCar, kBike), testing::Values(0.02f, 0.012f)),
-                         [](const auto& info) {
-                             const Rig rig = std::get<Rig>(info.param);
-                             return fmt::format("{}Of{}kgAt{:.0f}ms", rig.bike ? "Bike" : "Car", rig.mass,
-                                                std::get<float>(info.param) * 1000);
-                         });
+                         testing::Combine(testing::Values(kCar, kStiffCar, kBike), testing::Values(0.02f, 0.012f)));
 
 }  // namespace
 }  // namespace umber
