@@ -7,13 +7,17 @@
 #include "content/maps/docks/docks_layout.h"
 #include "content/maps/island/island_layout.h"
 #include "content/maps/map_builder.h"
+#include "content/models/people/cast.h"
+#include "engine/physics/physics.h"
 #include "gallery.h"
+#include "game/core/layers.h"
 
 namespace umber::gallery {
 namespace {
 
 using namespace content;
 
+constexpr int kFigures = 10;  ///< The drawing budget is set with this many in sight.
 constexpr Lens kLens{.fieldOfView = 55, .farClip = 1000};
 
 /// Generates and places a map, says how long that took, and takes its pictures.
@@ -31,10 +35,18 @@ public:
         fmt::print("{}: generated in {:.0f} ms, placed in {:.1f} ms, {} colliders\n", name_,
                    milliseconds(generated - start), milliseconds(Clock::now() - generated), map->solids.size());
         studio.save(name_ + "_minimap", map->miniMap.picture->image());
+        for (int i = 0; i < kFigures; ++i)
+            figures_.push_back(
+                &addPerson(*root, i == 0 ? cast::hero(0) : cast::pedestrian(i % cast::kPedestrianCount)).root);
     }
 
-    /// Over the shoulder of somebody who stands there.
+    /// Over the shoulder of somebody who stands there, with other people ahead.
     void street(std::string_view place, Vec3 feet, float yaw) {
+        for (int i = 0; i < kFigures; ++i) {
+            const Vec3 spot = feet + headingOf(yaw + (i % 5 - 2) * 9.f) * (i * 3.5f) - headingOf(yaw + 90) * 0.6f;
+            const auto ground = physics::raycast(spot + kUp * 2.5f, -kUp, kInfinity, layers::kScenery);
+            figures_[i]->setPose(poseAt(ground ? ground->point : spot, yaw + i * 140));
+        }
         studio_.measuredView(fileName(place), feet + kUp * 2.3f - headingOf(yaw) * 4.f,
                              feet + kUp * 1.9f + headingOf(yaw) * 4.f, kLens);
     }
@@ -53,6 +65,7 @@ private:
 
     Studio& studio_;
     std::string name_;
+    std::vector<Object*> figures_;
 };
 
 const Subject citySubject("city", [](Studio& studio) {
@@ -62,7 +75,10 @@ const Subject citySubject("city", [](Studio& studio) {
     shoot.street("start", plan.playerStart);
     shoot.street("avenue", {2, 0, -190}, 0);
     shoot.street("pavement", {-50, city::kKerb, -151.5f}, -80);
-    shoot.street("gun_shop", plan.door(Venue::GunShop).transformPoint({-2, 0, -4}), 100);
+    shoot.street("gun_shop", plan.door(Venue::GunShop).transformPoint({-3, 0, -7}), 30);
+    shoot.street("yard", plan.fightingYards.front() - kForward * 8.f, 20);
+    shoot.street("pier", {3, city::kKerb, -256}, 180);
+    shoot.street("ring_road", {-170, 0, 237}, -70);
     shoot.street("park", plan.fountain + Vec3(2, 0, -20), -10);
     shoot.street("suburb", {-200, 0, 162}, 80);
     shoot.street("waterfront", {70, city::kKerb, -260}, -105);
@@ -97,6 +113,7 @@ const Subject docksSubject("docks", [](Studio& studio) {
     shoot.street("quay", {-44, 0, -22}, 105);
     shoot.street("warehouse", {-26, 0, 30}, 90);
     shoot.street("deck", plan.deck, 60);
+    shoot.street("edge", {30, 0, -24}, 112);
     shoot.aerial("air", {-80, 55, 60}, {0, 0, -10});
 });
 

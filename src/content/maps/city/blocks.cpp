@@ -55,7 +55,7 @@ public:
             put(random_.pick(trees_), side * random_.range(3, 8), random_.range(-26, -17));
         }
         put(random_.pick(trees_), lot.size.x / 2 - 1.5f, random_.range(-10, -4));
-        map_.paintLine(lot.front, garden.transformPoint({0, 0, -kFrontGarden}), 1.6f, kPaving);
+        map_.paintLine(lot.front, garden.transformPoint({0, 0, -kFrontGarden}), 1.6f, lot.venue ? kRed : kPaving);
     }
 
     void addTowers(const Block& block) {
@@ -92,6 +92,13 @@ private:
                                    props::barrelRow(kRust)};
 };
 
+/// A mat between two planters tells a door that opens from the many that do not.
+void markDoor(MapBuilder& map, const Pose& door) {
+    map.paintLine(door.transformPoint({0, 0, 1.2f}), door.transformPoint({0, 0, -1}), 1.9f, kRed);
+    for (const float side : {-2.3f, 2.3f})
+        map.put(props::planter(kYellow), {door.transformPoint({side, 0, 0.65f}), yawOf(door.rotation * kForward)});
+}
+
 void addBlockFloor(MapBuilder& map, const Block& block) {
     const auto lay = [&](GroundKind kind, Color color) {
         map.floor(kind, color, block.interior(), kKerb, SolidKind::Ground);
@@ -115,6 +122,8 @@ void addBuildings(MapBuilder& map, const CityLayout& plan) {
     }
     for (const Lot& lot : plan.lots) lot.district == District::Suburb ? builder.addHouse(lot) : builder.addTerrace(lot);
     for (const Vec3& yard : plan.fightingYards) builder.addYard(yard);
+    for (const Lot& lot : plan.lots)
+        if (lot.venue && lot.district != District::Suburb) markDoor(map, plan.door(*lot.venue));
 }
 
 }  // namespace umber::content::city

@@ -25,10 +25,10 @@ constexpr float kAlley = -6;
 const std::vector<float> kFrontages[] = {{10, 10, 10}, {12, 18}, {19, 11}, {15, 15}};
 const std::vector<float> kFrontageWithAlley{12, kAlley, 12};
 
-/// Each venue takes the narrow lot nearest to its point.
+/// Each venue takes the narrow, sunlit lot nearest to its point.
 constexpr std::pair<Venue, Vec2> kVenueSites[] = {
-    {Venue::House, {-120, 170}},    {Venue::Gym, {-90, 40}},     {Venue::Club, {30, -230}},
-    {Venue::PizzaShop, {-25, -91}}, {Venue::GunShop, {91, -30}}, {Venue::Showroom, {149, -120}},
+    {Venue::House, {-120, 170}},     {Venue::Gym, {-120, 11}},    {Venue::Club, {30, -230}},
+    {Venue::PizzaShop, {-30, -149}}, {Venue::GunShop, {91, -50}}, {Venue::Showroom, {171, -50}},
 };
 
 float lineAt(int index) {
@@ -176,7 +176,8 @@ void planLots(CityLayout& plan) {
     planOutskirts(plan, random);
     for (const auto& [venue, site] : kVenueSites) {
         const auto remoteness = [&](const Lot& lot) {
-            const bool fits = venue == Venue::House ? lot.district == District::Suburb : lot.size.x < 13;
+            const bool sunny = lot.yaw >= 180;
+            const bool fits = sunny && (venue == Venue::House ? lot.district == District::Suburb : lot.size.x < 13);
             return fits ? distance(planOf(lot.front), site) : kInfinity;
         };
         std::ranges::min_element(plan.lots, {}, remoteness)->venue = venue;

@@ -26,13 +26,13 @@ std::vector<Course> crossSection() {
                glass = atlas::region(Facade::BlueGlass);
     return {
         {{0, 1.4f}, kWhite, sponsors},
-        {{0, 3.4f}, kNavy},
+        {{0, 3.4f}, kSky},
         {{0.5f, 3.4f}, kSnow},
         {{9, 8}, kWhite, seats},
         {{9, 9.4f}, kWhite, sponsors},
         {{18, 15.5f}, kWhite, seats},
-        {{18, 19}, kSlate},
-        {{9, 21}, kSilver},
+        {{18, 19}, kDenim},
+        {{9, 21}, kWhite, atlas::region(Panel::Cladding)},
         {{9, 21.8f}, kRed},
         {{kStandDepth + 2, 19.5f}, kSnow},
         {{kStandDepth + 2, 18}, kRed},

@@ -148,7 +148,8 @@ Prop flowers(Color bloom, std::uint32_t seed) {
     p.put(grassTuft(kLeaf, seed), {});
     p.detail.around(kUp, 5, [&] {
         const Vec3 head(0, random.range(0.28f, 0.46f), random.range(0.12f, 0.42f));
-        p.detail.color(bloom).cone(head - kUp * 0.04f, head + kUp * 0.05f, 0.13f, 0, 5, Caps::None);
+        p.detail.color(bloom).cone(head - kUp * 0.05f, head + kUp * 0.07f + flattened(head) * 0.12f, 0, 0.1f, 5,
+                                   Caps::End);
         p.detail.color(kLeaf).cone(head - kUp * 0.04f, flattened(head) * 0.7f, 0.05f, 0, 3, Caps::None);
     });
     return p.build();
