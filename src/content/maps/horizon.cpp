@@ -10,7 +10,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float kHillCell = 48;  ///< Metres.
+constexpr float kHillCell = 60;  ///< Metres.
 
 Color hillColor(Vec3 point) {
     const Color green = lerp(kGrass, kPine, noise::smooth(planOf(point) / 90.f) * 0.5f + point.y / 140);

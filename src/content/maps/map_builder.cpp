@@ -20,7 +20,7 @@ float sheetSize(GroundKind kind) {
 
 /// Metres.
 float drawDistance(GroundKind kind) {
-    return kind == GroundKind::Undergrowth ? 38 : kInfinity;
+    return kind == GroundKind::Undergrowth ? 32 : kInfinity;
 }
 
 std::pair<int, int> cellOf(Vec3 position, float size) {

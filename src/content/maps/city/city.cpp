@@ -40,7 +40,7 @@ Prop hoarding(float length) {
 
 MapData generateCity() {
     const CityLayout& plan = cityLayout();
-    MapBuilder map({.name = "City", .playArea = plan.playArea, .chunkSize = city::kPitch / 2, .standInReach = 210});
+    MapBuilder map({.name = "City", .playArea = plan.playArea, .chunkSize = city::kPitch / 2, .standInReach = 180});
     city::addStreets(map, plan);
     city::addBuildings(map, plan);
     city::addPark(map, plan);

@@ -164,6 +164,7 @@ public:
         for (int i = 0; i < slots; ++i) {
             const Vec3 spot =
                 middle - headingOf(yaw) * 0.85f + headingOf(yaw + 90) * (length - 20) * (i / (slots - 1.f) - 0.5f);
+            if (isBeforeVenue(spot)) continue;
             if (i % 4 == 0)
                 map_.put(lamp_, {spot, yaw});
             else if (i % 4 == 2 || (district == District::Suburb && random_.chance(0.3f)))
@@ -176,6 +177,11 @@ public:
     void addShelter(Vec3 spot, float yaw) { map_.put(shelter_, {spot, yaw}); }
 
 private:
+    static bool isBeforeVenue(Vec3 spot) {
+        return std::ranges::any_of(cityLayout().lots,
+                                   [&](const Lot& lot) { return lot.venue && distance(lot.front, spot) < 7; });
+    }
+
     const Prop& treeFor(District district) {
         return trees_[district == District::OldTown ? random_.intThrough(1, 3) : random_.intThrough(0, 1)];
     }

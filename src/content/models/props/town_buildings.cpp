@@ -101,13 +101,14 @@ void addFlatRoof(PropBuilder& p, Vec2 plan, float height, Color trim, Color deck
     p.body.color(deck).tile({0, height, 0}, plan);
     p.detail.color(trim).loft({ring(0, -0.2f), ring(0.35f, 0.2f), ring(0.35f, 0.7f), ring(-0.3f, 0.7f), ring(-0.3f, 0)},
                               Caps::None);
-    p.standIn.color(trim).loft({ring(0.2f, -0.1f), ring(0.3f, 0.7f), ring(-0.7f, 0)}, Caps::None);
+    p.standIn.color(trim).loft({ring(0.05f, -0.1f), ring(0.3f, 0.7f)}, Caps::None);
+    p.standIn.color(deck).tile({0, height + 0.7f, 0}, plan + 0.6f);
 }
 
-void addWaterTank(PropBuilder& p, Vec3 foot) {
-    p.body.color(kWood).cylinder(foot + kUp * 1.5f, foot + kUp * 4.f, 1.4f, 6, Caps::None);
-    p.body.color(kSlate).cone(foot + kUp * 4.f, foot + kUp * 5.f, 1.6f, 0, 6, Caps::None);
-    p.body.color(kGunmetal).cone(foot, foot + kUp * 1.5f, 0.7f, 1.4f, 4, Caps::None);
+void addWaterTank(MeshBuilder& b, Vec3 foot, int sides) {
+    b.color(kWood).cylinder(foot + kUp * 1.5f, foot + kUp * 4.f, 1.4f, sides, Caps::None);
+    b.color(kSlate).cone(foot + kUp * 4.f, foot + kUp * 5.f, 1.6f, 0, sides, Caps::None);
+    b.color(kGunmetal).cone(foot, foot + kUp * 1.5f, 0.7f, 1.4f, 4, Caps::None);
 }
 
 void addRoofClutter(PropBuilder& p, Vec2 plan, float height, Color walls, Random& random) {
@@ -123,12 +124,15 @@ void addRoofClutter(PropBuilder& p, Vec2 plan, float height, Color walls, Random
         p.detail.color(kGunmetal).patch(unit + kUp * 1.12f, outline::ellipse(Vec2(0.5f), 6));
     }
     const float extra = random.value();
-    if (extra < 0.25f)
-        addWaterTank(p, spot(-side, 0.7f));
-    else if (extra < 0.38f)
+    if (extra < 0.25f) {
+        addWaterTank(p.detail, spot(-side, 0.7f), 8);
+        addWaterTank(p.standIn, spot(-side, 0.7f), 5);
+    } else if (extra < 0.38f) {
         p.put(billboard(Advert(random.intThrough(0, int(Advert::Burger)))), {spot(0, 1.1f)});
-    else if (extra < 0.6f)
-        p.body.color(kDenim).taper(spot(0, 0.5f), {4.5f, 3}, {4.5f, 0}, 1, {0, 1.5f});
+    } else if (extra < 0.6f) {
+        p.detail.color(kDenim).taper(spot(0, 0.5f), {4.5f, 3}, {4.5f, 0}, 1, {0, 1.5f});
+        p.standIn.color(kDenim).tile(spot(0, 0.5f) + kUp, {4.5f, 3});
+    }
 }
 
 }  // namespace
