@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace umber {
+
+/// Brings an angle beyond a full turn either way back by one turn, and then within its limits.
+float ClampAngle(float angle, float min, float max);
+/// Swings between -angle / 2 and angle / 2 as game time passes, at `speed` degrees a second.
+float CameraMotion(float speed, float angle);
+
+/// What the cameras that circle a person have in common: a drag turns them, and walls push them in.
+class OrbitCamera : public Component {
+public:
+    Ref<Object> target;
+    LayerMask lineOfSightMask;
+    float cameraDistance = 2.5f;  ///< Metres.
+    Vec3 targetOffset;            ///< Metres to the camera's right of the target, and above it.
+    float yMinLimit = -40;        ///< Degrees of pitch; below 0 looks up.
+    float yMaxLimit = 60;
+    float xSpeed = 150;  ///< Fiftieths of a degree for each unit of a look axis.
+    float ySpeed = 150;
+    float smoothTime = 0.15f;   ///< Seconds by which the angles and the position lag.
+    float smoothRotate = 0.1f;  ///< Seconds by which the point looked at lags.
+    float lerpSpeed = 2;        ///< Share of the way to a new framing that is covered in a second.
+    float clearance = 0.25f;    ///< Metres kept from walls, so that the near plane stays out of them.
+
+    float x = 0, y = 0;  ///< The yaw and the pitch that it is heading for, in degrees.
+
+protected:
+    /// A distance, an offset and pitch limits to ease toward.
+    struct Framing {
+        float distance = 0;
+        Vec3 offset;
+        float yMinLimit = 0, yMaxLimit = 0;
+    };
+
+    /// After the components that place the target.
+    OrbitCamera() : Component(priority::kLate) {}
+
+    /// This frame's drag in degrees, at the given speeds.
+    static Vec2 lookInput(float horizontalSpeed, float verticalSpeed);
+    void takeAnglesFrom(const Object& view);
+    void easeToward(const Framing& framing, float deltaTime);
+    /// Moves `view` one frame along the orbit.
+    void orbit(Object& view);
+    /// As much of the way from `from` to `to` as the camera can go.
+    Vec3 clearOfWalls(Vec3 from, Vec3 to) const;
+
+    float distance = 10;
+    float xSmooth = 0, ySmooth = 0;
+    float xSmooth2 = 0, ySmooth2 = 0;  ///< Metres by which the view leads a drag.
+    Vec3 targetPos;                    ///< From the target to the point looked at.
+
+private:
+    float distanceVelocity = 0, xVelocity = 0, yVelocity = 0;
+    Vec3 posVelocity;  ///< The point looked at and the camera share it, which shortens the camera's lag.
+};
+
+/// The orbit camera of the classic levels, which has no presets and no zoom.
+class CameraRotationControl : public OrbitCamera {
+    void onStart() override;
+    void onLateFrame() override;
+    void readInput();
+
+    Framing home_;
+    Vec2 leadVelocity_;
+};
+
+}  // namespace umber
