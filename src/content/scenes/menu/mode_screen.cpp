@@ -1,0 +1,41 @@
+#include "content/scenes/menu/main_menu.h"
+#include "content/screens/mode_art.h"
+#include "content/theme/theme.h"
+#include "game/core/widgets/widgets.h"
+
+namespace umber::content {
+using namespace theme;
+namespace {
+
+constexpr int kHiddenTile = 4;
+/// Lets all the tiles stand side by side on the narrowest screen.
+constexpr float kTileScale = 0.755f;
+
+TexturePtr tilePicture(int mode) {
+    static std::map<int, TexturePtr> pictures;
+    return pictures.try_emplace(mode, modeArt(mode, {380, 640})).first->second;
+}
+
+}  // namespace
+
+void addModeScreen(const MainMenu& menu) {
+    CanvasManager& manager = menu.manager;
+    const Builder tiles = row().named("Tiles").gap(22).at(kCenter, {0, 40});
+    tiles.object().setLocalScale(Vec3(kTileScale));
+    for (int mode = 0; const ModeCard& card : modeCards()) {
+        const Builder widget =
+            tiles.add(tile("tile" + std::to_string(mode), tilePicture(mode), card.name, card.detail));
+        widget.hidden(mode == kHiddenTile).bind(manager.modes).onClick(manager, &CanvasManager::OnModeClick, mode);
+        widget.find("Detail").textSize(32);
+        Builder(widget.object().child(0)).add(badge("TAP TO PLAY", kAccent).at(kTop, {0, -24}));
+        ++mode;
+    }
+
+    const Builder hint = label("Tap a mode to choose it, and once more to play.", kBodyStyle).at(kBottom, {0, 50});
+    hint.attach<TypeWriter>().speed = 0.005f;
+    const Builder home = iconButton("btnHome", "home").onClick(manager, &CanvasManager::OnMain);
+    menu.add(CanvasManager::ScreenType::Mode,
+             page("ModeScreen", "CHOOSE A MODE", menu.back(), {home}).with({tiles, hint}));
+}
+
+}  // namespace umber::content
