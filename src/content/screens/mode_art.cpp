@@ -67,7 +67,7 @@ public:
     }
 
     void finish() {
-        static const MaterialPtr material = sceneryMaterial();
+        const MaterialPtr material = sceneryMaterial();
         const Prop whole = scenery.build();
         for (const MeshPtr& mesh : {whole.body, whole.detail})
             root_.addChild("Scenery").add<MeshRenderer>(mesh, material);

@@ -190,7 +190,9 @@ Rect atlas::region(Panel panel) {
     return kPanels.uv(int(panel));
 }
 
-MaterialPtr sceneryMaterial() {
+namespace {
+
+Image paintAtlas() {
     Image image(atlas::kSize, atlas::kSize);
     auto facades = std::async(std::launch::async, [&] {
         for (int i = 0; i < kFacadeCount; ++i)
@@ -206,7 +208,15 @@ MaterialPtr sceneryMaterial() {
     for (int i = 0; i <= int(Advert::Screen); ++i)
         kAdverts.paint(image, i, {2.1f, 1}, [=](Painter p) { paintAdvert(p, Advert(i)); });
     facades.get();
-    return makeMaterial({.texture = makeTexture(std::move(image), {.wrap = TextureWrap::Clamp}), .windows = true});
+    return image;
+}
+
+}  // namespace
+
+MaterialPtr sceneryMaterial() {
+    static const MaterialPtr material =
+        makeMaterial({.texture = makeTexture(paintAtlas(), {.wrap = TextureWrap::Clamp}), .windows = true});
+    return material;
 }
 
 }  // namespace umber::content

@@ -78,7 +78,7 @@ void paintShopfront(Painter front, Shopfront shop);
 
 }  // namespace atlas
 
-/// Paints the atlas, which takes a moment: do it while a scene is being prepared, and share the result.
+/// Kept for the run. The first call paints the atlas, which takes a moment: make it while a scene is being prepared.
 MaterialPtr sceneryMaterial();
 
 }  // namespace umber::content
