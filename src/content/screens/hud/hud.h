@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/builder.h"
+#include "game/core/state/controls.h"
+
+namespace umber {
+class CustomUIRef;
+class GameUI;
+}  // namespace umber
+
+namespace umber::content {
+
+/// The numbers of the touch layout's zones, by which missions put controls away.
+namespace zones {
+enum Zone { kFire, kRun, kWeapons, kPunch, kKick, kJump, kAim, kCrouch, kReload, kDance, kExerciseExit, kCount };
+}
+
+/// The HUD while it is being built, and the places where each feature puts its part of it.
+///
+/// The screen is shared out like this (canvas units, from the nearest corner or edge):
+///  - top left: the mini-map, 280 across, with `status` beside it and the feed below;
+///  - top middle: `objective`; top right: `cornerButtons`, with `sideButtons` below them;
+///  - bottom left: the stick; bottom middle, 720 wide and 240 high: health, packs and the weapon;
+///  - bottom right, 660 wide and 620 high: the present state's actions; the context button stands left of them.
+struct Hud {
+    GameUI& ui;
+    CustomUIRef& layout;  ///< For `movable`.
+    ui::TouchLayout& touch;
+    ui::Builder main;       ///< All that is up during play, behind every panel.
+    ui::Builder screens;    ///< For end screens, stores and dialogue: over the controls, under pause and the messages.
+    ui::Builder top;        ///< Over everything but the message boxes.
+    ui::Builder objective;  ///< A column under the clock and the kill counter.
+    ui::Builder status;     ///< A column beside the mini-map: wanted level, place in a race.
+    ui::Builder cornerButtons;  ///< A row of hudButton()s left of the pause button: stores, achievements.
+    ui::Builder sideButtons;    ///< A row under it, up only on foot: gadgets and special moves.
+
+    /// A layer that is up only in that state; every state that the HUD is ever put in has one.
+    ui::Builder set(MainControls control) const;
+    /// The same for the ways of getting about on foot; these lie inside the player's set.
+    ui::Builder set(PlayerControls control) const;
+    /// Has the HUD show `part` in those states and hide it in all others.
+    ui::Builder showIn(std::initializer_list<MainControls> controls, ui::Builder part) const;
+    ui::Builder showIn(std::initializer_list<PlayerControls> controls, ui::Builder part) const;
+};
+
+}  // namespace umber::content
