@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/core/state/combat_records.h"
+
+namespace umber {
+
+namespace ui {
+class Label;
+class Picture;
+}  // namespace ui
+
+/// Follows the killer after the player's death, until the match ends or, in a deathmatch, the player comes back.
+class SpectateUI : public Component {
+public:
+    Ref<ui::Label> killerName;
+    Ref<ui::Label> killerRank;
+    Ref<ui::Label> endTitle;
+    Ref<ui::Picture> killerFlag;
+    bool isReset = false;  ///< A respawn is pending.
+
+    /// A hit without an attacker leaves nobody to follow, and so acts like the end button.
+    void Show(const Bramoli::Damage& damage);
+    /// The end button.
+    void OnGameEnd();
+    void ResetPlayer();
+};
+
+}  // namespace umber
