@@ -29,8 +29,8 @@ Builder spinner() {
 }  // namespace
 
 Builder logo(float size) {
-    const Builder stripe = box({.fill = kAccent}).size(size * 0.16f, size * 0.74f);
-    return row({stripe, title("UMBER").textSize(size).height(size)}).named("Logo").gap(size * 0.12f);
+    const Builder underline = box(glossy(kAccent)).size(size * 1.9f, size * 0.07f);
+    return column({hudText("UMBER", size).height(size * 0.9f), underline}).named("Logo").gap(0);
 }
 
 Builder loadingScreen(std::string name) {

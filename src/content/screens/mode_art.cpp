@@ -94,9 +94,9 @@ void royale(Stage& stage) {
         .ellipsoid({0, -2, 76}, {64, 7, 42}, 20);
     for (int i = 0; i < 14; ++i)
         stage.scenery.put(i % 2 ? props::palmTree(i) : props::pineTree(i), {{i * 7.f - 46, 1.5f, 56.f + i * 5 % 13}});
-    stage.scenery.put(props::lighthouse(), {{9, 3, 80}});
-    addAeroplane(stage.mark({-3, 38, 70}, 245));
-    Object& jumper = stage.mark({0, 12.2f, 5}, 200);
+    stage.scenery.put(props::lighthouse(), {{24, 3, 84}});
+    addAeroplane(stage.mark({-34, 34, 80}, 245));
+    Object& jumper = stage.mark({0, 12.2f, 4}, 200);
     stage.actor(jumper, cast::hero(1), clips::parachute());
     addParachute(jumper);
 }

@@ -17,7 +17,7 @@ namespace {
 Builder sideBar(Menu& menu) {
     return grid(2,
                 {
-                    menuButton("btnInventory", "sword-cross", "ARMORY", kInfo).onClick(menu, &Menu::OnInventory),
+                    menuButton("btnInventory", "sword", "ARMORY", kInfo).onClick(menu, &Menu::OnInventory),
                     menuButton("btnSkins", "tshirt-crew", "HEROES", kRare).onClick(menu, &Menu::OnSkins),
                     menuButton("btnStore", "cart", "STORE", kGood).onClick(menu, &Menu::OnStore),
                     menuButton("btnSpinWheel", "chart-pie", "SPIN", kBad).onClick(menu, &Menu::OnSpinWheel),
