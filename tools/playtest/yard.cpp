@@ -1,8 +1,11 @@
 #include "yard.h"
 
+#include "content/clips/movement_clips.h"
 #include "content/effects/effects.h"
 #include "content/kit/mesh_builder.h"
+#include "content/models/people/cast.h"
 #include "content/theme/theme.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/nav/nav_agent.h"
@@ -63,7 +66,10 @@ class Patrol : public Component {
 void addWalker() {
     Object& walker = Object::create("Walker");
     walker.setPosition({-5, 0, 0.5f});
-    walker.add<NavAgent>().angularSpeed = 360;
+    addPerson(walker, cast::hero(0)).root.add<Animator>(controllerPlaying(clips::walk()));
+    NavAgent& agent = walker.add<NavAgent>();
+    agent.speed = clips::kWalkSpeed;
+    agent.angularSpeed = 360;
     walker.add<Patrol>();
 }
 

@@ -64,7 +64,7 @@ Builder rectangle(const Advert& advert) {
 }
 
 Builder fullScreen(const Advert& advert, AdStage& stage) {
-    const Builder art = artOf(advert, {1280, 720}).fullScreen().blocksTouches();
+    const Builder art = artOf(advert, {1280, 720}).fullScreen().margin(-40).blocksTouches();
     auto& drift = art.attach<ui::Entrance>(1.3f);
     const Builder pitch =
         column({logo(90), hudText(advert.slogan, 110),

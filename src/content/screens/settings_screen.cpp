@@ -51,7 +51,7 @@ Builder languagePicker() {
                      .with({heading(language).textSize(38)})
                      .onClick(picker, &SelectLanguage::OnSelect, language));
     picker._Language = list.object().child(0).name();
-    picker.selector = Builder(list.object().child(0)).overlay(highlight(16));
+    Builder(list.object().child(0)).overlay(highlight(16).bind(picker.selector));
     return list;
 }
 

@@ -30,11 +30,11 @@ Prop terrace() {
         for (int z = -3; z <= 5; ++z)
             p.body.color(kPaving.shaded((x + z) % 2 ? 0.86f : 0.8f)).tile({x * 2.f, 0.01f, z * 2.f}, Vec2(1.95f));
     p.body.color(kGunmetal)
-        .cylinder({}, kUp * (kPodiumHeight - 0.02f), 1.35f, 32)
+        .cylinder({}, kUp * (kPodiumHeight - 0.02f), 0.98f, 32)
         .color(kYellow)
-        .cylinder({}, kUp * (kPodiumHeight - 0.01f), 1.26f, 32)
+        .cylinder({}, kUp * (kPodiumHeight - 0.01f), 0.92f, 32)
         .color(kSlate)
-        .cylinder({}, kUp * kPodiumHeight, 1.18f, 32);
+        .cylinder({}, kUp * kPodiumHeight, 0.86f, 32);
 
     p.put(props::railing(30, kSnow), {{0, 0, 10.8f}});
     for (const float x : {-11.f, -4.5f, 6.5f, 12.f}) p.put(props::planter(x < 0 ? kPink : kYellow), {{x, 0, 9.6f}});
