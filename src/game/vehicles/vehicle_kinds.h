@@ -1,0 +1,9 @@
+#pragma once
+
+namespace umber {
+
+/// Who drives. An EmptyOn vehicle has been left with its engine running.
+enum class VehicleStatus { EmptyOff, EmptyOn, AI, Player, ChasePlayer };
+enum class VehicleType { Car, Bike, Bicycle, Tank, Heli, Boat };
+
+}  // namespace umber
