@@ -6,4 +6,7 @@ namespace umber {
 enum class VehicleStatus { EmptyOff, EmptyOn, AI, Player, ChasePlayer };
 enum class VehicleType { Car, Bike, Bicycle, Tank, Heli, Boat };
 
+/// What an entry trigger leads into.
+enum class TriggerType { None, Bicycle, Bike, Car, Tank, Heli, Boat };
+
 }  // namespace umber
