@@ -32,7 +32,7 @@ Builder controlsPanel(SettingsUI& ui) {
                 {sensitivity("xSensitivity").bind(ui.xSensitivity).onChange(ui, &SettingsUI::OnValueChangeXSensitivity),
                  valueLabel(ui.xSensitivityValue)}),
             namedRow(
-                "Look up and down",
+                "Look up, down",
                 {sensitivity("ySensitivity").bind(ui.ySensitivity).onChange(ui, &SettingsUI::OnValueChangeYSensitivity),
                  valueLabel(ui.ySensitivityValue)}),
             toggleRow(ui, "Auto fire", "autoFire", ui.autoFire, &SettingsUI::OnAutoFire),

@@ -1,0 +1,56 @@
+#include "engine/ui/canvas.h"
+#include "game/core/flow/loading.h"
+#include "game/core/flow/scene_handler.h"
+#include "game/core/widgets/widgets.h"
+#include "support/services_test.h"
+
+namespace umber {
+namespace {
+
+using Flow = ServicesTest;
+
+TEST_F(Flow, ALoadSurvivesAFreezeAndASecondRequest) {
+    int loads = 0;
+    scenes::define({.name = "Target", .build = [&] { ++loads; }});
+    startServices();
+    Bramoli::SceneHandler::Instance->LoadLevel("Target", 0.2f);
+    runFor(1);
+    time::setScale(0);
+    Bramoli::SceneHandler::Instance->LoadLevel("Target", 0);
+    runFor(1.8f);
+    EXPECT_EQ(loads, 0);
+    runFor(6);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(time::scale(), 1);
+    EXPECT_EQ(findFirst<Bramoli::Loading>(), nullptr);
+}
+
+TEST_F(Flow, AMapIsLoadedOnceAndReplacesTheOneBefore) {
+    startServices();
+    Bramoli::SceneHandler& handler = *Bramoli::SceneHandler::Instance;
+    for (const std::string& name : handler.mapsName) scenes::define({.name = name, .build = [] {}});
+    int ready = 0;
+    for (const int map : {0, 0, 2}) {
+        handler.OnLoadLevel.subscribe(handler, [&] { ++ready; });
+        handler.LoadMap(map);
+        runFrames(4);
+    }
+    EXPECT_EQ(ready, 3);
+    EXPECT_EQ(scenes::loaded().size(), 2);
+    EXPECT_NE(scenes::find(handler.mapsName[2]), nullptr);
+}
+
+TEST_F(Flow, AFadeAnnouncesItsMiddleAndClears) {
+    Object& veil = Object::create("Veil");
+    const ui::Picture& picture = veil.add<ui::Picture>();
+    veil.add<ScreenFader>();
+    float middle = 0;
+    ScreenFader::Switch.subscribe(veil, [&] { middle = time::now() * picture.color.a; });
+    ScreenFader::Instance()->Fade(2);
+    runFor(4.3f);
+    EXPECT_NEAR(middle, 2, 0.1f);
+    EXPECT_EQ(picture.color.a, 0);
+}
+
+}  // namespace
+}  // namespace umber
