@@ -16,9 +16,10 @@ class AILookAt;
 class AIWeapon;
 class Animator;
 class AudioSource;
+class MapMarker;
 class NavAgent;
 class ParticleSystem;
-class SpriteRenderer;
+
 struct RayHit;
 
 /// A soldier bot. It roams about a point that the mode gives it, chases the nearest enemy, and strafes between bursts.
@@ -51,7 +52,7 @@ public:
     float RunningRange = 20;   ///< Metres from its goal beyond which it runs.
     bool aimMode = false, crouchMode = false, fireMode = false, hasTarget = false;
     LayerMask hitMask;
-    Ref<SpriteRenderer> mapIcon;
+    Ref<MapMarker> mapIcon;
     bool IsAlive = true;
     float Health = 100;
     Ref<AIFlag> aiFlag;
@@ -59,6 +60,7 @@ public:
     bool IsCustomTarget = false;  ///< The waypoint is a pick-up or cover of its own choosing.
     LayerMask pickLayer, coverLayer;
     Event<> wasReset;  ///< Raised once it is hidden and can be placed again.
+    Event<const std::string&> wasWounded;  ///< With the name of the attacker, for each hit that it survives.
 
     /// Has it come down at `landingPoint` when it is next shown.
     void OnSet(Vec3 landingPoint);
@@ -76,6 +78,7 @@ private:
 
     void setUp();
     void drawIdentity();
+    void showHold();
     void die(const Bramoli::Damage& damage);
 
     void think();
@@ -83,6 +86,7 @@ private:
     void strafe();
     void wander();
     void checkArrival();
+    void dropCustomGoal();
     void measureAngles();
     void turnBody();
     void measureSpeed();

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/math/geometry.h"
 #include "engine/scene/callback.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -42,7 +41,7 @@ private:
     void patrol();
     void Move(Vec3 move);
     void OnDeath();
-    void setSolid(bool solid);
+    void setAlive(bool alive);
     void showFists(bool shown);
 
     Ref<NavAgent> agent;

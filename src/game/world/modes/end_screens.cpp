@@ -1,0 +1,205 @@
+#include "game/world/modes/end_screens.h"
+
+#include "engine/math/number_text.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphics.h"
+#include "game/core/flow/scene_handler.h"
+#include "game/core/host/game_controller.h"
+#include "game/core/host/mode.h"
+#include "game/core/menu/canvas_manager.h"
+#include "game/core/profile/data.h"
+#include "game/core/profile/stats_manager.h"
+#include "game/core/widgets/message_box.h"
+#include "game/player/hud/game_ui.h"
+#include "game/services/ads_manager.h"
+#include "game/services/app_rating.h"
+
+namespace umber {
+namespace {
+
+constexpr int kScoreboardTime = 5;  ///< Seconds.
+
+void write(const Object& row, int cell, std::string_view text) { row.child(cell).require<ui::Label>().setText(text); }
+
+void showFlag(const Object& row, const Info& info) { row.child(1).require<ui::Picture>().sprite = info.flag; }
+
+}  // namespace
+
+void openMenuOnModes() { StatsManager::Instance->menuStart = int(CanvasManager::ScreenType::ModeSelection); }
+
+void returnToMenu() {
+    time::setScale(1);
+    Bramoli::SceneHandler::Instance->LoadLevel("Mainmenu", 0);
+}
+
+int EndScreen::rankPlayer() {
+    GameController& host = *GameController::Instance;
+    const InfoPtr& player = StatsManager::Instance->playerInfo;
+    if (std::ranges::find(host.Info_AI, player) == host.Info_AI.end()) host.Info_AI.push_back(player);
+    host.SortListByKill();
+    return host.GetRankBuyKill(player->name);
+}
+
+void EndScreen::reward(int cash, int xp) {
+    if (std::exchange(paid_, true)) return;
+    cash_ = cash;
+    xp_ = xp;
+    pay();
+    Next->clicked.subscribe(*this, &EndScreen::OnNextClick);
+    WatchVideo->clicked.subscribe(*this, &EndScreen::OnWatchVideoClick);
+}
+
+void EndScreen::pay() const {
+    Data::Instance().SetCoins(cash_);
+    StatsManager::AddXp(xp_);
+}
+
+void EndScreen::OnWatchVideoClick() { GameUI::Instance->collectAfterVideo({*this, &EndScreen::collectDouble}); }
+
+void EndScreen::collectDouble() {
+    if (std::exchange(doubled_, true)) return;
+    pay();
+    WatchVideo->object().hide();
+    AdsManager::Instance->RewardedEvent("DoubleReward");
+}
+
+void EndScreen::OnNextClick() {
+    returnToMenu();
+    object().hide();
+}
+
+void GameEnd::onEnable() {
+    Show(GameController::Instance->IsGameWin);
+    AdsManager::Instance->DesignEvent("End");
+}
+
+void GameEnd::Show(bool win) {
+    object().show();
+    isWin = win;
+    stopRoutines();
+    startRoutine(sequence());
+}
+
+void GameEnd::fill() {
+    title->setText(isWin ? "CHAMPION" : "ELIMINATED");
+    currentRank->setText("#" + std::to_string(rankPlayer()));
+    const auto& board = GameController::Instance->Info_AI;
+    maxPlayers->setText("/" + std::to_string(board.size()));
+    std::size_t place = 0;
+    for (const Ref<Object>& row : {first, second, third}) {
+        row->setActive(place < board.size());
+        if (place < board.size()) SetInfo(*row, *board[place++]);
+    }
+
+    const int kills = StatsManager::Instance->playerInfo->Kill, coins = kills * 20 + 50, xp = kills * 5 + 10;
+    matchXps->setText(std::to_string(xp));
+    matchCoins->setText(std::to_string(coins));
+    playerLevel->setText(std::to_string(StatsManager::Level()));
+    reward(coins, xp);
+}
+
+void GameEnd::SetInfo(const Object& view, const Info& info) {
+    write(view, 0, info.name);
+    showFlag(view, info);
+    write(view, 2, std::to_string(info.Kill));
+}
+
+Routine GameEnd::sequence() {
+    fill();
+    titleView->show();
+    for (const Ref<Object>& later : {scoreView, rankView, rewardView}) later->hide();
+    Next->object().hide();
+    WatchVideo->object().hide();
+    co_await seconds(1);
+
+    rankView->show();
+    co_await seconds(1);
+
+    scoreView->show();
+    titleView->hide();
+    tempTime = time::now();
+    while (!IsTimeEnd()) co_await nextFrame();
+
+    scoreView->hide();
+    rewardView->show();
+    titleView->show();
+    Next->object().show();
+    WatchVideo->object().setActive(!isDoubled());
+    if (AppRating::Instance) AppRating::Instance->OnTimeReview();
+    time::setScale(0);
+}
+
+bool GameEnd::IsTimeEnd() {
+    const float currentTime = time::now() - tempTime;
+    waitTime->setText(numberText(kScoreboardTime - currentTime));
+    return currentTime >= kScoreboardTime;
+}
+
+void GameEndPlayer::ShowDetail(const Detail& detail) {
+    Flag->sprite = detail.flag;
+    Name->setText(detail.name);
+    titleName->setText(detail.name);
+    Kill->setText(numberText(detail.kill, 2));
+    Rank->setText(numberText(detail.rank, 2));
+    Score->setText(numberText(detail.score, 2));
+    Status->setText(detail.status);
+    titleNo->setText("# " + numberText(detail.rank, 2));
+}
+
+void TeamEndScreen::ShowKill(int enemy, int player) {
+    enemyTeam->setText("ENEMY:");
+    playerTeam->setText("YOU:");
+    GameUI::Instance->ShowKill(enemy, player, true);
+}
+
+void TeamEndScreen::OnMatchEnd() {
+    if (std::exchange(isEnd, true)) return;
+    const Mode& mode = *GameController::Instance->currentMode;
+    mode.object().hide();
+    GameUI::Instance->MyControlUI(MainControls::None);
+    endPanel->show();
+    scoreBoard->show();
+    rewardPanel->hide();
+
+    const int kills = StatsManager::Instance->playerInfo->Kill, cash = kills * 10;
+    team1Score->setText(numberText(mode.Count1, 2));
+    team2Score->setText(numberText(mode.Count2, 2));
+    xpReward->setText(std::to_string(kills));
+    playerRank->setText(std::to_string(rankPlayer()));
+    cashReward->setText(std::to_string(cash));
+    reward(cash, kills);
+    fillRows();
+    startRoutine(OnRewardScreen());
+}
+
+void TeamEndScreen::fillRows() {
+    std::size_t ours = 0, theirs = 0;
+    for (const InfoPtr& entry : GameController::Instance->Info_AI) {
+        const bool isOurs = entry->team == Team::Player && ours < team1List.size();
+        const auto& rows = isOurs ? team1List : team2List;
+        std::size_t& filled = isOurs ? ours : theirs;
+        if (filled == rows.size()) continue;
+        const Object& row = *rows[filled++];
+        SetInfo("#" + std::to_string(filled), row, *entry);
+    }
+}
+
+void TeamEndScreen::SetInfo(std::string_view Rank, const Object& view, const Info& info) {
+    write(view, 0, Rank);
+    showFlag(view, info);
+    write(view, 2, info.name);
+    write(view, 3, std::to_string(info.Kill));
+}
+
+Routine TeamEndScreen::OnRewardScreen() {
+    time::setScale(0);
+    for (int left = kScoreboardTime - 1; left >= 0; --left) {
+        scoreboardWait->setText(std::to_string(left));
+        co_await realSeconds(1);
+    }
+    scoreBoard->hide();
+    rewardPanel->show();
+}
+
+}  // namespace umber

@@ -1,0 +1,50 @@
+#include "game/world/modes/spectate_ui.h"
+
+#include "engine/math/random.h"
+#include "engine/ui/graphics.h"
+#include "game/core/host/game_controller.h"
+#include "game/core/host/mode.h"
+#include "game/core/state/global_constant.h"
+#include "game/player/camera/player_camera.h"
+#include "game/player/health/health_controller.h"
+#include "game/player/hud/game_ui.h"
+
+namespace umber {
+namespace {
+
+constexpr float kRespawnDelay = 5;  ///< Seconds.
+
+}  // namespace
+
+void SpectateUI::Show(const Bramoli::Damage& damage) {
+    if (!damage.enemy) return OnGameEnd();
+    if (isReset) return;
+    GlobalConstant::isShootControlOn = false;
+    GameUI::Instance->MyControlUI(MainControls::Spectate);
+    PlayerCamera::Instance->SetTarget(MainControls::Player, damage.enemy);
+
+    isReset = GameController::Instance->gameMode == GameMode::DeathMatch;
+    killerName->setText(damage.info ? damage.info->name : "");
+    killerRank->setText(std::to_string(rng().intThrough(1, 19)));
+    killerFlag->sprite = damage.info ? damage.info->flag : nullptr;
+    endTitle->setText(isReset ? "RESPAWN" : "END");
+    if (isReset) callLater("ResetPlayer", kRespawnDelay, &SpectateUI::ResetPlayer);
+}
+
+void SpectateUI::OnGameEnd() {
+    if (isReset)
+        ResetPlayer();
+    else
+        GameController::Instance->OnGameEnd(false);
+}
+
+void SpectateUI::ResetPlayer() {
+    cancelCall("ResetPlayer");
+    GameController& host = *GameController::Instance;
+    isReset = host.IsSpectate = false;
+    host.tPSCamera->setPosition(host.currentMode->getPlayerStart()->position());
+    host.MainPlayer->require<HealthController>().RecoverPlayer();
+    host.currentMode->placePlayer();
+}
+
+}  // namespace umber
