@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/animation/animator_graph.h"
+#include "engine/scene/callback.h"
 #include "engine/scene/component.h"
 #include "game/core/state/controls.h"
 
 namespace umber {
 
 class Animator;
-class CharacterInfo;
 class ThirdPersonCharacter;
 
 /// Carries the player from the aeroplane to the ground: free fall, a halt for the choice of a way down, and the
@@ -32,12 +32,14 @@ public:
     float defaultFar = 250;    ///< Metres that the camera sees after the landing.
     Ref<Object> leftHandIk, rightHandIk;
     Ref<Object> leftHandparaObj, rightHandparaObj;  ///< The parachute's grips.
+    Event<int> gadgetChosen;  ///< The gadget of that number is to start.
+    Event<> landed;           ///< A gadget chosen in the air is to stop.
 
     SkyDivingController() : Component(priority::kEarly) {}
 
     void OnStartDiving();
     void OnOpenParachute();
-    /// Offers a gadget, by its number in the GliderController, for a video.
+    /// Offers a gadget, by its number, for a video.
     void ActiveControl(int index);
     void TrailsChar(bool enable);
 

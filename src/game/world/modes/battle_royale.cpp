@@ -9,6 +9,7 @@
 #include "game/player/hud/game_ui.h"
 #include "game/services/ads_manager.h"
 #include "game/world/ai/soldier/ai.h"
+#include "game/world/modes/match_steps.h"
 
 namespace umber {
 
@@ -62,7 +63,7 @@ void BattleRoyale::enter(AI& bot) {
 
 void BattleRoyale::OnPlayerSpawn() {
     GameController& host = *GameController::Instance;
-    clearScoreboard();
+    match::clearScoreboard();
     jumped_ = true;
     Count1 = maxEnemies() + 1 - earlyDeaths_;
     Count2 = 0;
@@ -107,7 +108,7 @@ void BattleRoyale::decide(bool win) {
 }
 
 void BattleRoyale::OnPlayerDeath(const Bramoli::Damage& damage) {
-    if (Count1 > 0 && !GameController::Instance->hasEnded) startSpectating(damage);
+    if (Count1 > 0 && !GameController::Instance->hasEnded) match::startSpectating(damage);
 }
 
 }  // namespace umber

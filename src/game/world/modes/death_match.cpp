@@ -5,6 +5,7 @@
 #include "game/player/hud/game_ui.h"
 #include "game/services/ads_manager.h"
 #include "game/world/modes/end_screens.h"
+#include "game/world/modes/match_steps.h"
 
 namespace umber {
 namespace {
@@ -33,10 +34,10 @@ void bringBack(const Object& pool, const Object& base, int firstPoint) {
 
 void TeamMatch::OnStart() {
     Mode::OnStart();
-    clearScoreboard();
+    match::clearScoreboard();
     DeathMatchUI::Instance->ShowKill(Count2, Count1);
-    placePlayer();
-    emptyStreets();
+    match::placePlayer(*getPlayerStart());
+    match::emptyStreets();
     ShowAI();
     GameUI::Instance->OnTime(Time, {*this, &TeamMatch::OnEnd});
 }
@@ -57,6 +58,8 @@ void TeamMatch::OnDeath(Team team) {
     ShowDeathAI();
     DeathMatchUI::Instance->ShowKill(Count2, Count1);
 }
+
+void TeamMatch::OnPlayerDeath(const Bramoli::Damage& damage) { match::startSpectating(damage); }
 
 Ref<Object> TeamMatch::TargetPoint(Team team) {
     return (team == Team::Player ? enemyTransform : playerTransform)->child(0);

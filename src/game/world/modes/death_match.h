@@ -14,7 +14,7 @@ public:
 
     void OnStart() override;
     void OnDeath(Team team) override;
-    void OnPlayerDeath(const Bramoli::Damage& damage) override { startSpectating(damage); }
+    void OnPlayerDeath(const Bramoli::Damage& damage) override;
     /// The other side's base.
     Ref<Object> TargetPoint(Team team) override;
 

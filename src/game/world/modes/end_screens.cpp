@@ -26,7 +26,7 @@ void showFlag(const Object& row, const Info& info) { row.child(1).require<ui::Pi
 
 }  // namespace
 
-void openMenuOnModes() { StatsManager::Instance->menuStart = int(CanvasManager::ScreenType::ModeSelection); }
+void openMenuOnModes() { StatsManager::Instance->menuStart = int(CanvasManager::ScreenType::Mode); }
 
 void returnToMenu() {
     time::setScale(1);

@@ -8,6 +8,7 @@
 #include "game/player/camera/player_camera.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
+#include "game/world/modes/match_steps.h"
 
 namespace umber {
 namespace {
@@ -42,9 +43,8 @@ void SpectateUI::ResetPlayer() {
     cancelCall("ResetPlayer");
     GameController& host = *GameController::Instance;
     isReset = host.IsSpectate = false;
-    host.tPSCamera->setPosition(host.currentMode->getPlayerStart()->position());
+    match::placePlayer(*host.currentMode->getPlayerStart());
     host.MainPlayer->require<HealthController>().RecoverPlayer();
-    host.currentMode->placePlayer();
 }
 
 }  // namespace umber

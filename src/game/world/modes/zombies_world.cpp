@@ -13,6 +13,7 @@
 #include "game/services/app_rating.h"
 #include "game/world/ai/zombie/ai_custom_control.h"
 #include "game/world/modes/end_screens.h"
+#include "game/world/modes/match_steps.h"
 
 namespace umber {
 namespace {
@@ -43,10 +44,10 @@ void ZombiesWave::arm(bool armed) {
 
 void ZombiesWorld::OnStart() {
     Mode::OnStart();
-    clearScoreboard();
+    match::clearScoreboard();
     showCounters();
-    placePlayer();
-    emptyStreets();
+    match::placePlayer(*getPlayerStart());
+    match::emptyStreets();
     GameController::Instance->startWeapon = 0;
     for (Object* zombie : Zombies->children())
         zombie->require<AICustomControl>().wasReset.subscribe(*this, &ZombiesWorld::ShowZombies);
