@@ -30,6 +30,7 @@ public:
     bool IsVehicleSpeed = false;
     GameMode gameMode = GameMode::Mission;
     bool IsGameWin = false;
+    bool hasEnded = false;    ///< OnGameEnd has been called, so the result stands.
     bool IsSpectate = false;  ///< The player is dead and watches a bot.
     int startWeapon = -1;     ///< Below 0 the player starts with bare hands.
     bool timecheck = true;    ///< ResetPlayerPos is allowed.

@@ -51,6 +51,8 @@ public:
 
     /// Draws gun `index`, or with `melee` puts the gun away. Ignored too soon after the last request.
     void SwitchInventory(int index, bool melee);
+    /// Lets the next switch through, however soon it comes.
+    void liftSwitchGuard() { tempSwitchTime = 0; }
     /// Bare hands at once, from any state.
     void BackToFightControl();
     /// These three put a gun in the hands without drawing it.

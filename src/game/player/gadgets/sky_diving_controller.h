@@ -32,8 +32,8 @@ public:
     float defaultFar = 250;    ///< Metres that the camera sees after the landing.
     Ref<Object> leftHandIk, rightHandIk;
     Ref<Object> leftHandparaObj, rightHandparaObj;  ///< The parachute's grips.
-    Event<int> gadgetChosen;  ///< The gadget of that number is to start.
-    Event<> landed;           ///< A gadget chosen in the air is to stop.
+    Event<int> gadgetChosen;                        ///< The gadget of that number is to start.
+    Event<> landed;                                 ///< A gadget chosen in the air is to stop.
 
     SkyDivingController() : Component(priority::kEarly) {}
 

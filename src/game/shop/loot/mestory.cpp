@@ -13,6 +13,7 @@
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/message_handler.h"
+#include "game/player/hud/video_reward.h"
 #include "game/services/ads_manager.h"
 
 namespace umber {
@@ -50,7 +51,7 @@ void Loot::touch(const Offer& offer, Callback<> take) {
         AdsManager::Instance->RewardedEvent(event);
     });
     const auto answer = [collect](bool yes) {
-        if (yes) GameUI::Instance->collectAfterVideo(collect);
+        if (yes) collectAfterVideo(collect);
     };
     GameUI::Instance->Video->Show(offer.title, offer.text, "WATCH VIDEO AD", {*this, answer});
 }

@@ -53,7 +53,9 @@ void BattleRoyale::ShowAI() {
     }
 }
 
-Vec3 BattleRoyale::nextSpawnPoint() const { return enemyTransform->child(spawnEnemies % maxEnemies()).position(); }
+Vec3 BattleRoyale::nextSpawnPoint() const {
+    return enemyTransform->child(spawnEnemies % maxEnemies()).position();
+}
 
 void BattleRoyale::enter(AI& bot) {
     bot.object().setParent(&object());

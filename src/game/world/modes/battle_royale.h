@@ -11,8 +11,8 @@ class AI;
 /// and `Count2` the player's kills.
 class BattleRoyale : public Mode {
 public:
-    Ref<Object> playerTransform;  ///< Its children are the player's starts.
-    Ref<Object> enemyTransform;   ///< Its children are the spawn points, one for each bot that the match admits.
+    Ref<Object> playerTransform;   ///< Its children are the player's starts.
+    Ref<Object> enemyTransform;    ///< Its children are the spawn points, one for each bot that the match admits.
     std::vector<Ref<AI>> Enemies;  ///< May be fewer than that, since the dead are placed again under new names.
     Ref<Object> opener;            ///< Shown until the jump.
     Ref<Object> shrinkZone;        ///< Shown from the landing.

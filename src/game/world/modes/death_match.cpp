@@ -59,7 +59,9 @@ void TeamMatch::OnDeath(Team team) {
     DeathMatchUI::Instance->ShowKill(Count2, Count1);
 }
 
-void TeamMatch::OnPlayerDeath(const Bramoli::Damage& damage) { match::startSpectating(damage); }
+void TeamMatch::OnPlayerDeath(const Bramoli::Damage& damage) {
+    match::startSpectating(damage);
+}
 
 Ref<Object> TeamMatch::TargetPoint(Team team) {
     return (team == Team::Player ? enemyTransform : playerTransform)->child(0);

@@ -10,8 +10,8 @@
 #include "game/core/menu/canvas_manager.h"
 #include "game/core/profile/data.h"
 #include "game/core/profile/stats_manager.h"
-#include "game/core/widgets/message_box.h"
 #include "game/player/hud/game_ui.h"
+#include "game/player/hud/video_reward.h"
 #include "game/services/ads_manager.h"
 #include "game/services/app_rating.h"
 
@@ -20,13 +20,19 @@ namespace {
 
 constexpr int kScoreboardTime = 5;  ///< Seconds.
 
-void write(const Object& row, int cell, std::string_view text) { row.child(cell).require<ui::Label>().setText(text); }
+void write(const Object& row, int cell, std::string_view text) {
+    row.child(cell).require<ui::Label>().setText(text);
+}
 
-void showFlag(const Object& row, const Info& info) { row.child(1).require<ui::Picture>().sprite = info.flag; }
+void showFlag(const Object& row, const Info& info) {
+    row.child(1).require<ui::Picture>().sprite = info.flag;
+}
 
 }  // namespace
 
-void openMenuOnModes() { StatsManager::Instance->menuStart = int(CanvasManager::ScreenType::Mode); }
+void openMenuOnModes() {
+    StatsManager::Instance->menuStart = int(CanvasManager::ScreenType::Mode);
+}
 
 void returnToMenu() {
     time::setScale(1);
@@ -55,7 +61,9 @@ void EndScreen::pay() const {
     StatsManager::AddXp(xp_);
 }
 
-void EndScreen::OnWatchVideoClick() { GameUI::Instance->collectAfterVideo({*this, &EndScreen::collectDouble}); }
+void EndScreen::OnWatchVideoClick() {
+    collectAfterVideo({*this, &EndScreen::collectDouble});
+}
 
 void EndScreen::collectDouble() {
     if (std::exchange(doubled_, true)) return;

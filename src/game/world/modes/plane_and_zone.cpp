@@ -14,7 +14,9 @@ void PlaneEntryController::onWake() {
     if (!instance) instance = this;
 }
 
-void PlaneEntryController::onDestroy() { GlobalConstant::isAeroplane = false; }
+void PlaneEntryController::onDestroy() {
+    GlobalConstant::isAeroplane = false;
+}
 
 void PlaneEntryController::OnStartAeroPlane() {
     player = GameController::Instance->MainPlayer;

@@ -22,6 +22,8 @@ void Trigger::Enter(Collider& col) {
     act<MestoryBox>(col) || act<MestoryItem>(col) || act<PlayerTrigger>(col, true) || act<ZombiesWave>(col);
 }
 
-void Trigger::Exit(Collider& col) { act<PlayerTrigger>(col, false); }
+void Trigger::Exit(Collider& col) {
+    act<PlayerTrigger>(col, false);
+}
 
 }  // namespace umber

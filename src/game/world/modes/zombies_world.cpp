@@ -35,7 +35,9 @@ void ZombiesWave::OnTriggerAction() {
     ShowWave();
 }
 
-void ZombiesWave::ShowWave() { GameController::Instance->currentMode->require<ZombiesWorld>().ShowWave(Count, Points); }
+void ZombiesWave::ShowWave() {
+    GameController::Instance->currentMode->require<ZombiesWorld>().ShowWave(Count, Points);
+}
 
 void ZombiesWave::arm(bool armed) {
     require<Collider>().setEnabled(armed);
@@ -91,7 +93,9 @@ void ZombiesWorld::OnDeath(Team team) {
     showCounters();
 }
 
-void ZombiesWorld::showCounters() const { DeathMatchUI::Instance->ShowKill(Count2, Count1); }
+void ZombiesWorld::showCounters() const {
+    DeathMatchUI::Instance->ShowKill(Count2, Count1);
+}
 
 void ZombiesWorld::OnEnd() {
     AdsManager::Instance->CustomEvent("Completed", current);
@@ -115,7 +119,9 @@ void LevelEnd::showAmounts() {
     ammoReward->setText("Ammo +" + std::to_string(tempRewardAmmo));
 }
 
-void LevelEnd::OnDoubleReward() { AdsManager::Instance->Rewarded(Callback<>(*this, [this] { grantDouble(); })); }
+void LevelEnd::OnDoubleReward() {
+    AdsManager::Instance->Rewarded(Callback<>(*this, [this] { grantDouble(); }));
+}
 
 void LevelEnd::grantDouble() {
     if (GameUI::Instance) {

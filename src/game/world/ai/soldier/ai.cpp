@@ -19,7 +19,9 @@ constexpr float kAllyHealthShare = 0.75f;
 constexpr float kHurtShare = 0.3f;  ///< Of its health, below which it looks for a pick-up.
 constexpr float kLyingTime = 3;     ///< Seconds.
 
-AIFeature& dropOf(Object& bot) { return *Ref<AIFeature>(bot.getInChildren<AIFeature>(Search::WithInactive)); }
+AIFeature& dropOf(Object& bot) {
+    return *Ref<AIFeature>(bot.getInChildren<AIFeature>(Search::WithInactive));
+}
 
 }  // namespace
 
@@ -55,7 +57,9 @@ void AI::drawIdentity() {
     rangeTarget = GameController::Instance->TargetPoint(team);
 }
 
-void AI::OnSet(Vec3 landingPoint) { dropOf(object()).OnSet(landingPoint, rng().intThrough(0, 2)); }
+void AI::OnSet(Vec3 landingPoint) {
+    dropOf(object()).OnSet(landingPoint, rng().intThrough(0, 2));
+}
 
 void AI::SwitchWeapon(int index) {
     if (index == currentIndex || weapons.empty()) return;
@@ -68,7 +72,9 @@ void AI::SwitchWeapon(int index) {
     showHold();
 }
 
-void AI::showHold() { require<Animator>().setFloat("Slot", MyWeapon && MyWeapon->IsHeavy ? 1 : 0); }
+void AI::showHold() {
+    require<Animator>().setFloat("Slot", MyWeapon && MyWeapon->IsHeavy ? 1 : 0);
+}
 
 void AI::TakeDamage(const Bramoli::Damage& damage) {
     Health -= damage.value;

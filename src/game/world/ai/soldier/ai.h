@@ -59,7 +59,7 @@ public:
     float maxHealth = 0;
     bool IsCustomTarget = false;  ///< The waypoint is a pick-up or cover of its own choosing.
     LayerMask pickLayer, coverLayer;
-    Event<> wasReset;  ///< Raised once it is hidden and can be placed again.
+    Event<> wasReset;                      ///< Raised once it is hidden and can be placed again.
     Event<const std::string&> wasWounded;  ///< With the name of the attacker, for each hit that it survives.
 
     /// Has it come down at `landingPoint` when it is next shown.

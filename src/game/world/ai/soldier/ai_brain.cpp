@@ -12,11 +12,11 @@
 namespace umber {
 namespace {
 
-constexpr float kStrafeTime = 4;    ///< Seconds between strafe points.
-constexpr float kMovingSpeed = 1;   ///< Metres a second above which it counts as moving.
-constexpr float kCoverReach = 2;    ///< Metres.
+constexpr float kStrafeTime = 4;      ///< Seconds between strafe points.
+constexpr float kMovingSpeed = 1;     ///< Metres a second above which it counts as moving.
+constexpr float kCoverReach = 2;      ///< Metres.
 constexpr float kIdleItemReach = 12;  ///< Metres that it goes for an item when it has no enemy.
-constexpr float kDampTime = 0.1f;   ///< Seconds.
+constexpr float kDampTime = 0.1f;     ///< Seconds.
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 namespace umber {
 namespace {
 
-constexpr float kAimHeight = 1.3f;    ///< Metres above the target's feet.
-constexpr float kReloadTime = 2.5f;   ///< Seconds.
+constexpr float kAimHeight = 1.3f;   ///< Metres above the target's feet.
+constexpr float kReloadTime = 2.5f;  ///< Seconds.
 constexpr int kSpareMagazines = 7;
 constexpr float kRefreshTime = 10;  ///< Seconds.
 
@@ -57,7 +57,9 @@ void AIWeapon::reloadWhenEmpty() {
     callLater("AIReload", kReloadTime, &AIWeapon::AIReload);
 }
 
-void AILookAt::onStart() { require<SphereCollider>().setRadius(radius); }
+void AILookAt::onStart() {
+    require<SphereCollider>().setRadius(radius);
+}
 
 void AILookAt::onTriggerEnter(Collider& other) {
     const AI* bot = other.get<AI>();
@@ -69,7 +71,9 @@ void AILookAt::onTriggerExit(Collider& other) {
     if (player == &other.object()) SetTarget(other.object(), false);
 }
 
-bool AILookAt::IsEnemy(Team team) const { return team == Team::Free || team != aiScript->team; }
+bool AILookAt::IsEnemy(Team team) const {
+    return team == Team::Free || team != aiScript->team;
+}
 
 void AILookAt::RefreshTarget() {
     refTimer += time::delta();

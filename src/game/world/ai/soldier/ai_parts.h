@@ -27,10 +27,10 @@ public:
     int Totalammo = 30;  ///< Rounds in a full magazine.
     int megazine = 0;    ///< Magazines left; the last one brings seven more.
     AudioClipPtr gunShot, EmptyShot;
-    float nextFire = 0;     ///< Game time of the earliest next shot.
-    float fireRate = 0.7f;  ///< Seconds between shots.
-    bool IsHeavy = true;    ///< A rifle rather than a pistol.
-    float MaxSpray = 0;     ///< Each shot moves the aim by up to 2.5 times this many degrees.
+    float nextFire = 0;                  ///< Game time of the earliest next shot.
+    float fireRate = 0.7f;               ///< Seconds between shots.
+    bool IsHeavy = true;                 ///< A rifle rather than a pistol.
+    float MaxSpray = 0;                  ///< Each shot moves the aim by up to 2.5 times this many degrees.
     float XRotation = 0, YRotation = 0;  ///< Degrees that the aim has strayed during this burst.
     Ref<Object> handPosition;
 

@@ -22,8 +22,8 @@ constexpr float kBulletRange = 500;  ///< Metres.
 void AI::aimAndFire() {
     if (!MyWeapon) return;
     if (Target) aimMode = true;
-    fireMode = Target && hasTarget && distance(position(), Target->position()) < ShootingRange &&
-               anim->getFloat("BZWep") == 0;
+    fireMode =
+        Target && hasTarget && distance(position(), Target->position()) < ShootingRange && anim->getFloat("BZWep") == 0;
 
     if (!anim->state(kShootingLayer).is(MyWeapon->IsHeavy ? "Shoot Rifle" : "Shoot Pistol"))
         MyWeapon->XRotation = MyWeapon->YRotation = 0;

@@ -20,7 +20,9 @@ constexpr float kPatrolSpeed = 0.71f;  ///< Metres a second.
 constexpr float kReach = 1.3f;         ///< Metres.
 constexpr float kLyingTime = 3;        ///< Seconds.
 
-float drawPatrolRest() { return float(rng().intThrough(5, 9)); }
+float drawPatrolRest() {
+    return float(rng().intThrough(5, 9));
+}
 
 }  // namespace
 
