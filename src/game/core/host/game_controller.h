@@ -6,7 +6,7 @@
 
 namespace umber {
 
-class MiniMapController;
+class MapView;
 class Mode;
 
 /// The host of a match: picks the mode and the player, hands control about, keeps the scoreboard and relays deaths.
@@ -21,7 +21,7 @@ public:
     Ref<Mode> currentMode;
     std::vector<Ref<Object>> player;  ///< By the selected character.
     Ref<Object> AIControl;            ///< Carries the city's population manager.
-    Ref<MiniMapController> miniMap;
+    Ref<MapView> miniMap;
     Ref<Object> tPSCamera;  ///< Also carries the city's spawner.
     Ref<Object> playerObj;
     Ref<Object> MainPlayer;

@@ -53,7 +53,7 @@ private:
     void collectHealth(Object& bag);
     void collectCash(Object& cash);
     void collectAmmo(Object& box);
-    void announce(const std::string& text);
+    void consume(Object& pickUp, const std::string& text);
 };
 
 }  // namespace umber

@@ -142,8 +142,6 @@ private:
     void showAmmo();
     void showCoins(int coins);
 
-    void setPaused(bool paused, float timeScale);
-    void leaveMatch();
     void openAmmoOut();
     void closeAmmoOut();
     void grantAmmo();

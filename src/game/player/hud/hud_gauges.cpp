@@ -1,0 +1,28 @@
+#include "game/player/hud/hud_gauges.h"
+
+#include "engine/ui/graphics.h"
+#include "game/core/profile/inventory.h"
+#include "game/core/state/global_constant.h"
+#include "game/player/hud/game_ui.h"
+
+namespace umber {
+
+void HudGauges::onLateFrame() {
+    GameUI& ui = require<GameUI>();
+    ui.ShowMiniMapUI();
+    ui.curPosBigMap = ui.mapUI.playerIcon->position();
+    if (ui.vehicleUI.speedText->isRunning()) ui.ShowVehicleUI();
+    showWeaponInHand();
+    gunShopButton->setActive(GlobalConstant::isOnGunShopingPoint && ui.store);
+    aimMark->setActive(GlobalConstant::isAim);
+}
+
+// Modes, loot and vehicles change the weapon too, and not through the weapon menu.
+void HudGauges::showWeaponInHand() {
+    const auto gun = GlobalConstant::isShootControlOn ? std::optional(GlobalConstant::CurrrentGun) : std::nullopt;
+    if (std::exchange(gunInHand_, gun) == gun) return;
+    const Weapon* weapon = gun ? InventoryManager::Instance->weaponWithId(*gun) : nullptr;
+    require<GameUI>().SetCurrentIcon(weapon ? ui::Sprite(weapon->Icon) : fistIcon);
+}
+
+}  // namespace umber

@@ -1,0 +1,70 @@
+#include "game/player/hud/message_handler.h"
+
+#include "engine/math/random.h"
+#include "engine/ui/graphics.h"
+#include "game/core/pools/pool.h"
+#include "game/core/profile/inventory.h"
+#include "game/core/profile/stats_manager.h"
+#include "game/core/state/global_constant.h"
+
+namespace umber {
+namespace {
+
+/// The player's hits all carry weapon 0, whatever he holds.
+TexturePtr weaponPicture(const InfoPtr& killer, int weaponID) {
+    const InventoryManager& inventory = *InventoryManager::Instance;
+    const bool byPlayer = killer == StatsManager::Instance->playerInfo;
+    const Weapon* weapon = inventory.weaponWithId(byPlayer ? GlobalConstant::CurrrentGun : weaponID);
+    return (weapon ? *weapon : inventory.weapons.at(0)).Icon;
+}
+
+void showFlag(ui::Picture& picture, const ui::Sprite& flag) {
+    picture.sprite = flag;
+    picture.object().setActive(bool(flag));
+}
+
+}  // namespace
+
+void pvpKilled::Show(const Data& data) {
+    killer->setText(data.killer);
+    killed->setText(data.killed);
+    showFlag(*killerFlag, data.killerFlag);
+    showFlag(*killedFlag, data.killedFlag);
+    weapon->sprite = data.weapon;
+}
+
+void MessageHandler::ShowActivity(std::string_view msg) {
+    Object* line = PoolManager::Spawn(activityTemplate, {});
+    if (!line) return;
+    line->setParent(activityViewContainer.get(), Keep::LocalPose);
+    line->setSiblingIndex(activityViewContainer->childCount() - 1);
+    line->setLocalScale(Vec3(1));
+    line->require<ui::Element>().setAnchoredPosition({});
+    line->require<ui::Label>().setText(msg);
+    line->show();
+}
+
+void MessageHandler::ShowKill(const InfoPtr& killer, const InfoPtr& killed, int weaponID) {
+    killed->IsDied = true;
+    if (!killer) return;
+    ++killer->Kill;
+    HideKilled();
+    pvpKilled->Show({killer->name, killer->flag, weaponPicture(killer, weaponID), killed->name, killed->flag});
+    pvpKilled->object().show();
+    callLater("HideKilled", 3, &MessageHandler::HideKilled);
+}
+
+void MessageHandler::HideKilled() {
+    cancelCall("HideKilled");
+    pvpKilled->object().hide();
+}
+
+void MessageEvent::onEnable() {
+    require<ui::Label>().color = rng().pick(textColors);
+}
+
+void MessageEvent::OnTrigger() {
+    PoolManager::Despawn(object());
+}
+
+}  // namespace umber
