@@ -8,6 +8,7 @@
 #include "engine/render/detail_group.h"
 #include "engine/render/light.h"
 #include "game/core/layers.h"
+#include "game/player/hud/map_view.h"
 
 namespace umber::content {
 namespace {
@@ -85,6 +86,7 @@ Object& placeMap(const MapData& map, TimeOfDay time) {
     }
     placeColliders(root.addChild("Colliders"), map);
     root.add<NavSurface>(map.navigation);
+    root.add<MapPicture>(map.miniMap.picture, map.miniMap.area);
     root.add<Environment>();
     setTimeOfDay(root, time);
     return root;

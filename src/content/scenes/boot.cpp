@@ -6,6 +6,7 @@
 #include "backends/remote/remote_values.h"
 #include "backends/review/review_service.h"
 #include "content/catalogue/catalogue.h"
+#include "content/scenes/collision_matrix.h"
 #include "content/scenes/scene_list.h"
 #include "content/screens/dialogs.h"
 #include "content/screens/hud_layout.h"
@@ -147,6 +148,7 @@ void addPrivacyGate() {
 }  // namespace
 
 void addServices() {
+    applyCollisionMatrix();
     if (Settings::wereEverSaved()) Settings::OnStart();
     auto& handler = Object::create("SceneHandler").add<Bramoli::SceneHandler>();
     handler.mapsName = {kMapScenes.begin(), kMapScenes.end()};

@@ -10,9 +10,10 @@ class GameUI;
 
 namespace umber::content {
 
-/// The numbers of the touch layout's zones, by which missions put controls away.
+/// The numbers of the touch layout's zones, by which missions put controls away. A mission's point gives back
+/// 2 to 6, and ThirdPersonUserControl::ShootControl the fire button; nothing would give back 1 or 8, so they are empty.
 namespace zones {
-enum Zone { kFire, kRun, kWeapons, kPunch, kKick, kJump, kAim, kCrouch, kReload, kDance, kExerciseExit, kCount };
+enum Zone { kFire, kWeapons = 2, kPunch, kKick, kJump, kRun, kCrouch, kDance = 9, kExerciseExit, kCount };
 }
 
 /// The HUD while it is being built, and the places where each feature puts its part of it.
@@ -20,7 +21,8 @@ enum Zone { kFire, kRun, kWeapons, kPunch, kKick, kJump, kAim, kCrouch, kReload,
 /// The screen is shared out like this (canvas units, from the nearest corner or edge):
 ///  - top left: the mini-map, 280 across, with `status` beside it and the feed below;
 ///  - top middle: `objective`; top right: `cornerButtons`, with `sideButtons` below them;
-///  - bottom left: the stick; bottom middle, 720 wide and 240 high: health, packs and the weapon;
+///  - bottom left: the stick, which is up on foot, in a skydive and in the helicopter;
+///  - bottom middle, 720 wide and 240 high: health, and over it the weapon and the packs or the speedometer;
 ///  - bottom right, 660 wide and 620 high: the present state's actions; the context button stands left of them.
 struct Hud {
     GameUI& ui;
@@ -42,5 +44,10 @@ struct Hud {
     ui::Builder showIn(std::initializer_list<MainControls> controls, ui::Builder part) const;
     ui::Builder showIn(std::initializer_list<PlayerControls> controls, ui::Builder part) const;
 };
+
+/// The whole HUD, as a new root. Its arrows take their bearings from `camera`.
+Hud buildHud(Object& camera);
+/// A hidden label that floats up and fades each time it is shown.
+ui::Builder addPickUpText(const Hud& hud);
 
 }  // namespace umber::content

@@ -3,12 +3,14 @@
 #include "engine/log/log.h"
 #include "engine/scene/scenes.h"
 #include "game/core/flow/loading.h"
+#include "game/core/profile/data.h"
 #include "game/core/state/global_constant.h"
 #include "game/core/state/persistent_service.h"
 
 namespace umber {
 
 void StartUp::onStart() {
+    if (const int stored = Data::Instance().getAmmo(); stored > 0) GlobalConstant::ammoCount = stored;
     GlobalConstant::Mode = 1;
     Bramoli::SceneHandler::Instance->LoadLevel("Mainmenu", 0);
 }

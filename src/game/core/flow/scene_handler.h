@@ -5,7 +5,7 @@
 
 namespace umber {
 
-/// Sends the game from the boot scene to the main menu.
+/// Takes up the ammunition left from the last run, and sends the game from the boot scene to the main menu.
 class StartUp : public Component {
     void onStart() override;
 };

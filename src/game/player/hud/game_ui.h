@@ -12,7 +12,6 @@ class InventeryButton;
 class MapView;
 class MessageBox;
 class SpectateUI;
-class Store;
 
 namespace ui {
 class Button;
@@ -65,7 +64,7 @@ public:
     float thisAngle = -150;  ///< Degrees of the tachometer's needle.
     Ref<AIVehicle> AIVehicleComponent;
     Vec3 curPosBigMap;  ///< The point in the middle of the big map.
-    Ref<Store> store;
+    Callback<> openGunShop;  ///< Sets the gun shop's display up, once its panel is shown.
     Ref<Object> toturailImg;
     Ref<Object> pointCanvas;      ///< The crosshair.
     Ref<ui::Picture> staminaBar;  ///< Its fill is the stamina itself.

@@ -5,7 +5,6 @@
 #include "game/core/widgets/message_box.h"
 #include "game/player/hud/game_ui.h"
 #include "game/services/ads_manager.h"
-#include "game/shop/stores/store.h"
 
 namespace umber {
 namespace {
@@ -61,7 +60,7 @@ void GameUI::btnClick(std::string_view name) {
         {"btnNext", [](GameUI&) { leaveMatch(); }, true},
         {"btnHelp", [](GameUI& ui) { showHelp(*ui.panels.helpPannel, true); }},
         {"btnGotIt", [](GameUI& ui) { showHelp(*ui.panels.helpPannel, false); }},
-        {"btnGunShop", [](GameUI& ui) { ui.panels.GunShopPannel->show(); ui.store->GunsResetPostion(); }},
+        {"btnGunShop", [](GameUI& ui) { ui.panels.GunShopPannel->show(); ui.openGunShop(); }},
         {"btnInGamePannel", [](GameUI& ui) { openPanel(*ui.panels.gameplayStore, 0); }, true},
         {"btnCloseStore", [](GameUI& ui) { closePanel(*ui.panels.gameplayStore); }, true},
         {"btnAmmoStorePannel", [](GameUI& ui) { openPanel(*ui.panels.AmmoStorePanel, kCrawl); }, true},

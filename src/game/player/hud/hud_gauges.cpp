@@ -13,7 +13,7 @@ void HudGauges::onLateFrame() {
     ui.curPosBigMap = ui.mapUI.playerIcon->position();
     if (ui.vehicleUI.speedText->isRunning()) ui.ShowVehicleUI();
     showWeaponInHand();
-    gunShopButton->setActive(GlobalConstant::isOnGunShopingPoint && ui.store);
+    gunShopButton->setActive(GlobalConstant::isOnGunShopingPoint);
     aimMark->setActive(GlobalConstant::isAim);
 }
 

@@ -1,0 +1,38 @@
+#include "content/scenes/collision_matrix.h"
+
+#include "engine/physics/physics.h"
+#include "game/core/layers.h"
+
+namespace umber::content {
+namespace {
+
+using namespace layers;
+
+struct Limit {
+    int layer;
+    LayerMask meets;
+};
+
+/// Two layers meet unless the row of either leaves the other out.
+constexpr Limit kLimits[] = {
+    {kUi, {}},
+    {kPreview, {}},
+    {kMiniMap, {}},
+    {kCover, {}},
+    {kRagdoll, kGround | LayerMask::of({kBoundary})},
+    {kPickUp, kScenery | LayerMask::of({kPlayer, kAlly, kEnemy})},
+    {kProjectile, LayerMask::except({kProjectile, kBoundary})},
+    {kSensor, LayerMask::of({kPlayer, kAlly, kEnemy})},
+    {kTaskProbe, LayerMask::of({kTaskPoint})},
+    {kTaskPoint, LayerMask::of({kTaskProbe, kPlayer, kVehicle})},
+};
+
+}  // namespace
+
+void applyCollisionMatrix() {
+    for (const Limit& limit : kLimits)
+        for (int other = 0; other < kLayerCount; ++other)
+            if (!limit.meets.contains(other)) physics::setLayersCollide(limit.layer, other, false);
+}
+
+}  // namespace umber::content
