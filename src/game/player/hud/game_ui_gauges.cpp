@@ -3,6 +3,7 @@
 #include "game/player/camera/player_camera.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/map_view.h"
+#include "game/vehicles/driving/drivetrain.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 
 namespace umber {
@@ -10,11 +11,11 @@ namespace {
 
 constexpr Color kForwardGear = Color::hex(0x52d669);
 constexpr Color kReverseGear = Color::hex(0xff5148);
+constexpr float kRevsPerSpeed = 90;
 
-void showGear(ui::Label& label, const AIVehicle& vehicle) {
-    const bool neutral = vehicle.automaticGear ? vehicle.vehicleSpeed <= 1 : vehicle.neutralGear;
-    const bool reverse = vehicle.automaticGear ? vehicle.currentGear <= 0 : vehicle.currentGear == 0;
-    label.setText(neutral ? "N" : reverse ? "R" : std::to_string(vehicle.currentGear));
+void showGear(ui::Label& label, int gear, bool neutral) {
+    const bool reverse = gear <= 0;
+    label.setText(neutral ? "N" : reverse ? "R" : std::to_string(gear));
     label.color = neutral ? kWhite : reverse ? kReverseGear : kForwardGear;
 }
 
@@ -44,13 +45,18 @@ void GameUI::ShowVehicleUI() {
     const Ref<Object> target = PlayerCamera::Instance->target;
     AIVehicleComponent = target ? target->getInParents<AIVehicle>() : nullptr;
     if (!AIVehicleComponent) return;
-    const AIVehicle& vehicle = *AIVehicleComponent;
-    vehicleUI.speedText->setText(std::to_string(int(vehicle.vehicleSpeed)));
-    gearst = vehicle.currentGear;
-    showGear(*vehicleUI.gearText, vehicle);
-    thisAngle = std::clamp(vehicle.motorRPM / 20 - 175, -180.f, 90.f);
+    const float speed = AIVehicleComponent->vehicleSpeed;
+    vehicleUI.speedText->setText(std::to_string(int(std::abs(speed))));
+
+    // A car without a gearbox has one gear each way, revs with its speed and carries no nitro.
+    const auto* drive = AIVehicleComponent->get<Drivetrain>();
+    const bool manual = drive && !drive->carSetting.automaticGear;
+    gearst = drive ? drive->currentGear : speed > 0;
+    showGear(*vehicleUI.gearText, gearst, manual ? drive->NeutralGear : std::abs(speed) <= 1);
+    const float rpm = drive ? drive->motorRPM : std::abs(speed) * kRevsPerSpeed;
+    thisAngle = std::clamp(rpm / 20 - 175, -180.f, 90.f);
     vehicleUI.tachometerNeedle->object().setLocalRotation(euler(0, 0, -thisAngle));
-    vehicleUI.barShiftGUI->object().setLocalScale({vehicle.powerShift / 100, 1, 1});
+    vehicleUI.barShiftGUI->object().setLocalScale({drive ? drive->powerShift / 100 : 0, 1, 1});
 }
 
 }  // namespace umber
