@@ -6,6 +6,7 @@
 #include "engine/device/wall_clock.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_system.h"
+#include "game_state.h"
 #include "gestures.h"
 #include "script.h"
 #include "session.h"
@@ -97,6 +98,8 @@ constexpr Command kCommands[] = {
     {"key", holdKey},
     {"monkey", [](Session& s, Words& w) { monkey(s, w.number()); }},
 
+    {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},
+    {"face", [](Session& s, Words& w) { face(w.text()), s.runFrame(); }},
     {"set", set},
     {"ads", [](Session& s, Words& w) { s.adViewer.setHabit(w.text()); }},
     {"clock", moveClock},

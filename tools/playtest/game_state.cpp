@@ -1,19 +1,78 @@
 #include "game_state.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scenes.h"
+#include "game/core/host/game_controller.h"
+#include "game/core/host/mode.h"
+#include "game/player/camera/player_camera.h"
+#include "words.h"
+
 namespace umber::playtest {
+namespace {
 
 using nlohmann::json;
 
+constexpr std::array kControlNames{"None",     "Player",  "Car",       "Bike",      "Cycle",
+                                   "Tank",     "Heli",    "Boat",      "Superhero", "SkidBoard",
+                                   "Spectate", "GameEnd", "AeroPlane", "SkyDive",   "Parachute"};
+
+Object& player() {
+    if (!GameController::Instance) fail("no match is running");
+    return *GameController::Instance->MainPlayer;
+}
+
+/// The player, or the topmost body that carries him.
+Object& mover() {
+    Object* carrier = &player();
+    for (Object* above = carrier->parent(); above; above = above->parent())
+        if (above->get<RigidBody>()) carrier = above;
+    return *carrier;
+}
+
+Object& named(const std::string& name) {
+    Object* object = findByName(name);
+    if (!object) fail("no active object is named {}", name);
+    return *object;
+}
+
+}  // namespace
+
 json controlState() {
-    return "None";
+    const Ref<GameController> host = GameController::Instance;
+    return kControlNames.at(std::size_t(host ? host->currentControl : MainControls::None));
 }
 
 json modeState() {
-    return nullptr;
+    const Ref<GameController> host = GameController::Instance;
+    if (!host) return nullptr;
+    return {{"Count1", host->currentMode->Count1}, {"Count2", host->currentMode->Count2}};
 }
 
 json playerState() {
-    return nullptr;
+    if (!GameController::Instance) return nullptr;
+    const auto* body = mover().get<RigidBody>();
+    return {{"position", toJson(player().position())},
+            {"velocity", toJson(body ? body->velocity() : Vec3())},
+            {"yaw", player().eulerAngles().y},
+            {"active", player().isActiveInScene()}};
+}
+
+void goTo(const std::string& name) {
+    mover().setPosition(named(name).position());
+    if (auto* body = mover().get<RigidBody>()) body->setVelocity({});
+}
+
+// The camera looks past the player's shoulder, so the line is drawn from the point that it circles.
+void face(const std::string& name) {
+    const Object& subject = named(name);
+    const auto* collider = subject.get<Collider>();
+    const Vec3 point = collider ? collider->bounds().center() : subject.position();
+    const Vec3 feet = player().position();
+    PlayerCamera& camera = *PlayerCamera::Instance;
+    const Vec3 way = point - (feet + euler(0, yawOf(point - feet), 0) * camera.targetOffset);
+    camera.x += deltaAngle(camera.x, yawOf(way));
+    camera.y = deltaAngle(0, toEuler(lookRotation(way)).x);
 }
 
 }  // namespace umber::playtest

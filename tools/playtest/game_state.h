@@ -4,7 +4,7 @@
 
 #include "engine/math/math.h"
 
-/// The parts of the dump that come from the game's own components.
+/// The parts of the dump, and the commands, that need the game's own components.
 namespace umber::playtest {
 
 inline nlohmann::json toJson(Vec3 v) {
@@ -14,5 +14,10 @@ inline nlohmann::json toJson(Vec3 v) {
 nlohmann::json controlState();
 nlohmann::json modeState();
 nlohmann::json playerState();
+
+/// Puts the player, or the vehicle that he is in, at the active object of that name.
+void goTo(const std::string& name);
+/// Turns the camera to the active object of that name.
+void face(const std::string& name);
 
 }  // namespace umber::playtest

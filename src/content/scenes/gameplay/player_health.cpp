@@ -14,7 +14,7 @@ namespace {
 Object& heard(Object& effect, Sound which) {
     auto& source = effect.add<AudioSource>();
     source.setClip(sound(which));
-    source.playOnEnable = true;
+    source.playsOnEnable = true;
     effect.hide();
     return effect;
 }
@@ -44,7 +44,8 @@ void addPlayerHealth(const Gameplay& scene) {
     auto& pickUps = player.add<PickUpsHandler>();
     pickUps.healthPickUpEffect = heard(effects::addHealing(auras), Sound::PickUp);
     pickUps.oilPickUpEffect = heard(effects::addEnergyRush(auras), Sound::PickUp);
-    pickUps.companionPickUpEffect = heard(effects::addSparkleBurst(auras.addChild("Chest", {0, 1.1f, 0})), Sound::PickUp);
+    pickUps.companionPickUpEffect =
+        heard(effects::addSparkleBurst(auras.addChild("Chest", {0, 1.1f, 0})), Sound::PickUp);
     pickUps.shieldObject = heard(effects::addShieldBubble(auras), Sound::PowerUp);
 }
 

@@ -12,12 +12,12 @@ namespace {
 using enum MainControls;
 
 constexpr std::pair<MainControls, const char*> kMainSets[] = {
-    {None, "NoneSet"},       {Player, "PlayerSet"},       {Car, "CarSet"},           {Bike, "BikeSet"},
-    {Boat, "BoatSet"},       {Heli, "HeliSet"},           {Spectate, "SpectateSet"}, {GameEnd, "GameEndSet"},
+    {None, "NoneSet"},       {Player, "PlayerSet"},   {Car, "CarSet"},           {Bike, "BikeSet"},
+    {Boat, "BoatSet"},       {Heli, "HeliSet"},       {Spectate, "SpectateSet"}, {GameEnd, "GameEndSet"},
     {AeroPlane, "PlaneSet"}, {SkyDive, "SkyDiveSet"},
 };
 constexpr std::pair<PlayerControls, const char*> kFootSets[] = {
-    {PlayerControls::Melee, "MeleeSet"},   {PlayerControls::Weapon, "WeaponSet"},
+    {PlayerControls::Melee, "MeleeSet"},      {PlayerControls::Weapon, "WeaponSet"},
     {PlayerControls::Skateboard, "SkateSet"}, {PlayerControls::Glider, "GliderSet"},
     {PlayerControls::Animal, "AnimalSet"},
 };

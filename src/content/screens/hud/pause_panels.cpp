@@ -31,15 +31,19 @@ void addPausePanels(const Hud& hud) {
     const auto resuming = [&ui](Builder button) { return button.onClick(ui, &GameUI::btnClick, "btnResume"); };
     pause.gap(22).with({
         sendsName(hud, entry("btnResume", "RESUME", "play", Style::Primary)).wayBack().key(Key::P),
-        grid(2, {
-                    entry("btnSettings", "SETTINGS", "settings").shows(settings.object()),
-                    sendsName(hud, entry("btnHelp", "HOW TO PLAY", "help-circle")).hides(pause),
-                    sendsName(hud, resuming(entry("btnAchivementBtn", "ACHIEVEMENTS", "trophy"))).sound(nullptr),
-                    resuming(entry("btnResetPosition", "I'M STUCK", "lifebuoy")).onClick(ui, [] {
-                        if (GameController& host = *GameController::Instance; host.currentControl == MainControls::Player)
-                            host.ResetPlayerPos();
-                    }),
-                })
+        grid(2,
+             {
+                 entry("btnSettings", "SETTINGS", "settings").shows(settings.object()),
+                 sendsName(hud, entry("btnHelp", "HOW TO PLAY", "help-circle")).hides(pause),
+                 sendsName(hud, resuming(entry("btnAchivementBtn", "ACHIEVEMENTS", "trophy"))).sound(nullptr),
+                 resuming(entry("btnResetPosition", "I'M STUCK", "lifebuoy"))
+                     .onClick(ui,
+                              [] {
+                                  if (GameController& host = *GameController::Instance;
+                                      host.currentControl == MainControls::Player)
+                                      host.ResetPlayerPos();
+                              }),
+             })
             .gap(22)
             .fillWidth(),
         sendsName(hud, entry("btnMainMenu", "MAIN MENU", "home", Style::Danger)),

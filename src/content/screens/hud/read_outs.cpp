@@ -67,7 +67,8 @@ void addMatchReadOuts(const Hud& hud) {
         }),
         pulsing(hudText("WRONG WAY", 84).color(kBad)).named("WrongWay").hidden().bind(ui.panels.wrongWayPannel),
     });
-    const Builder tired = hudPlate("LowKicks", {picture(symbol(Symbol::Boot, kBad)).size(44), hudText("NO KICKS LEFT")});
+    const Builder tired =
+        hudPlate("LowKicks", {picture(symbol(Symbol::Boot, kBad)).size(44), hudText("NO KICKS LEFT")});
     tired.attach<ObjectGetFalseWithTime>(2.f);
     hud.objective.add(tired.hidden().bind(ui.panels.LowKicksPanel));
 }

@@ -35,7 +35,8 @@ void addAmmoStore(const Hud& hud) {
 
     const Builder close = closeButton("btnCloseAmmoStore"), video = videoButton("btnAmmoVideo", "+30 AMMO");
     const Builder store = hud.top.add(modal("AmmoStore", "AMMO", close).hidden()).bind(ui.panels.AmmoStorePanel);
-    for (const Builder& way : {close, video}) way.sound(nullptr).hides(store).onClick(ui, &GameUI::btnClick, "btnCloseStore");
+    for (const Builder& way : {close, video})
+        way.sound(nullptr).hides(store).onClick(ui, &GameUI::btnClick, "btnCloseStore");
     store.with({ammoPicture(), video.onClick(ui, &GameUI::btnClick, "btnWatchVideo")});
 }
 

@@ -16,7 +16,8 @@ Builder tachometer(GameUI::VehicleUI& gauges) {
     }
     const Builder needle = dial.add(node("Needle").shape(glossy(kAccent)).size(8, 36)).bind(gauges.tachometerNeedle);
     needle.element().pivot = {0.5f, -1.55f};
-    const Shape face{.fill = kNight.withAlpha(0.6f), .radius = kFullyRound, .border = 3, .borderColor = kWhite.withAlpha(0.6f)};
+    const Shape face{
+        .fill = kNight.withAlpha(0.6f), .radius = kFullyRound, .border = 3, .borderColor = kWhite.withAlpha(0.6f)};
     return node("Tachometer")
         .shape(face)
         .size(kDialSize)

@@ -47,7 +47,8 @@ void addVitals(const Hud& hud) {
     GameUI& ui = hud.ui;
     const Builder bars = column({
         gauge("heart", kBad, bar("HealthBar", kGood).height(30).bind(ui.healthBar)),
-        gauge("flash", kAccent, bar("StaminaBar", kAccent).height(18).bind(ui.staminaBar)).bind(ui.panels.Staminapannel),
+        gauge("flash", kAccent, bar("StaminaBar", kAccent).height(18).bind(ui.staminaBar))
+            .bind(ui.panels.Staminapannel),
     });
     hud.showIn({Player, Car, Bike, Boat, Heli}, hud.main.add(bars.named("Vitals").gap(0).at(kBottom, {0, 16})));
     hud.set(Player).row({weaponButton(hud), spacer(), packs(ui)}).gap(0).width(kWidth).at(kBottom, {0, 92});

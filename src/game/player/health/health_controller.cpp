@@ -125,7 +125,8 @@ void HealthController::takePunch() {
     SoundManger::instance->PlayerHitedSound();
     log::debug("istriggerCall");
     G::playerHealth -= 1;
-    if (WeaponSystem::Pool) WeaponSystem::Pool->Instantiate(bloodparticle, particlePos->position(), particlePos->rotation(), 1);
+    if (WeaponSystem::Pool)
+        WeaponSystem::Pool->Instantiate(bloodparticle, particlePos->position(), particlePos->rotation(), 1);
 }
 
 void HealthController::collectHealth(Object& bag) {

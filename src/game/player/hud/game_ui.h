@@ -63,7 +63,7 @@ public:
     int gearst = 0;
     float thisAngle = -150;  ///< Degrees of the tachometer's needle.
     Ref<AIVehicle> AIVehicleComponent;
-    Vec3 curPosBigMap;  ///< The point in the middle of the big map.
+    Vec3 curPosBigMap;       ///< The point in the middle of the big map.
     Callback<> openGunShop;  ///< Sets the gun shop's display up, once its panel is shown.
     Ref<Object> toturailImg;
     Ref<Object> pointCanvas;      ///< The crosshair.
