@@ -80,7 +80,7 @@ Template cashTemplate() {
 }
 
 Template ammoTemplate() {
-    return collectable("AmmoBox", "Ammo", PickupModel::Ammunition, "ammunition",
+    return collectable("AmmoBox", "Ammo", PickupModel::Ammunition, "package-variant-closed",
                        &PickUpsHandler::RocketPickUpEffectTrigger);
 }
 

@@ -95,6 +95,7 @@ void GameController::OnPlayerDeath(const Bramoli::Damage& hit) {
 
 void GameController::OnGameEnd(bool win) {
     IsGameWin = win;
+    hasEnded = true;
     IsSpectate = false;
     GameUI::Instance->MyControlUI(MainControls::GameEnd);
 }

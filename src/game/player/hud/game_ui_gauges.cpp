@@ -50,7 +50,7 @@ void GameUI::ShowVehicleUI() {
 
     // A car without a gearbox has one gear each way, revs with its speed and carries no nitro.
     const auto* drive = AIVehicleComponent->get<Drivetrain>();
-    const bool manual = drive && !drive->setting().automaticGear;
+    const bool manual = drive && !drive->isAutomatic();
     gearst = drive ? drive->currentGear : speed > 0;
     showGear(*vehicleUI.gearText, gearst, manual ? drive->NeutralGear : std::abs(speed) <= 1);
     const float rpm = drive ? drive->motorRPM : std::abs(speed) * kRevsPerSpeed;

@@ -67,6 +67,7 @@ public:
     bool shifting = false;   ///< Nitro is burning.
     float slip = 0;          ///< Divides the tyres' grip.
 
+    bool isAutomatic() const { return setting().automaticGear; }
     void ShiftUp();
     void ShiftDown();
 
