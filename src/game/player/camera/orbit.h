@@ -44,8 +44,9 @@ protected:
     void easeToward(const Framing& framing, float deltaTime);
     /// Moves `view` one frame along the orbit.
     void orbit(Object& view);
-    /// As much of the way from `from` to `to` as the camera can go.
-    Vec3 clearOfWalls(Vec3 from, Vec3 to) const;
+    /// As much of the way from `from` to `to` as the camera can go. A cast is blind to a wall that it starts against,
+    /// so one whose end is the start of another needs a wider `margin`, a multiple of the clearance.
+    Vec3 clearOfWalls(Vec3 from, Vec3 to, float margin = 1) const;
 
     float distance = 10;
     float xSmooth = 0, ySmooth = 0;
@@ -53,6 +54,10 @@ protected:
     Vec3 targetPos;                    ///< From the target to the point looked at.
 
 private:
+    /// The target's position, with the jolts of kerbs and landings taken out.
+    Vec3 steadiedTarget();
+
+    float height_ = 0, heightVelocity_ = 0;
     float distanceVelocity = 0, xVelocity = 0, yVelocity = 0;
     Vec3 posVelocity;  ///< The point looked at and the camera share it, which shortens the camera's lag.
 };

@@ -34,6 +34,7 @@ public:
     bool IsPlayer = false;  ///< The target is on foot.
     Ref<Camera> cam;
     Ref<Object> pivot;  ///< Between this object and `cam`.
+    float restingPitch = 8;  ///< Degrees at which it first looks down on a new target on foot.
 
     float defaultFOV = 50;  ///< Degrees.
     float weaponFOV = 50;   ///< Degrees, while aiming; the gun in hand writes it.
@@ -79,12 +80,14 @@ private:
     /// Dropped while an earlier switch still holds.
     void switchPreset(DetailType type, float hold = 0);
     void loadPreset();
+    void takePresetAtOnce();
     Routine glide();
 
     void followOnFoot();
+    void getBehindTarget();
     void choosePreset();
     void assistAim();
-    void zoom();
+    void zoom(bool isZoom);
 
     void chase();
     void followDrivingDirection();
@@ -98,6 +101,7 @@ private:
     Framing pending_;
     float NextTimeSwitching = 0;
     float assistSpeed = 1;
+    bool hasNewTarget_ = false;
 
     Quat currentRotation, orbitRotation;
     float playerSpeed = 0;

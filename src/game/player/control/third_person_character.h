@@ -48,6 +48,7 @@ private:
     void fitCapsule(bool crouch);
     bool lacksHeadroom() const;
     void updateAnimator(Vec3 move);
+    void updateFootwork(Vec3 move);
     void advanceStepCycle(float speed);
     void playFootstep();
 

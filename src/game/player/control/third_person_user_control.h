@@ -83,6 +83,7 @@ private:
     void onDisable() override;
 
     void attachSkydiveGear();
+    void takeBackHitGroundEffect();
     void endExercise();
     void readStick();
     void readFireButton();

@@ -1,0 +1,103 @@
+#include "game/player/camera/orbit.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "game/core/state/global_constant.h"
+#include "game/vehicles/input/game_control.h"
+
+namespace umber {
+namespace {
+
+constexpr float kDistanceSmoothTime = 0.2f;  ///< Seconds.
+constexpr float kPitchPerMetre = 30;         ///< Degrees of looking up that bring the camera a metre closer.
+constexpr float kHeightSmoothTime = 0.09f;   ///< Seconds over which a kerb is spread.
+constexpr float kMaxHeightLag = 0.4f;        ///< Metres.
+
+}  // namespace
+
+float ClampAngle(float angle, float min, float max) {
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    return std::clamp(angle, min, std::max(min, max));
+}
+
+float CameraMotion(float speed, float angle) {
+    return pingPong(time::now() * speed, angle) - angle / 2;
+}
+
+Vec2 OrbitCamera::lookInput(float horizontalSpeed, float verticalSpeed) {
+    return Vec2(input::axis("Mouse X") * horizontalSpeed, input::axis("Mouse Y") * verticalSpeed) * 0.02f;
+}
+
+void OrbitCamera::takeAnglesFrom(const Object& view) {
+    x = xSmooth = view.eulerAngles().y;
+    y = ySmooth = deltaAngle(0, view.eulerAngles().x);
+}
+
+void OrbitCamera::easeToward(const Framing& framing, float deltaTime) {
+    const float share = deltaTime * lerpSpeed;
+    cameraDistance = lerp(cameraDistance, framing.distance, share);
+    targetOffset = lerp(targetOffset, framing.offset, share);
+    yMinLimit = lerp(yMinLimit, framing.yMinLimit, share);
+    yMaxLimit = lerp(yMaxLimit, framing.yMaxLimit, share);
+}
+
+void OrbitCamera::orbit(Object& view) {
+    const float deltaTime = time::delta();
+    y = ClampAngle(y, yMinLimit, yMaxLimit);
+    const float wanted = cameraDistance + std::min(y / kPitchPerMetre, 0.f);
+    distance = smoothDamp(distance, wanted, distanceVelocity, kDistanceSmoothTime, deltaTime);
+    xSmooth = smoothDampAngle(xSmooth, x, xVelocity, smoothTime, deltaTime);
+    ySmooth = smoothDamp(ySmooth, y, yVelocity, smoothTime, deltaTime);
+    view.setRotation(euler(ySmooth, xSmooth, 0));
+
+    const Vec3 lead = view.right() * std::clamp(xSmooth2, -0.4f, 0.4f) - kUp * std::clamp(ySmooth2, -0.2f, 0.2f);
+    targetPos = smoothDamp(targetPos, kUp * targetOffset.y + lead, posVelocity, smoothRotate, deltaTime);
+
+    const Vec3 focus = steadiedTarget() + targetPos;
+    const Vec3 shoulder = clearOfWalls(focus, focus + view.right() * targetOffset.x + view.forward() * 0.1f, 1.2f);
+    const Vec3 place = clearOfWalls(shoulder, shoulder - view.forward() * distance, 1.1f);
+    // A wall pushes the camera in at once, and the smoothing of the distance lets it out again.
+    distance = length(place - shoulder);
+    view.setPosition(clearOfWalls(shoulder, smoothDamp(view.position(), place, posVelocity, smoothTime, deltaTime)));
+}
+
+Vec3 OrbitCamera::steadiedTarget() {
+    const Vec3 feet = target->position();
+    height_ = smoothDamp(height_, feet.y, heightVelocity_, kHeightSmoothTime, time::delta());
+    height_ = std::clamp(height_, feet.y - kMaxHeightLag, feet.y + kMaxHeightLag);
+    return {feet.x, height_, feet.z};
+}
+
+Vec3 OrbitCamera::clearOfWalls(Vec3 from, Vec3 to, float margin) const {
+    if (nearlyEqual(from, to)) return to;
+    const auto hit =
+        physics::sphereCast(from, clearance * margin, to - from, length(to - from), lineOfSightMask, Triggers::Ignore);
+    return hit ? moveTowards(from, to, hit->distance) : to;
+}
+
+void CameraRotationControl::onStart() {
+    GlobalConstant::isPause = false;
+    home_ = {cameraDistance, targetOffset, yMinLimit, yMaxLimit};
+    target = findByTag("Player");
+    takeAnglesFrom(object());
+}
+
+void CameraRotationControl::onLateFrame() {
+    if (GlobalConstant::isGameOver || GlobalConstant::isPause || GlobalConstant::isCameraShake || !target) return;
+    easeToward(home_, time::delta());
+    readInput();
+    orbit(object());
+}
+
+void CameraRotationControl::readInput() {
+    const Vec2 look = lookInput(xSpeed, ySpeed);
+    x += look.x;
+    y -= look.y;
+    if (GameControl::isTouch()) return;
+    xSmooth2 = smoothDamp(xSmooth2, input::axis("Mouse X") / 5, leadVelocity_.x, 0.1f, time::delta());
+    ySmooth2 = smoothDamp(ySmooth2, input::axis("Mouse Y") / 5, leadVelocity_.y, 0.1f, time::delta());
+}
+
+}  // namespace umber

@@ -1,0 +1,198 @@
+#include "game/player/camera/player_camera.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/core/layers.h"
+#include "game/core/settings/settings.h"
+#include "game/core/state/global_constant.h"
+
+namespace umber {
+namespace {
+
+using DetailType = PlayerCamera::DetailType;
+
+constexpr float kScopeBelow = 25;  ///< Degrees of a gun's field of view.
+
+std::optional<DetailType> presetOf(MainControls control) {
+    switch (control) {
+        case MainControls::Player: return DetailType::Idle;
+        case MainControls::Car: return DetailType::Car;
+        case MainControls::Bike:
+        case MainControls::Cycle: return DetailType::Bike;
+        case MainControls::Tank: return DetailType::Tank;
+        case MainControls::Heli: return DetailType::Heli;
+        case MainControls::Boat: return DetailType::Boat;
+        case MainControls::AeroPlane: return DetailType::AeroPlane;
+        case MainControls::SkyDive: return DetailType::SkyDive;
+        case MainControls::Parachute: return DetailType::Parachute;
+        default: return {};
+    }
+}
+
+bool isWater(const Collider& collider) {
+    return collider.object().hasTag("water") || collider.object().hasTag("pool");
+}
+
+}  // namespace
+
+void PlayerCamera::onStart() {
+    loadPreset();
+    GlobalConstant::isPause = false;
+    takeAnglesFrom(object());
+    if (Settings::wereEverSaved()) applySensitivity();
+    Settings::EventUpdate.subscribe(*this, &PlayerCamera::applySensitivity);
+}
+
+void PlayerCamera::onDisable() {
+    Settings::EventUpdate.unsubscribe(*this);
+}
+
+void PlayerCamera::applySensitivity() {
+    xSpeed = Settings::xSensitivity * 150;
+    ySpeed = Settings::ySensitivity * 100;
+}
+
+void PlayerCamera::SetTarget(MainControls control, Ref<Object> followed) {
+    hasNewTarget_ = hasNewTarget_ || followed != target || !IsPlayer;
+    target = followed;
+    playerRigid = bodyAbove(*target);
+    IsPlayer = control == MainControls::Player || control == MainControls::Parachute || control == MainControls::SkyDive;
+    assistSpeed = 1;
+    if (const auto preset = presetOf(control)) switchPreset(*preset);
+    if (!IsPlayer) {
+        takePresetAtOnce();
+        direction = lastDirection = -1;
+    }
+
+    if (!tempTransform) {
+        myTransform = object();
+        object().setName("Camera Controller");
+        tempTransform = Object::create("Camera Controller");
+        return;
+    }
+    stopRoutine(glide_);
+    myTransform = tempTransform;
+    tempTransform->setPose(object().pose());
+    glide_ = startRoutine(glide());
+}
+
+Routine PlayerCamera::glide() {
+    co_await endOfFrame();
+    const Pose from = object().pose();
+    for (float t = 0; t < 1;) {
+        co_await endOfFrame();
+        t += time::delta();
+        object().setPose(lerp(from.position, tempTransform->position(), t),
+                         slerp(from.rotation, tempTransform->rotation(), t));
+    }
+    myTransform = object();
+}
+
+void PlayerCamera::OnSetFar(float value) {
+    cam->farClip = value;
+}
+
+void PlayerCamera::switchPreset(DetailType type, float hold) {
+    if (type == DetailIndex || time::now() < NextTimeSwitching) return;
+    DetailIndex = type;
+    NextTimeSwitching = time::now() + hold;
+    loadPreset();
+}
+
+void PlayerCamera::loadPreset() {
+    const Detail& preset = Details.at(std::size_t(DetailIndex));
+    pending_ = {preset.Distance, Vec3(preset.Offset, 0), preset.yMinLimit, preset.yMaxLimit};
+}
+
+void PlayerCamera::takePresetAtOnce() {
+    cameraDistance = pending_.distance;
+    targetOffset = pending_.offset;
+    yMinLimit = pending_.yMinLimit;
+    yMaxLimit = pending_.yMaxLimit;
+}
+
+void PlayerCamera::onLateFrame() {
+    if (!target || time::scale() != 1 || GlobalConstant::isCameraShake || GlobalConstant::isPause) return;
+    IsPlayer ? followOnFoot() : chase();
+    hasNewTarget_ = false;
+}
+
+void PlayerCamera::followOnFoot() {
+    choosePreset();
+    if (hasNewTarget_) getBehindTarget();
+    easeToward(pending_, time::unscaledDelta());
+
+    // A drag covers the same share of the picture however far the view is zoomed in.
+    Vec2 look = lookInput(xSpeed, ySpeed) * std::min(cam->fieldOfView / defaultFOV, 1.f);
+    if (isAimAssist && GlobalConstant::isShootControlOn) assistAim();
+    if (assistSpeed != 1) look /= Vec2(1.5f, 3);
+    x = ClampAngle(x + look.x, -kInfinity, kInfinity);
+    y -= look.y;
+    orbit(*myTransform);
+    zoom(GlobalConstant::isAim && !GlobalConstant::isReloading && !GlobalConstant::isMoving &&
+         !GlobalConstant::isFastRunnig);
+}
+
+// A vehicle leaves its own orbit in the angles, and they mean nothing to whoever is followed next.
+void PlayerCamera::getBehindTarget() {
+    takePresetAtOnce();
+    x = xSmooth = target->eulerAngles().y;
+    y = ySmooth = std::clamp(restingPitch, yMinLimit, yMaxLimit);
+    distance = cameraDistance;
+    targetPos = kUp * targetOffset.y;
+    const Quat rotation = euler(y, x, 0);
+    myTransform->setPose(target->position() + targetPos + rotation * Vec3(targetOffset.x, 0, -distance), rotation);
+}
+
+void PlayerCamera::choosePreset() {
+    using enum DetailType;
+    using State = GlobalConstant;
+    const bool armed = State::isShootControlOn;
+    const struct {
+        bool applies;
+        DetailType preset;
+        float hold = 0;  ///< Seconds.
+    } rules[] = {
+        {armed && State::isMoving, Run},
+        {armed && State::isAim && !State::isReloading, Aim},
+        {armed, Shoot},
+        {State::isFlying, Fly, 1.3f},
+        {State::isGlider, Glider, 1.3f},
+        {State::isSkating, Skateboard, 1.3f},
+        {State::isAnimal, Animal, 1.3f},
+        {State::isJumpingToGround && !State::isParachute, FlyJump, 1.3f},
+        {State::isLongJump, Jump, 2},
+        {State::isSkyDiving, SkyDive, 1},
+        {State::isParachute, Parachute, 1},
+        {State::isFastRunnig, FastRun},
+        {State::isAttack, Melee},
+        {true, Idle},
+    };
+    for (const auto& rule : rules)
+        if (rule.applies) return switchPreset(rule.preset, rule.hold);
+}
+
+void PlayerCamera::assistAim() {
+    const auto hit = physics::raycast(cam->viewportRay({0.5f, 0.5f}), kInfinity, aimAssistLayerMask, Triggers::Ignore);
+    if (!hit || hit->object->layer() != layers::kEnemy) {
+        assistSpeed = 1;
+        return;
+    }
+    assistSpeed = lerp(assistSpeed, 5, time::unscaledDelta() * 3);
+    x = lerpAngle(x, yawOf(hit->object->position() - myTransform->position()), assistSpeed * time::unscaledDelta());
+}
+
+void PlayerCamera::zoom(bool isZoom) {
+    if (scope && (!isZoom || weaponFOV < kScopeBelow)) scope->setActive(isZoom);
+    cam->fieldOfView = lerp(cam->fieldOfView, isZoom ? weaponFOV : defaultFOV, time::delta() * 10);
+}
+
+void PlayerCamera::onTriggerEnter(Collider& other) {
+    if (isWater(other)) waterImage->show();
+}
+
+void PlayerCamera::onTriggerExit(Collider& other) {
+    if (isWater(other)) waterImage->hide();
+}
+
+}  // namespace umber

@@ -1,0 +1,71 @@
+#include "game/player/melee/contacts.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "game/core/pools/pool.h"
+#include "game/core/state/global_constant.h"
+#include "game/player/hud/game_ui.h"
+#include "game/world/ai/city/status_in_game.h"
+
+namespace umber {
+namespace {
+
+constexpr float kBoxRestTime = 3;  ///< Seconds.
+constexpr float kCrushPerStep = 50;
+
+}  // namespace
+
+void TriggerContoller::onTriggerEnter(Collider& other) {
+    Object& touched = other.object();
+    showOffer(touched, true);
+    if (touched.hasTag("DancingZoon")) {
+        GameUI::Instance->panels.dancingPanel->show();
+        touched.hide();
+    }
+
+    // The whole body reports here, and brushing past somebody is no blow.
+    if (!GlobalConstant::isAttack || !other.isEnabled()) return;
+    if (touched.hasTag("FrontHit")) strike(other, frontClips);
+    if (touched.hasTag("BackHit")) {
+        strike(other, clips);
+        if (auto* animator = touched.getInParents<Animator>()) animator->setTrigger("BackHit");
+    }
+}
+
+void TriggerContoller::onTriggerExit(Collider& other) {
+    showOffer(other.object(), false);
+}
+
+void TriggerContoller::strike(Collider& box, const std::vector<AudioClipPtr>& sounds) {
+    if (hitEffect) PoolManager::Spawn(hitEffect, box.bounds().center());
+    if (auto* voice = box.object().getInParents<AudioSource>()) voice->playOneShot(rng().pick(sounds));
+    box.setEnabled(false);
+    callLater("ActiveCollider", kBoxRestTime, [struck = Ref<Collider>(box)] {
+        if (struck) struck->setEnabled(true);
+    });
+}
+
+void TriggerContoller::showOffer(const Object& place, bool shown) const {
+    if (rTCSwitchBtn && place.hasTag("TankEnter")) rTCSwitchBtn->setActive(shown);
+    if (heliSwitchBtn && place.hasTag("HeliEnter")) heliSwitchBtn->setActive(shown);
+}
+
+void TriggerEnterStay::onTriggerStay(Collider& other) {
+    if (auto* status = other.get<StatusInGame>(); status && GlobalConstant::isRTCContoller) status->hp -= kCrushPerStep;
+}
+
+void FootStepController::onStart() {
+    GlobalConstant::isWalkOnWater = false;
+}
+
+void FootStepController::onTriggerEnter(Collider& other) {
+    if (other.object().hasTag("water")) GlobalConstant::isWalkOnWater = true;
+}
+
+void FootStepController::onTriggerExit(Collider& other) {
+    if (other.object().hasTag("water")) GlobalConstant::isWalkOnWater = false;
+}
+
+}  // namespace umber

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/audio/audio_clip_ptr.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+namespace umber {
+
+/// On the player's body: makes people flinch where a blow meets their hit boxes, and offers the tank, the helicopter
+/// and a dance at the places tagged for them.
+class TriggerContoller : public Component {
+public:
+    std::vector<AudioClipPtr> clips;       ///< For a blow from behind.
+    std::vector<AudioClipPtr> frontClips;  ///< For one from the front.
+    Template hitEffect;                    ///< Optional; pooled.
+    Ref<Object> rTCSwitchBtn, heliSwitchBtn;  ///< Optional.
+
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+private:
+    void strike(Collider& box, const std::vector<AudioClipPtr>& sounds);
+    void showOffer(const Object& place, bool shown) const;
+};
+
+/// On a tank: crushes whatever stays in its trigger while the player drives.
+class TriggerEnterStay : public Component {
+public:
+    void onTriggerStay(Collider& other) override;
+};
+
+/// Tells whether the player is wading.
+class FootStepController : public Component {
+public:
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+private:
+    void onStart() override;
+};
+
+}  // namespace umber
