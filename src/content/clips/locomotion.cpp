@@ -18,19 +18,15 @@ Motion turningMotion() {
     return blend("Forward", {{0, onTheSpot}, {kWalkAt, clips::walk()}, {1, clips::run()}});
 }
 
-/// "Forward" is the cosine of "Turn" at full stick, so each of its points holds the runs that can go with it.
 Motion strafingMotion() {
-    const auto across = [](Motion ahead, float heading) {
-        const float turn = radians(heading);
-        return blend("Turn", {{-turn, clips::run(-heading)}, {0, std::move(ahead)}, {turn, clips::run(heading)}});
-    };
-    const Clip forward = clips::run(), backward = clips::run(180);
-    const Motion backing = blend(
-        "Turn", {{-kPi, backward}, {-0.75f * kPi, clips::run(-135)}, {0.75f * kPi, clips::run(135)}, {kPi, backward}});
-    return blend("Forward", {{-kDiagonal, backing},
-                             {0, across(clips::idle(), 90)},
-                             {kWalkAt, across(clips::walk(), 70)},
-                             {kDiagonal, across(blend("Forward", {{kWalkAt, clips::walk()}, {1, forward}}), 45)}});
+    return blend(
+        "Pace",
+        {{0, clips::idle()}, {kWalkAt, byHeading("Heading", clips::walk)}, {1, byHeading("Heading", clips::run)}});
+}
+
+Motion crouchingMotion(Footwork footwork) {
+    if (footwork == Footwork::Turning) return blend("Forward", {{0, clips::crouch()}, {1, clips::crouchWalk()}});
+    return blend("Pace", {{0, clips::crouch()}, {1, byHeading("Heading", clips::crouchWalk)}});
 }
 
 void addAirborneStates(AnimatorLayer& layer) {
@@ -57,9 +53,7 @@ AnimatorLayer& addLocomotion(AnimatorGraph& graph, Footwork footwork) {
     graph.startWith("OnGround", true);
     AnimatorLayer& layer = graph.addLayer("Base Layer");
     layer.add(kGrounded, footwork == Footwork::Strafing ? strafingMotion() : turningMotion());
-    layer.addWhile("Crouch", kCrouching,
-                   blend("Forward", {{-1, clips::crouchWalk(180)}, {0, clips::crouch()}, {1, clips::crouchWalk()}}),
-                   kGrounded);
+    layer.addWhile("Crouch", kCrouching, crouchingMotion(footwork), kGrounded);
 
     layer.state(kGrounded).to(kSprint).when("isRunFast").fade(0.2f).inStep();
     auto& sprint = layer.add(kSprint, blend("Forward", {{0, clips::run()}, {kDiagonal, clips::sprint()}}));

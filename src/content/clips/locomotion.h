@@ -22,7 +22,8 @@ inline const std::string kLanding = "Landing";
 
 /// Adds a base layer that stands, walks, runs, crouches, jumps and lands, with root motion at the true speed of the
 /// feet. It reads "Forward" (-1..1), "Turn" (radians to the heading wanted), "Jump" (metres above the ground),
-/// "JumpLeg", and the flags "OnGround", "Crouch" and "isRunFast".
+/// "JumpLeg", and the flags "OnGround", "Crouch" and "isRunFast". Strafing legs go by "Pace" (0..1) and "Heading"
+/// (degrees) in place of the first two.
 AnimatorLayer& addLocomotion(AnimatorGraph& graph, Footwork footwork);
 
 /// Adds a layer that moves a person from the waist up and keeps the chest steady whatever the hips do, as aiming

@@ -27,6 +27,17 @@ void callEnabled(Object& object, void (Component::*pass)()) {
     });
 }
 
+/// A disabled component does not hear that its object is hidden, so a frozen animator leaves this to listen for it.
+class ResetWhenHidden final : public Component {
+public:
+    ResetWhenHidden() : Component(priority::kEngine) {}
+
+private:
+    void onDisable() override {
+        if (auto* animator = get<Animator>()) animator->setController(animator->controller());
+    }
+};
+
 }  // namespace
 
 Animator::Animator(Controller controller) {
@@ -102,7 +113,8 @@ void Animator::reach(IkGoal goal, const Object* target, float weight) {
 
 void Animator::onDisable() {
     Playback::onDisable();
-    if (!object().isActiveInScene()) reset();
+    if (!object().isActiveInScene()) return reset();
+    if (!get<ResetWhenHidden>()) object().add<ResetWhenHidden>();
 }
 
 void Animator::reset() {

@@ -25,11 +25,15 @@ inline constexpr int kVehicle = 16;
 inline constexpr int kTaskProbe = 17;  ///< The trigger that the player keeps while seated.
 inline constexpr int kTaskPoint = 18;  ///< The only thing that the task probe meets.
 inline constexpr int kAlly = 19;       ///< Soldiers on the player's side.
+inline constexpr int kBlow = 21;       ///< The player's fists and feet, which meet only people.
+inline constexpr int kLens = 22;       ///< The camera's trigger, which meets only water.
 inline constexpr int kClimbable = 23;  ///< Other structures that the rope reaches.
 inline constexpr int kEnemy = 29;      ///< Soldiers and zombies; aim assist pulls toward these.
 
 inline constexpr LayerMask kScenery = LayerMask::of({kDefault, kBuilding, kClimbable});
 inline constexpr LayerMask kGround = kScenery | LayerMask::of({kVehicle});
 inline constexpr LayerMask kCharacters = LayerMask::of({kPlayer, kPeople, kAlly, kEnemy});
+/// What stops the player's shots.
+inline constexpr LayerMask kShootable = kGround | LayerMask::of({kBall, kPeople, kEnemy});
 
 }  // namespace umber::layers

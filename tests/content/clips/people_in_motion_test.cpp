@@ -78,8 +78,8 @@ TEST_F(PeopleInMotion, PlantedFeetDoNotSlide) {
 TEST_F(PeopleInMotion, LocomotionGoesWhereTheStickPoints) {
     playLocomotion();
     for (float heading = -165; heading <= 180; heading += 15) {
-        animator.setFloat("Forward", std::cos(radians(heading)));
-        animator.setFloat("Turn", radians(heading));
+        animator.setFloat("Pace", 1);
+        animator.setFloat("Heading", heading);
         const Vec3 velocity = velocityOver(0.5f);
         EXPECT_NEAR(deltaAngle(heading, yawOf(velocity)), 0, 9) << heading;
         EXPECT_NEAR(length(velocity), clips::kRunSpeed, 0.7f) << heading;

@@ -9,14 +9,13 @@ class ThirdPersonUserControl;
 
 namespace umber::content {
 
-/// The gameplay camera's rig, with the PlayerCamera on its root. Build it before the player.
-Object& buildPlayerCamera();
-
 /// The player on foot, with every character's model, the guns and the fists. Other features add their components to
 /// the root that it returns.
-Object& buildPlayer(const Pose& start, Object& camera);
+Object& addPlayer(const Pose& start);
+/// Fills the control's gun slots.
+void addPlayerGuns(ThirdPersonUserControl& control);
 
-/// Fills the control's gun slots. Shots go where `camera` looks.
-void addPlayerGuns(ThirdPersonUserControl& control, Object& camera);
+/// The gameplay camera's rig, with the PlayerCamera on its root. The guns of `player` shoot where it looks.
+Object& addPlayerCamera(Object& player);
 
 }  // namespace umber::content

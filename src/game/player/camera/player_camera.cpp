@@ -56,7 +56,8 @@ void PlayerCamera::SetTarget(MainControls control, Ref<Object> followed) {
     hasNewTarget_ = hasNewTarget_ || followed != target || !IsPlayer;
     target = followed;
     playerRigid = bodyAbove(*target);
-    IsPlayer = control == MainControls::Player || control == MainControls::Parachute || control == MainControls::SkyDive;
+    IsPlayer =
+        control == MainControls::Player || control == MainControls::Parachute || control == MainControls::SkyDive;
     assistSpeed = 1;
     if (const auto preset = presetOf(control)) switchPreset(*preset);
     if (!IsPlayer) {

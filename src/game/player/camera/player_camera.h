@@ -33,7 +33,7 @@ public:
     DetailType DetailIndex = DetailType::Idle;
     bool IsPlayer = false;  ///< The target is on foot.
     Ref<Camera> cam;
-    Ref<Object> pivot;  ///< Between this object and `cam`.
+    Ref<Object> pivot;       ///< Between this object and `cam`.
     float restingPitch = 8;  ///< Degrees at which it first looks down on a new target on foot.
 
     float defaultFOV = 50;  ///< Degrees.

@@ -138,7 +138,8 @@ void ThirdPersonCharacter::updateFootwork(Vec3 move) {
     Animator& animator = *m_Animator;
     if (move != Vec3(0)) {
         const float turn = animator.getFloat("Pace") < kStandingPace ? 360 : kHeadingSpeed * time::delta();
-        const float heading = moveTowardsAngle(animator.getFloat("Heading"), yawOf(object().toLocalDirection(move)), turn);
+        const float heading =
+            moveTowardsAngle(animator.getFloat("Heading"), yawOf(object().toLocalDirection(move)), turn);
         animator.setFloat("Heading", deltaAngle(0, heading));
     }
     animator.setFloat("Pace", length(move), kPaceDampTime, time::delta());

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kExerciseExitZone = 10;
 constexpr float kStickSlack = 0.1f, kStickFull = 0.9f;
-constexpr float kFacingRate = 25;   ///< Share of the turn toward the camera made in a second.
+constexpr float kFacingRate = 25;    ///< Share of the turn toward the camera made in a second.
 constexpr float kHitGroundTime = 5;  ///< Seconds that the mark of a heavy landing stays behind.
 
 void attach(Object& object, Object& parent, Vec3 position = {}, Quat rotation = {}) {

@@ -15,9 +15,9 @@ class ThirdPersonUserControl;
 class GunAim : public Component {
 public:
     LayerMask targets;
-    float nearest = 5;     ///< Metres ahead of the player; anything closer is aimed at as if it were that far.
-    float farthest = 60;   ///< Metres.
-    float maxTwist = 70;   ///< Degrees between the hips and the line of fire.
+    float nearest = 5;       ///< Metres ahead of the player; anything closer is aimed at as if it were that far.
+    float farthest = 60;     ///< Metres.
+    float maxTwist = 70;     ///< Degrees between the hips and the line of fire.
     float gunHeight = 1.4f;  ///< Metres.
     float gunSide = 0.15f;   ///< Metres to the right.
 

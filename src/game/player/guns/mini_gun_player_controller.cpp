@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/graphics.h"
-#include "game/core/pools/pool.h"
+#include "game/core/effects/hit_marks.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/hud/game_ui.h"
@@ -19,10 +19,6 @@ namespace {
 constexpr float kReloadTime = 2;     ///< Seconds.
 constexpr float kBarrelSpeed = 500;  ///< Degrees a second.
 constexpr float kDamageSpread = 3;
-
-void leaveMark(const Template& effect, const RayHit& hit) {
-    if (Object* mark = PoolManager::Spawn(effect, hit.point, rotationOfMark(hit))) mark->setParent(hit.object.get());
-}
 
 }  // namespace
 
@@ -77,7 +73,8 @@ void MiniGunPlayerController::onStep() {
 }
 
 void MiniGunPlayerController::watchCrosshair() {
-    const auto hit = physics::raycast(mainCamera->position(), mainCamera->forward(), kInfinity, layer, Triggers::Ignore);
+    const auto hit =
+        physics::raycast(mainCamera->position(), mainCamera->forward(), kInfinity, layer, Triggers::Ignore);
     if (!hit) return;
     if (hit->object->hasTag("Enemy")) {
         autoFireDelay += 0.03f;
@@ -104,7 +101,8 @@ void MiniGunPlayerController::shoot() {
     Sound->playOneShot(fireSound);
     kick();
 
-    const auto hit = physics::raycast(mainCamera->position(), mainCamera->forward(), kInfinity, layer, Triggers::Ignore);
+    const auto hit =
+        physics::raycast(mainCamera->position(), mainCamera->forward(), kInfinity, layer, Triggers::Ignore);
     const Vec3 muzzle = spawnPoint->position();
     dummyBullet->object().setPose(muzzle, hit ? lookRotation(hit->point - muzzle) : mainCamera->rotation());
     dummyBullet->play();
@@ -119,12 +117,12 @@ void MiniGunPlayerController::strike(const RayHit& hit) {
         if (status) status->hp -= damage;
         GameUI::Instance->OnDamage(int(damage));
     } else if (victim.hasTag("Human")) {
-        leaveMark(humanHitEffect, hit);
+        spawnHitMark(humanHitEffect, hit.point, hit.normal, victim);
         if (status) status->OnDamage(damage, true);
         scare(victim);
         GameUI::Instance->OnDamage(int(damage));
     } else {
-        leaveMark(isCombatant(victim) ? humanHitEffect : defualtHitEffect, hit);
+        spawnHitMark(isCombatant(victim) ? humanHitEffect : defualtHitEffect, hit.point, hit.normal, victim);
     }
     if (isCombatant(victim)) hurtCombatant(victim, rng().range(damage - kDamageSpread, damage + kDamageSpread));
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "game/core/effects/hit_marks.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/world/ai/city/status_in_game.h"
@@ -78,7 +79,7 @@ void PistolPlayerController::strike(const RayHit& hit) {
         instantiate(robotHitEffect, hit.point);
     } else {
         const Template& effect = isPerson || isCombatant(victim) ? humanHitEffect : defualtHitEffect;
-        instantiate(effect, hit.point, rotationOfMark(hit)).setParent(&victim);
+        instantiate(effect, hit.point, hitMarkRotation(hit.normal)).setParent(&victim);
     }
     if (auto* status = victim.get<StatusInGame>(); status && (isMetal || isPerson)) status->hp -= kDamage;
     if (isPerson) scare(victim);

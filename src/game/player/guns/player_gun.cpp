@@ -4,7 +4,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
-#include "engine/physics/physics.h"
 #include "engine/ui/graphics.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/profile/stats_manager.h"
@@ -68,10 +67,6 @@ void PlayerGun::regrip() const {
     if (GlobalConstant::isShootControlOn) parent->ikActive = true;
 }
 
-Quat rotationOfMark(const RayHit& hit) {
-    return fromToRotation(kUp, hit.normal) * euler(0, float(rng().intBelow(-90, 90)), 0);
-}
-
 bool isCombatant(const Object& object) {
     return object.get<AI>() || object.get<AICustomControl>();
 }
@@ -80,8 +75,9 @@ void hurtCombatant(Object& victim, float value) {
     if (!isCombatant(victim)) return;
     GameUI::Instance->OnDamage(int(value));
     if (auto* soldier = victim.get<AI>()) {
-        soldier->TakeDamage(
-            {.value = value, .info = StatsManager::Instance->playerInfo, .enemy = GameController::Instance->MainPlayer});
+        soldier->TakeDamage({.value = value,
+                             .info = StatsManager::Instance->playerInfo,
+                             .enemy = GameController::Instance->MainPlayer});
     } else {
         victim.require<AICustomControl>().OnDamage(value);
     }

@@ -58,8 +58,6 @@ protected:
     Ref<Animator> anim;  ///< The player's.
 };
 
-/// Upright on the surface that was hit, and turned about that at random.
-Quat rotationOfMark(const RayHit& hit);
 /// Whether it is a soldier or a zombie.
 bool isCombatant(const Object& object);
 /// Hurts a soldier or a zombie in the player's name and shows by how much. Anything else is left alone.

@@ -10,9 +10,9 @@ namespace umber {
 /// and a dance at the places tagged for them.
 class TriggerContoller : public Component {
 public:
-    std::vector<AudioClipPtr> clips;       ///< For a blow from behind.
-    std::vector<AudioClipPtr> frontClips;  ///< For one from the front.
-    Template hitEffect;                    ///< Optional; pooled.
+    std::vector<AudioClipPtr> clips;          ///< For a blow from behind.
+    std::vector<AudioClipPtr> frontClips;     ///< For one from the front.
+    Template hitEffect;                       ///< Optional; pooled.
     Ref<Object> rTCSwitchBtn, heliSwitchBtn;  ///< Optional.
 
     void onTriggerEnter(Collider& other) override;

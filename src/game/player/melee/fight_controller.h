@@ -14,10 +14,10 @@ class Collider;
 class FightController : public Component {
 public:
     std::vector<AudioClipPtr> punchSound, kickSound;
-    Ref<Collider> KickCollider;            ///< The shown model's own takes its place, if it has one.
-    std::vector<Ref<Collider>> fists;      ///< On for the length of a punch.
+    Ref<Collider> KickCollider;                    ///< The shown model's own takes its place, if it has one.
+    std::vector<Ref<Collider>> fists;              ///< On for the length of a punch.
     std::vector<int> kickAnimStateSequence{0, 1};  ///< The kicks to choose from.
-    bool isPress = false;                  ///< A blow is under way.
+    bool isPress = false;                          ///< A blow is under way.
 
 private:
     void onStart() override;
