@@ -96,7 +96,7 @@ void addOverlays(PlayerCamera& camera) {
     using namespace ui;
     constexpr float kScopeSize = 1080, kShutterSize = 4000;  // Canvas units.
     static const TexturePtr reticle = scopePicture();
-    const auto pane = [](Color color) { return box({.color = color}).blocksTouches(false); };
+    const auto pane = [](Color color) { return box({.fill = color}).blocksTouches(false); };
 
     const Builder screen = canvas("Lens", -10);
     camera.waterImage = screen.add(pane(palette::kSea.withAlpha(0.5f)).named("Underwater").fullScreen().hidden());
