@@ -23,6 +23,8 @@ constexpr Limit kLimits[] = {
     {kPickUp, kScenery | LayerMask::of({kPlayer, kAlly, kEnemy})},
     {kProjectile, LayerMask::except({kProjectile, kBoundary})},
     {kSensor, LayerMask::of({kPlayer, kAlly, kEnemy})},
+    {kBlow, LayerMask::of({kPeople, kEnemy})},
+    {kLens, LayerMask::of({kWater})},
     {kTaskProbe, LayerMask::of({kTaskPoint})},
     {kTaskPoint, LayerMask::of({kTaskProbe, kPlayer, kVehicle})},
 };

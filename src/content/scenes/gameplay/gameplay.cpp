@@ -50,8 +50,8 @@ void Gameplay::run(Mode& mode) const {
 Gameplay buildGameplayCore(const MatchSetup& setup) {
     auto& host = Object::create("GameController").add<GameController>();
     Object::create("PoolManager").add<PoolManager>();
-    Object& camera = buildPlayerCamera();
-    Object& player = buildPlayer(setup.start, camera);
+    Object& player = addPlayer(setup.start);
+    Object& camera = addPlayerCamera(player);
     const Gameplay scene{setup, host, player, camera, buildHud(camera)};
 
     host.gameMode = setup.gameMode;
