@@ -6,6 +6,7 @@
 #include "engine/device/wall_clock.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_system.h"
+#include "fight.h"
 #include "game_state.h"
 #include "gestures.h"
 #include "script.h"
@@ -97,6 +98,7 @@ constexpr Command kCommands[] = {
     {"look", [](Session& s, Words& w) { look(s, takePair(w)); }},
     {"key", holdKey},
     {"monkey", [](Session& s, Words& w) { monkey(s, w.number()); }},
+    {"fight", [](Session& s, Words& w) { fight(s, w.number()); }},
 
     {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},
     {"face", [](Session& s, Words& w) { face(w.text()), s.runFrame(); }},
