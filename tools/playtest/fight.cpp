@@ -28,7 +28,7 @@ constexpr float kPunchRange = 1.8f;   ///< Metres.
 constexpr float kOnTarget = 5;        ///< Degrees of aim within which the trigger is pulled.
 constexpr int kStepFrames = 2;        ///< Frames between two looks at the battle.
 constexpr float kRouteAge = 0.5f;     ///< Seconds for which a route to the enemy is followed before it is planned again.
-constexpr float kGiveUp = 1.5f;       ///< Seconds without a control to fight with, after which the fight is over.
+constexpr float kGiveUp = 7;          ///< Seconds without a control to fight with (a respawn takes 5), after which it is over.
 const std::string kTrigger = "the fire button";
 
 struct Foe {
@@ -77,7 +77,8 @@ public:
 
     /// False once there is nothing left to fight with.
     bool act() {
-        dismissAmmoPanel();
+        if (findReachable("btnEndNext") || findReachable("btnWaveContinue")) return false;
+        answerDialogs();
         const Ref<Object> player = GameController::Instance ? GameController::Instance->MainPlayer : nullptr;
         const auto fire = findReachable("Fire");
         const auto punch = findReachable("Punch");
@@ -198,8 +199,11 @@ private:
         tap(session_, "Reload");
     }
 
-    void dismissAmmoPanel() {
-        if (findReachable("btnWatchVideo") && isVisible("AmmoOutPanel")) tap(session_, "btnWatchVideo");
+    /// Says yes to the videos that pick-ups and the empty gun offer, collects what they give, and turns down a break.
+    void answerDialogs() {
+        if (isVisible("AmmoOutPanel") && findReachable("btnWatchVideo")) return tap(session_, "btnWatchVideo");
+        for (const char* yes : {"btnYes", "COLLECT", "btnCloseBreak"})
+            if (findReachable(yes)) return letGo(), tap(session_, yes);
     }
 
     Session& session_;

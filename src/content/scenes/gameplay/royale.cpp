@@ -246,8 +246,8 @@ void addRoyale(const Gameplay& scene) {
     addRoyaleEnd(scene.hud);
     addSpectatePanel(scene.hud);
     keepDiveControlsAtTheJump(scene.hud);
-    // The gun comes out while the player is still aboard, so he lands armed.
-    scene.host.startWeapon = 0;
+    // The player lands with the gun in hand and the counters up.
+    mode.playerLanded.subscribe(mode, &BattleRoyale::ActivePlayerControl);
     scene.run(mode);
 }
 

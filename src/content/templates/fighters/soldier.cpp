@@ -51,7 +51,7 @@ const BotGun kGuns[] = {
 Template sparks() {
     return {"BotHitSparks", [](Object& root) {
                 effects::addImpact(root);
-                root.add<waitAndDestroy>(1.5f, true);
+                root.add<waitAndDestroy>(1.5f);
             }};
 }
 
@@ -106,8 +106,10 @@ void addEffects(AI& bot) {
     flash.hide();
     bot.muzzel = flash;
     bot.dummyBullet = effects::addTracer(bot.object()).require<ParticleSystem>();
-    bot.defualtHitEffect = sparks();
-    bot.humanHitEffect = blood();
+    // One template each, so that all bots share one pool of marks.
+    static const Template kSparks = sparks(), kBlood = blood();
+    bot.defualtHitEffect = kSparks;
+    bot.humanHitEffect = kBlood;
     bot.audioSource = bot.require<AudioSource>();
 }
 

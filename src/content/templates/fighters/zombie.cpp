@@ -24,7 +24,7 @@ constexpr float kFistDamage = 90;  ///< The player loses a twentieth of it.
 Template scratch() {
     return {"ZombieScratch", [](Object& root) {
                 effects::addBlood(root);
-                root.add<waitAndDestroy>(1.2f, true);
+                root.add<waitAndDestroy>(1.2f);
             }};
 }
 
@@ -54,7 +54,8 @@ AICustomControl& addZombie(Object& parent, int model, std::string name) {
         fist.add<SphereCollider>(kFistReach).setTrigger(true);
         auto& damage = fist.add<FistDamage>();
         damage.damage = kFistDamage;
-        damage.hitEffect = scratch();
+        static const Template kScratch = scratch();
+        damage.hitEffect = kScratch;
         zombie.FistDamage.push_back(fist);
     }
     return zombie;
