@@ -80,6 +80,7 @@ void buildGameplay() {
         case Match::Zombies: addZombies(scene); break;
         default: break;
     }
+    addLoot(scene);
     addPickUps(scene);
 }
 
