@@ -9,6 +9,8 @@ namespace umber::content {
 void addPlayerHealth(const Gameplay& scene);
 void addPet(const Gameplay& scene);
 void addPickUps(const Gameplay& scene);
+/// The pool and target finder that launchers share, the camera's shaker, and in the hub a test range.
+void addWeapons(const Gameplay& scene);
 
 // The fighting modes, each of which runs the match that it builds.
 void addRoyale(const Gameplay& scene);

@@ -82,6 +82,7 @@ void buildGameplay() {
     }
     addLoot(scene);
     addPickUps(scene);
+    addWeapons(scene);
 }
 
 }  // namespace umber::content
