@@ -74,6 +74,7 @@ Gameplay buildGameplayCore(const MatchSetup& setup) {
 void buildGameplay() {
     const Gameplay scene = buildGameplayCore(matchSetup(GlobalConstant::Mode));
     addPickUps(scene);
+    addVehicles(scene);
 }
 
 }  // namespace umber::content
