@@ -19,5 +19,7 @@ void addArena(const Gameplay& scene);
 void addZombies(const Gameplay& scene);
 /// The loot boxes on the map and the pick-ups that they and fallen bots give.
 void addLoot(const Gameplay& scene);
+/// The player's way into vehicles, and the vehicles that stand about the map for him.
+void addVehicles(const Gameplay& scene);
 
 }  // namespace umber::content

@@ -83,6 +83,7 @@ void buildGameplay() {
     addLoot(scene);
     addPickUps(scene);
     addWeapons(scene);
+    addVehicles(scene);
 }
 
 }  // namespace umber::content
