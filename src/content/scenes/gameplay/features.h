@@ -10,4 +10,12 @@ void addPlayerHealth(const Gameplay& scene);
 void addPet(const Gameplay& scene);
 void addPickUps(const Gameplay& scene);
 
+// The fighting modes, each of which runs the match that it builds.
+void addRoyale(const Gameplay& scene);
+void addDeathmatch(const Gameplay& scene);
+void addArena(const Gameplay& scene);
+void addZombies(const Gameplay& scene);
+/// The loot boxes on the map and the pick-ups that they and fallen bots give.
+void addLoot(const Gameplay& scene);
+
 }  // namespace umber::content
