@@ -11,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "game/core/props/prop_motions.h"
+#include "game/core/props/scene_culling.h"
 #include "game/core/props/surface_effects.h"
 
 namespace umber::content {
@@ -134,8 +135,8 @@ void addLooseProps(Object& parent, Vec3 center) {
     for (int i = 0; i < 6; ++i) {
         Object& prop = group.addChild("Cone", {(i - 2.5f) * 1.6f, 0, (i % 2) * 0.8f});
         prop.setTag("Props");
-        for (const MeshPtr& mesh : {cone.body, cone.detail})
-            if (mesh) prop.addChild("Mesh").add<MeshRenderer>(mesh, material);
+        // Mesh and collider on one object, so that whatever culls the dressing by its colliders finds the mesh.
+        prop.add<MeshRenderer>(cone.detail ? cone.detail : cone.body, material);
         prop.add<BoxCollider>(Vec3(0.4f, 0.7f, 0.4f), Vec3(0, 0.35f, 0));
     }
     Object& knockDown = group.addChild("KnockDown");
@@ -155,6 +156,11 @@ void addCityPieces(Object& root) {
     addFailingLamp(pieces, pad + Vec3(17, 8.6f, -12));
     const Pose club = plan.door(Venue::Club);
     addNeonSign(pieces, club.transformPoint({-3.2f, 0, -1.2f}), yawOf(club.rotation * kForward));
+
+    // Each piece is drawn only while it is more than a sliver of the screen.
+    auto& detail = pieces.add<LodImplementation>();
+    detail.screenRelatedHieght = 0.015f;
+    detail.GenerateLods();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace umber::content {
 void addPlayerHealth(const Gameplay& scene);
 void addPet(const Gameplay& scene);
 void addPickUps(const Gameplay& scene);
+/// The rating prompt, the pools that the scene keeps itself and the screen fader.
+void addMatchServices(const Gameplay& scene);
 
 // The fighting modes, each of which runs the match that it builds.
 void addRoyale(const Gameplay& scene);

@@ -81,6 +81,7 @@ void buildGameplay() {
         default: break;
     }
     addPickUps(scene);
+    addMatchServices(scene);
 }
 
 }  // namespace umber::content
