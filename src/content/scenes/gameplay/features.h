@@ -11,6 +11,8 @@ void addPet(const Gameplay& scene);
 void addPickUps(const Gameplay& scene);
 /// The pool and target finder that launchers share, the camera's shaker, and in the hub a test range.
 void addWeapons(const Gameplay& scene);
+/// The rating prompt, the pools that the scene keeps itself and the screen fader.
+void addMatchServices(const Gameplay& scene);
 
 // The fighting modes, each of which runs the match that it builds.
 void addRoyale(const Gameplay& scene);

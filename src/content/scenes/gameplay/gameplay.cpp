@@ -84,6 +84,7 @@ void buildGameplay() {
     addPickUps(scene);
     addWeapons(scene);
     addVehicles(scene);
+    addMatchServices(scene);
 }
 
 }  // namespace umber::content
