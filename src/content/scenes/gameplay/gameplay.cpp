@@ -82,6 +82,9 @@ void buildGameplay() {
     }
     addLoot(scene);
     addPickUps(scene);
+    addWeapons(scene);
+    addVehicles(scene);
+    addMatchServices(scene);
 }
 
 }  // namespace umber::content
