@@ -127,11 +127,11 @@ void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
 }
 
 template <class Screen>
-Screen& addTeamEndScreen(const Hud& hud, std::string name) {
-    const Builder holder = hud.screens.add(layer(name));
+Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
+    const Builder holder = hud.screens.add(layer(name)).hidden(!counters);
     auto& screen = holder.attach<Screen>();
     // Under the HUD's two counters, which show the enemy's score and then the player's side's.
-    hud.objective.add(row({hudText("ENEMY:", 30).color(kBad).bind(screen.enemyTeam),
+    (counters ? hud.objective : holder).add(row({hudText("ENEMY:", 30).color(kBad).bind(screen.enemyTeam),
                            hudText("YOU:", 30).color(kInfo).bind(screen.playerTeam)})
                           .named(name + "Labels")
                           .gap(160));
@@ -156,9 +156,9 @@ Screen& addTeamEndScreen(const Hud& hud, std::string name) {
     return screen;
 }
 
-template DeathMatchUI& addTeamEndScreen<DeathMatchUI>(const Hud&, std::string);
-template ShootingArenaUI& addTeamEndScreen<ShootingArenaUI>(const Hud&, std::string);
-template ZombiesWorldUI& addTeamEndScreen<ZombiesWorldUI>(const Hud&, std::string);
+template DeathMatchUI& addTeamEndScreen<DeathMatchUI>(const Hud&, std::string, bool);
+template ShootingArenaUI& addTeamEndScreen<ShootingArenaUI>(const Hud&, std::string, bool);
+template ZombiesWorldUI& addTeamEndScreen<ZombiesWorldUI>(const Hud&, std::string, bool);
 
 LevelEnd& addWaveEnd(const Hud& hud) {
     const Builder panel = hud.screens.add(modal("WaveEndPanel", "WAVE CLEARED").hidden());
