@@ -1,5 +1,7 @@
+#include "content/maps/island/island_layout.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/stats_manager.h"
+#include "game/player/gadgets/sky_diving_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/battle_royale.h"
@@ -114,6 +116,29 @@ TEST_F(Royale, TheEndScreenListsThePlayerOnceAndShowsOnlyFilledRows) {
     EXPECT_FALSE(end.third->isActive());
     end.Show(true);
     EXPECT_EQ(end.maxPlayers->text(), "/2") << "showing it again lists the player only once";
+}
+
+TEST_F(Royale, TheDiveHaltsAtAHundredMetresAndLandsTheParachuteOnItsFeet) {
+    SkyDivingController& dive = *SkyDivingController::instance;
+    Object& player = *host().MainPlayer;
+    const auto height = [&] { return player.position().y - content::island::groundHeight({player.position().x, player.position().z}); };
+    jump();
+    EXPECT_TRUE(GlobalConstant::isSkyDiving) << "what was measured aboard must not end the fall";
+    EXPECT_FALSE(dive.openInventry->isActive());
+    ASSERT_TRUE(runUntil([&] { return dive.openInventry->isActive(); }, 20));
+    EXPECT_LT(height(), 100);
+    EXPECT_GT(height(), 97);
+    runFor(1);
+    EXPECT_GT(height(), 97) << "it hangs there until a way down is chosen";
+
+    dive.OnOpenParachute();
+    EXPECT_FALSE(dive.openInventry->isActive());
+    ASSERT_TRUE(runUntil([&] { return !dive.isStartDiving; }, 30));
+    EXPECT_LT(height(), 3);
+    ASSERT_TRUE(runUntil([&] { return royale().shrinkZone->isActive(); }, 2));
+    EXPECT_FALSE(GlobalConstant::isParachute);
+    const Object* onFoot = findByName("PlayerSet");
+    ASSERT_NE(onFoot, nullptr) << "the HUD is back on foot";
 }
 
 }  // namespace

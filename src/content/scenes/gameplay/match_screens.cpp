@@ -115,12 +115,8 @@ void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
     const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kCenter, {0, -60}).hidden();
     panel.with({
         hudText("CHOOSE YOUR WAY DOWN", 48),
-        row({
-            button("btnParachute", "PARACHUTE", Style::Primary).onClick(dive, &SkyDivingController::OnOpenParachute),
-            videoButton("btnDiveGlider", "GLIDER").onClick(dive, &SkyDivingController::ActiveControl, 4),
-            videoButton("btnDiveGyro", "GYROO").onClick(dive, &SkyDivingController::ActiveControl, 0),
-        })
-            .gap(24),
+        // The gadgets that the dive can also offer for a video have no way down of their own yet.
+        button("btnParachute", "PARACHUTE", Style::Primary).onClick(dive, &SkyDivingController::OnOpenParachute),
     });
     hud.set(MainControls::SkyDive).add(panel);
     dive.openInventry = panel;
