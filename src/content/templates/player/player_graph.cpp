@@ -5,9 +5,10 @@
 #include "content/clips/locomotion.h"
 #include "content/clips/movement_clips.h"
 #include "content/sounds/sounds.h"
+#include "content/templates/vehicles/rider_states.h"
 #include "engine/audio/audio_source.h"
-#include "game/player/health/health_controller.h"
 #include "game/player/control/third_person_user_control.h"
+#include "game/player/health/health_controller.h"
 
 namespace umber::content {
 namespace {
@@ -65,6 +66,7 @@ Controller buildController() {
     addLandingEffects(base);
     addBlows(base);
     addPastimes(base);
+    addRiderStates(base);
     addDeath(base);
     addGunLayers(graph);
     return graph.build();

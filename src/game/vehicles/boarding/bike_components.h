@@ -5,6 +5,7 @@
 namespace umber {
 
 class AIVehicle;
+class BikeControl_Tov;
 class BoxCollider;
 class StatusInGame;
 

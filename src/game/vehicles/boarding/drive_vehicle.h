@@ -81,46 +81,35 @@ public:
 private:
     void onStart() override;
     void onFrame() override;
-    void onDisable() override;
 
-    bool isAboard() const;
-    void takeCar(CarComponents& car);
-    void takeBike(BikeComponents& bike);
-    /// Puts him back on foot at once, whatever he was doing with a vehicle.
-    void abandonVehicle();
-    void standUpright();
+    void takeCar(Object& root, CarComponents& car);
+    void takeBike(Object& root, BikeComponents& bike);
     void setHeadLook(bool looks);
+    void standUpright();
     void stowRope();
+    /// "P_Vehicle" while he drives it, "Vehicle" otherwise; a mission's own tag is left alone.
     void tagVehicle(bool players);
     void returnControl();
-    /// `rate` is the share of the way covered in a second.
-    Routine glideTo(Ref<Object> target, float rate, Ref<Object> liftedDoor = {});
-
-    void _GetinCar();
-    void approachDoor();
-    void openDoor(float progress);
-    void climbIn(float progress);
-    void shutDoor(float progress);
-    void sit();
-    void climbOut(float progress);
-    void leaveCar(float progress);
-    void enterStep(PlayerCarStatus step);
-    void startAtDoor();
-    /// True on arrival.
+    float progress() const;
+    void restartPose(float carStatus);
+    /// True on arrival, tested on the pose just computed.
     bool walkTo(const Object& target);
     void swingDoor(float yaw, float degreesPerSecond);
-    RigidBody& carBody() const;
+    void setCarKinematic(bool kinematic);
+    void boardedCarFromAI();
+    void _GetinCar();
+    void enterStep(PlayerCarStatus step);
+    /// `rate` is the share of the way covered in a second.
+    Routine glideTo(Ref<Object> target, float rate);
     Routine GetInCar();
     Routine GetOutCar();
 
     void GetinBike();
-    void leaveSaddle();
     Routine GetInBike();
     Routine GetOutBike();
 
     Routine GetInHelicopter();
     Routine GetOutHelicopter();
-    void releaseHelicopter();
 
     Ref<Animator> m_Animator;
     Ref<VehicleControl> m_VehicleControl;
@@ -128,7 +117,7 @@ private:
     Ref<Object> handleTrigger, door, sitPoint;
     Ref<Object> TopParent;  ///< The root of the vehicle that is tagged as his.
     bool helicopterMoveRunning_ = false;
-    bool fellAboard_ = false;
+    bool wasAIDriven_ = false;  ///< The bike being mounted had a driver when the mount began.
 };
 
 }  // namespace umber

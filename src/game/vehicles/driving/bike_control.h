@@ -70,6 +70,7 @@ public:
     bool grounded = false;
     float MotorRotation = 0;  ///< Degrees of lean.
     float Wheelie = 0;        ///< Degrees.
+    float flipRotate = 0;     ///< 180 while it lies on its back.
 
     void onCollisionEnter(const Collision&) override;
 

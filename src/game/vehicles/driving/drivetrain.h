@@ -47,7 +47,8 @@ struct WheelComponent {
     float rotation2 = 0;  ///< Degrees by which the model is steered.
     float maxSteer = 0;
     bool drive = false;
-    float pos_y = 0;  ///< The top of the travel.
+    float pos_y = 0;         ///< The top of the travel.
+    float heldRotation = 0;  ///< The spin angle that a locked wheel keeps.
 };
 
 /// The engine, gearbox, brakes and nitro tank of bikes and cars. Its rates are per physics step.
@@ -107,7 +108,13 @@ protected:
     void driveWheels(std::span<WheelComponent> wheels, float revs);
     float narrowedLock(const WheelComponent& wheel) const;
     void soundEngine(AudioSource* engine) const;
+    /// A lamp's glow runs 0..8.
     static void setGlow(Light& light, float intensity);
+    static float glowOf(const Light& light);
+    /// Starts the run if need be; null is ignored.
+    static void emitFrom(ParticleSystem* particles, bool on);
+    /// Moves the lamps' glow by `rate` of the way, or by at most `step`, toward `target`.
+    static void fadeLamps(std::span<const Ref<Light>> lamps, float target, float rate, float step = 0);
 
     Ref<AIVehicle> AIVScript;
     Ref<RigidBody> myRigidbody;

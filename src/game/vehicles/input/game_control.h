@@ -46,9 +46,10 @@ public:
     void GetInVehicle();
     void GetOutVehicle() { wishToDrive(false); }
 
-private:
+    /// A video that buys the allowance for one kind of vehicle.
     struct Offer;
 
+private:
     void onWake() override;
     void onFrame() override;
 
