@@ -2,6 +2,7 @@
 #include "game/core/layers.h"
 #include "game/core/profile/data.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/launchers/camera_effects.h"
 #include "game/player/launchers/damage.h"
 #include "game/player/launchers/weapon_controller.h"
 #include "game/player/launchers/weapon_launcher.h"
@@ -94,6 +95,22 @@ TEST_F(Launchers, ATargetDiesOnceAndAPooledOneComesBackWhole) {
 
     EXPECT_EQ(&WeaponSystem::spawn(target, {}, {}), &barrel);
     EXPECT_EQ(barrel.require<DamageManager>().HP, 40);
+}
+
+TEST_F(Launchers, AJoltShakesTheLensNearItAndDiesAway) {
+    CameraEffects::Shake({0, 5, 0}, {});  // nobody to feel it yet
+    Object& lens = build("Lens", [](Object& root) { root.add<CameraShaker>(); });
+    runFrames();
+    auto& shaker = lens.require<CameraShaker>();
+    float strongest = 0;
+    CameraEffects::Shake({0, 5, 0}, {0, 0, 10});
+    for (int frame = 0; frame < 10; ++frame, runFrames()) strongest = std::max(strongest, length(lens.localPosition()));
+    EXPECT_GT(strongest, 0.1f);
+    runFor(2);
+    EXPECT_LT(length(lens.localPosition()), 0.01f);
+
+    CameraEffects::Shake({0, 5, 0}, {0, 0, shaker.MaxDistance + 1});
+    for (int frame = 0; frame < 10; ++frame, runFrames()) EXPECT_LT(length(lens.localPosition()), 1e-4f);
 }
 
 struct Bullets : Launchers {
