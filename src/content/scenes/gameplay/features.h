@@ -9,7 +9,8 @@ namespace umber::content {
 void addPlayerHealth(const Gameplay& scene);
 void addPet(const Gameplay& scene);
 void addPickUps(const Gameplay& scene);
-/// The pool and target finder that launchers share, the camera's shaker, and in the hub a test range.
+/// The pool and target finder that launchers share, the camera's shaker, and in the hub a test range with a gun-shop
+/// point and a dance spot beside it.
 void addWeapons(const Gameplay& scene);
 /// The rating prompt, the pools that the scene keeps itself and the screen fader.
 void addMatchServices(const Gameplay& scene);
