@@ -90,7 +90,7 @@ void addCityVehicles(const Gameplay& scene) {
     const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
     place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)});
     place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
-    addHelicopterOnPad(city.helipad, 0);
+    addHelicopterOnPad(city.helipad, 90);
 }
 
 void addResortVehicles() {

@@ -234,6 +234,8 @@ void HelicopterController::ShowIndicator(Ref<Object> target, bool forced) {
 
 void HelicopterUI::OutHeliButton(bool onGround) {
     if (MoveControlButtons) MoveControlButtons->setActive(!onGround);
+    // Leaving is offered only on the ground: in the air it would drop him from the door.
+    if (outButton) outButton->setActive(onGround);
     if (ViewContainer) ViewContainer->show();
 }
 
