@@ -74,6 +74,7 @@ void CheckpointController::makeCurrent(Checkpoint* next) {
 
 void CheckpointController::activated() {
     ++CheckpointId;
+    log::debug("Checkpoint {} of {} passed", CheckpointId, CheckpointsList.size());
     makeCurrent(CheckpointId < int(CheckpointsList.size()) ? CheckpointsList[CheckpointId].get() : nullptr);
     if (!CurrentCheckpoint && Arrow) Arrow->object().hide();
 }
