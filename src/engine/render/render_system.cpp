@@ -1,7 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <GLES3/gl3.h>
-#include <unistd.h>
+#include <optional>
 
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/light.h"
@@ -20,23 +20,31 @@ constexpr int kSamples = 4;
 
 RenderSystem* instance = nullptr;
 
+/// What a chip that says nothing of its memory is taken to have: enough for the highest level.
+constexpr int kUnreportedGraphicsMemoryMb = 8192;
+
 std::string driverText(GLenum name) {
     const GLubyte* text = glGetString(name);
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
 int measureGraphicsMemoryMb(const std::string& renderer) {
-    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"}) {
-        if (renderer.find(software) != std::string::npos) return 0;
-    }
-    if (driverText(GL_EXTENSIONS).find("GL_NVX_gpu_memory_info") != std::string::npos) {
+    const std::string extensions = driverText(GL_EXTENSIONS);
+    std::optional<int> kilobytes;
+    if (extensions.find("GL_NVX_gpu_memory_info") != std::string::npos) {
         constexpr GLenum kDedicatedKilobytes = 0x9047;
-        GLint kilobytes = 0;
-        glGetIntegerv(kDedicatedKilobytes, &kilobytes);
-        return kilobytes / 1024;
+        GLint value = 0;
+        glGetIntegerv(kDedicatedKilobytes, &value);
+        kilobytes = value;
+    } else if (extensions.find("GL_ATI_meminfo") != std::string::npos) {
+        constexpr GLenum kFreeTextureMemory = 0x87FC;
+        GLint free[4] = {};
+        glGetIntegerv(kFreeTextureMemory, free);
+        kilobytes = free[0];
     }
-    // OpenGL ES has no query of its own. Most chips that run it may take up to half of the system's memory.
-    return int(sysconf(_SC_PHYS_PAGES) / 2 * sysconf(_SC_PAGE_SIZE) >> 20);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return graphicsMemoryMbOf(renderer, kilobytes && *kilobytes > 0 ? std::optional(*kilobytes / 1024) : std::nullopt);
 }
 
 ShadowAtlas* aimedShadowsOf(const Camera& camera, const View& view, const Atmosphere& atmosphere) {
@@ -52,6 +60,13 @@ ShadowAtlas* aimedShadowsOf(const Camera& camera, const View& view, const Atmosp
 }
 
 }  // namespace
+
+int graphicsMemoryMbOf(std::string_view renderer, std::optional<int> reportedMb) {
+    // A rasteriser on the processor shares the processor's memory, but every pixel costs it dearly.
+    for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(software) != renderer.npos) return 0;
+    return reportedMb.value_or(kUnreportedGraphicsMemoryMb);
+}
 
 struct RenderSystem::Passes {
     explicit Passes(bool windowed) : context(windowed ? nullptr : std::make_unique<OffscreenContext>()) {}

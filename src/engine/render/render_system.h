@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/gl.h"
 
@@ -40,7 +42,7 @@ public:
     SurfacePass& surfaces();
     /// As the driver gives it; empty without a window.
     const std::string& rendererName() const { return rendererName_; }
-    /// 0 without a window and on a software rasteriser, which therefore both get the lowest quality level.
+    /// 0 without a window and on a software rasteriser, which therefore both get the lowest quality level; see below.
     int graphicsMemoryMb() const { return graphicsMemoryMb_; }
 
 private:
@@ -56,6 +58,10 @@ private:
     int graphicsMemoryMb_ = 0;
     gl::DrawCounts counts_;
 };
+
+/// The graphics memory to report for a driver, given what it says of its own memory, if anything: none for a software
+/// rasteriser, and plenty for a chip that gives no figure.
+int graphicsMemoryMbOf(std::string_view renderer, std::optional<int> reportedMb);
 
 /// The engine's render system.
 RenderSystem& graphics();

@@ -124,6 +124,23 @@ TEST_F(Downloads, TheListKeepsOtherGamesWhoseIconsArrive) {
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("Broken"), HasSubstr("Local")));
 }
 
+TEST_F(Downloads, AGameWhoseIconHangsOrIsRedirectedIsDroppedAndTheRestGoOn) {
+    const std::string feed = game("Hung", server.url("/hang")) + game("Moved", server.url("/to-file")) +
+                             game("Kept", goodIcon());
+    Object& root = build("MoreGames", [&](Object& o) {
+        auto& games = o.add<MoreGames>();
+        games.URL = server.serve("/feed", "<MoreGames>" + feed + "</MoreGames>");
+        games.timeout = 0.5f;
+    });
+    runFrames(3);
+    EXPECT_FALSE(MoreGames::Instance->isFinished()) << "the frames go on while an icon is awaited";
+    finishDownloads();
+    ASSERT_TRUE(MoreGames::Instance->IsReady());
+    EXPECT_EQ(MoreGames::Instance->GetGame(0).Name, "Kept");
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("Hung"), HasSubstr("Moved")));
+    destroyNow(root);
+}
+
 TEST_F(Downloads, AFaultyFeedGivesNoList) {
     for (const char* feed : {"<MoreGames><Game>", "<MoreGames><Game><Name>A</Name></Game></MoreGames>"}) {
         Object& root = build("MoreGames", [&](Object& o) { o.add<MoreGames>().URL = server.serve("/feed", feed); });

@@ -73,8 +73,18 @@ Gameplay buildGameplayCore(const MatchSetup& setup) {
 
 void buildGameplay() {
     const Gameplay scene = buildGameplayCore(matchSetup(GlobalConstant::Mode));
+    switch (scene.match) {
+        case Match::Royale: addRoyale(scene); break;
+        case Match::Deathmatch: addDeathmatch(scene); break;
+        case Match::Arena: addArena(scene); break;
+        case Match::Zombies: addZombies(scene); break;
+        default: break;
+    }
+    addLoot(scene);
     addPickUps(scene);
+    addWeapons(scene);
     addVehicles(scene);
+    addMatchServices(scene);
 }
 
 }  // namespace umber::content

@@ -27,6 +27,22 @@ Builder noInternetPanel() {
     });
 }
 
+bool hasScreen(const CanvasManager& manager, ScreenType type) {
+    return std::ranges::any_of(manager.screens, [type](const CanvasManager::Screen& screen) { return screen.Type == type; });
+}
+
+/// A button whose screen this build has not got would leave the player before an empty menu, so it stays away.
+void leaveOutMissingScreens(const Builder& root, const CanvasManager& manager) {
+    constexpr std::pair<ScreenType, const char*> kOpeners[] = {
+        {ScreenType::Inventory, "btnInventory"},     {ScreenType::Skins, "btnSkins"},
+        {ScreenType::Store, "btnStore"},             {ScreenType::SpinWheel, "btnSpinWheel"},
+        {ScreenType::Achievement, "btnAchievements"}, {ScreenType::Stats, "btnStats"},
+    };
+    for (const auto& [type, name] : kOpeners)
+        if (!hasScreen(manager, type))
+            if (Object* button = root.object().findDescendant(name)) button->hide();
+}
+
 }  // namespace
 
 Builder MainMenu::add(ScreenType type, Builder screen) const {
@@ -37,6 +53,13 @@ Builder MainMenu::add(ScreenType type, Builder screen) const {
 
 Builder MainMenu::back() const {
     return backButton().onClick(manager, &CanvasManager::OnBack);
+}
+
+// Back from the modes goes to the armoury; without one it goes home rather than to an empty menu.
+Builder MainMenu::backFromModes() const {
+    return backButton().onClick(manager, [&manager = manager] {
+        hasScreen(manager, ScreenType::Inventory) ? manager.OnBack() : manager.OnMain();
+    });
 }
 
 void buildMainMenu() {
@@ -54,6 +77,7 @@ void buildMainMenu() {
 
     menu.manager.Message = addMessageBox(root, "MessageBox");
     menu.manager.internet = root.add(noInternetPanel());
+    leaveOutMissingScreens(root, menu.manager);
     SoundManger::instance->MainMenuSound();
 }
 

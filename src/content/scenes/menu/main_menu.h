@@ -16,6 +16,8 @@ struct MainMenu {
     ui::Builder add(CanvasManager::ScreenType type, ui::Builder screen) const;
     /// One that calls CanvasManager::OnBack.
     ui::Builder back() const;
+    /// The way back from the mode screen.
+    ui::Builder backFromModes() const;
 };
 
 /// The lit 3D set behind the screens, and the camera that sees nothing else.

@@ -35,7 +35,7 @@ void addModeScreen(const MainMenu& menu) {
     hint.attach<TypeWriter>().speed = 0.005f;
     const Builder home = iconButton("btnHome", "home").onClick(manager, &CanvasManager::OnMain);
     menu.add(CanvasManager::ScreenType::Mode,
-             page("ModeScreen", "CHOOSE A MODE", menu.back(), {home}).with({tiles, hint}));
+             page("ModeScreen", "CHOOSE A MODE", menu.backFromModes(), {home}).with({tiles, hint}));
 }
 
 }  // namespace umber::content

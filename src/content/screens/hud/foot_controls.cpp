@@ -21,7 +21,7 @@ Builder numbered(const Hud& hud, zones::Zone zone, Builder button) {
 void addMoves(const Hud& hud) {
     const Builder jump = actionButton("Jump", symbol(Symbol::Jump)).holds("Jump").key(Key::Space);
     const Builder crouch = actionButton("Crouch", symbol(Symbol::Crouch), 140).holds("Crouch").key(Key::C);
-    const Builder run = actionButton("Run", "run-fast", 140).holds("Run").looks().key(Key::LeftShift);
+    const Builder run = actionButton("Run", "run", 140).holds("Run").looks().key(Key::LeftShift);
     hud.showIn({Melee, Weapon}, hud.set(MainControls::Player).add(layer("Moves")))
         .with({
             movable(numbered(hud, zones::kJump, jump), ElementType::Jump, hud.layout),
@@ -59,13 +59,13 @@ Builder prompt(std::string name, std::string_view iconName, std::string_view tex
 /// What can be done only in certain places. They line up above the run button.
 void addPrompts(const Hud& hud) {
     GameUI& ui = hud.ui;
-    const Builder dance = prompt("Dance", "music", "DANCE").holds("Dance");
+    const Builder dance = prompt("Dance", "music-note", "DANCE").holds("Dance");
     const Builder exit = prompt("ExerciseExit", "exit-to-app", "STOP").holds("ExerciseExit");
     hud.set(MainControls::Player)
         .row({
             prompt("btnAction", "hand-pointing-right", "USE").hidden().bind(ui.triggerButton),
             sendsName(hud, prompt("btnGunShop", "cart", "SHOP")).hidden().bind(ui.require<HudGauges>().gunShopButton),
-            prompt("btnDance", "music", "DANCE")
+            prompt("btnDance", "music-note", "DANCE")
                 .hidden()
                 .bind(ui.panels.dancingPanel)
                 .onClick(ui, [] { control().LetsDance(); }),

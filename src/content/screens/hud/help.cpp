@@ -10,8 +10,8 @@ struct Lesson {
 
 constexpr Lesson kLessons[] = {
     {"arrow-all", "Move", "W A S D"},
-    {"gesture-swipe-right", "Look", "DRAG"},
-    {"run-fast", "Sprint", "SHIFT"},
+    {"hand-pointing-right", "Look", "DRAG"},
+    {"run", "Sprint", "SHIFT"},
     {"chevron-double-up", "Jump", "SPACE"},
     {"chevron-double-down", "Crouch", "C"},
     {"hand-pointing-right", "Use, get in", "E"},
@@ -19,7 +19,7 @@ constexpr Lesson kLessons[] = {
     {"crosshairs-gps", "Aim, kick", "G"},
     {"reload", "Reload", "R"},
     {"swap-horizontal", "Weapons", "Q, THEN 1-8"},
-    {"medical-bag", "Health, shield, energy", "H J K"},
+    {"hospital", "Health, shield, energy", "H J K"},
     {"map", "Map", "M"},
 };
 
@@ -46,7 +46,7 @@ void addTutorial(const Hud& hud) {
         .with({
             hint("arrow-all", "DRAG TO MOVE").centeredAt(kBottomLeft, {290, 470}),
             hint("swap-horizontal", "TAP TO CHANGE WEAPON").at(kBottom, {-177, 210}),
-            column({hint("gesture-swipe-right", "DRAG ANYWHERE TO LOOK"), sendsName(hud, done)})
+            column({hint("hand-pointing-right", "DRAG ANYWHERE TO LOOK"), sendsName(hud, done)})
                 .gap(14)
                 .at(kTopRight, {-kEdge, -274}),
         });

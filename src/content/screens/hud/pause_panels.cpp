@@ -36,7 +36,7 @@ void addPausePanels(const Hud& hud) {
                  entry("btnSettings", "SETTINGS", "settings").shows(settings.object()),
                  sendsName(hud, entry("btnHelp", "HOW TO PLAY", "help-circle")).hides(pause),
                  sendsName(hud, resuming(entry("btnAchivementBtn", "ACHIEVEMENTS", "trophy"))).sound(nullptr),
-                 resuming(entry("btnResetPosition", "I'M STUCK", "lifebuoy"))
+                 resuming(entry("btnResetPosition", "I'M STUCK", "help-circle"))
                      .onClick(ui,
                               [] {
                                   if (GameController& host = *GameController::Instance;

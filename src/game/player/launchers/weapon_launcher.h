@@ -79,6 +79,7 @@ private:
     int currentOuter = 0;
     Ref<AudioSource> audioSource;
     Ref<Object> crosshair;
+    std::string missileTag_;  ///< Of the copies that the projectile template makes; aiming passes over them.
 };
 
 }  // namespace umber

@@ -23,14 +23,19 @@ public:
     virtual void OnDestroyed();
 
 private:
+    friend class ObjectPoolManager;
+
     void onWake() override;
     void onEnable() override;
 
     Routine returnAfter(float time);
     void resetMotion();
 
+    void restartTimedReturn();
+
     Vec3 positionTemp, scaleTemp{1};
     Quat rotationTemp;
+    Vec3 templateScale_{1};  ///< As the template made it.
     bool wasKinematic_ = false;
     RoutineId timedReturn_ = RoutineId::None;
 };

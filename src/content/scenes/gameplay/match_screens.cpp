@@ -1,0 +1,180 @@
+#include "content/scenes/gameplay/match_screens.h"
+
+#include "content/screens/hud/hud_parts.h"
+#include "content/theme/theme.h"
+#include "engine/ui/button.h"
+#include "game/player/gadgets/sky_diving_controller.h"
+#include "game/player/hud/game_ui.h"
+#include "game/world/modes/battle_royale.h"
+#include "game/world/modes/end_screens.h"
+#include "game/world/modes/spectate_ui.h"
+#include "game/world/modes/zombies_world.h"
+
+namespace umber::content {
+using namespace theme;
+namespace {
+
+constexpr int kTeamRows = 5;  ///< Of each side on the scoreboard.
+
+/// A result row: its children are the name, the flag and the kills.
+Builder podiumRow(std::string name, Color medal) {
+    return listRow(std::move(name)).asRow(18).width(620).with({
+        hudText("", 44).width(330).align(Align::Start),
+        flag().size(60, 40),
+        hudText("", 44).color(medal).width(120).align(Align::End),
+    });
+}
+
+/// Its children are the place, the flag, the name and the kills.
+Builder scoreRow(std::string name) {
+    return listRow(std::move(name)).asRow(12).width(560).with({
+        hudText("", 34).width(60),
+        flag().size(48, 32),
+        hudText("", 34).width(300).align(Align::Start),
+        hudText("", 34).color(kAccent).width(80).align(Align::End),
+    });
+}
+
+Builder sideColumn(std::string_view heading, Color color, std::vector<Ref<Object>>& rows, Ref<ui::Label>& score,
+                   std::string_view prefix) {
+    const Builder column = ui::column().gap(8);
+    column.add(row({hudText(heading, 40).color(color), hudText("00", 60).color(color).bind(score)}).gap(20));
+    for (int i = 0; i < kTeamRows; ++i) column.add(scoreRow(std::string(prefix) + std::to_string(i + 1)).bind(rows));
+    return column;
+}
+
+}  // namespace
+
+SpectateUI& addSpectatePanel(const Hud& hud) {
+    const Builder panel = hudPlate("SpectatePanel").asColumn(10).padding({30, 18}).at(kBottom, {0, 60});
+    auto& spectate = panel.attach<SpectateUI>();
+    hud.ui.spectateUI = spectate;
+    const Builder end = button("btnSpectateEnd", "END", Style::Primary).onClick(spectate, &SpectateUI::OnGameEnd);
+    panel.with({
+        caption("WATCHING YOUR KILLER"),
+        row({flag().size(66, 44).bind(spectate.killerFlag), hudText("", 52).bind(spectate.killerName),
+             hudText("#", 40).color(kAccent), hudText("", 40).color(kAccent).bind(spectate.killerRank)})
+            .gap(14),
+        end,
+    });
+    spectate.endTitle = end.get<ui::Label>();
+    hud.set(MainControls::Spectate).add(panel);
+    return spectate;
+}
+
+GameEnd& addRoyaleEnd(const Hud& hud) {
+    const Builder screen = hud.set(MainControls::GameEnd).add(layer("RoyaleEnd")).with({backdrop()});
+    auto& end = screen.attach<GameEnd>();
+    const Builder body = screen.add(ui::column().gap(26).at(kCenter));
+    body.with({
+        ui::column({title("").textSize(150).color(kAccent).bind(end.title)}).named("TitleView").bind(end.titleView),
+        row({hudText("", 120).bind(end.currentRank), hudText("", 70).color(kMuted).bind(end.maxPlayers)})
+            .named("RankView")
+            .gap(6)
+            .bind(end.rankView),
+        ui::column({
+            heading("TOP THREE"),
+            podiumRow("First", kAccent).bind(end.first),
+            podiumRow("Second", kText).bind(end.second),
+            podiumRow("Third", kText).bind(end.third),
+            caption("").bind(end.waitTime),
+        })
+            .named("ScoreView")
+            .gap(12)
+            .bind(end.scoreView),
+        row({chip(Sprite::icon("star-circle", kInfo), "").named("MatchXp").bind(end.matchXps),
+             chip(cashSprite(), "").named("MatchCoins").bind(end.matchCoins),
+             chip(Sprite::icon("star", kAccent), "").named("Level").bind(end.playerLevel)})
+            .named("RewardView")
+            .gap(24)
+            .bind(end.rewardView),
+    });
+    body.add(row({
+        videoButton("btnDoubleReward", "DOUBLE REWARD").bind(end.WatchVideo),
+        button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(end.Next),
+    }).gap(30));
+    return end;
+}
+
+void addPlaneButtons(const Hud& hud, PlaneEntryController& plane) {
+    const Builder set = hud.set(MainControls::AeroPlane);
+    const Builder jump = actionButton("btnJump", symbol(Symbol::Parachute), 220).onClick(plane, &PlaneEntryController::OnSpawnPlayer);
+    set.add(ui::column({
+                hudPlate("PlaneHint", {hudText("EJECT THE SQUADS, THEN JUMP", 38)}),
+                row({actionButton("btnEject", "account-multiple", 190).onClick(plane, &PlaneEntryController::OnEjectButton),
+                     jump})
+                    .gap(40),
+                row({actionLabel("EJECT"), actionLabel("JUMP")}).gap(150),
+            })
+                .gap(16)
+                .at(kBottomRight, {-kEdge - 40, kEdge + 20}));
+    plane.jumpButton = jump;
+}
+
+void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
+    const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kCenter, {0, -60}).hidden();
+    panel.with({
+        hudText("CHOOSE YOUR WAY DOWN", 48),
+        row({
+            button("btnParachute", "PARACHUTE", Style::Primary).onClick(dive, &SkyDivingController::OnOpenParachute),
+            videoButton("btnDiveGlider", "GLIDER").onClick(dive, &SkyDivingController::ActiveControl, 4),
+            videoButton("btnDiveGyro", "GYROO").onClick(dive, &SkyDivingController::ActiveControl, 0),
+        })
+            .gap(24),
+    });
+    hud.set(MainControls::SkyDive).add(panel);
+    dive.openInventry = panel;
+}
+
+template <class Screen>
+Screen& addTeamEndScreen(const Hud& hud, std::string name) {
+    const Builder holder = hud.screens.add(layer(name));
+    auto& screen = holder.attach<Screen>();
+    // Under the HUD's two counters, which show the enemy's score and then the player's side's.
+    hud.objective.add(row({hudText("ENEMY:", 30).color(kBad).bind(screen.enemyTeam),
+                           hudText("YOU:", 30).color(kInfo).bind(screen.playerTeam)})
+                          .named(name + "Labels")
+                          .gap(160));
+
+    const Builder board = ui::column({
+        row({sideColumn("YOUR TEAM", kInfo, screen.team1List, screen.team1Score, "Ally"),
+             sideColumn("ENEMY", kBad, screen.team2List, screen.team2Score, "Enemy")})
+            .gap(40),
+        row({caption("REWARDS IN"), hudText("5", 44).color(kAccent).bind(screen.scoreboardWait)}).gap(12),
+    }).gap(20);
+    const Builder rewards = ui::column({
+        row({caption("YOUR PLACE  #"), hudText("", 60).color(kAccent).bind(screen.playerRank)}),
+        row({chip(cashSprite(), "").named("Cash"), chip(Sprite::icon("star", kAccent), "").named("Xp")}).gap(30),
+        row({videoButton("btnDoubleReward", "DOUBLE REWARD").bind(screen.WatchVideo),
+             button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(screen.Next)})
+            .gap(30),
+    }).gap(24);
+    const Builder panel = holder.add(modal(name + "Panel", "MATCH OVER", 1400).hidden()).bind(screen.endPanel);
+    panel.with({board.named("ScoreBoard").bind(screen.scoreBoard), rewards.named("RewardPanel").hidden().bind(screen.rewardPanel)});
+    screen.cashReward = rewards.find("Cash").get<ui::Label>();
+    screen.xpReward = rewards.find("Xp").get<ui::Label>();
+    return screen;
+}
+
+template DeathMatchUI& addTeamEndScreen<DeathMatchUI>(const Hud&, std::string);
+template ShootingArenaUI& addTeamEndScreen<ShootingArenaUI>(const Hud&, std::string);
+template ZombiesWorldUI& addTeamEndScreen<ZombiesWorldUI>(const Hud&, std::string);
+
+LevelEnd& addWaveEnd(const Hud& hud) {
+    const Builder panel = hud.screens.add(modal("WaveEndPanel", "WAVE CLEARED").hidden());
+    auto& end = panel.attach<LevelEnd>();
+    panel.with({
+        row({chip(cashSprite(), "").named("WaveCash").bind(end.cashReward),
+             chip(symbol(Symbol::Ammo), "").named("WaveAmmo").bind(end.ammoReward)})
+            .gap(30),
+        row({
+            button("btnWaveHome", "HOME", Style::Secondary, "home").onClick(end, &LevelEnd::OnHomeButton),
+            videoButton("btnWaveDouble", "DOUBLE").onClick(end, &LevelEnd::OnDoubleReward),
+            button("btnWaveContinue", "NEXT WAVE", Style::Primary, "skip-next").key(Key::Return).onClick(end, &LevelEnd::OnContinueButton),
+        })
+            .gap(24),
+    });
+    return end;
+}
+
+}  // namespace umber::content

@@ -1,0 +1,92 @@
+#include "game/vehicles/traffic/road_network.h"
+
+#include "engine/log/log.h"
+#include "engine/scene/time.h"
+#include "game/vehicles/traffic/ai_contoller.h"
+
+namespace umber {
+
+void Node::onWake() {
+    if (!previousNode) log::error("previousNode is missing on : {} Node {}", parentPath, object().name());
+    if (!nextNode) {
+        log::error("NextNode is missing on : {} Node {}", parentPath, object().name());
+        return;
+    }
+    nodeState = nextNode->get<WaysControl>() ? "NextPoint" : "PreviousPoint";
+}
+
+void VehiclePath::onStart() {
+    if (object().childCount() == 0) return;
+    firstNode = &object().child(0);
+    const Node* first = firstNode->get<Node>();
+    if (!first) return;
+    for (Object* child : object().children())
+        if (auto* node = child->get<Node>()) node->mode = first->mode;
+}
+
+void WaysControl::onWake() {
+    for (int k = 0; k < std::min(ways, 4); ++k)
+        if (way[k])
+            if (auto* node = way[k]->get<Node>()) node->mode = wayMode[k] == 1 ? "TwoWay" : "OnWay";
+}
+
+void WaysControl::onStart() {
+    for (int k = 0; k < std::min(ways, 4); ++k)
+        if (way[k]) waysConnected[k] = way[k]->get<Node>();
+    TrafficWaitTimer = kAmberTime;
+    if (TCActive) {
+        TrafficTimer = TrafficTime;
+        applyLights();
+    }
+}
+
+void WaysControl::onFrame() {
+    if (!isAutoMove) {
+        if (!TCActive) return;
+        // Before a match the map runs with no population, and then every junction cycles.
+        if (const Object* viewer = AIContoller::viewer();
+            viewer && distance(viewer->position(), position()) > kActiveRange)
+            return;
+    }
+    cycle(time::delta());
+}
+
+void WaysControl::cycle(float deltaTime) {
+    TrafficTimer = std::max(0.f, TrafficTimer - deltaTime);
+    if (TrafficTimer == 0) TrafficWaitTimer = std::max(0.f, TrafficWaitTimer - deltaTime);
+    if (TrafficTimer == 0 && TrafficWaitTimer == 0) {
+        TrafficNumber = TrafficNumber >= TrafficWays ? 1 : TrafficNumber + 1;
+        TrafficTimer = TrafficTime;
+        TrafficWaitTimer = kAmberTime;
+    }
+    applyLights();
+}
+
+void WaysControl::applyLights() {
+    const bool green = TrafficWaitTimer == kAmberTime;
+    for (int i = 0; i < int(trafficNumbers.size()); ++i)
+        for (int j = 0; j < 4; ++j) {
+            if (!(trafficNumbers[i] & (1 << j)) || !waysConnected[j]) continue;
+            Node& node = *waysConnected[j];
+            node.trafficMode = !green                   ? TrafficMode::Wait
+                               : i + 1 == TrafficNumber ? TrafficMode::Go
+                                                        : TrafficMode::Stop;
+            node.trafficNode = true;
+        }
+}
+
+void TrafficLight::onStart() {
+    if (currentNode) nodeComponent = currentNode->get<Node>();
+}
+
+void TrafficLight::onFrame() {
+    if (!nodeComponent) return;
+    const Object* viewer = AIContoller::viewer();
+    const bool lit = !viewer || distance(viewer->position(), currentNode->position()) <= kShowRange;
+    const TrafficMode shown = nodeComponent->trafficMode;
+    if (redLight) redLight->setActive(lit && shown == TrafficMode::Stop);
+    if (yellowLight) yellowLight->setActive(lit && shown == TrafficMode::Wait);
+    if (greenLight) greenLight->setActive(lit && shown == TrafficMode::Go);
+}
+
+}  // namespace umber

@@ -1,0 +1,198 @@
+#include "engine/physics/rigid_body.h"
+#include "game/core/layers.h"
+#include "game/core/profile/data.h"
+#include "game/core/state/global_constant.h"
+#include "game/player/launchers/damage.h"
+#include "game/player/launchers/weapon_controller.h"
+#include "game/player/launchers/weapon_launcher.h"
+#include "game/player/launchers/weapon_system.h"
+#include "support/physics_test.h"
+
+namespace umber {
+namespace {
+
+using G = GlobalConstant;
+
+/// Counts the deaths that a target reports.
+class Obituary : public Component {
+public:
+    int deaths = 0;
+    void onMessage(const Message& message) override { deaths += message.name == "OnDead"; }
+};
+
+struct Launchers : PhysicsTest {
+    Object& system = build("Weapon system", [](Object& root) {
+        root.add<ObjectPoolManager>();
+        root.add<FinderPool>();
+        root.add<WeaponSystemManager>();
+    });
+
+    static Template pooled(std::string name, float lifeTime, std::function<void(Object&)> extra = {}) {
+        return {std::move(name), [=](Object& root) {
+                    root.setLocalScale(Vec3(2));
+                    root.add<ObjectPool>().LifeTime = lifeTime;
+                    if (extra) extra(root);
+                }};
+    }
+};
+
+TEST_F(Launchers, ThePoolMakesASecondCopyWhileTheFirstLivesAndReusesItAfterwards) {
+    const Template spark = pooled("Spark", 0.5f);
+    Object& first = WeaponSystem::spawn(spark, {1, 0, 0}, {});
+    first.setLocalScale(Vec3(5));
+    Object& second = WeaponSystem::spawn(spark, {2, 0, 0}, {});
+    EXPECT_NE(&first, &second);
+    runFor(0.6f);
+    EXPECT_FALSE(first.isActive());
+    EXPECT_FALSE(first.require<ObjectPool>().Active);
+
+    Object& again = WeaponSystem::spawn(spark, {3, 0, 0}, {}, 2);
+    EXPECT_EQ(&again, &first);
+    EXPECT_EQ(again.localScale(), Vec3(2));
+    EXPECT_EQ(again.position(), Vec3(3, 0, 0));
+    runFor(1);
+    EXPECT_TRUE(again.isActive()) << "the new life of 2 s holds";
+    EXPECT_EQ(system.require<ObjectPoolManager>().usedObject.size(), 2u);
+}
+
+TEST_F(Launchers, AReturnedCopyFliesAgainAsItsTemplateMadeIt) {
+    const Template debris = pooled("Debris", 0.2f, [](Object& root) {
+        root.add<BoxCollider>(Vec3(0.2f));
+        root.add<RigidBody>();
+    });
+    Object& piece = WeaponSystem::spawn(debris, {0, 10, 0}, {});
+    runFor(0.3f);
+    EXPECT_TRUE(piece.require<RigidBody>().isKinematic());
+    EXPECT_EQ(&WeaponSystem::spawn(debris, {0, 10, 0}, {}), &piece);
+    EXPECT_FALSE(piece.require<RigidBody>().isKinematic());
+    runFor(0.1f);
+    EXPECT_LT(piece.position().y, 10);
+}
+
+TEST_F(Launchers, TheFinderListsATagFromTheFrameAfterItWasFirstAskedFor) {
+    build("Tank", [](Object& root) { root.setTag("Enemy"); });
+    EXPECT_TRUE(WeaponSystem::targets("Enemy").empty());
+    runFrames();
+    EXPECT_EQ(WeaponSystem::targets("Enemy").size(), 1u);
+    destroyNow(system);
+    EXPECT_TRUE(WeaponSystem::targets("Enemy").empty());
+}
+
+TEST_F(Launchers, ATargetDiesOnceAndAPooledOneComesBackWhole) {
+    const Template target = pooled("Target", 0, [](Object& root) {
+        root.add<DamageManager>().HP = 40;
+        root.add<Obituary>();
+    });
+    Object& barrel = WeaponSystem::spawn(target, {}, {});
+    barrel.send(Message("ApplyDamage", DamagePack{.Damage = 40, .Owner = system}));
+    EXPECT_EQ(barrel.require<Obituary>().deaths, 1);
+    EXPECT_EQ(barrel.require<DamageManager>().LatestHit, &system);
+    EXPECT_FALSE(barrel.isActive());
+    barrel.require<DamageManager>().ApplyDamage(10);
+    EXPECT_EQ(barrel.require<Obituary>().deaths, 1);
+
+    EXPECT_EQ(&WeaponSystem::spawn(target, {}, {}), &barrel);
+    EXPECT_EQ(barrel.require<DamageManager>().HP, 40);
+}
+
+struct Guns : Launchers {
+    Object& turret = build("Turret", [](Object& root) {
+        root.add<WeaponController>();
+        for (int id = 0; id < 3; ++id) {
+            auto& gun = root.addChild("Gun " + std::to_string(id)).add<WeaponLauncher>();
+            gun.FireRate = 0.1f;
+            gun.Missile = Template("Shell", [](Object& shell) { shell.add<ObjectPool>().LifeTime = 3; });
+        }
+    });
+    WeaponController& slots = turret.require<WeaponController>();
+    WeaponLauncher& gun = *slots.WeaponLists.at(0);
+
+    /// Holds fire for that long and counts the shells.
+    int hold(float seconds) {
+        const std::size_t before = system.require<ObjectPoolManager>().usedObject.size();
+        for (float held = 0; held < seconds; held += kFrame) {
+            slots.LaunchWeapon();
+            runFrames();
+        }
+        return int(system.require<ObjectPoolManager>().usedObject.size() - before);
+    }
+};
+
+TEST_F(Guns, APlayerGunFiresAfterItsDelayAndThenEveryTwoFireRates) {
+    G::ammoCount = 100;
+    runFrames();
+    EXPECT_EQ(hold(0.78f), 0);
+    EXPECT_EQ(hold(0.9f), 5);  // 0.8 s, then a shot every 0.2 s and a frame
+    EXPECT_EQ(G::ammoCount, 95);
+    G::firtFireTime = 0.8f;
+    EXPECT_EQ(hold(0.7f), 0);
+
+    G::Mode = 3;
+    G::firtFireTime = 0.8f;
+    EXPECT_EQ(hold(kFrame), 1);
+}
+
+TEST_F(Guns, TheLastRoundOfTheReserveGoesAndThenTheHudIsAskedForMore) {
+    G::ammoCount = 1;
+    G::Mode = 3;
+    runFor(0.2f);
+    EXPECT_EQ(hold(kFrame), 1);
+    EXPECT_EQ(G::ammoCount, 0);
+    EXPECT_FALSE(G::isAmmoOut);
+    EXPECT_EQ(hold(kFrame), 0);
+    EXPECT_TRUE(G::isAmmoOut);
+}
+
+TEST_F(Guns, AnEmptyClipReloadsInItsOwnTime) {
+    G::ammoCount = 100;
+    G::Mode = 3;
+    gun.AmmoMax = gun.Ammo = 2;
+    runFor(0.2f);
+    EXPECT_EQ(hold(1), 2);
+    EXPECT_TRUE(gun.Reloading);
+    EXPECT_TRUE(G::isReloadingTime);
+    runFor(0.3f);
+    EXPECT_FALSE(gun.Reloading);
+    EXPECT_EQ(gun.Ammo, 2);
+}
+
+TEST_F(Guns, SwitchingCyclesTheOwnedGunsAndSkipsWhatIsMissing) {
+    Data::Instance().SetPurchaseGunsList({2, 5, 7});
+    const std::vector<int> expected{5, 7, 2, 5};
+    for (const int id : expected) {
+        slots.SwitchWeapon();
+        EXPECT_EQ(slots.CurrentWeapon, id);
+        EXPECT_EQ(G::CurrrentGun, id);
+    }
+    runFrames();  // ids 5 and 7 have no launcher
+    EXPECT_EQ(slots.GetCurrentWeapon(), nullptr);
+    slots.LaunchWeapon(9);
+    EXPECT_EQ(slots.CurrentWeapon, 9);
+
+    Data::Instance().SetPurchaseGunsList({});
+    slots.SwitchWeapon();
+    runFrames();
+    EXPECT_EQ(slots.CurrentWeapon, 9);
+}
+
+TEST_F(Guns, AnAiGunHurtsThePlayerOnFootOrOnABikeButNotInACar) {
+    Object& player = build("Player", [](Object& root) { root.addChild("Chest"); });
+    gun.isAIWeapon = true;
+    gun.AITargetFinder = player;
+    runFrames();
+    struct Case {
+        bool onVehicle, onBike;
+        float health;
+    };
+    for (const Case& ride : {Case{false, false, 99.5f}, Case{true, false, 100}, Case{true, true, 99.5f}}) {
+        G::playerHealth = 100;
+        G::isOnVehicle = ride.onVehicle;
+        G::isOnBike = ride.onBike;
+        runFor(0.3f);
+        slots.LaunchWeapon(0);
+        EXPECT_EQ(G::playerHealth, ride.health) << ride.onVehicle << ride.onBike;
+    }
+}
+
+}  // namespace
+}  // namespace umber
