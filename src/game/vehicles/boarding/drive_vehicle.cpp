@@ -558,7 +558,6 @@ void DriveVehicle::PlayerHit() {
     GameControl::driving = false;
     if (auto* rider = get<BikeAnimation>()) rider->setEnabled(false);
     returnControl();
-    callLater("LateToFall", 1.2f, &DriveVehicle::LateToFall);
 }
 
 void DriveVehicle::LateToFall() {
