@@ -81,6 +81,7 @@ void buildGameplay() {
         default: break;
     }
     addPickUps(scene);
+    addCityLife(scene);
 }
 
 }  // namespace umber::content
