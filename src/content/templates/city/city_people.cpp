@@ -59,6 +59,12 @@ Controller cityPersonController() {
     return controller;
 }
 
+/// What a beaten person leaves behind: cash that the player picks up.
+Template moneyBagTemplate() {
+    static const Template cash = cashTemplate();
+    return {"MoneyBag", [](Object& root) { cash.build(root); }};
+}
+
 struct Built {
     Object& root;
     Person person;
@@ -87,7 +93,7 @@ Built buildPerson(Object& root, const PersonModel& model, CharacterAction role) 
     auto& brain = root.add<AICharacterControl>();
     brain.charaterAction = brain.currentCharAction = role;
     brain.playerRoot = person.root;
-    brain.moneyBag = cashTemplate();
+    brain.moneyBag = moneyBagTemplate();
     brain.audioSource = voice;
     brain.deathSoundClips = soundTakes(Sound::ManDeath);
     brain.walkBlend = 0;
