@@ -33,6 +33,8 @@ Template explosionTemplate() {
 /// Sensors, horn, damage effects and the bumper that knocks people down.
 AIVehicle& fitForTraffic(Object& root, const CarModel& model) {
     auto& brain = root.require<AIVehicle>();
+    // Apart from the parked cars' handles, so that a passing car can be told from them.
+    if (model.entry) model.entry->setName("TrafficHandle");
     const Bounds& hull = model.hull.front();
     Object& sensors = root.addChild("RaycastPoint", {0, hull.min.y + 0.45f * hull.size().y, hull.max.z + 0.05f});
     brain.raycastPoint = sensors;
