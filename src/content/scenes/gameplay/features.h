@@ -14,6 +14,8 @@ void addPickUps(const Gameplay& scene);
 void addWeapons(const Gameplay& scene);
 /// The rating prompt, the pools that the scene keeps itself and the screen fader.
 void addMatchServices(const Gameplay& scene);
+/// The city's traffic, people, gangs and police, on the city map.
+void addCityLife(const Gameplay& scene);
 
 // The fighting modes, each of which runs the match that it builds.
 void addRoyale(const Gameplay& scene);

@@ -85,6 +85,7 @@ void buildGameplay() {
     addWeapons(scene);
     addVehicles(scene);
     addMatchServices(scene);
+    addCityLife(scene);
 }
 
 }  // namespace umber::content
