@@ -1,6 +1,7 @@
 #include "content/maps/set_pieces.h"
 
 #include "content/kit/mesh_builder.h"
+#include "content/kit/outline.h"
 #include "content/kit/painter.h"
 #include "content/kit/palette.h"
 #include "content/maps/city/city_layout.h"
@@ -145,6 +146,38 @@ void addLooseProps(Object& parent, Vec3 center) {
     knockDown.add<PropsFallControl>();
 }
 
+/// Ripples that drift across the fountain's basin.
+void addRipples(Object& parent, Vec3 fountain) {
+    constexpr int kSize = 128;
+    Image image(kSize, kSize, kWhite.withAlpha(0));
+    Painter painter = Painter(image).part({{0, 0}, {kSize, kSize}}, {1, 1});
+    for (int wave = 0; wave < 4; ++wave) {
+        const float height = (wave + 0.5f) / 4;
+        for (int step = 0; step < 32; ++step) {
+            const auto at = [&](int i) {
+                const float x = i / 32.f;
+                return Vec2(x, height + 0.035f * std::sin((x * 2 + wave * 0.37f) * 2 * kPi));
+            };
+            painter.line(at(step), at(step + 1), 0.012f, kWhite.withAlpha(0.45f));
+        }
+    }
+    MeshBuilder disc;
+    disc.patch({}, outline::ellipse(Vec2(4.45f), 24));
+    const MeshPtr mesh = disc.build();
+    for (std::size_t i = 0; i < mesh->positions.size(); ++i)
+        mesh->uvs[i] = Vec2(mesh->positions[i].x, mesh->positions[i].z) / 2.6f;
+    mesh->changed();
+
+    Object& surface = parent.addChild("FountainRipples", fountain + kUp * 0.57f);
+    const MaterialPtr material =
+        makeMaterial({.texture = makeTexture(std::move(image)), .blend = Blend::Alpha, .fogged = true});
+    surface.add<MeshRenderer>(mesh, material).castShadows = false;
+    auto& flow = surface.add<WaterMove>();
+    flow.material = material;
+    flow.scrollSpeed = 0.06f;
+    flow.scrollSpeed2 = 0.025f;
+}
+
 void addCityPieces(Object& root) {
     const CityLayout& plan = cityLayout();
     Object& pieces = root.addChild("SetPieces");
@@ -156,6 +189,7 @@ void addCityPieces(Object& root) {
     addFailingLamp(pieces, pad + Vec3(17, 8.6f, -12));
     const Pose club = plan.door(Venue::Club);
     addNeonSign(pieces, club.transformPoint({-3.2f, 0, -1.2f}), yawOf(club.rotation * kForward));
+    addRipples(pieces, plan.fountain);
 
     // Each piece is drawn only while it is more than a sliver of the screen.
     auto& detail = pieces.add<LodImplementation>();
