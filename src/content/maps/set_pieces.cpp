@@ -59,20 +59,7 @@ void addGarage(Object& parent, Vec3 base, float yaw) {
     controller.startPosition = shutter.position();
     controller.EndPosition = shutter.position() + kUp * 2.6f;
 
-    // A round sign over the door that always turns to whoever looks at it.
-    Image image(128, 128, Color(0, 0, 0, 0));
-    Painter(image)
-        .part({{0, 0}, {128, 128}}, {1, 1})
-        .circle({0.5f, 0.5f}, 0.48f, kYellow)
-        .ring({0.5f, 0.5f}, 0.44f, 0.04f, kCharcoal)
-        .icon("wrench", {0.5f, 0.5f}, 0.56f, kCharcoal);
-    Object& sign = garage.addChild("GarageSign", {0, kSize.y + 1.1f, kSize.z / 2});
-    MeshBuilder board;
-    board.uv(Rect{{0, 0}, {1, 1}}).quad({0.7f, -0.7f, 0}, {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}, {-0.7f, -0.7f, 0});
-    addMesh(sign, board,
-            makeMaterial({.texture = makeTexture(std::move(image)), .shading = Shading::Unlit, .blend = Blend::Cutout,
-                          .doubleSided = true}));
-    sign.add<BillBoard>();
+    addRoundSign(garage, {0, kSize.y + 1.1f, kSize.z / 2}, "wrench", kYellow);
 }
 
 /// A warning light on a mast whose reflector turns, throwing its beam round the pad.
@@ -198,6 +185,23 @@ void addCityPieces(Object& root) {
 }
 
 }  // namespace
+
+Object& addRoundSign(Object& parent, Vec3 at, std::string_view icon, Color color) {
+    Image image(128, 128, Color(0, 0, 0, 0));
+    Painter(image)
+        .part({{0, 0}, {128, 128}}, {1, 1})
+        .circle({0.5f, 0.5f}, 0.48f, color)
+        .ring({0.5f, 0.5f}, 0.44f, 0.04f, kCharcoal)
+        .icon(icon, {0.5f, 0.5f}, 0.56f, kCharcoal);
+    Object& sign = parent.addChild("RoundSign", at);
+    MeshBuilder board;
+    board.uv(Rect{{0, 0}, {1, 1}}).quad({0.7f, -0.7f, 0}, {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}, {-0.7f, -0.7f, 0});
+    addMesh(sign, board,
+            makeMaterial({.texture = makeTexture(std::move(image)), .shading = Shading::Unlit, .blend = Blend::Cutout,
+                          .doubleSided = true}));
+    sign.add<BillBoard>();
+    return sign;
+}
 
 void addSetPieces(Object& mapRoot, std::string_view mapName) {
     if (mapName == "City") addCityPieces(mapRoot);
