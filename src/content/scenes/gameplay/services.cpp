@@ -6,6 +6,7 @@
 #include "engine/ui/graphics.h"
 #include "game/core/pools/pool.h"
 #include "game/core/props/prop_motions.h"
+#include "game/core/props/scene_culling.h"
 #include "game/core/widgets/widgets.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/message_handler.h"
@@ -45,6 +46,13 @@ void addMatchServices(const Gameplay& scene) {
         Object& sign = addRoundSign(nearest->object(), {0, 2.8f, 0}, "car", kTeal);
         sign.setName("VehicleSign");
         sign.add<SignIndication>().aiVehicel = nearest;
+    }
+
+    // The map's loose dressing is drawn only round the camera.
+    if (Object* dressing = findByName("LooseProps")) {
+        auto& culling = scene.camera.add<CullingObject>();
+        culling.SceneObject = *dressing;
+        culling.radius = 90;
     }
 
     // Over the HUD, for the scenes that cut from one place to another. It lets every touch through.
