@@ -8,6 +8,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/profile/data.h"
 #include "game/core/state/global_constant.h"
+#include "game/shop/video_stores.h"
 
 namespace umber {
 namespace {
@@ -240,10 +241,15 @@ void TimedRewards::Reset() {
 }
 
 void IntegrationTimedRewards::onEnable() {
-    TimedRewards::onClaimPrize.subscribe(*this, [](int index) {
+    TimedRewards::onClaimPrize.subscribe(*this, [this](int index) {
         if (!TimedRewards::instance || index < 0 || index >= std::ssize(TimedRewards::instance->rewards)) return;
         const Reward& reward = TimedRewards::instance->GetReward(index);
         log::debug("{} {}", reward.unit, reward.reward);
+        if (counter && counter->object().isActiveInScene()) {
+            counter->tempMoney = 0;  // Each claim counts and credits its own amount only.
+            counter->startRoutine(counter->AddCoins(reward.reward));
+            return;
+        }
         Data::Instance().SetCoins(reward.reward);
         GlobalConstant::money = Data::Instance().GetCoins();
     });

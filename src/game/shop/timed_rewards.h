@@ -98,8 +98,12 @@ private:
     void storeLastClaim();
 };
 
-/// Pays the timed rewards, which credit nothing by themselves.
+class MoneyCounterAdd;
+/// Pays the timed rewards, which credit nothing by themselves: counted up on `counter` when there is one.
 class IntegrationTimedRewards : public Component {
+public:
+    Ref<MoneyCounterAdd> counter;
+
 private:
     void onEnable() override;
     void onDisable() override;
