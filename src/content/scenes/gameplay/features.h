@@ -9,6 +9,8 @@ namespace umber::content {
 void addPlayerHealth(const Gameplay& scene);
 void addPet(const Gameplay& scene);
 void addPickUps(const Gameplay& scene);
+/// The player's way into vehicles, and the vehicles that stand about the map for him.
+void addVehicles(const Gameplay& scene);
 
 // The fighting modes, each of which runs the match that it builds.
 void addRoyale(const Gameplay& scene);

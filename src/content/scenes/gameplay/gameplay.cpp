@@ -81,6 +81,7 @@ void buildGameplay() {
         default: break;
     }
     addPickUps(scene);
+    addVehicles(scene);
 }
 
 }  // namespace umber::content
