@@ -20,4 +20,11 @@ void addZombies(const Gameplay& scene);
 /// The loot boxes on the map and the pick-ups that they and fallen bots give.
 void addLoot(const Gameplay& scene);
 
+/// The gadgets and special moves on the player, with their buttons.
+void addGadgets(const Gameplay& scene);
+/// The feature hub's tasks at the resort.
+void addHub(const Gameplay& scene);
+/// The story missions in the city.
+void addMissions(const Gameplay& scene);
+
 }  // namespace umber::content
