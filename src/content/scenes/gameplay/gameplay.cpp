@@ -81,8 +81,12 @@ void buildGameplay() {
         case Match::Hub: addHub(scene); break;
         default: break;
     }
+    addLoot(scene);
     addPickUps(scene);
+    addWeapons(scene);
     addVehicles(scene);
+    addMatchServices(scene);
+    addCityLife(scene);
 }
 
 }  // namespace umber::content
