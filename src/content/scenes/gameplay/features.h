@@ -27,4 +27,11 @@ void addLoot(const Gameplay& scene);
 /// The player's way into vehicles, and the vehicles that stand about the map for him.
 void addVehicles(const Gameplay& scene);
 
+/// The gadgets and special moves on the player, with their buttons.
+void addGadgets(const Gameplay& scene);
+/// The feature hub's tasks at the resort.
+void addHub(const Gameplay& scene);
+/// The story missions in the city.
+void addMissions(const Gameplay& scene);
+
 }  // namespace umber::content
