@@ -28,6 +28,7 @@ void buildClassicLoader() {
 void defineClassicScenes() {
     scenes::define({"LoadingScene", 2, buildClassicLoader});
     scenes::define({"MainMenu", 3, buildClassicMenu});
+    scenes::define({.name = "FreeCashMode", .build = buildPlateRange});
 }
 
 }  // namespace umber::content

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/math/random.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -108,6 +110,32 @@ Routine PlatesSpawnController::CashIconActivater() {
     cashIcon->show();
     co_await umber::seconds(0.5f);
     cashIcon->hide();
+}
+
+void RangeGun::onStart() {
+    rest = object().localRotation();
+}
+
+void RangeGun::onFrame() {
+    look.x = std::clamp(look.x + input::axis("Mouse X") * lookSpeed, yawRange.x, yawRange.y);
+    look.y = std::clamp(look.y - input::axis("Mouse Y") * lookSpeed, pitchRange.x, pitchRange.y);
+    object().setLocalRotation(rest * euler(look.y, look.x, 0));
+    cooldown -= time::delta();
+    if (muzzleFlash && cooldown < rof - 0.06f) muzzleFlash->hide();
+    if (input::buttonHeld("Fire1") && cooldown <= 0) Shoot();
+}
+
+void RangeGun::Shoot() {
+    cooldown = rof;
+    ++shotsFired;
+    if (muzzleFlash) muzzleFlash->show();
+    if (shot) shot->play();
+    const Object& view = eye ? *eye : object();
+    const auto hit = physics::raycast(view.position(), view.forward(), 200, LayerMask::all(), Triggers::Ignore);
+    if (!hit) return;
+    if (impact) instantiate(impact, hit->point, lookRotation(hit->normal));
+    if (auto* plate = hit->object->getInParents<PlateMovementController>(); plate && plate->object().isActive())
+        plate->GetHitted();
 }
 
 void UIController::onFrame() {

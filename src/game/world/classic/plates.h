@@ -8,6 +8,7 @@
 namespace umber {
 
 class Animator;
+class AudioSource;
 
 enum class PlateType { Brown, Silver, Gold };
 
@@ -64,6 +65,29 @@ private:
     void onWake() override;
     void onFrame() override;
     Routine CashIconActivater();
+};
+
+/// The range's gun, seen from the shooter's eyes: it fires along the view on "Fire1" and hits what it meets.
+class RangeGun : public Component {
+public:
+    Ref<Object> eye;  ///< The camera.
+    Ref<Object> muzzleFlash;
+    Template impact;
+    Ref<AudioSource> shot;
+    float rof = 0.18f;  ///< Seconds between shots.
+    float lookSpeed = 1;
+    Vec2 yawRange{-40, 40}, pitchRange{-20, 25};  ///< Degrees from the way it first faces.
+    int shotsFired = 0;
+
+    void Shoot();
+
+private:
+    void onStart() override;
+    void onFrame() override;
+
+    float cooldown = 0;
+    Vec2 look;  ///< Yaw and pitch, degrees.
+    Quat rest;
 };
 
 /// The range's pause menu. Pausing only shows the dialogue; the clock runs on.
