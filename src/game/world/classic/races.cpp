@@ -5,6 +5,9 @@
 #include "engine/physics/rigid_body.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/state/global_constant.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/vehicles/traffic/road_network.h"
 
@@ -102,8 +105,34 @@ Routine RaceStartCounter::countDown() {
 void RaceStartCounter::Go() {
     if (goSound) goSound->play();
     if (CounterText) CounterText->object().hide();
+    RigidBody* body = nullptr;
     if (GameController::Instance && GameController::Instance->MainPlayer)
-        if (auto* body = GameController::Instance->MainPlayer->get<RigidBody>()) body->setKinematic(false);
+        body = GameController::Instance->MainPlayer->get<RigidBody>();
+    // A race without the gameplay host holds the player's own racer instead.
+    if (!body)
+        for (const Ref<InfoItem>& racer : findAll<InfoItem>(Search::WithInactive))
+            if (racer->isPlayer) body = racer->vehicleRigidbody.get();
+    if (body) body->setKinematic(false);
+}
+
+void RaceHud::onFrame() {
+    const float vertical = input::axis("Vertical");
+    GameControl::accelFwd = input::buttonHeld("Gas") ? 1 : std::max(vertical, 0.f);
+    GameControl::accelBack = input::buttonHeld("Brake") ? -1 : std::min(vertical, 0.f);
+    GameControl::brake = input::buttonHeld("Jump");
+    if (!player) return;
+    if (placeText && player->postionItem > 0)
+        placeText->setText(InfoItem::placeText(player->postionItem) + " / " + std::to_string(racers));
+    if (wrongWay) wrongWay->setActive(GlobalConstant::isWorngWay);
+    if (GlobalConstant::isGameSuccess && !std::exchange(finished, true)) {
+        if (resultText) resultText->setText("You finished " + InfoItem::placeText(player->postionItem));
+        if (resultPanel) resultPanel->show();
+    }
+}
+
+void RaceHud::onDisable() {
+    GameControl::accelFwd = GameControl::accelBack = 0;
+    GameControl::brake = false;
 }
 
 }  // namespace umber

@@ -85,6 +85,24 @@ private:
     Routine countDown();
 };
 
+/// The race's read-outs for the player: place, wrong way and the result; and the pedals, which reach the car as the
+/// touch controls' throttle and brake.
+class RaceHud : public Component {
+public:
+    Ref<InfoItem> player;
+    Ref<ui::Label> placeText;
+    Ref<Object> wrongWay;
+    Ref<Object> resultPanel;
+    Ref<ui::Label> resultText;
+    int racers = 4;
+
+private:
+    void onFrame() override;
+    void onDisable() override;
+
+    bool finished = false;
+};
+
 /// Marks the end of a track.
 class RaceEndPoint : public Component {};
 
