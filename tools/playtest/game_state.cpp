@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/host/mode.h"
+#include "game/core/profile/stats_manager.h"
 #include "game/player/camera/player_camera.h"
 #include "words.h"
 
@@ -46,7 +47,12 @@ json controlState() {
 json modeState() {
     const Ref<GameController> host = GameController::Instance;
     if (!host) return nullptr;
-    return {{"Count1", host->currentMode->Count1}, {"Count2", host->currentMode->Count2}};
+    const InfoPtr& player = StatsManager::Instance ? StatsManager::Instance->playerInfo : nullptr;
+    return {{"Count1", host->currentMode->Count1},
+            {"Count2", host->currentMode->Count2},
+            {"kills", player ? player->Kill : 0},
+            {"cash", StatsManager::Cash()},
+            {"xp", StatsManager::Xp()}};
 }
 
 json playerState() {

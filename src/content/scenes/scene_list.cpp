@@ -25,6 +25,7 @@ SceneRecipe::Builder prepareMap(MapId id) {
 void defineScenes() {
     scenes::define({"Boot", 0, buildBoot});
     scenes::define({.name = "Mainmenu", .buildIndex = 1, .prepare = prepareMainMenu});
+    scenes::define({.name = "Gameplay", .build = buildGameplay});
     for (const MapId id : {MapId::City, MapId::Island, MapId::Docks})
         scenes::define({.name = kMapScenes[std::size_t(id)], .prepare = [id] { return prepareMap(id); }});
     defineClassicScenes();

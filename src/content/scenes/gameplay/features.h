@@ -9,6 +9,10 @@ namespace umber::content {
 void addPlayerHealth(const Gameplay& scene);
 void addPet(const Gameplay& scene);
 void addPickUps(const Gameplay& scene);
+/// The pool and target finder that launchers share, the camera's shaker, and in the hub a test range.
+void addWeapons(const Gameplay& scene);
+/// The rating prompt, the pools that the scene keeps itself and the screen fader.
+void addMatchServices(const Gameplay& scene);
 
 // The fighting modes, each of which runs the match that it builds.
 void addRoyale(const Gameplay& scene);
@@ -17,5 +21,7 @@ void addArena(const Gameplay& scene);
 void addZombies(const Gameplay& scene);
 /// The loot boxes on the map and the pick-ups that they and fallen bots give.
 void addLoot(const Gameplay& scene);
+/// The player's way into vehicles, and the vehicles that stand about the map for him.
+void addVehicles(const Gameplay& scene);
 
 }  // namespace umber::content

@@ -80,7 +80,11 @@ void buildGameplay() {
         case Match::Zombies: addZombies(scene); break;
         default: break;
     }
+    addLoot(scene);
     addPickUps(scene);
+    addWeapons(scene);
+    addVehicles(scene);
+    addMatchServices(scene);
 }
 
 }  // namespace umber::content

@@ -25,7 +25,7 @@ using namespace theme;
 namespace {
 
 constexpr float kHeight = 1.8f;   ///< Metres.
-constexpr float kRadius = 0.35f;  ///< Metres.
+constexpr float kBodyRadius = 0.35f;  ///< Metres.
 constexpr float kSight = 34;      ///< Metres: the sphere in which a bot notices enemies.
 constexpr float kPlateHeight = 2.25f;
 
@@ -51,7 +51,7 @@ const BotGun kGuns[] = {
 Template sparks() {
     return {"BotHitSparks", [](Object& root) {
                 effects::addImpact(root);
-                root.add<waitAndDestroy>(1.5f, true);
+                root.add<waitAndDestroy>(1.5f);
             }};
 }
 
@@ -66,9 +66,9 @@ Person addBody(Object& root, const cast::Squad squad, const Team team) {
     root.setTag(team == Team::Player ? "Untagged" : "Enemy");
     root.setLayer(team == Team::Player ? layers::kAlly : layers::kEnemy);
     root.add<RigidBody>(70.f).setKinematic(true);
-    root.add<CapsuleCollider>(kRadius, kHeight, kUp * kHeight / 2.f);
+    root.add<CapsuleCollider>(kBodyRadius, kHeight, kUp * kHeight / 2.f);
     auto& agent = root.add<NavAgent>();
-    agent.radius = kRadius;
+    agent.radius = kBodyRadius;
     agent.angularSpeed = 0;  // The brain turns the body itself.
     agent.acceleration = 14;
     root.add<Animator>(soldierController());
@@ -106,8 +106,10 @@ void addEffects(AI& bot) {
     flash.hide();
     bot.muzzel = flash;
     bot.dummyBullet = effects::addTracer(bot.object()).require<ParticleSystem>();
-    bot.defualtHitEffect = sparks();
-    bot.humanHitEffect = blood();
+    // One template each, so that all bots share one pool of marks.
+    static const Template kSparks = sparks(), kBlood = blood();
+    bot.defualtHitEffect = kSparks;
+    bot.humanHitEffect = kBlood;
     bot.audioSource = bot.require<AudioSource>();
 }
 

@@ -5,6 +5,7 @@
 #include "content/clips/locomotion.h"
 #include "content/clips/movement_clips.h"
 #include "content/sounds/sounds.h"
+#include "content/templates/vehicles/rider_states.h"
 #include "engine/audio/audio_source.h"
 #include "game/player/control/third_person_user_control.h"
 
@@ -58,6 +59,7 @@ Controller buildController() {
     addLandingEffects(base);
     addBlows(base);
     addPastimes(base);
+    addRiderStates(base);
     addGunLayers(graph);
     return graph.build();
 }

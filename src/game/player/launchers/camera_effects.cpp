@@ -17,6 +17,8 @@ void CameraShaker::onFrame() {
     forcePower = lerp(forcePower, Vec3(0), 5 * time::delta());
     const float wave = std::sin(80 * time::now());
     ShakeMagnitude = forcePower * wave;
+    // The shaker sits on the lens, below the rig that places it, so its own offset is free to use.
+    object().setLocalPosition(offset());
 }
 
 Vec3 CameraShaker::offset() const {

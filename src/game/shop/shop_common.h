@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace umber {
+
+class Object;
+class MessageBox;
+struct Item;
+
+namespace shop {
+
+void clickSound();
+void buySound();
+/// The menu's dialog, or the HUD's in a match; null when neither is there.
+MessageBox* dialog();
+/// The catalogue's own record, which a discount changes for the rest of the run.
+Item* catalogueItem(int group, int index);
+/// Whether the menu, or the match's HUD, is up.
+bool inMenu();
+bool inMatch();
+void rewardEvent(std::string_view tag);
+/// Shows or hides, doing nothing for an empty handle.
+void setShown(Object* object, bool shown);
+
+}  // namespace shop
+}  // namespace umber
