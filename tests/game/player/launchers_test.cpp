@@ -4,6 +4,7 @@
 #include "game/core/state/global_constant.h"
 #include "game/player/launchers/camera_effects.h"
 #include "game/player/launchers/damage.h"
+#include "game/player/launchers/projectiles.h"
 #include "game/player/launchers/weapon_controller.h"
 #include "game/player/launchers/weapon_launcher.h"
 #include "game/player/launchers/weapon_system.h"
@@ -119,14 +120,13 @@ struct Bullets : Launchers {
                         root.add<SphereCollider>(0.1f);
                         root.add<RigidBody>().setUseGravity(false);
                         root.add<ObjectPool>().LifeTime = 5;
+                        auto& flight = root.add<MoverBullet>();
+                        flight.Speed = flight.SpeedMax = 30;
                         root.add<Kestrel::Damage>().demageToPlayer = 10;
                     }};
 
-    Object& fireAt(Object& victim) {
-        Object& shot = WeaponSystem::spawn(bullet, victim.position() + Vec3(0, 0, -3), {});
-        shot.require<RigidBody>().setVelocity({0, 0, 30});
-        return shot;
-    }
+    /// From 3 m short of it, flying along +Z.
+    Object& fireAt(const Object& victim) { return WeaponSystem::spawn(bullet, victim.position() + Vec3(0, 0, -3), {}); }
 };
 
 TEST_F(Bullets, ABulletThatHitsGoesBackToThePoolAndIsReused) {
