@@ -1,4 +1,5 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
 #include "game/core/layers.h"
 #include "game/core/profile/data.h"
 #include "game/core/state/global_constant.h"
@@ -112,6 +113,54 @@ TEST_F(Launchers, AJoltShakesTheLensNearItAndDiesAway) {
 
     CameraEffects::Shake({0, 5, 0}, {0, 0, shaker.MaxDistance + 1});
     for (int frame = 0; frame < 10; ++frame, runFrames()) EXPECT_LT(length(lens.localPosition()), 1e-4f);
+}
+
+TEST_F(Launchers, ABeamPassesOverItsShooterAndStrikesWhatIsBeyond) {
+    Object& shooter = block("Shooter", {0, 1, 1}, Vec3(1));
+    Object& drum = block("Drum", {0, 1, 10}, Vec3(1));
+    drum.add<DamageManager>();
+    const Template spark = pooled("Spark", 1);
+    const Template beam{"Beam", [&](Object& root) {
+                            root.add<ObjectPool>().LifeTime = 0.2f;
+                            auto& ray = root.add<RayShoot>();
+                            ray.Damage = 30;
+                            ray.Explosion = spark;
+                            ray.Trail = root.add<LineRenderer>();
+                        }};
+    const Ref<Object> fired = WeaponSystem::spawn(beam, {0, 1, 0}, {});
+    auto& ray = fired->require<RayShoot>();
+    ray.Owner = shooter;
+    runFrames();  // it fires when it starts, once its owner is known
+    EXPECT_EQ(drum.require<DamageManager>().HP, 70);
+    EXPECT_NEAR(ray.AimPoint.z, 9.5f, 0.01f);
+    EXPECT_EQ(fired->require<LineRenderer>().points.back(), ray.AimPoint);
+    EXPECT_NE(findByName("Spark"), nullptr);
+    runFor(0.3f);
+    EXPECT_FALSE(fired->isActive());
+}
+
+TEST_F(Launchers, AChainSendsALinkAtEachTargetInFrontUpToItsCount) {
+    for (const float x : {-2.f, 0.f, 2.f, 4.f}) build("Drum", [x](Object& root) {
+            root.setTag("Enemy");
+            root.setPosition({x, 0, 10});
+        });
+    build("Behind", [](Object& root) {
+        root.setTag("Enemy");
+        root.setPosition({0, 0, -10});
+    });
+    WeaponSystem::targets("Enemy");
+    runFrames();
+    int links = 0;
+    const Template link{"Link", [&links](Object&) { ++links; }};
+    build("Chain", [&](Object& root) {
+        auto& chain = root.add<ChainDamage>();
+        chain.ChainObject = link;
+        chain.NumberChain = 3;
+        chain.Distance = 20;
+        chain.Direction = 0.5f;
+    });
+    runFrames();
+    EXPECT_EQ(links, 3);
 }
 
 struct Bullets : Launchers {
