@@ -140,7 +140,8 @@ TEST_F(Launchers, ABeamPassesOverItsShooterAndStrikesWhatIsBeyond) {
 }
 
 TEST_F(Launchers, AChainSendsALinkAtEachTargetInFrontUpToItsCount) {
-    for (const float x : {-2.f, 0.f, 2.f, 4.f}) build("Drum", [x](Object& root) {
+    for (const float x : {-2.f, 0.f, 2.f, 4.f})
+        build("Drum", [x](Object& root) {
             root.setTag("Enemy");
             root.setPosition({x, 0, 10});
         });

@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "game/core/props/prop_motions.h"
 #include "game/core/host/game_controller.h"
+#include "game/core/props/prop_motions.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/hud/game_ui.h"
@@ -47,8 +47,8 @@ void TurretSeat::onTriggerEnter(Collider& other) {
     sweep(false);
     if (auto* control = playerControl()) control->GunHide();
     GameUI::Instance->OnTriggerAction(true, Callback<>(*this, [this] {
-        if (handle) handle->SwitchWeapon();
-    }));
+                                          if (handle) handle->SwitchWeapon();
+                                      }));
     MessageHandler::Instance->ShowActivity("Turret manned: draw a gun to fire it");
 }
 

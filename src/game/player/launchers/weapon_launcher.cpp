@@ -1,8 +1,8 @@
 #include "game/player/launchers/weapon_launcher.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
@@ -25,7 +25,9 @@ constexpr int kArenaMode = 3;
 constexpr float kAiShotHealth = 0.5f;
 constexpr float kMarkSize = 56;  ///< Canvas units.
 
-bool isFinished() { return G::isGameOver || G::isGameSuccess; }
+bool isFinished() {
+    return G::isGameOver || G::isGameSuccess;
+}
 
 }  // namespace
 
@@ -219,8 +221,7 @@ void WeaponLauncher::drawMark(const ui::Sprite& picture, Vec3 point, bool withDi
     const Vec2 pixel(screen.x, screen.y);
     ui::sketch::picture(picture, pixel, Vec2(kMarkSize));
     if (!withDistance) return;
-    ui::sketch::text(fmt::format("{}m.", int(distance(position(), point))), pixel - Vec2(0, kMarkSize),
-                     {.size = 24});
+    ui::sketch::text(fmt::format("{}m.", int(distance(position(), point))), pixel - Vec2(0, kMarkSize), {.size = 24});
 }
 
 }  // namespace umber
