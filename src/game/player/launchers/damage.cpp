@@ -5,6 +5,7 @@
 #include "game/player/launchers/weapon_system.h"
 
 namespace umber {
+
 void DamageBase::IgnoreSelf(Object* owner) {
     auto* own = get<Collider>();
     auto* theirs = owner ? owner->get<Collider>() : nullptr;
