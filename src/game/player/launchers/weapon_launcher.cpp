@@ -14,6 +14,7 @@
 #include "game/core/host/game_controller.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/launchers/camera_effects.h"
+#include "game/player/launchers/damage.h"
 #include "game/player/launchers/weapon_system.h"
 
 namespace umber {
@@ -163,11 +164,16 @@ void WeaponLauncher::launch(Vec3 from) {
     }
     Object& shot = WeaponSystem::spawn(Missile, from, lookRotation(direction));
     missileTag_ = shot.tag();
+    // What it flies for and whom it spares are the gun's; it never strikes the one who fired it.
     if (auto* base = shot.get<WeaponBase>()) {
         base->Owner = Owner;
         base->TargetTag = TargetTag;
         base->IgnoreTag = IgnoreTag;
         base->OnSpawn();
+    }
+    if (auto* carrier = shot.get<DamageBase>()) {
+        carrier->Owner = Owner;
+        carrier->IgnoreSelf(Owner.get());
     }
 }
 
