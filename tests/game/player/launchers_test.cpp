@@ -312,6 +312,16 @@ TEST_F(Guns, AnEmptyClipReloadsInItsOwnTime) {
     EXPECT_EQ(gun.Ammo, 2);
 }
 
+TEST_F(Guns, ASwitchedOffGunStaysSilent) {
+    G::ammoCount = 100;
+    G::Mode = 3;
+    runFor(0.2f);
+    gun.setEnabled(false);
+    EXPECT_EQ(hold(0.5f), 0);
+    gun.setEnabled(true);
+    EXPECT_EQ(hold(kFrame), 1);
+}
+
 TEST_F(Guns, SwitchingCyclesTheOwnedGunsAndSkipsWhatIsMissing) {
     Data::Instance().SetPurchaseGunsList({2, 5, 7});
     const std::vector<int> expected{5, 7, 2, 5};

@@ -114,7 +114,8 @@ void WeaponLauncher::Unlock() {
 }
 
 bool WeaponLauncher::pullTrigger() {
-    if (isFinished()) return false;
+    // A gun that is switched off, or put away with its object, stays silent.
+    if (isFinished() || !isRunning()) return false;
     if (!isAIWeapon && G::ammoCount <= 0) {
         G::isAmmoOut = true;
         return false;
