@@ -4,6 +4,7 @@
 #include "content/clips/fight_clips.h"
 #include "content/clips/locomotion.h"
 #include "content/clips/movement_clips.h"
+#include "content/gadgets/gadget_states.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/vehicles/rider_states.h"
 #include "engine/audio/audio_source.h"
@@ -66,6 +67,7 @@ Controller buildController() {
     addLandingEffects(base);
     addBlows(base);
     addPastimes(base);
+    addGadgetStates(base);
     addRiderStates(base);
     addDeath(base);
     addGunLayers(graph);
