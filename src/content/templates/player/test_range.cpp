@@ -155,6 +155,8 @@ WeaponLauncher& addLauncher(Object& head, std::string name, Template missile, fl
     launcher.SoundReloading = sound(Sound::Reload);
     launcher.SoundReloaded = sound(Sound::ReloadDone);
     launcher.ShakeForce = {0, 0.6f, 0};
+    // The mount stands under the range's own root, which would otherwise count as the shooter.
+    launcher.Owner = head.parent();
     return launcher;
 }
 
