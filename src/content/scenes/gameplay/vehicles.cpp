@@ -44,6 +44,9 @@ constexpr Vec3 kRings[] = {{0, 37, 70}, {0, 34, 140}, {0, 33, 210}};
 /// Metres across a ring, and of the trigger in its middle.
 constexpr float kRingRadius = 7, kRingGate = 6.5f;
 
+/// Metres between the nitro cans down the lane ahead of a gentle car, and from its kerb into the lane.
+constexpr float kNitroSpacing = 18, kNitroLane = 4.2f;
+
 /// Metres along the resort's road between two parked vehicles, and from its middle to where they stand.
 constexpr float kResortSpacing = 16, kKerbSide = 2.8f;
 
@@ -126,13 +129,22 @@ void addRingCourse(Vec3 pad, HelicopterController& heli, const Gameplay& scene) 
     heli.ShowIndicator(home, true);
 }
 
+/// Two cans down the lane ahead of a gentle car: one of each kind.
+void placeNitroAhead(const Pose& spot) {
+    const Vec3 ahead = spot.rotation * kForward, lane = spot.rotation * -kRight * kNitroLane;
+    place(nitroTemplate(false), {spot.position + ahead * kNitroSpacing + lane, spot.rotation});
+    place(nitroTemplate(true), {spot.position + ahead * (2 * kNitroSpacing) + lane, spot.rotation});
+}
+
 void addCityVehicles(const Gameplay& scene) {
     const CityLayout& city = cityLayout();
     std::vector<Pose> spots = city.parkingSpots;
     const Vec3 start = scene.start.position;
     std::ranges::sort(spots, {}, [&](const Pose& spot) { return length(spot.position - start); });
-    for (std::size_t i = 0; i < std::size(kCityKerb) && i < spots.size(); ++i)
+    for (std::size_t i = 0; i < std::size(kCityKerb) && i < spots.size(); ++i) {
         place(templateOf(kCityKerb[i]), spots[i]);
+        if (kCityKerb[i].physics == CarPhysics::Direct) placeNitroAhead(spots[i]);
+    }
     const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
     place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)});
     place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
@@ -155,7 +167,9 @@ void addResortVehicles() {
         if (travelled < kResortSpacing) continue;
         travelled = 0;
         const Vec3 kerb = road[i] + normalized(cross(kUp, way)) * kKerbSide;
-        place(templateOf(kResort[placed++]), {kerb, euler(0, yawOf(way), 0)});
+        const Pose spot{kerb, euler(0, yawOf(way), 0)};
+        if (kResort[placed].physics == CarPhysics::Direct) placeNitroAhead(spot);
+        place(templateOf(kResort[placed++]), spot);
     }
     place(bikeTemplate(BikeKind::Boat), resort.boatStart);
     addHelicopterOnPad(resort.helipad, 180);
