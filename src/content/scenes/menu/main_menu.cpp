@@ -77,6 +77,7 @@ void buildMainMenu() {
 
     menu.manager.Message = addMessageBox(root, "MessageBox");
     menu.manager.internet = root.add(noInternetPanel());
+    // Last, once every screen of this build has been added.
     leaveOutMissingScreens(root, menu.manager);
     SoundManger::instance->MainMenuSound();
 }
