@@ -6,6 +6,7 @@
 #include "engine/device/wall_clock.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/time.h"
 #include "fight.h"
 #include "game_state.h"
 #include "gestures.h"
@@ -111,6 +112,7 @@ constexpr Command kCommands[] = {
     {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},
     {"face", [](Session& s, Words& w) { face(w.text()), s.runFrame(); }},
     {"set", set},
+    {"step", [](Session&, Words& w) { time::setStep(float(w.number())); }},
     {"ads", [](Session& s, Words& w) { s.adViewer.setHabit(w.text()); }},
     {"clock", moveClock},
     {"background", [](Session& s, Words&) { setFocus(s, false); }},

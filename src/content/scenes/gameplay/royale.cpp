@@ -34,7 +34,7 @@ constexpr int kBots = 16;
 
 /// The aeroplane circles the middle of the island, high enough that the dive has a spell of free fall.
 struct Flight {
-    float radius = 150;    ///< Metres.
+    float radius = 110;    ///< Metres.
     float height = 165;    ///< Metres above the sea.
     float lapTime = 50;    ///< Seconds.
 };
@@ -228,7 +228,10 @@ void addRoyale(const Gameplay& scene) {
     Object& root = mode.object();
     const std::span<const Vec3> landings = island.landingPoints;
     mode.playerTransform = spawnPoints(root, "PlayerStarts", landings.first(std::min<std::size_t>(6, landings.size())));
-    mode.enemyTransform = spawnPoints(root, "SpawnPoints", landings.first(std::min<std::size_t>(kContestants, landings.size())));
+    // Spread over the whole island, so that wherever the player comes down some are near.
+    std::vector<Vec3> spread;
+    for (int i = 0; i < kContestants; ++i) spread.push_back(landings[std::size_t(i) * landings.size() / kContestants]);
+    mode.enemyTransform = spawnPoints(root, "SpawnPoints", spread);
 
     Object& bots = root.addChild("Bots");
     for (int i = 0; i < kBots; ++i) {

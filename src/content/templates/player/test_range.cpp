@@ -23,15 +23,15 @@
 namespace umber::content {
 namespace {
 
-constexpr float kMuzzleHeight = 1.6f;  ///< Metres above the mount's foot.
+constexpr float kMuzzleHeight = 1.1f;  ///< Metres above the mount's foot, below the eye of the one who mans it.
 
 void modelMount(MeshBuilder& m) {
-    m.color(palette::kGunmetal).cylinder({}, {0, 0.9f, 0}, 0.45f, 12);
-    m.color(palette::kSteel).box({0, 1.05f, 0}, {1.3f, 0.3f, 1.1f}, 0.05f);
+    m.color(palette::kGunmetal).cylinder({}, {0, 0.6f, 0}, 0.4f, 12);
+    m.color(palette::kSteel).box({0, 0.7f, 0}, {1.2f, 0.2f, 1}, 0.05f);
 }
 
 void modelHead(MeshBuilder& m) {
-    m.color(palette::kOlive).box({0, 0, 0}, {0.9f, 0.5f, 1}, 0.08f);
+    m.color(palette::kOlive).box({0, 0, 0}, {0.8f, 0.4f, 0.9f}, 0.08f);
     m.color(palette::kGunmetal);
     m.mirrored([&] { m.cylinder({0.25f, 0, 0.3f}, {0.25f, 0, 1.5f}, 0.08f, 8); });
     m.cylinder({0, 0.12f, 0.3f}, {0, 0.12f, 1.1f}, 0.05f, 6);
@@ -161,7 +161,7 @@ WeaponLauncher& addLauncher(Object& head, std::string name, Template missile, fl
 void buildTurret(Object& root) {
     root.setTag("Turret");
     addSmallModel(root, "Mount", modelMount);
-    root.add<BoxCollider>(Vec3(1.3f, 1.2f, 1.1f), Vec3(0, 0.6f, 0));
+    root.add<BoxCollider>(Vec3(1.2f, 0.8f, 1), Vec3(0, 0.4f, 0));
 
     // Left alone it sweeps the range slowly; manned, it looks where the camera looks.
     Object& head = root.addChild("Head", {0, kMuzzleHeight, 0});

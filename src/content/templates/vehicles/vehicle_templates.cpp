@@ -259,6 +259,8 @@ HelicopterModel buildHelicopter(Object& root) {
     heli.door = model.door;
     heli.BarrelEnds = {model.barrels.begin(), model.barrels.end()};
     heli.layer = layers::kShootable;
+    // It may come down on any solid ground of the maps, roads and roofs included.
+    heli.groundTags = {"Dirt", "Stone", "Water", "ground", "street", "building"};
     heli.Bullet = {"HeliBullet", [](Object& bullet) {
                        bullet.setTag("HeliBullet");
                        bullet.setLayer(layers::kProjectile);

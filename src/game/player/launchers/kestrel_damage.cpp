@@ -40,7 +40,7 @@ void Damage::onStart() {
 
 void Damage::spawnEffect(int index, Vec3 at, Quat rotation) const {
     if (!WeaponSystem::Pool || index >= int(Effect.size()) || !Effect[index]) return;
-    WeaponSystem::Pool->Instantiate(Effect[index], at, rotation, kEffectLife);
+    WeaponSystem::spawn(Effect[index], at, rotation, kEffectLife);
 }
 
 void Damage::spent() {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/core/props/prop_motions.h"
 #include "game/core/host/game_controller.h"
+#include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/message_handler.h"
@@ -40,6 +41,8 @@ void TurretSeat::onLateFrame() {
 void TurretSeat::onTriggerEnter(Collider& other) {
     if (seated_ || !handle || !isPlayer(other)) return;
     seated_ = true;
+    // The mount's slots write the gun in hand when they switch; the player gets his own back on leaving.
+    playersGun_ = GlobalConstant::CurrrentGun;
     handle->setEnabled(true);
     sweep(false);
     if (auto* control = playerControl()) control->GunHide();
@@ -57,6 +60,7 @@ void TurretSeat::leave() {
     if (!std::exchange(seated_, false)) return;
     if (handle) handle->setEnabled(false);
     sweep(true);
+    GlobalConstant::CurrrentGun = playersGun_;
     if (auto* control = playerControl()) control->GunShow();
     if (GameUI::Instance) GameUI::Instance->OnTriggerAction(false);
 }

@@ -25,6 +25,7 @@ private:
     void sweep(bool on) const;
 
     bool seated_ = false;
+    int playersGun_ = 0;
 };
 
 }  // namespace umber
