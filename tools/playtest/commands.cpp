@@ -6,6 +6,8 @@
 #include "engine/device/wall_clock.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/time.h"
+#include "fight.h"
 #include "game_state.h"
 #include "gestures.h"
 #include "script.h"
@@ -62,6 +64,14 @@ void set(Session&, Words& words) {
     setState(path, words.text());
 }
 
+/// Keeps the number at a path of the dump, for a later comparison such as `expect mode.cash == @cash+10`.
+void note(Session& session, Words& words) {
+    const std::string name = words.text(), path = words.text();
+    const nlohmann::json value = stateAt(session, path);
+    if (!value.is_number()) fail("{} is {}, not a number", path, lineOf(value));
+    session.notes[name] = value.get<double>();
+}
+
 void moveClock(Session&, Words& words) {
     const std::chrono::duration<double, std::ratio<3600>> hours(words.number());
     wall_clock::set(wall_clock::utcNow() + std::chrono::round<Ticks>(hours), wall_clock::utcOffset());
@@ -97,10 +107,12 @@ constexpr Command kCommands[] = {
     {"look", [](Session& s, Words& w) { look(s, takePair(w)); }},
     {"key", holdKey},
     {"monkey", [](Session& s, Words& w) { monkey(s, w.number()); }},
+    {"fight", [](Session& s, Words& w) { fight(s, w.number()); }},
 
     {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},
     {"face", [](Session& s, Words& w) { face(w.text()), s.runFrame(); }},
     {"set", set},
+    {"step", [](Session&, Words& w) { time::setStep(float(w.number())); }},
     {"ads", [](Session& s, Words& w) { s.adViewer.setHabit(w.text()); }},
     {"clock", moveClock},
     {"background", [](Session& s, Words&) { setFocus(s, false); }},
@@ -111,6 +123,7 @@ constexpr Command kCommands[] = {
     {"shot", screenshot},
     {"dump", [](Session& s, Words&) { std::cout << lineOf(dumpState(s)) << std::endl; }},
     {"print", [](Session& s, Words& w) { std::cout << lineOf(stateAt(s, w.text())) << std::endl; }},
+    {"note", note},
     {"stats", [](Session& s, Words&) { std::cout << lineOf(s.stats.takeReport()) << std::endl; }},
 };
 

@@ -33,12 +33,41 @@ Order compare(const json& value, const std::string& text) {
     return value.is_number() ? value.get<double>() <=> *number : Order::unordered;
 }
 
+/// A sum of products of numbers and noted values, such as "@cash+@kills*10", written without blanks.
+std::optional<double> evaluate(const Session& session, const std::string& text) {
+    double sum = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('+', start), text.size());
+        double product = 1;
+        const std::string term = text.substr(start, end - start);
+        for (std::size_t from = 0; from <= term.size();) {
+            const std::size_t to = std::min(term.find('*', from), term.size());
+            const std::string factor = term.substr(from, to - from);
+            if (factor.starts_with('@')) {
+                const auto noted = session.notes.find(factor.substr(1));
+                if (noted == session.notes.end()) fail("nothing was noted as \"{}\"", factor.substr(1));
+                product *= noted->second;
+            } else if (const auto number = asNumber(factor)) {
+                product *= *number;
+            } else {
+                return std::nullopt;
+            }
+            from = to + 1;
+        }
+        sum += product;
+        start = end + 1;
+    }
+    return sum;
+}
+
 Condition parseComparison(const Session& session, const std::string& path, Words& words) {
     const std::string sign = words.text();
     const auto* comparison = std::ranges::find(kOperators, sign, &Operator::sign);
     if (comparison == std::end(kOperators)) fail("\"{}\" is not a comparison", sign);
     return {[&session, path, comparison, text = words.text()] {
-                return comparison->accepts(compare(stateAt(session, path), text));
+                if (!text.starts_with('@')) return comparison->accepts(compare(stateAt(session, path), text));
+                const json value = stateAt(session, path);
+                return value.is_number() && comparison->accepts(value.get<double>() <=> *evaluate(session, text));
             },
             [&session, path] { return fmt::format(" ({} is {})", path, lineOf(stateAt(session, path))); }};
 }
@@ -55,7 +84,12 @@ Condition parseCondition(const Session& session, Words& words) {
         const Condition opposite = parseCondition(session, words);
         return {std::not_fn(opposite.holds), opposite.found};
     }
-    if (kind == "text") return {std::bind(showsText, words.text())};
+    if (kind == "text") {
+        // A text such as @kills*10 stands for that number, worked out when the condition is tested.
+        const std::string text = words.text();
+        if (!text.starts_with('@')) return {std::bind(showsText, text)};
+        return {[&session, text] { return showsText(fmt::format("{}", *evaluate(session, text))); }};
+    }
     if (kind == "visible") return {std::bind(isVisible, words.text())};
     if (kind == "event")
         return {[&session, name = words.text()] { return std::ranges::count(session.events, name) > 0; }};

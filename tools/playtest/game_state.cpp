@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/host/mode.h"
+#include "game/core/profile/stats_manager.h"
 #include "game/player/camera/player_camera.h"
 #include "words.h"
 
@@ -46,14 +47,22 @@ json controlState() {
 json modeState() {
     const Ref<GameController> host = GameController::Instance;
     if (!host) return nullptr;
-    return {{"Count1", host->currentMode->Count1}, {"Count2", host->currentMode->Count2}};
+    const InfoPtr& player = StatsManager::Instance ? StatsManager::Instance->playerInfo : nullptr;
+    return {{"Count1", host->currentMode->Count1},
+            {"Count2", host->currentMode->Count2},
+            {"kills", player ? player->Kill : 0},
+            {"cash", StatsManager::Cash()},
+            {"xp", StatsManager::Xp()}};
 }
 
 json playerState() {
     if (!GameController::Instance) return nullptr;
     const auto* body = mover().get<RigidBody>();
+    const Vec3 velocity = body ? body->velocity() : Vec3();
     return {{"position", toJson(player().position())},
-            {"velocity", toJson(body ? body->velocity() : Vec3())},
+            {"velocity", toJson(velocity)},
+            {"speed", length(velocity)},
+            {"riding", &mover() == &player() ? "" : mover().name()},
             {"yaw", player().eulerAngles().y},
             {"active", player().isActiveInScene()}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <set>
 #include <typeindex>
@@ -39,6 +40,7 @@ public:
     FrameStats stats;
     AdViewer adViewer;
     std::vector<std::string> events;  ///< The analytics events so far.
+    std::map<std::string, double, std::less<>> notes;  ///< Numbers that `note` has kept, for later comparisons.
 
 private:
     void hear(log::Level level, std::string_view text);

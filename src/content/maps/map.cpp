@@ -3,6 +3,7 @@
 #include "content/maps/city/city.h"
 #include "content/maps/docks/docks.h"
 #include "content/maps/island/island.h"
+#include "content/maps/set_pieces.h"
 #include "engine/nav/nav.h"
 #include "engine/physics/collider.h"
 #include "engine/render/detail_group.h"
@@ -88,6 +89,7 @@ Object& placeMap(const MapData& map, TimeOfDay time) {
     root.add<NavSurface>(map.navigation);
     root.add<MapPicture>(map.miniMap.picture, map.miniMap.area);
     root.add<Environment>();
+    addSetPieces(root, map.name);
     setTimeOfDay(root, time);
     return root;
 }

@@ -2,10 +2,12 @@
 #include "game/core/layers.h"
 #include "game/core/profile/data.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/launchers/camera_effects.h"
 #include "game/player/launchers/damage.h"
 #include "game/player/launchers/weapon_controller.h"
 #include "game/player/launchers/weapon_launcher.h"
 #include "game/player/launchers/weapon_system.h"
+#include "game/world/ai/city/status_in_game.h"
 #include "support/physics_test.h"
 
 namespace umber {
@@ -93,6 +95,110 @@ TEST_F(Launchers, ATargetDiesOnceAndAPooledOneComesBackWhole) {
 
     EXPECT_EQ(&WeaponSystem::spawn(target, {}, {}), &barrel);
     EXPECT_EQ(barrel.require<DamageManager>().HP, 40);
+}
+
+TEST_F(Launchers, AJoltShakesTheLensNearItAndDiesAway) {
+    CameraEffects::Shake({0, 5, 0}, {});  // nobody to feel it yet
+    Object& lens = build("Lens", [](Object& root) { root.add<CameraShaker>(); });
+    runFrames();
+    auto& shaker = lens.require<CameraShaker>();
+    float strongest = 0;
+    CameraEffects::Shake({0, 5, 0}, {0, 0, 10});
+    for (int frame = 0; frame < 10; ++frame, runFrames()) strongest = std::max(strongest, length(lens.localPosition()));
+    EXPECT_GT(strongest, 0.1f);
+    runFor(2);
+    EXPECT_LT(length(lens.localPosition()), 0.01f);
+
+    CameraEffects::Shake({0, 5, 0}, {0, 0, shaker.MaxDistance + 1});
+    for (int frame = 0; frame < 10; ++frame, runFrames()) EXPECT_LT(length(lens.localPosition()), 1e-4f);
+}
+
+struct Bullets : Launchers {
+    Template bullet{"Bullet", [](Object& root) {
+                        root.setLayer(layers::kProjectile);
+                        root.add<SphereCollider>(0.1f);
+                        root.add<RigidBody>().setUseGravity(false);
+                        root.add<ObjectPool>().LifeTime = 5;
+                        root.add<Kestrel::Damage>().demageToPlayer = 10;
+                    }};
+
+    Object& fireAt(Object& victim) {
+        Object& shot = WeaponSystem::spawn(bullet, victim.position() + Vec3(0, 0, -3), {});
+        shot.require<RigidBody>().setVelocity({0, 0, 30});
+        return shot;
+    }
+};
+
+TEST_F(Bullets, ABulletThatHitsGoesBackToThePoolAndIsReused) {
+    Object& wall = block("Wall", {0, 1, 5}, {4, 4, 0.5f});
+    wall.setTag("Human");
+    Object& shot = fireAt(wall);
+    runFor(0.5f);
+    EXPECT_FALSE(shot.require<ObjectPool>().Active) << "no StatusInGame on the wall, and the rest of the hit runs";
+    EXPECT_EQ(&fireAt(wall), &shot);
+}
+
+TEST_F(Bullets, TheShieldKeepsThePlayerWholeAndTheBulletLive) {
+    Object& player = block("Player", {0, 1, 5}, {1, 2, 1});
+    player.setTag("Player");
+    G::isShiledActive = true;
+    Object& shot = fireAt(player);
+    runFor(0.3f);
+    EXPECT_EQ(G::playerHealth, 100);
+    EXPECT_TRUE(shot.require<ObjectPool>().Active);
+
+    WeaponSystem::retire(shot);
+    G::isShiledActive = false;
+    Object& next = fireAt(player);
+    runFor(0.3f);
+    EXPECT_EQ(G::playerHealth, 90);
+    EXPECT_FALSE(next.require<ObjectPool>().Active);
+}
+
+TEST_F(Bullets, PeopleAndVehiclesLoseHitPointsByWhatTheyAre) {
+    struct Case {
+        const char* tag;
+        float hp;
+    };
+    for (const Case& struck : {Case{"Human", 99.5f}, Case{"Vehicle", 0}, Case{"Untagged", 100}}) {
+        Object& target = block(struck.tag, {0, 1, 5}, {2, 2, 0.5f});
+        target.setTag(struck.tag);
+        auto& status = target.add<StatusInGame>();
+        fireAt(target);
+        runFor(0.3f);
+        EXPECT_EQ(status.hp, struck.hp) << struck.tag;
+        destroyNow(target);
+    }
+}
+
+TEST_F(Bullets, AnExplosiveRoundHurtsTheTargetsRoundItButNotItsOwner) {
+    block("Wall", {0, 1, 5}, {4, 4, 0.5f});
+    Object& near = build("Near", [](Object& root) {
+        root.add<SphereCollider>(0.3f);
+        root.add<DamageManager>();
+    });
+    near.setPosition({1, 1, 4});
+    Object& owner = build("Owner", [](Object& root) {
+        root.add<SphereCollider>(0.3f);
+        root.add<DamageManager>();
+    });
+    owner.setPosition({-1, 1, 4});
+    Object& far = build("Far", [](Object& root) {
+        root.add<SphereCollider>(0.3f);
+        root.add<DamageManager>();
+    });
+    far.setPosition({0, 1, 40});
+
+    Object& shot = fireAt(*findByName("Wall"));
+    auto& round = shot.require<Kestrel::Damage>();
+    round.Explosive = true;
+    round.DamageRadius = 3;
+    round.Owner = owner;
+    runFor(0.3f);
+    EXPECT_EQ(near.require<DamageManager>().HP, 80);
+    EXPECT_EQ(near.require<DamageManager>().LatestHit, &owner);
+    EXPECT_EQ(owner.require<DamageManager>().HP, 100);
+    EXPECT_EQ(far.require<DamageManager>().HP, 100);
 }
 
 struct Guns : Launchers {

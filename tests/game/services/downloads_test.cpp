@@ -103,6 +103,22 @@ TEST_F(Downloads, TheProbeAnswersByTheServer) {
     }
 }
 
+TEST_F(Downloads, AProbeThatAnswersOnceItsAskerIsGoneChangesNothing) {
+    deployment().probeUrl = server.url("/missing");
+    startServices();
+    Object& menu = Object::create("Menu");
+    bool answered = false;
+    AdsManager::Instance->InternetConnection({menu, [&](bool) {
+                                                  answered = true;
+                                                  time::setScale(0.01f);
+                                              }});
+    destroyNow(menu);
+    finishDownloads();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(time::scale(), 1);
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("probe failed")));
+}
+
 TEST_F(Downloads, TheListKeepsOtherGamesWhoseIconsArrive) {
     const std::string feed = game("Broken", server.serve("/junk", "no picture")) + game("First", goodIcon()) +
                              game("Ours", goodIcon(), "org.umber.game.lite") + game("Local", "file:///etc/hostname") +

@@ -78,9 +78,15 @@ void buildGameplay() {
         case Match::Deathmatch: addDeathmatch(scene); break;
         case Match::Arena: addArena(scene); break;
         case Match::Zombies: addZombies(scene); break;
+        case Match::Hub: addHub(scene); break;
         default: break;
     }
+    addLoot(scene);
     addPickUps(scene);
+    addWeapons(scene);
+    addVehicles(scene);
+    addMatchServices(scene);
+    addCityLife(scene);
 }
 
 }  // namespace umber::content

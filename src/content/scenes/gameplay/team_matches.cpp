@@ -61,8 +61,11 @@ void addArena(const Gameplay& scene) {
     auto& mode = Object::create("ShootingArena").add<ShootingArena>();
     // The arena starts the player at its side's own node, and the allies, had he any, from its second child on.
     std::vector<Pose> ours = arena.westSpawns;
+    scene.host.startWeapon = 0;
     build(scene, mode, kArena, ours, arena.eastSpawns);
     mode.playerTransform->setPose(arena.westSpawns.at(0));
+    // A screen of the arena's own that opens the menu on the choice of modes; the match does not call it.
+    addTeamEndScreen<ShootingArenaUI>(scene.hud, "ArenaEnd", false);
     for (std::size_t i = 0; i < ours.size(); ++i) mode.playerTransform->child(i).setPose(ours[i]);
 }
 

@@ -1,7 +1,10 @@
 #include "backends/deployment.h"
 #include "content/scenes/menu/main_menu.h"
 #include "content/screens/loading_screens.h"
+#include "content/sounds/sounds.h"
 #include "content/theme/theme.h"
+#include "engine/audio/audio_source.h"
+#include "game/core/sound/sound_manger.h"
 #include "game/core/profile/inventory.h"
 #include "game/core/widgets/widgets.h"
 #include "game/services/ads/ad_placements.h"
@@ -51,7 +54,12 @@ Builder playButton(Menu& menu) {
                              .size(480, 160)
                              .textSize(104)
                              .key(Key::Return)
+                             .sound(nullptr)
                              .onClick(menu, &Menu::OnMode);
+    // A bigger sound than a click, for the way into a match.
+    play.attach<AudioSource>();
+    play.attach<SoundCaller>().myAudio = sound(Sound::Go);
+    play.onClick(play.get<SoundCaller>(), &SoundCaller::SpawnSound);
     auto& pulse = play.attach<TweenUI>();
     pulse.ActionType = TweenUI::Type::Scale;
     pulse.StartPoint = Vec3(1);

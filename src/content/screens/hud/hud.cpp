@@ -115,6 +115,7 @@ Hud buildHud(Object& camera) {
     addFeed(hud);
     addFootControls(hud);
     addVehicleGauges(hud);
+    addVehicleControls(hud);
     addTutorial(hud);
     addVitals(hud);
     addStorePanels(hud);

@@ -17,6 +17,8 @@ void addFootControls(const Hud& hud);
 /// The button that shows the weapon in hand. It adds the menu that the button opens to the HUD itself.
 ui::Builder weaponButton(const Hud& hud);
 void addVehicleGauges(const Hud& hud);
+/// Pedals, steering and the rest for each vehicle, and the button that gets in.
+void addVehicleControls(const Hud& hud);
 void addTutorial(const Hud& hud);
 ui::Builder helpPanel(ui::Builder gotIt);
 void addStorePanels(const Hud& hud);

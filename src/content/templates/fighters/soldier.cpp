@@ -25,8 +25,9 @@ using namespace theme;
 namespace {
 
 constexpr float kHeight = 1.8f;   ///< Metres.
-constexpr float kRadius = 0.35f;  ///< Metres.
-constexpr float kSight = 34;      ///< Metres: the sphere in which a bot notices enemies.
+constexpr float kBodyRadius = 0.35f;  ///< Metres.
+constexpr float kSight = 38;      ///< Metres: the sphere in which a bot notices enemies.
+constexpr float kRange = 26;      ///< Metres within which it opens fire; it closes in from farther.
 constexpr float kPlateHeight = 2.25f;
 
 /// A bot's guns by index. The first is never drawn at the start, but is what an index beyond the list gives.
@@ -40,18 +41,18 @@ struct BotGun {
 };
 
 const BotGun kGuns[] = {
-    {WeaponModel::Pistol, 22, 0.55f, 12, 0.5f, Sound::PistolShot},
-    {WeaponModel::AssaultRifle, 20, 0.32f, 30, 0.45f, Sound::RifleShot},
-    {WeaponModel::Carbine, 17, 0.26f, 30, 0.5f, Sound::SmgShot},
-    {WeaponModel::Bullpup, 24, 0.4f, 24, 0.4f, Sound::HeavyRifleShot},
-    {WeaponModel::Pistol, 24, 0.5f, 12, 0.45f, Sound::PistolShot},
-    {WeaponModel::SniperRifle, 55, 1.2f, 5, 0.2f, Sound::SniperShot},
+    {WeaponModel::Pistol, 40, 0.55f, 12, 0.5f, Sound::PistolShot},
+    {WeaponModel::AssaultRifle, 36, 0.32f, 30, 0.45f, Sound::RifleShot},
+    {WeaponModel::Carbine, 30, 0.26f, 30, 0.5f, Sound::SmgShot},
+    {WeaponModel::Bullpup, 42, 0.4f, 24, 0.4f, Sound::HeavyRifleShot},
+    {WeaponModel::Pistol, 44, 0.5f, 12, 0.45f, Sound::PistolShot},
+    {WeaponModel::SniperRifle, 90, 1.2f, 5, 0.2f, Sound::SniperShot},
 };
 
 Template sparks() {
     return {"BotHitSparks", [](Object& root) {
                 effects::addImpact(root);
-                root.add<waitAndDestroy>(1.5f, true);
+                root.add<waitAndDestroy>(1.5f);
             }};
 }
 
@@ -66,9 +67,9 @@ Person addBody(Object& root, const cast::Squad squad, const Team team) {
     root.setTag(team == Team::Player ? "Untagged" : "Enemy");
     root.setLayer(team == Team::Player ? layers::kAlly : layers::kEnemy);
     root.add<RigidBody>(70.f).setKinematic(true);
-    root.add<CapsuleCollider>(kRadius, kHeight, kUp * kHeight / 2.f);
+    root.add<CapsuleCollider>(kBodyRadius, kHeight, kUp * kHeight / 2.f);
     auto& agent = root.add<NavAgent>();
-    agent.radius = kRadius;
+    agent.radius = kBodyRadius;
     agent.angularSpeed = 0;  // The brain turns the body itself.
     agent.acceleration = 14;
     root.add<Animator>(soldierController());
@@ -106,8 +107,10 @@ void addEffects(AI& bot) {
     flash.hide();
     bot.muzzel = flash;
     bot.dummyBullet = effects::addTracer(bot.object()).require<ParticleSystem>();
-    bot.defualtHitEffect = sparks();
-    bot.humanHitEffect = blood();
+    // One template each, so that all bots share one pool of marks.
+    static const Template kSparks = sparks(), kBlood = blood();
+    bot.defualtHitEffect = kSparks;
+    bot.humanHitEffect = kBlood;
     bot.audioSource = bot.require<AudioSource>();
 }
 
@@ -156,7 +159,7 @@ AI& addSoldier(Object& parent, const cast::Squad squad, const Team team, std::st
     bot.team = team;
     bot.walkSpeed = clips::kWalkSpeed;
     bot.RunSpeed = clips::kRunSpeed;
-    bot.ShootingRange = kSight;
+    bot.ShootingRange = kRange;
     bot.OffsetY = 90;  // "TurnY" then holds the height of the target in degrees.
     bot.hitMask = layers::kGround | layers::kCharacters;
     bot.pickLayer = LayerMask::of({layers::kPickUp});

@@ -13,10 +13,12 @@ void CameraShaker::Shake(Vec3 power, Vec3 position) {
     forcePower = -power;
 }
 
-void CameraShaker::onFrame() {
+void CameraShaker::onLateFrame() {
     forcePower = lerp(forcePower, Vec3(0), 5 * time::delta());
     const float wave = std::sin(80 * time::now());
     ShakeMagnitude = forcePower * wave;
+    // The shaker sits on the lens, below the rig that places it, so its own offset is free to use.
+    object().setLocalPosition(offset());
 }
 
 Vec3 CameraShaker::offset() const {

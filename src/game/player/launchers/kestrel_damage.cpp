@@ -40,7 +40,7 @@ void Damage::onStart() {
 
 void Damage::spawnEffect(int index, Vec3 at, Quat rotation) const {
     if (!WeaponSystem::Pool || index >= int(Effect.size()) || !Effect[index]) return;
-    WeaponSystem::Pool->Instantiate(Effect[index], at, rotation, kEffectLife);
+    WeaponSystem::spawn(Effect[index], at, rotation, kEffectLife);
 }
 
 void Damage::spent() {
@@ -68,9 +68,15 @@ void Damage::onTriggerEnter(Collider& other) {
 void Damage::onCollisionEnter(const Collision& collision) {
     if (PoliceEnemy || !object().isActiveInScene()) return;
     Object& struck = collision.object;
+    // A shielded player is untouched, and the bullet flies on.
+    if (isPlayerSide(struck) && G::isShiledActive) return;
+    // What the blast or the hit does to targets that keep their own hit points.
+    if (Explosive) {
+        ExplosionDamage();
+    } else if (!isPlayerSide(struck)) {
+        NormalDamage(collision);
+    }
     if (isPlayerSide(struck)) {
-        // A shielded player is untouched, and the bullet flies on.
-        if (G::isShiledActive) return;
         inVehicle = false;
         G::playerHealth -= demageToPlayer;
         effectPosition = struck.position() + kUp;

@@ -176,7 +176,7 @@ void WeaponLauncher::woundPlayer() {
     G::playerHealth -= kAiShotHealth;
     if (!WeaponSystem::Pool || !boolParticle || player.childCount() == 0) return;
     const Object& chest = player.child(0);
-    WeaponSystem::Pool->Instantiate(boolParticle, chest.position(), chest.rotation(), 1).setParent(&player);
+    WeaponSystem::spawn(boolParticle, chest.position(), chest.rotation(), 1).setParent(&player);
 }
 
 void WeaponLauncher::rayAiming() {

@@ -201,7 +201,7 @@ void BikeControl_Tov::followGround(WheelComponent& wheel, bool back) {
 void BikeControl_Tov::hangInAir(WheelComponent& wheel, bool back) {
     grounded = false;
     setSkidding(wheel, false);
-    if (Object* dust = Particle[back].get()) emitFrom(dust->get<ParticleSystem>(), false);
+    if (Object* dust = Particle[back].get()) emitFrom(dust->getInChildren<ParticleSystem>(), false);
     Object& axle = *wheel.axle;
     axle.setLocalPosition(
         {axle.localPosition().x, wheel.startPos.y - bikeWheels.setting.Distance, axle.localPosition().z});
@@ -227,7 +227,7 @@ Object& BikeControl_Tov::dustOf(const WheelComponent& wheel, bool back) {
 }
 
 void BikeControl_Tov::raiseDust(Object& dust, const WheelHit& hit, bool back) {
-    auto* particles = dust.get<ParticleSystem>();
+    auto* particles = dust.getInChildren<ParticleSystem>();
     auto* sound = dust.get<AudioSource>();
     if (!particles || !sound) return;
     const bool braking = brake || accel < 0;
@@ -239,7 +239,7 @@ void BikeControl_Tov::raiseDust(Object& dust, const WheelHit& hit, bool back) {
             sound->setClip(ground.brakeSound);
         else if (ground.groundSound && !sound->isPlaying())
             sound->setClip(ground.groundSound);
-        particles->style.color = ground.brakeColor;
+        particles->tint = ground.brakeColor;
     }
     const float delta = time::delta();
     if (loose && speed > 5 && !brake) {

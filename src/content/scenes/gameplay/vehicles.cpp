@@ -1,0 +1,177 @@
+#include "content/effects/effects.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/palette.h"
+#include "content/maps/city/city_layout.h"
+#include "content/maps/island/island_layout.h"
+#include "content/models/weapons/small_model.h"
+#include "content/scenes/gameplay/features.h"
+#include "content/sounds/sounds.h"
+#include "content/templates/vehicles/vehicle_templates.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "game/core/layers.h"
+#include "game/player/control/third_person_character.h"
+#include "game/player/control/third_person_user_control.h"
+#include "game/player/hud/game_ui.h"
+#include "game/vehicles/boarding/bike_animation.h"
+#include "game/vehicles/boarding/drive_vehicle.h"
+#include "game/vehicles/driving/helicopter.h"
+#include "game/vehicles/driving/skidmarks.h"
+
+namespace umber::content {
+namespace {
+
+/// What stands where, by the spot's place in the list of the nearest parking spots.
+struct Parked {
+    enum Kind { Car, Bike } kind;
+    int model;
+    CarPhysics physics = CarPhysics::Gearbox;
+};
+
+constexpr Parked kCityKerb[] = {
+    {Parked::Car, int(CarKind::Sedan)},
+    {Parked::Bike, int(BikeKind::SportsBike)},
+    {Parked::Car, int(CarKind::Hatchback), CarPhysics::Direct},
+    {Parked::Bike, int(BikeKind::Bicycle)},
+    {Parked::Car, int(CarKind::Roadster)},
+    {Parked::Bike, int(BikeKind::Cruiser)},
+    {Parked::Car, int(CarKind::Taxi)},
+};
+
+/// The rings of the helicopter's course, from its pad: metres east, up and north. They clear the roofs between.
+constexpr Vec3 kRings[] = {{0, 37, 70}, {0, 34, 140}, {0, 33, 210}};
+/// Metres across a ring, and of the trigger in its middle.
+constexpr float kRingRadius = 7, kRingGate = 6.5f;
+
+/// Metres along the resort's road between two parked vehicles, and from its middle to where they stand.
+constexpr float kResortSpacing = 16, kKerbSide = 2.8f;
+
+Object& place(const Template& source, const Pose& pose) {
+    return instantiate(source, pose.position, pose.rotation);
+}
+
+Template templateOf(const Parked& parked) {
+    if (parked.kind == Parked::Bike) return bikeTemplate(BikeKind(parked.model));
+    return carTemplate(CarKind(parked.model), {.physics = parked.physics});
+}
+
+void fitPlayer(Object& player) {
+    auto& drive = player.add<DriveVehicle>();
+    drive.characterComponents = {.myRigidbody = player.get<RigidBody>(),
+                                 .myCollider = player.get<CapsuleCollider>(),
+                                 .myThirdPersonCharacter = player.get<ThirdPersonCharacter>(),
+                                 .myThirdPersonUserControl = player.get<ThirdPersonUserControl>()};
+    for (auto [name, clip, source] : {std::tuple{"DoorOpen", Sound::DoorOpen, &drive.doorOpen},
+                                      std::tuple{"DoorClose", Sound::DoorClose, &drive.doorClose}}) {
+        auto& audio = player.addChild(name).add<AudioSource>();
+        audio.setClip(sound(clip));
+        *source = audio;
+    }
+    player.add<BikeAnimation>().setEnabled(false);
+    // Seated, his own collider is off; this one still meets the points of the hub's vehicle tasks.
+    Object& probe = player.addChild("TaskProbe", kUp * 0.9f);
+    probe.setLayer(layers::kTaskProbe);
+    probe.add<SphereCollider>(0.4f).setTrigger(true);
+}
+
+void addSkidmarks() {
+    Object& marks = Object::create("Skidmarks");
+    marks.add<MeshRenderer>(makeMesh(), effects::skidMarkMaterial()).castShadows = false;
+    marks.add<Skidmarks>();
+}
+
+/// A level slab over the painted pad, so that the helicopter knows that it stands on the ground.
+HelicopterController& addHelicopterOnPad(Vec3 pad, float yaw) {
+    Object& slab = Object::create("HeliPad");
+    slab.setPosition(pad);
+    slab.setTag("ground");
+    slab.add<BoxCollider>(Vec3(14, 0.1f, 14), Vec3(0, -0.04f, 0));
+    return place(helicopterTemplate(), {pad + kUp * 0.02f, euler(0, yaw, 0)}).require<HelicopterController>();
+}
+
+void modelRing(MeshBuilder& m) {
+    m.color(palette::kGold).torus({}, kForward, kRingRadius, 0.45f, 28, 8);
+}
+
+void modelArrow(MeshBuilder& m) {
+    m.color(palette::kLime).cone({0, 0, -0.6f}, {0, 0, 0.9f}, 0.45f, 0, 8);
+    m.color(palette::kLime).cylinder({0, 0, -1.4f}, {0, 0, -0.6f}, 0.18f, 8);
+}
+
+/// Three rings to fly through in turn, an arrow over the helicopter that points at the next, and a pointer that
+/// tells how far the pad is.
+void addRingCourse(Vec3 pad, HelicopterController& heli, const Gameplay& scene) {
+    auto& course = Object::create("RingCourse").add<CheckpointController>();
+    for (int i = 0; i < int(std::size(kRings)); ++i) {
+        Object& ring = Object::create("Ring" + std::to_string(i + 1));
+        ring.setPosition(pad + kRings[i]);
+        addSmallModel(ring, "Hoop", modelRing);
+        ring.setLayer(layers::kTrigger);
+        ring.add<SphereCollider>(kRingGate).setTrigger(true);
+        course.CheckpointsList.emplace_back(ring.add<Checkpoint>());
+        ring.hide();
+    }
+    Object& arrow = heli.object().addChild("CourseArrow", {0, 3.4f, 1});
+    addSmallModel(arrow, "Arrow", modelArrow);
+    course.Arrow = arrow.add<LookAtArrow>();
+
+    Object& home = Object::create("HeliPadMark");
+    home.setPosition(pad);
+    Object& pointer = heli.object().addChild("HomePointer", {0, 2.6f, 2.2f});
+    addSmallModel(pointer, "Arrow", modelArrow).setLocalScale(Vec3(0.5f));
+    auto& indicator = pointer.add<Indicator>();
+    indicator.distanceText = scene.hud.ui.object().findDescendant("HeliHomeDistance")->get<ui::Label>();
+    heli.indicator = indicator;
+    heli.ShowIndicator(home, true);
+}
+
+void addCityVehicles(const Gameplay& scene) {
+    const CityLayout& city = cityLayout();
+    std::vector<Pose> spots = city.parkingSpots;
+    const Vec3 start = scene.start.position;
+    std::ranges::sort(spots, {}, [&](const Pose& spot) { return length(spot.position - start); });
+    for (std::size_t i = 0; i < std::size(kCityKerb) && i < spots.size(); ++i)
+        place(templateOf(kCityKerb[i]), spots[i]);
+    const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
+    place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)});
+    place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
+    addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
+}
+
+void addResortVehicles() {
+    const Resort& resort = islandLayout().resort;
+    const Parked kResort[] = {{Parked::Car, int(CarKind::OffRoader)},
+                              {Parked::Bike, int(BikeKind::SportsBike)},
+                              {Parked::Car, int(CarKind::Pickup), CarPhysics::Direct},
+                              {Parked::Bike, int(BikeKind::Bicycle)},
+                              {Parked::Car, int(CarKind::Roadster)}};
+    const std::vector<Vec3>& road = resort.roadLoop;
+    std::size_t placed = 0;
+    float travelled = kResortSpacing;
+    for (std::size_t i = 0; i + 1 < road.size() && placed < std::size(kResort); ++i) {
+        const Vec3 way = road[i + 1] - road[i];
+        travelled += length(way);
+        if (travelled < kResortSpacing) continue;
+        travelled = 0;
+        const Vec3 kerb = road[i] + normalized(cross(kUp, way)) * kKerbSide;
+        place(templateOf(kResort[placed++]), {kerb, euler(0, yawOf(way), 0)});
+    }
+    place(bikeTemplate(BikeKind::Boat), resort.boatStart);
+    addHelicopterOnPad(resort.helipad, 180);
+}
+
+}  // namespace
+
+void addVehicles(const Gameplay& scene) {
+    fitPlayer(scene.player);
+    addSkidmarks();
+    switch (scene.match) {
+        case Match::Missions: addCityVehicles(scene); break;
+        case Match::Royale:
+        case Match::Hub: addResortVehicles(); break;
+        default: break;
+    }
+}
+
+}  // namespace umber::content

@@ -1,0 +1,68 @@
+#include "game/player/launchers/turret_seat.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "game/core/props/prop_motions.h"
+#include "game/core/host/game_controller.h"
+#include "game/core/state/global_constant.h"
+#include "game/player/control/third_person_user_control.h"
+#include "game/player/hud/game_ui.h"
+#include "game/player/hud/message_handler.h"
+#include "game/player/launchers/weapon_controller.h"
+
+namespace umber {
+namespace {
+
+ThirdPersonUserControl* playerControl() {
+    if (!GameController::Instance || !GameController::Instance->MainPlayer) return nullptr;
+    return GameController::Instance->MainPlayer->get<ThirdPersonUserControl>();
+}
+
+bool isPlayer(const Collider& other) {
+    return GameController::Instance && other.object().isInside(*GameController::Instance->MainPlayer) &&
+           other.object().get<ThirdPersonUserControl>();
+}
+
+}  // namespace
+
+void TurretSeat::onWake() {
+    if (handle) handle->setEnabled(false);
+}
+
+void TurretSeat::sweep(bool on) const {
+    if (auto* turning = head ? head->get<Fesk_rotate>() : nullptr) turning->setEnabled(on);
+}
+
+void TurretSeat::onLateFrame() {
+    if (!seated_ || !head) return;
+    if (const Ref<Camera> lens = Camera::main()) head->setRotation(lens->object().rotation());
+}
+
+void TurretSeat::onTriggerEnter(Collider& other) {
+    if (seated_ || !handle || !isPlayer(other)) return;
+    seated_ = true;
+    // The mount's slots write the gun in hand when they switch; the player gets his own back on leaving.
+    playersGun_ = GlobalConstant::CurrrentGun;
+    handle->setEnabled(true);
+    sweep(false);
+    if (auto* control = playerControl()) control->GunHide();
+    GameUI::Instance->OnTriggerAction(true, Callback<>(*this, [this] {
+        if (handle) handle->SwitchWeapon();
+    }));
+    MessageHandler::Instance->ShowActivity("Turret manned: draw a gun to fire it");
+}
+
+void TurretSeat::onTriggerExit(Collider& other) {
+    if (isPlayer(other)) leave();
+}
+
+void TurretSeat::leave() {
+    if (!std::exchange(seated_, false)) return;
+    if (handle) handle->setEnabled(false);
+    sweep(true);
+    GlobalConstant::CurrrentGun = playersGun_;
+    if (auto* control = playerControl()) control->GunShow();
+    if (GameUI::Instance) GameUI::Instance->OnTriggerAction(false);
+}
+
+}  // namespace umber

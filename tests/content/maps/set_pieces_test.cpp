@@ -1,0 +1,51 @@
+#include "content/maps/set_pieces.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
+#include "game/core/props/prop_motions.h"
+#include "game/core/props/surface_effects.h"
+#include "support/engine_test.h"
+
+namespace umber {
+namespace {
+
+using SetPieces = EngineTest;
+
+TEST_F(SetPieces, ConesFallWhenStruckAndTheShutterRisesForAVehicleOnly) {
+    Object& city = Object::create("City");
+    content::addSetPieces(city, "City");
+    runFrames(3);
+    const auto cones = findAll<PropsFallControl>();
+    ASSERT_EQ(cones.size(), 1);
+    int fallen = 0;
+    for (int i = 0; i < cones[0]->object().parent()->childCount(); ++i)
+        fallen += cones[0]->object().parent()->child(i).get<RigidBody>() != nullptr;
+    EXPECT_EQ(fallen, 6 + 1) << "every cone, and the trigger's own body";
+
+    ShutterController& door = *findFirst<ShutterController>();
+    const Vec3 shut = door.shutter->position();
+    Object& walker = Object::create("Walker");
+    walker.setPosition(door.object().position() + door.object().forward() * 3.f);
+    walker.add<RigidBody>().setKinematic(true);
+    walker.add<BoxCollider>(Vec3(1.8f, 1.4f, 4));
+    runFor(2);
+    EXPECT_EQ(door.shutter->position(), shut) << "a person is not a vehicle";
+
+    walker.setTag("vehicle_collider");
+    walker.setPosition(walker.position() + kUp * 0.01f);
+    runFor(2);
+    EXPECT_GT(door.shutter->position().y, shut.y + 2.5f);
+    walker.setPosition(walker.position() + kUp * 50.f);
+    runFor(3);
+    EXPECT_LT(door.shutter->position().y, shut.y + 0.05f);
+}
+
+TEST_F(SetPieces, OnlyTheCityHasThem) {
+    Object& docks = Object::create("Docks");
+    content::addSetPieces(docks, "Docks");
+    EXPECT_EQ(docks.childCount(), 0);
+}
+
+}  // namespace
+}  // namespace umber
