@@ -329,3 +329,20 @@ void GamePlayStore::onAppFocus(bool) {
 }
 
 }  // namespace umber
+
+#include "engine/scene/scenes.h"
+#include "game/core/host/game_controller.h"
+
+namespace umber {
+
+void GunShopPoint::onStart() {
+    const Object* player = findByTag("Player");
+    // Matches that start in the air or in a base have no shop.
+    const GameMode mode = GameController::Instance ? GameController::Instance->gameMode : GameMode::Mission;
+    const bool onFoot = mode == GameMode::Mission || mode == GameMode::FeatureHub || mode == GameMode::ZombiesWorld;
+    if (!player || !onFoot) return object().hide();
+    const Vec3 ahead = player->rotation() * Vec3(0, 0, 1);
+    object().setPosition(player->position() + glm::normalize(Vec3(ahead.x, 0, ahead.z) + Vec3(0.0001f, 0, 0)) * distance);
+}
+
+}  // namespace umber

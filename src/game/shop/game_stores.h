@@ -120,3 +120,16 @@ private:
 };
 
 }  // namespace umber
+
+namespace umber {
+
+/// A shopping point that stands a few steps ahead of where the player starts.
+class GunShopPoint : public Component {
+public:
+    float distance = 6;  ///< Metres ahead of the player.
+
+private:
+    void onStart() override;
+};
+
+}  // namespace umber
