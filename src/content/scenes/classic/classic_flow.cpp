@@ -29,6 +29,7 @@ void defineClassicScenes() {
     scenes::define({"LoadingScene", 2, buildClassicLoader});
     scenes::define({"MainMenu", 3, buildClassicMenu});
     scenes::define({.name = "FreeCashMode", .build = buildPlateRange});
+    defineClassicLevels();
 }
 
 }  // namespace umber::content
