@@ -194,7 +194,7 @@ void buildTurret(Object& root) {
     auto& handle = root.add<GunHanddle>();
     handle.weapon = slots;
 
-    Object& seat = root.addChild("Seat", {0, 0, -1.6f});
+    Object& seat = root.addChild("TurretSeat", {0, 0, -1.6f});
     seat.setLayer(layers::kTrigger);
     seat.add<BoxCollider>(Vec3(2.4f, 2, 2), Vec3(0, 1, 0)).setTrigger(true);
     auto& manning = seat.add<TurretSeat>();
