@@ -47,7 +47,7 @@ const SkyDivingController::SpeedValues kDiveSpeeds[] = {
 };
 
 struct Zone {
-    float startScale = 340;  ///< Metres across.
+    float startScale = 260;  ///< Metres across: the aeroplane circles just inside it.
     float endScale = 30;
     float shrinkDelay = 25;     ///< Seconds of countdown.
     float shrinkDuration = 20;  ///< Seconds of shrinking.
