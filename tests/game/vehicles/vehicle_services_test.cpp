@@ -74,6 +74,22 @@ TEST_F(SkidmarksTest, AWheelWithoutAMarkMeshWritesNothing) {
         EXPECT_EQ(writer->lastSkidmark, -1);
 }
 
+TEST_F(SkidmarksTest, ASaloonCorneringHardLaysMarksAndOneDrivingStraightLaysNone) {
+    marks->maxMarks = 1024;
+    marks->skidmarks.assign(1024, {});
+    floor(600);
+    Object& car = instantiate(carTemplate(CarKind::Sedan), Vec3());
+    car.require<AIVehicle>().vehicleStatus = VehicleStatus::Player;
+    runFor(1);
+    GameControl::accelFwd = 1;
+    runFor(4);
+    EXPECT_EQ(marks->numMarks, 0);
+    GameControl::steerAmount = 1;
+    runFor(1);
+    EXPECT_GT(marks->numMarks, 20);
+    EXPECT_GT(quads(), 10u);
+}
+
 class VehicleLogicTest : public PhysicsTest {
 protected:
     VehicleLogicTest() {
