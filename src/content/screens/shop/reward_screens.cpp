@@ -252,7 +252,7 @@ Builder addTimedRewards(const Builder& home, Object& host) {
     counter.moneyitem = Template("Coin", [](Object& root) { Builder(root).with({icon("cash", 50, kGood)}); });
     counter.moneyItemPos = coins;
     counter.moneyItemParent = coins;
-    const Builder ok = button("btnTimedOk", "OK", Style::Primary).wayBack().hides(got);
+    const Builder ok = button("btnTimedOk", "OK", Style::Primary).wayBack().hides(got).hidden();  // Once the count is in.
     counter.button.emplace_back(ok);
     got.with({coins, heading("0").bind(counter.rewradMoneyText), heading("").bind(ui.textReward), ok});
     ui.panelReward = got;
