@@ -198,9 +198,11 @@ public:
     static constexpr const char* kKills = "Enemies defeated";
     static constexpr const char* kHunter = "Enemy hunter";
     static constexpr const char* kMatches = "Matches finished";
+    static constexpr const char* kMissions = "Missions completed";
 
     static void addKills(int count);
     static void addFinishedMatch();
+    static void addMission();
 
 private:
     void onStart() override;
@@ -209,7 +211,9 @@ private:
 
     int kills_ = 0, cityKills_ = 0;
     bool ended_ = false, looked_ = false;
+    bool missionShown_ = false;
     std::vector<Ref<class EndScreen>> endScreens_;
+    std::vector<Ref<class MissionComplete>> missionPanels_;
 };
 
 }  // namespace umber

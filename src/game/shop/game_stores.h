@@ -12,11 +12,6 @@ class Picture;
 class TouchLayout;
 }  // namespace ui
 
-/// Raised when the step of a mission that asks for an ammunition purchase is done.
-struct ShopEvents {
-    static inline Event<> OnMissioncomplete;
-};
-
 /// The gun shop of a shopping point: five guns and three ammunition packs on a turning display.
 class Store : public Component {
 public:

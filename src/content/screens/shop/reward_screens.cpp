@@ -121,7 +121,7 @@ Template achievementRow() {
     return Template("AchievementRow", [](Object& root) {
         A::AchievementItem* item = &root.add<A::AchievementItem>();
         const Builder line = listRow("Achievement");
-        Builder(root).fillWidth().hug(0, 110).with({line.fillWidth()});
+        Builder(root).size(1500, 120).with({line.fill()});
         const Builder collect = button("btnCollect", "COLLECT", Style::Primary).onClick(*item, &A::AchievementItem::OnRewardCollectButton);
         line.with({icon("trophy", 70, kAccent), column({heading("").bind(item->title).align(Align::Start).width(520),
                                                        caption("").bind(item->description).align(Align::Start).width(520)}),
@@ -157,7 +157,7 @@ void addAchievementScreen(const MainMenu& menu) {
     const Builder list = scrollList("AchievementList");
     auto& ui = screen.attach<A::AchievementsUI>();
     ui.itemTemplate = achievementRow();
-    ui.uiGroup = list.add(column({}).named("Rows").fillWidth().gap(16));
+    ui.uiGroup = list.add(column({}).named("Rows").gap(16));
     screen.with({list});
 }
 
@@ -252,7 +252,7 @@ Builder addTimedRewards(const Builder& home, Object& host) {
     counter.moneyitem = Template("Coin", [](Object& root) { Builder(root).with({icon("cash", 50, kGood)}); });
     counter.moneyItemPos = coins;
     counter.moneyItemParent = coins;
-    const Builder ok = button("btnTimedOk", "OK", Style::Primary).wayBack().hides(got);
+    const Builder ok = button("btnTimedOk", "OK", Style::Primary).wayBack().hides(got).hidden();  // Once the count is in.
     counter.button.emplace_back(ok);
     got.with({coins, heading("0").bind(counter.rewradMoneyText), heading("").bind(ui.textReward), ok});
     ui.panelReward = got;
