@@ -17,6 +17,7 @@
 #include "game/player/camera/player_camera.h"
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/create_ai.h"
+#include "game/vehicles/traffic/road_network.h"
 #include "game/world/ai/city/ai_character_control.h"
 #include "game/world/ai/city/creatures.h"
 #include "game/world/ai/city/gangs.h"
@@ -98,6 +99,19 @@ void addStreetFighters(const Gameplay& scene) {
     stray.require<NavmeshController>().player = scene.player;
 }
 
+/// A taxi already on its way along the street nearest the start.
+void addAutoRunTaxi(const Gameplay& scene, const RoadNetwork& roads) {
+    const Ref<Object>* nearest = nullptr;
+    for (const Ref<Object>& node : roads.nodes)
+        if (!nearest ||
+            distance(node->position(), scene.start.position) < distance((*nearest)->position(), scene.start.position))
+            nearest = &node;
+    if (!nearest) return;
+    const Vec3 at = (*nearest)->position();
+    Object& taxi = instantiate(autoRunTaxiTemplate((*nearest)->get<Node>()));
+    taxi.setPosition({at.x, 0.3f, at.z});
+}
+
 /// The player's dog trots round the park.
 void walkThePet(const Gameplay& scene) {
     Object* dog = scene.host.MainPet.get();
@@ -127,11 +141,12 @@ void addCityLife(const Gameplay& scene) {
     for (const Ref<Mode>& mode : scene.host.modes)
         if (mode) mode->istTraffic = traffic;
     Object::create("NearObjects").add<NearObjectController>().areaCenterPoint = scene.player;
-    addRoadNetwork();
+    const RoadNetwork roads = addRoadNetwork();
     addPopulation(scene);
     if (traffic) addRingTraffic(scene.player, kPopulation.laneCars);
     if (scene.match == Match::Missions) {
         addStreetFighters(scene);
+        addAutoRunTaxi(scene, roads);
         walkThePet(scene);
     }
 }

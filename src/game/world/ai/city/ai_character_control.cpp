@@ -437,6 +437,7 @@ void AICharacterControl::fightBack() {
 void AICharacterControl::Dead() {
     if (dead_) return;
     dead_ = true;
+    log::debug("{} is down", object().name());
     stopRoutine(myCouritine);
     showWeapon(false);
     if (isBatGangster) {
