@@ -98,13 +98,15 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
 
 void addPlaneButtons(const Hud& hud, PlaneEntryController& plane) {
     const Builder set = hud.set(MainControls::AeroPlane);
-    const Builder jump = actionButton("btnJump", symbol(Symbol::Parachute), 220).onClick(plane, &PlaneEntryController::OnSpawnPlayer);
+    const Builder jump = actionButton("btnJump", symbol(Symbol::Parachute), 220)
+                             .with({actionLabel("JUMP")})
+                             .onClick(plane, &PlaneEntryController::OnSpawnPlayer);
+    const Builder eject = actionButton("btnEject", "account-multiple", 190)
+                              .with({actionLabel("EJECT")})
+                              .onClick(plane, &PlaneEntryController::OnEjectButton);
     set.add(ui::column({
                 hudPlate("PlaneHint", {hudText("EJECT THE SQUADS, THEN JUMP", 38)}),
-                row({actionButton("btnEject", "account-multiple", 190).onClick(plane, &PlaneEntryController::OnEjectButton),
-                     jump})
-                    .gap(40),
-                row({actionLabel("EJECT"), actionLabel("JUMP")}).gap(150),
+                row({eject, jump}).gap(40),
             })
                 .gap(16)
                 .at(kBottomRight, {-kEdge - 40, kEdge + 20}));
