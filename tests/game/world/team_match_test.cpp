@@ -1,11 +1,11 @@
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
-#include "engine/animation/animator.h"
 #include "game/shop/loot/mestory.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/death_match.h"
