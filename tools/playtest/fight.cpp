@@ -77,8 +77,13 @@ public:
 
     /// False once there is nothing left to fight with.
     bool act() {
-        if (findReachable("btnEndNext") || findReachable("btnWaveContinue")) return false;
-        answerDialogs();
+        const bool decided = GameController::Instance && GameController::Instance->hasEnded;
+        if (decided || findReachable("btnEndNext") || findReachable("btnWaveContinue")) return false;
+        // An advert or a dialog in the way is waited out, however long it takes.
+        if (answerDialogs() || findReachable("btnCloseAd")) {
+            idle_ = 0;
+            return true;
+        }
         const Ref<Object> player = GameController::Instance ? GameController::Instance->MainPlayer : nullptr;
         const auto fire = findReachable("Fire");
         const auto punch = findReachable("Punch");
@@ -200,10 +205,11 @@ private:
     }
 
     /// Says yes to the videos that pick-ups and the empty gun offer, collects what they give, and turns down a break.
-    void answerDialogs() {
-        if (isVisible("AmmoOutPanel") && findReachable("btnWatchVideo")) return tap(session_, "btnWatchVideo");
+    bool answerDialogs() {
+        if (isVisible("AmmoOutPanel") && findReachable("btnWatchVideo")) return tap(session_, "btnWatchVideo"), true;
         for (const char* yes : {"btnYes", "COLLECT", "btnCloseBreak"})
-            if (findReachable(yes)) return letGo(), tap(session_, yes);
+            if (findReachable(yes)) return letGo(), tap(session_, yes), true;
+        return false;
     }
 
     Session& session_;

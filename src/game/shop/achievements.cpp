@@ -51,7 +51,7 @@ void AchievementItem::ClaimBtn() {
 }
 
 void AchievementManager::onStart() {
-    tempMony = Data::Instance().GetCoins();
+    tempMony = G::money = Data::Instance().GetCoins();
     setText(money, std::to_string(tempMony));
     tempNotificationCount = G::notificationCount;
     build();
@@ -338,4 +338,70 @@ void UnlockMessage::Exit() {
 }
 
 }  // namespace Bramoli::Achievements
+}  // namespace umber
+
+#include "engine/scene/scenes.h"
+#include "game/core/profile/stats_manager.h"
+#include "engine/ui/button.h"
+#include "game/world/missions/mission_utilities.h"
+#include "game/world/modes/end_screens.h"
+
+namespace umber {
+
+void AchievementTracker::addKills(int count) {
+    AchievementUpdater::Instance().Add(kKills, float(count));
+    AchievementUpdater::Instance().Add(kHunter, float(count));
+    if (auto* manager = Bramoli::Achievements::AchievementsManager::Instance.get())
+        for (int kill = 0; kill < count; ++kill) manager->UpdateAchievements(Bramoli::Achievements::Type::EnemyKill, 1);
+}
+
+void AchievementTracker::addFinishedMatch() {
+    AchievementUpdater::Instance().Add(kMatches, 1);
+    if (auto* manager = Bramoli::Achievements::AchievementsManager::Instance.get())
+        manager->UpdateAchievements(Bramoli::Achievements::Type::Survive, 1);
+}
+
+void AchievementTracker::addMission() {
+    AchievementUpdater::Instance().Add(kMissions, 1);
+    if (auto* manager = Bramoli::Achievements::AchievementsManager::Instance.get())
+        manager->UpdateAchievements(Bramoli::Achievements::Type::RescueMission, 1);
+}
+
+void AchievementTracker::onStart() {
+    kills_ = StatsManager::Instance && StatsManager::Instance->playerInfo ? StatsManager::Instance->playerInfo->Kill : 0;
+    cityKills_ = GlobalConstant::currentKilledEnemy;
+    callRepeating("watchForEnd", 0.5f, 0.5f, &AchievementTracker::watchForEnd);
+}
+
+void AchievementTracker::onFrame() {
+    const auto follow = [](int now, int& seen) {
+        const int gained = now > seen ? now - seen : 0;
+        seen = now;  // A count that starts again at a new match is a new baseline.
+        return gained;
+    };
+    int gained = follow(GlobalConstant::currentKilledEnemy, cityKills_);
+    if (StatsManager::Instance && StatsManager::Instance->playerInfo)
+        gained += follow(StatsManager::Instance->playerInfo->Kill, kills_);
+    if (gained > 0) addKills(gained);
+}
+
+void AchievementTracker::watchForEnd() {
+    if (!looked_) {
+        looked_ = true;
+        endScreens_ = findAll<EndScreen>(Search::WithInactive);
+        missionPanels_ = findAll<MissionComplete>(Search::WithInactive);
+    }
+    const bool missionShown = std::ranges::any_of(missionPanels_, [](const Ref<MissionComplete>& panel) {
+        return panel && panel->object().isActiveInScene();
+    });
+    if (missionShown && !missionShown_) addMission();
+    missionShown_ = missionShown;
+    // A match has been played to its end once the way on from its end screen shows.
+    const bool ended = std::ranges::any_of(endScreens_, [](const Ref<EndScreen>& screen) {
+        return screen && screen->Next && screen->Next->object().isActiveInScene();
+    });
+    if (ended && !ended_) addFinishedMatch();
+    ended_ = ended;
+}
+
 }  // namespace umber

@@ -189,3 +189,31 @@ private:
 
 }  // namespace Bramoli::Achievements
 }  // namespace umber
+
+namespace umber {
+
+/// Turns what happens in play into progress on both lists: kills, and matches played to their end.
+class AchievementTracker : public Component {
+public:
+    static constexpr const char* kKills = "Enemies defeated";
+    static constexpr const char* kHunter = "Enemy hunter";
+    static constexpr const char* kMatches = "Matches finished";
+    static constexpr const char* kMissions = "Missions completed";
+
+    static void addKills(int count);
+    static void addFinishedMatch();
+    static void addMission();
+
+private:
+    void onStart() override;
+    void onFrame() override;
+    void watchForEnd();
+
+    int kills_ = 0, cityKills_ = 0;
+    bool ended_ = false, looked_ = false;
+    bool missionShown_ = false;
+    std::vector<Ref<class EndScreen>> endScreens_;
+    std::vector<Ref<class MissionComplete>> missionPanels_;
+};
+
+}  // namespace umber

@@ -247,6 +247,8 @@ void IntegrationTimedRewards::onEnable() {
         log::debug("{} {}", reward.unit, reward.reward);
         if (counter && counter->object().isActiveInScene()) {
             counter->tempMoney = 0;  // Each claim counts and credits its own amount only.
+            for (const Ref<Object>& shown : counter->button)
+                if (shown) shown->hide();
             counter->startRoutine(counter->AddCoins(reward.reward));
             return;
         }

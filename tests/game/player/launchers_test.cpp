@@ -1,9 +1,11 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
 #include "game/core/layers.h"
 #include "game/core/profile/data.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/launchers/camera_effects.h"
 #include "game/player/launchers/damage.h"
+#include "game/player/launchers/projectiles.h"
 #include "game/player/launchers/weapon_controller.h"
 #include "game/player/launchers/weapon_launcher.h"
 #include "game/player/launchers/weapon_system.h"
@@ -113,20 +115,68 @@ TEST_F(Launchers, AJoltShakesTheLensNearItAndDiesAway) {
     for (int frame = 0; frame < 10; ++frame, runFrames()) EXPECT_LT(length(lens.localPosition()), 1e-4f);
 }
 
+TEST_F(Launchers, ABeamPassesOverItsShooterAndStrikesWhatIsBeyond) {
+    Object& shooter = block("Shooter", {0, 1, 1}, Vec3(1));
+    Object& drum = block("Drum", {0, 1, 10}, Vec3(1));
+    drum.add<DamageManager>();
+    const Template spark = pooled("Spark", 1);
+    const Template beam{"Beam", [&](Object& root) {
+                            root.add<ObjectPool>().LifeTime = 0.2f;
+                            auto& ray = root.add<RayShoot>();
+                            ray.Damage = 30;
+                            ray.Explosion = spark;
+                            ray.Trail = root.add<LineRenderer>();
+                        }};
+    const Ref<Object> fired = WeaponSystem::spawn(beam, {0, 1, 0}, {});
+    auto& ray = fired->require<RayShoot>();
+    ray.Owner = shooter;
+    runFrames();  // it fires when it starts, once its owner is known
+    EXPECT_EQ(drum.require<DamageManager>().HP, 70);
+    EXPECT_NEAR(ray.AimPoint.z, 9.5f, 0.01f);
+    EXPECT_EQ(fired->require<LineRenderer>().points.back(), ray.AimPoint);
+    EXPECT_NE(findByName("Spark"), nullptr);
+    runFor(0.3f);
+    EXPECT_FALSE(fired->isActive());
+}
+
+TEST_F(Launchers, AChainSendsALinkAtEachTargetInFrontUpToItsCount) {
+    for (const float x : {-2.f, 0.f, 2.f, 4.f})
+        build("Drum", [x](Object& root) {
+            root.setTag("Enemy");
+            root.setPosition({x, 0, 10});
+        });
+    build("Behind", [](Object& root) {
+        root.setTag("Enemy");
+        root.setPosition({0, 0, -10});
+    });
+    WeaponSystem::targets("Enemy");
+    runFrames();
+    int links = 0;
+    const Template link{"Link", [&links](Object&) { ++links; }};
+    build("Chain", [&](Object& root) {
+        auto& chain = root.add<ChainDamage>();
+        chain.ChainObject = link;
+        chain.NumberChain = 3;
+        chain.Distance = 20;
+        chain.Direction = 0.5f;
+    });
+    runFrames();
+    EXPECT_EQ(links, 3);
+}
+
 struct Bullets : Launchers {
     Template bullet{"Bullet", [](Object& root) {
                         root.setLayer(layers::kProjectile);
                         root.add<SphereCollider>(0.1f);
                         root.add<RigidBody>().setUseGravity(false);
                         root.add<ObjectPool>().LifeTime = 5;
+                        auto& flight = root.add<MoverBullet>();
+                        flight.Speed = flight.SpeedMax = 30;
                         root.add<Kestrel::Damage>().demageToPlayer = 10;
                     }};
 
-    Object& fireAt(Object& victim) {
-        Object& shot = WeaponSystem::spawn(bullet, victim.position() + Vec3(0, 0, -3), {});
-        shot.require<RigidBody>().setVelocity({0, 0, 30});
-        return shot;
-    }
+    /// From 3 m short of it, flying along +Z.
+    Object& fireAt(const Object& victim) { return WeaponSystem::spawn(bullet, victim.position() + Vec3(0, 0, -3), {}); }
 };
 
 TEST_F(Bullets, ABulletThatHitsGoesBackToThePoolAndIsReused) {
@@ -260,6 +310,16 @@ TEST_F(Guns, AnEmptyClipReloadsInItsOwnTime) {
     runFor(0.3f);
     EXPECT_FALSE(gun.Reloading);
     EXPECT_EQ(gun.Ammo, 2);
+}
+
+TEST_F(Guns, ASwitchedOffGunStaysSilent) {
+    G::ammoCount = 100;
+    G::Mode = 3;
+    runFor(0.2f);
+    gun.setEnabled(false);
+    EXPECT_EQ(hold(0.5f), 0);
+    gun.setEnabled(true);
+    EXPECT_EQ(hold(kFrame), 1);
 }
 
 TEST_F(Guns, SwitchingCyclesTheOwnedGunsAndSkipsWhatIsMissing) {

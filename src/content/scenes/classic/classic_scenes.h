@@ -14,6 +14,7 @@ void buildIntro();
 /// "Gameplay Openworld", for the level number in GlobalConstant::Mode.
 void buildClassicLevel();
 void buildPlateRange();
+void defineClassicLevels();
 
 /// A full screen that says the next scene is on its way.
 ui::Builder classicLoadingScreen(std::string name);

@@ -77,7 +77,7 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
             podiumRow("First", kAccent).bind(end.first),
             podiumRow("Second", kText).bind(end.second),
             podiumRow("Third", kText).bind(end.third),
-            caption("").bind(end.waitTime),
+            row({caption("REWARDS IN"), hudText("", 48).color(kAccent).bind(end.waitTime)}).gap(12),
         })
             .named("ScoreView")
             .gap(12)

@@ -47,7 +47,7 @@ const SkyDivingController::SpeedValues kDiveSpeeds[] = {
 };
 
 struct Zone {
-    float startScale = 340;  ///< Metres across.
+    float startScale = 260;  ///< Metres across: the aeroplane circles just inside it.
     float endScale = 30;
     float shrinkDelay = 25;     ///< Seconds of countdown.
     float shrinkDuration = 20;  ///< Seconds of shrinking.
@@ -160,6 +160,8 @@ void addDive(const Gameplay& scene) {
     Object& pack = player.addChild("Parachute");
     const GadgetModel parachute = addParachute(pack);
     dive.parachuteAnimator = pack.add<Animator>(parachuteController());
+    // The model is made round a standing wearer, so on the back it would float above him: it is put away instead.
+    dive.landed.subscribe(pack, [&pack] { pack.hide(); });
     dive.rightHandparaObj = parachute.rightHand;
     dive.leftHandparaObj = parachute.leftHand;
     const CharacterInfo& wearer = *player.require<ThirdPersonUserControl>().characters.front()->get<CharacterInfo>();

@@ -9,6 +9,7 @@
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/core/layers.h"
 #include "game/player/control/third_person_character.h"
@@ -17,6 +18,7 @@
 #include "game/vehicles/boarding/bike_animation.h"
 #include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/driving/helicopter.h"
+#include "game/vehicles/driving/route_line.h"
 #include "game/vehicles/driving/skidmarks.h"
 
 namespace umber::content {
@@ -43,6 +45,9 @@ constexpr Parked kCityKerb[] = {
 constexpr Vec3 kRings[] = {{0, 37, 70}, {0, 34, 140}, {0, 33, 210}};
 /// Metres across a ring, and of the trigger in its middle.
 constexpr float kRingRadius = 7, kRingGate = 6.5f;
+
+/// Metres between the nitro cans down the lane ahead of a gentle car, and from its kerb into the lane.
+constexpr float kNitroSpacing = 18, kNitroLane = 4.2f;
 
 /// Metres along the resort's road between two parked vehicles, and from its middle to where they stand.
 constexpr float kResortSpacing = 16, kKerbSide = 2.8f;
@@ -100,8 +105,8 @@ void modelArrow(MeshBuilder& m) {
 }
 
 /// Three rings to fly through in turn, an arrow over the helicopter that points at the next, and a pointer that
-/// tells how far the pad is.
-void addRingCourse(Vec3 pad, HelicopterController& heli, const Gameplay& scene) {
+/// tells how far the pad is. Returns the pad's mark.
+Object& addRingCourse(Vec3 pad, HelicopterController& heli, const Gameplay& scene) {
     auto& course = Object::create("RingCourse").add<CheckpointController>();
     for (int i = 0; i < int(std::size(kRings)); ++i) {
         Object& ring = Object::create("Ring" + std::to_string(i + 1));
@@ -124,6 +129,29 @@ void addRingCourse(Vec3 pad, HelicopterController& heli, const Gameplay& scene) 
     indicator.distanceText = scene.hud.ui.object().findDescendant("HeliHomeDistance")->get<ui::Label>();
     heli.indicator = indicator;
     heli.ShowIndicator(home, true);
+    return home;
+}
+
+/// Two cans down the lane ahead of a gentle car: one of each kind.
+void placeNitroAhead(const Pose& spot) {
+    const Vec3 ahead = spot.rotation * kForward, lane = spot.rotation * -kRight * kNitroLane;
+    place(nitroTemplate(false), {spot.position + ahead * kNitroSpacing + lane, spot.rotation});
+    place(nitroTemplate(true), {spot.position + ahead * (2 * kNitroSpacing) + lane, spot.rotation});
+}
+
+/// A line over the pavements from the player to `target`, which he can follow on foot.
+void addRouteLine(Object& player, Object& target) {
+    Object& holder = player.addChild("Route");
+    Object& from = holder.addChild("RouteStart");
+    auto& route = from.add<DrawMapPathDemo>();
+    route.Target = target;
+    Object& drawn = from.addChild("RouteLine");
+    auto& line = drawn.add<LineRenderer>(RibbonStyle{.startWidth = 0.5f,
+                                                     .endWidth = 0.5f,
+                                                     .startColor = palette::kYellow.withAlpha(0.8f),
+                                                     .endColor = palette::kYellow.withAlpha(0.5f)});
+    line.castShadows = false;
+    route.line = line;
 }
 
 void addCityVehicles(const Gameplay& scene) {
@@ -131,12 +159,15 @@ void addCityVehicles(const Gameplay& scene) {
     std::vector<Pose> spots = city.parkingSpots;
     const Vec3 start = scene.start.position;
     std::ranges::sort(spots, {}, [&](const Pose& spot) { return length(spot.position - start); });
-    for (std::size_t i = 0; i < std::size(kCityKerb) && i < spots.size(); ++i)
+    for (std::size_t i = 0; i < std::size(kCityKerb) && i < spots.size(); ++i) {
         place(templateOf(kCityKerb[i]), spots[i]);
+        if (kCityKerb[i].physics == CarPhysics::Direct) placeNitroAhead(spots[i]);
+    }
     const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
     place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)});
     place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
-    addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
+    Object& pad = addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
+    addRouteLine(scene.player, pad);
 }
 
 void addResortVehicles() {
@@ -155,7 +186,9 @@ void addResortVehicles() {
         if (travelled < kResortSpacing) continue;
         travelled = 0;
         const Vec3 kerb = road[i] + normalized(cross(kUp, way)) * kKerbSide;
-        place(templateOf(kResort[placed++]), {kerb, euler(0, yawOf(way), 0)});
+        const Pose spot{kerb, euler(0, yawOf(way), 0)};
+        if (kResort[placed].physics == CarPhysics::Direct) placeNitroAhead(spot);
+        place(templateOf(kResort[placed++]), spot);
     }
     place(bikeTemplate(BikeKind::Boat), resort.boatStart);
     addHelicopterOnPad(resort.helipad, 180);

@@ -35,7 +35,8 @@ void addSpot(Object& parent, std::string name, const char* tag, Vec3 at, Color c
 void addSpots(Object& parent) {
     const Rect lawn = islandLayout().resort.lawn;
     const Vec2 middle = lawn.center();
-    addSpot(parent, "GunShopPoint", "GunShopingPoint", island::onGround({middle.x + 6, middle.y - 4}), palette::kYellow);
+    addSpot(parent, "GunShopPoint", "GunShopingPoint", island::onGround({middle.x + 6, middle.y - 4}),
+            palette::kYellow);
     addSpot(parent, "DanceSpot", "DancingZoon", island::onGround({middle.x - 6, middle.y - 4}), palette::kPink);
 }
 

@@ -64,8 +64,8 @@ void addStore(const MainMenu& menu) {
         deals.add(panel("Deal" + std::to_string(k + 1),
                         {reward.bind(videos.rewardText), row({watched.bind(videos.watchvideoCount), caption("/"),
                                                               needed.bind(videos.TotalWatchVideoText), caption("VIDEOS")}),
-                         videoButton("watc" + std::to_string(k + 1), "WATCH").onClick(videos, &WatchVideoStore::watchFor, k + 1)})
-                      .width(300));
+                         videoButton("watc" + std::to_string(k + 1), "WATCH").width(280).onClick(videos, &WatchVideoStore::watchFor, k + 1)})
+                      .width(330));
     }
     const Builder offline = modal("NoVideoInternet", "NO CONNECTION").hidden();
     offline.with({paragraph("Videos need the internet."),
@@ -121,7 +121,7 @@ Template achievementRow() {
     return Template("AchievementRow", [](Object& root) {
         A::AchievementItem* item = &root.add<A::AchievementItem>();
         const Builder line = listRow("Achievement");
-        Builder(root).fillWidth().hug(0, 110).with({line.fillWidth()});
+        Builder(root).size(1500, 120).with({line.fill()});
         const Builder collect = button("btnCollect", "COLLECT", Style::Primary).onClick(*item, &A::AchievementItem::OnRewardCollectButton);
         line.with({icon("trophy", 70, kAccent), column({heading("").bind(item->title).align(Align::Start).width(520),
                                                        caption("").bind(item->description).align(Align::Start).width(520)}),
@@ -131,11 +131,11 @@ Template achievementRow() {
     });
 }
 
-void addAchievementScreen(const MainMenu& menu, Object& host) {
+void addAchievementScreen(const MainMenu& menu) {
     if (!A::AchievementsManager::Instance) {
-        Object& keeper = Object::create("AchievementsManager");
-        const Builder overlay = canvas("AchievementToasts", kDialogOrder, &keeper);
-        auto& manager = keeper.add<A::AchievementsManager>();
+        // Its own overlay, which outlives the menu, for the toasts.
+        const Builder overlay = canvas("AchievementsManager", kDialogOrder);
+        auto& manager = overlay.attach<A::AchievementsManager>();
         manager.fileName = "achievements.bin";
         constexpr std::tuple<const char*, const char*, int, A::Type> kList[] = {
             {"FIRST BLOOD", "Defeat 1 enemy", 1, A::Type::EnemyKill},
@@ -152,14 +152,12 @@ void addAchievementScreen(const MainMenu& menu, Object& host) {
             plate.with({picture().size(90).bind(toast.icon), column({caption("").bind(toast.messageType), heading("").bind(toast.title)})});
             toast.rectTransform = plate;
         });
-        (void)overlay;
-        (void)host;
     }
     const Builder screen = menu.add(Screen::Achievement, page("AchievementScreen", "TROPHIES", menu.back()));
     const Builder list = scrollList("AchievementList");
     auto& ui = screen.attach<A::AchievementsUI>();
     ui.itemTemplate = achievementRow();
-    ui.uiGroup = list;
+    ui.uiGroup = list.add(column({}).named("Rows").gap(16));
     screen.with({list});
 }
 
@@ -185,9 +183,14 @@ void addCalendar(const Builder& home, Object& host) {
         slot.onClick(calendar, &DailyBonusUiController::RewardCollected_Day, day + 1);
         slot.with({caption("DAY " + std::to_string(day + 1)), icon(cash ? "cash" : kDays[day] == Kind::FreeSpin ? "chart-pie" : "heart", 70, cash ? kGood : kInfo),
                    heading(cash ? "100" : kDays[day] == Kind::FreeSpin ? "SPIN" : "BONUS").textSize(40)});
-        reward.locked = slot.overlay(node("Locked").fill().shape({.fill = kNight.withAlpha(0.5f), .radius = kRadius}));
-        reward.unlocked = slot.overlay(node("Collected").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius}).with({icon("check-circle", 90, kGood)}));
-        reward.selected = slot.overlay(highlight().named("Due"));
+        const Builder locked = node("Locked").fill().shape({.fill = kNight.withAlpha(0.5f), .radius = kRadius});
+        const Builder collected = node("Collected").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius});
+        collected.with({icon("check-circle", 90, kGood)});
+        const Builder due = highlight().named("Due");
+        slot.overlay(locked).overlay(collected).overlay(due);
+        reward.locked = locked;
+        reward.unlocked = collected;
+        reward.selected = due;
         reward.button = Ref<ui::Button>(slot.get<ui::Button>());
         days.add(slot);
         calendar.rewardDays.emplace_back(&reward);
@@ -206,11 +209,14 @@ Builder addDailyRewards(const Builder& home, Object& host) {
     for (int day = 0; day < std::ssize(kDailyCash); ++day) {
         const Builder tile = box(kCardShape).named("Daily" + std::to_string(day + 1)).size(190, 210).asColumn(4);
         auto& view = tile.attach<DailyRewardUI>();
-        view.colorClaim = kAccent;
+        view.colorClaim = lerp(kWhite, kAccent, 0.55f);
         view.colorUnclaimed = kWhite;
         tile.with({caption("").bind(view.textDay), icon("cash", 64, kGood), heading("").textSize(36).bind(view.textReward)});
         view.imageRewardBackground = Ref<ui::Picture>(tile.get<ui::Picture>());
-        view.claimedMark = tile.overlay(node("Claimed").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius}).with({icon("check-circle", 80, kGood)}));
+        const Builder claimed = node("Claimed").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius});
+        claimed.with({icon("check-circle", 80, kGood)});
+        tile.overlay(claimed);
+        view.claimedMark = claimed;
         tiles.add(tile);
         ui.dailyRewardsUI.emplace_back(&view);
     }
@@ -246,7 +252,7 @@ Builder addTimedRewards(const Builder& home, Object& host) {
     counter.moneyitem = Template("Coin", [](Object& root) { Builder(root).with({icon("cash", 50, kGood)}); });
     counter.moneyItemPos = coins;
     counter.moneyItemParent = coins;
-    const Builder ok = button("btnTimedOk", "OK", Style::Primary).wayBack().hides(got);
+    const Builder ok = button("btnTimedOk", "OK", Style::Primary).wayBack().hides(got).hidden();  // Once the count is in.
     counter.button.emplace_back(ok);
     got.with({coins, heading("0").bind(counter.rewradMoneyText), heading("").bind(ui.textReward), ok});
     ui.panelReward = got;
@@ -263,7 +269,7 @@ void addRewardScreens(const MainMenu& menu) {
     Object& host = menu.screens.object();
     addStore(menu);
     addSpinWheel(menu, host);
-    addAchievementScreen(menu, host);
+    addAchievementScreen(menu);
     Object* homeObject = menu.screens.object().findDescendant("HomeScreen");
     const Builder home(*homeObject);
     addCalendar(home, host);

@@ -10,7 +10,7 @@ struct Hud;
 void addArmoryScreens(MainMenu& menu);
 /// The pack store, the spin wheel, the achievements and the reward calendars, with their openers on the home screen.
 void addRewardScreens(const MainMenu& menu);
-/// Fills the HUD's store and achievement panels.
+/// Fills the HUD's store and achievement panels, and puts a gun shop's stall ahead of the player.
 void addHudStores(const Hud& hud);
 
 }  // namespace umber::content

@@ -126,7 +126,7 @@ void addSight(AI& bot) {
 void addPlate(AI& bot, Color color) {
     Object& settings = bot.object().addChild("Settings");
     bot.settings = settings;
-    const Builder plate = worldCanvas(settings, "NamePlate", kUp * kPlateHeight, 0.004f);
+    const Builder plate = worldCanvas(settings, "NamePlate", kUp * kPlateHeight, 0.0075f);
     auto& flag = plate.attach<AIFlag>();
     bot.aiFlag = flag;
     plate.column({

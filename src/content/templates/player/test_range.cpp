@@ -155,6 +155,8 @@ WeaponLauncher& addLauncher(Object& head, std::string name, Template missile, fl
     launcher.SoundReloading = sound(Sound::Reload);
     launcher.SoundReloaded = sound(Sound::ReloadDone);
     launcher.ShakeForce = {0, 0.6f, 0};
+    // The mount stands under the range's own root, which would otherwise count as the shooter.
+    launcher.Owner = head.parent();
     return launcher;
 }
 
@@ -192,7 +194,7 @@ void buildTurret(Object& root) {
     auto& handle = root.add<GunHanddle>();
     handle.weapon = slots;
 
-    Object& seat = root.addChild("Seat", {0, 0, -1.6f});
+    Object& seat = root.addChild("TurretSeat", {0, 0, -1.6f});
     seat.setLayer(layers::kTrigger);
     seat.add<BoxCollider>(Vec3(2.4f, 2, 2), Vec3(0, 1, 0)).setTrigger(true);
     auto& manning = seat.add<TurretSeat>();

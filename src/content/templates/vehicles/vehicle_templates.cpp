@@ -2,8 +2,10 @@
 
 #include "content/clips/riding_clips.h"
 #include "content/effects/effects.h"
+#include "content/kit/mesh_builder.h"
 #include "content/models/people/cast.h"
 #include "content/models/people/person.h"
+#include "content/models/weapons/small_model.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/vehicles/vehicle_tuning.h"
 #include "engine/animation/animator.h"
@@ -15,6 +17,7 @@
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "game/core/layers.h"
+#include "game/core/props/prop_motions.h"
 #include "game/vehicles/boarding/bike_animation.h"
 #include "game/vehicles/boarding/bike_components.h"
 #include "game/vehicles/boarding/car_components.h"
@@ -22,6 +25,7 @@
 #include "game/vehicles/driving/bike_control.h"
 #include "game/vehicles/driving/helicopter.h"
 #include "game/vehicles/driving/vehicle_control.h"
+#include "game/vehicles/driving/vehicle_nitro.h"
 #include "game/vehicles/input/car_input_controller.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/world/ai/city/status_in_game.h"
@@ -29,6 +33,8 @@
 namespace umber::content {
 namespace {
 
+/// Degrees: the player camera's own view, which the nitro widens.
+constexpr float kCameraFieldOfView = 55;
 /// Metres: where one stands to get in, and the space round it that counts as at the door.
 constexpr Vec3 kHandleSize{1.3f, 2, 1.6f};
 
@@ -134,6 +140,26 @@ void fillControllerCar(Object& root, const CarModel& model, const CarTuning& tun
     }
     root.add<CarInputController>();
     root.add<AudioSource>();
+
+    auto& nitro = root.add<VehicleNitro1>();
+    nitro.startLook = kCameraFieldOfView;
+    nitro.EndLook = kCameraFieldOfView + 15;
+    for (int i = 0; i < 2; ++i)
+        if (Object* exhaust = model.exhausts[i].get()) {
+            Object& burner = effects::addNitroFlame(*exhaust);
+            burner.hide();
+            (i == 0 ? nitro.Car1AfterBurner1 : nitro.Car1AfterBurner2) = burner;
+        }
+    Object& burst = root.addChild("NitroBurst", kUp * 1.2f);
+    effects::addSparkleBurst(burst, palette::kSky);
+    addSound(burst, Sound::PowerUp, false);
+    nitro.nitroparticles = burst;
+}
+
+void modelNitroCan(MeshBuilder& m) {
+    m.color(palette::kSky).cylinder({0, -0.35f, 0}, {0, 0.3f, 0}, 0.2f, 12);
+    m.color(palette::kSnow).cylinder({0, 0.3f, 0}, {0, 0.42f, 0}, 0.08f, 8);
+    m.color(palette::kRed).cylinder({0, 0.42f, 0}, {0, 0.5f, 0}, 0.12f, 8);
 }
 
 }  // namespace
@@ -188,8 +214,8 @@ BikeModel buildBike(Object& root, BikeKind kind, const BikeOptions& options) {
     bike.bikeSetting.bikeSteer = model.handlebar;
     bike.DragTemp = tuning.angularDrag;
     bike.bikeLights.brakeLights = addLamps(model.brakeLights, palette::kRed);
-    const Sound engine = boat ? Sound::BoatEngine : motor ? Sound::BikeEngine : Sound::GearShift;
-    if (kind != BikeKind::Bicycle) bike.bikeSounds.IdleEngine = addSound(root, engine, true, 0.5f);
+    const Sound engine = boat ? Sound::BoatEngine : motor ? Sound::BikeEngine : Sound::BicycleChain;
+    bike.bikeSounds.IdleEngine = addSound(root, engine, true, 0.5f);
     bike.bikeSounds.lowCrash = addSound(root, Sound::SmallCrash, false);
     bike.bikeSounds.nitro = addSound(root, Sound::Nitro, true, 0);
     bike.bikeSounds.switchGear = addSound(root, Sound::GearShift, false, 0.5f);
@@ -286,6 +312,17 @@ Template carTemplate(CarKind kind, const CarOptions& options) {
 
 Template bikeTemplate(BikeKind kind, const BikeOptions& options) {
     return {std::string(nameOf(kind)), [kind, options](Object& root) { buildBike(root, kind, options); }};
+}
+
+Template nitroTemplate(bool automatic) {
+    return {
+        automatic ? "AutoNitro" : "Nitor", [automatic](Object& root) {
+            root.setTag(automatic ? "AutoNitro" : "Nitor");
+            root.setLayer(layers::kTrigger);
+            root.add<SphereCollider>(1.8f, kUp * 0.8f).setTrigger(true);
+            addSmallModel(root.addChild("Can", kUp * 0.8f), "NitroCan", modelNitroCan).add<Fesk_rotate>(Vec3(0, 90, 0));
+            effects::addPickupGlow(root, palette::kSky);
+        }};
 }
 
 Template helicopterTemplate() {

@@ -86,7 +86,8 @@ void HealthController::GameOverDalayCall() {
 
 void HealthController::DeathClipEnded() {
     const GameMode mode = GameController::Instance->gameMode;
-    if (isDead && (mode == GameMode::ZombiesWorld || mode == GameMode::FeatureHub)) GameUI::Instance->GameOverFunction();
+    if (isDead && (mode == GameMode::ZombiesWorld || mode == GameMode::FeatureHub))
+        GameUI::Instance->GameOverFunction();
 }
 
 void HealthController::OnFinalDeath() {

@@ -22,6 +22,7 @@ private:
     void onLateFrame() override;
 
     void leave();
+    void man(bool manned) const;
     void sweep(bool on) const;
 
     bool seated_ = false;

@@ -129,7 +129,8 @@ void FinderPool::onFrame() {
 }
 
 Object& WeaponSystem::spawn(const Template& source, Vec3 position, Quat rotation, float lifeTime) {
-    Object& made = Pool ? Pool->Instantiate(source, position, rotation, lifeTime) : instantiate(source, position, rotation);
+    Object& made =
+        Pool ? Pool->Instantiate(source, position, rotation, lifeTime) : instantiate(source, position, rotation);
     // The pool keeps only what it can take back; anything else would stay for good.
     if (lifeTime > 0 && !(Pool && made.get<ObjectPool>())) destroy(made, lifeTime);
     return made;

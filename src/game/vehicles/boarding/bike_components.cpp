@@ -16,6 +16,8 @@ namespace {
 
 /// Metres per second into a wall, a car or a person that throw the rider off.
 constexpr float kThrowingSpeed = 5.5f;
+/// What the wheels ride over, kerbs and steps included.
+constexpr std::string_view kGroundTags[] = {"street", "ground", "Stone", "Dirt"};
 
 }  // namespace
 
@@ -70,6 +72,7 @@ void BikeComponents::onCollisionEnter(const Collision& collision) {
     // Head on into something, not a bump from below.
     const float across = std::abs(dot(collision.relativeVelocity, collision.normal));
     if (across < kThrowingSpeed || std::abs(collision.normal.y) > 0.7f) return;
+    if (std::ranges::any_of(kGroundTags, [&](std::string_view tag) { return collision.object.hasTag(tag); })) return;
     if (auto* drive = GameController::Instance->MainPlayer->get<DriveVehicle>();
         drive && drive->playerBikeStatus == PlayerBikeStatus::Sit)
         drive->PlayerHit();

@@ -1,5 +1,7 @@
 #include "game/world/classic/races.h"
 
+#include <fmt/core.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -121,12 +123,17 @@ void RaceHud::onFrame() {
     GameControl::accelBack = input::buttonHeld("Brake") ? -1 : std::min(vertical, 0.f);
     GameControl::brake = input::buttonHeld("Jump");
     if (!player) return;
-    if (placeText && player->postionItem > 0)
+    // The place shown is frozen once the player is home.
+    if (placeText && player->postionItem > 0 && !finished)
         placeText->setText(InfoItem::placeText(player->postionItem) + " / " + std::to_string(racers));
-    if (wrongWay) wrongWay->setActive(GlobalConstant::isWorngWay);
+    if (wrongWay) wrongWay->setActive(GlobalConstant::isWorngWay && !finished);
     if (GlobalConstant::isGameSuccess && !std::exchange(finished, true)) {
         if (resultText) resultText->setText("You finished " + InfoItem::placeText(player->postionItem));
         if (resultPanel) resultPanel->show();
+    }
+    if (finished && rivalsText) {
+        const auto home = std::ranges::count_if(rivals, [](const Ref<InfoItem>& rival) { return rival && rival->isFinishedCross; });
+        rivalsText->setText(fmt::format("{} of {} rivals home", home, rivals.size()));
     }
 }
 

@@ -94,6 +94,8 @@ public:
     Ref<Object> wrongWay;
     Ref<Object> resultPanel;
     Ref<ui::Label> resultText;
+    std::vector<Ref<InfoItem>> rivals;
+    Ref<ui::Label> rivalsText;  ///< How many of them are home.
     int racers = 4;
 
 private:
