@@ -273,6 +273,7 @@ BikeModel buildBike(Object& root, BikeKind kind, const BikeOptions& options) {
     bike.bikeWheels.setting = {.Radius = model.wheelRadius, .Weight = tuning.wheelWeight, .Distance = tuning.travel};
     static_cast<DriveSetting&>(bike.bikeSetting) = tuning.drive;
     bike.bikeSetting.bikePower = tuning.power;
+    bike.bikeSetting.maxTurn = tuning.lean;
     bike.bikeSetting.shiftPower = tuning.power * 1.25f;
     bike.bikeSetting.shiftCenterAccel = bike.bikeSetting.shiftCenterBreak = tuning.drive.shiftCentre;
     bike.bikeSetting.hitGround = groundKinds();
