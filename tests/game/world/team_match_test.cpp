@@ -3,6 +3,8 @@
 #include "game/core/profile/stats_manager.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
+#include "engine/animation/animator.h"
+#include "game/shop/loot/mestory.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/death_match.h"
 #include "game/world/modes/end_screens.h"
@@ -78,6 +80,35 @@ TEST_F(Deathmatch, AFallenBotComesBackAtALaterDeath) {
     EXPECT_TRUE(first.object().isActive());
     EXPECT_TRUE(first.IsAlive);
     EXPECT_EQ(first.myInfo->name, name) << "a deathmatch bot keeps its name";
+}
+
+TEST_F(Deathmatch, AHurtBotMakesForAPickUpAndForgetsItOnceItIsGone) {
+    AI& bot = enemy(0);
+    MestoryItem& item = *MestoryHandler::Instance->GetItem(MestoryType::Health);
+    item.object().setParent(&MestoryHandler::Instance->object());
+    item.object().setPosition(bot.position() + Vec3(3, 0, 0));
+    item.object().show();
+    runFrames(2);
+    bot.TakeDamage({bot.maxHealth * 0.8f, StatsManager::Instance->playerInfo, 0, player()});
+    EXPECT_TRUE(bot.IsCustomTarget);
+    EXPECT_EQ(bot.waypoint.get(), &item.object());
+    item.object().hide();
+    runFrames(2);
+    EXPECT_FALSE(bot.IsCustomTarget) << "a goal that has gone is given up";
+    EXPECT_NE(bot.waypoint.get(), &item.object());
+}
+
+TEST_F(Deathmatch, APauseLeavesTheBotsAnimationSound) {
+    runFor(3);
+    time::setScale(0);
+    runFrames(10);
+    time::setScale(1);
+    runFrames(10);
+    for (int i = 0; i < 20; ++i) {
+        const float speed = enemy(i).require<Animator>().getFloat("Speed");
+        EXPECT_TRUE(std::isfinite(speed)) << "bot " << i;
+        EXPECT_LT(speed, 20) << "bot " << i;
+    }
 }
 
 /// Not driven by any match: a test shows them and ends them by hand.
