@@ -1,3 +1,4 @@
+#include "content/maps/city/city_layout.h"
 #include "content/maps/map.h"
 #include "content/scenes/classic/classic_levels.h"
 #include "content/scenes/classic/classic_scenes.h"
@@ -8,9 +9,14 @@
 namespace umber::content {
 namespace {
 
-/// The levels that are played in the city.
+/// Every level but the stunt park is played in the city.
 bool inCity(int level) {
-    return level == 4 || level == 6;
+    return level != 7;
+}
+
+/// The host, player and HUD of the gameplay scene, for a level whose rules are its own components.
+Gameplay levelCore(Pose start) {
+    return buildGameplayCore({Match::Missions, GameMode::Mission, MapId::City, start});
 }
 
 /// The open city, as the story leaves it after the intro: the player free to roam.
@@ -37,7 +43,19 @@ SceneRecipe::Builder prepareOpenCity() {
 
 void buildClassicLevel() {
     Object& world = Object::create("ClassicLevel");
+    const CityLayout& city = cityLayout();
     switch (GlobalConstant::Mode) {
+        case 1: {
+            const Vec3 yard = city.fightingYards.at(0);
+            addTargetYard(levelCore({yard - Vec3(0, 0, 6), {}}));
+            break;
+        }
+        case 2: {
+            const std::vector<Vec3> path = ringStraight(4, 14);
+            const Vec3 right = alongPath(path, 0) * kRight;
+            addCoinRun(levelCore({path[0] + right * 9.f, alongPath(path, 0)}));
+            break;
+        }
         case 4: addCityRace(world); break;
         default: buildOpenCity(); break;
     }
