@@ -2,6 +2,7 @@
 #include "content/maps/map.h"
 #include "content/scenes/classic/classic_levels.h"
 #include "content/scenes/classic/classic_scenes.h"
+#include "content/scenes/gameplay/features.h"
 #include "content/scenes/gameplay/gameplay.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/global_constant.h"
@@ -14,14 +15,27 @@ bool inCity(int level) {
     return level != 7;
 }
 
+/// What every match of the gameplay scene has beside its rules: guns, pick-ups, vehicles, the match's services.
+const Gameplay& withFeatures(const Gameplay& scene) {
+    addPickUps(scene);
+    addWeapons(scene);
+    addVehicles(scene);
+    addMatchServices(scene);
+    return scene;
+}
+
 /// The host, player and HUD of the gameplay scene, for a level whose rules are its own components.
 Gameplay levelCore(Pose start) {
-    return buildGameplayCore({Match::Missions, GameMode::Mission, MapId::City, start});
+    const Gameplay scene = buildGameplayCore({Match::Missions, GameMode::Mission, MapId::City, start});
+    withFeatures(scene);
+    return scene;
 }
 
 /// The open city, as the story leaves it after the intro: the player free to roam.
 void buildOpenCity() {
-    buildGameplayCore(matchSetup(0));
+    const Gameplay scene = buildGameplayCore(matchSetup(0));
+    addLoot(scene);
+    withFeatures(scene);
 }
 
 SceneRecipe::Builder prepareLevel() {

@@ -184,9 +184,10 @@ void addCoinRun(const Gameplay& scene) {
         hudPlate("RunClock", {icon("timer", 48, kAccent), hudText("01:15").bind(clock.timerText)}));
 
     const Vec3 right = alongPath(path, 0) * kRight;
-    Object& car = instantiate(carTemplate(CarKind::Hatchback, {.paint = kLime}), &run);
+    Object& car = run.addChild("RunCar");
     car.setPose(path[1] + right * 5.8f, alongPath(path, 1));
-    car.setName("RunCar");
+    const CarModel model = buildCar(car, CarKind::Hatchback, {.paint = kLime});
+    model.entry->addChild("RunCarEntry");
     Object& bumper = car.addChild("vehicle_collider", {0, 0.7f, 0});
     bumper.setTag("vehicle_collider");
     bumper.add<BoxCollider>(Vec3(1.6f, 1, 3.6f)).setTrigger(true);
