@@ -69,6 +69,13 @@ Vec2 aimError(const Object& view, Vec3 point) {
     return {yaw, elevation(way) - elevation(look)};
 }
 
+const char* const kYeses[] = {"btnYes", "COLLECT", "btnCloseBreak"};
+
+bool isOfferUp() {
+    return (isVisible("AmmoOutPanel") && findReachable("btnWatchVideo")) ||
+           std::ranges::any_of(kYeses, [](const char* yes) { return findReachable(yes).has_value(); });
+}
+
 /// Plays as a person would: one thumb on the stick, the other dragging the view onto the nearest enemy, and the fire
 /// button under it whenever the enemy is in the sights.
 class Fighter {
@@ -77,8 +84,13 @@ public:
 
     /// False once there is nothing left to fight with.
     bool act() {
-        if (findReachable("btnEndNext") || findReachable("btnWaveContinue")) return false;
-        answerDialogs();
+        const bool decided = GameController::Instance && GameController::Instance->hasEnded;
+        if (decided || findReachable("btnEndNext") || findReachable("btnWaveContinue")) return false;
+        // An advert or a dialog in the way is waited out, however long it takes.
+        if (answerDialogs() || findReachable("btnCloseAd")) {
+            idle_ = 0;
+            return true;
+        }
         const Ref<Object> player = GameController::Instance ? GameController::Instance->MainPlayer : nullptr;
         const auto fire = findReachable("Fire");
         const auto punch = findReachable("Punch");
@@ -200,10 +212,10 @@ private:
     }
 
     /// Says yes to the videos that pick-ups and the empty gun offer, collects what they give, and turns down a break.
-    void answerDialogs() {
-        if (isVisible("AmmoOutPanel") && findReachable("btnWatchVideo")) return tap(session_, "btnWatchVideo");
-        for (const char* yes : {"btnYes", "COLLECT", "btnCloseBreak"})
-            if (findReachable(yes)) return letGo(), tap(session_, yes);
+    bool answerDialogs() {
+        const bool answering = isOfferUp();
+        if (answering) letGo();
+        return answering && answerOffers(session_);
     }
 
     Session& session_;
@@ -221,6 +233,13 @@ private:
 };
 
 }  // namespace
+
+bool answerOffers(Session& session) {
+    if (isVisible("AmmoOutPanel") && findReachable("btnWatchVideo")) return tap(session, "btnWatchVideo"), true;
+    for (const char* yes : kYeses)
+        if (findReachable(yes)) return tap(session, yes), true;
+    return false;
+}
 
 void fight(Session& session, double seconds) {
     const auto lastFrame = time::frameCount() + std::llround(seconds / Session::kFrame);

@@ -19,6 +19,7 @@ constexpr Limit kLimits[] = {
     {kPreview, {}},
     {kMiniMap, {}},
     {kCover, {}},
+    {kRoadNode, {}},
     {kRagdoll, kGround | LayerMask::of({kBoundary})},
     {kPickUp, kScenery | LayerMask::of({kPlayer, kAlly, kEnemy})},
     {kProjectile, LayerMask::except({kProjectile, kBoundary})},

@@ -28,6 +28,7 @@ inline constexpr int kAlly = 19;       ///< Soldiers on the player's side.
 inline constexpr int kBlow = 21;       ///< The player's fists and feet, which meet only people.
 inline constexpr int kLens = 22;       ///< The camera's trigger, which meets only water.
 inline constexpr int kClimbable = 23;  ///< Other structures that the rope reaches.
+inline constexpr int kRoadNode = 24;   ///< The city's road nodes, which only the traffic spawner looks for.
 inline constexpr int kEnemy = 29;      ///< Soldiers and zombies; aim assist pulls toward these.
 
 inline constexpr LayerMask kScenery = LayerMask::of({kDefault, kBuilding, kClimbable});

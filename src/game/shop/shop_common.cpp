@@ -54,3 +54,19 @@ void setShown(Object* object, bool shown) {
 }
 
 }  // namespace umber::shop
+
+#include "engine/ui/graphics.h"
+#include "game/core/profile/stats_manager.h"
+
+namespace umber {
+
+void CashLabel::onEnable() {
+    require<ui::Label>().setText(std::to_string(StatsManager::Cash()));
+    StatsManager::cashChanged.subscribe(*this, [this](int cash) { require<ui::Label>().setText(std::to_string(cash)); });
+}
+
+void CashLabel::onDisable() {
+    StatsManager::cashChanged.unsubscribe(*this);
+}
+
+}  // namespace umber

@@ -25,3 +25,17 @@ void setShown(Object* object, bool shown);
 
 }  // namespace shop
 }  // namespace umber
+
+#include "engine/scene/component.h"
+
+namespace umber {
+namespace ui {
+class Label;
+}
+/// Keeps a label on the wallet.
+class CashLabel : public Component {
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+}  // namespace umber

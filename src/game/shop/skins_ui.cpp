@@ -55,6 +55,7 @@ void SkinsUI::slotLook(int slot) const {
     const bool owned = currentPlayer->Skins[std::size_t(slot)].IsPurchased(currentPlayer->Name);
     skinsButton[std::size_t(slot)]->object().require<ui::Picture>().sprite = owned ? normalSprite : lockedSprite;
     if (Object* mark = skinsButton[std::size_t(slot)]->object().findDescendant("Lock")) mark->setActive(!owned);
+    if (Object* mark = skinsButton[std::size_t(slot)]->object().findDescendant("Highlight")) mark->hide();
 }
 
 void SkinsUI::OnSet() {
@@ -74,6 +75,7 @@ void SkinsUI::OnClicked(int index) {
     slotLook(currentIndex);
     currentIndex = index;
     skinsButton[std::size_t(index)]->object().require<ui::Picture>().sprite = selectedSprite;
+    if (Object* mark = skinsButton[std::size_t(index)]->object().findDescendant("Highlight")) mark->show();
     const Skins& skin = currentPlayer->Skins[std::size_t(index)];
     const bool owned = skin.IsPurchased(currentPlayer->Name);
     const bool chosen = owned && currentIndex == selectedIndex && currentCharIndex == selectedCharIndex;

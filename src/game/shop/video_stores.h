@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
 namespace umber {

@@ -9,10 +9,13 @@ namespace umber::content {
 void addPlayerHealth(const Gameplay& scene);
 void addPet(const Gameplay& scene);
 void addPickUps(const Gameplay& scene);
-/// The pool and target finder that launchers share, the camera's shaker, and in the hub a test range.
+/// The pool and target finder that launchers share, the camera's shaker, and in the hub a test range with a gun-shop
+/// point and a dance spot beside it.
 void addWeapons(const Gameplay& scene);
 /// The rating prompt, the pools that the scene keeps itself and the screen fader.
 void addMatchServices(const Gameplay& scene);
+/// The city's traffic, people, gangs and police, on the city map.
+void addCityLife(const Gameplay& scene);
 
 // The fighting modes, each of which runs the match that it builds.
 void addRoyale(const Gameplay& scene);
@@ -23,5 +26,12 @@ void addZombies(const Gameplay& scene);
 void addLoot(const Gameplay& scene);
 /// The player's way into vehicles, and the vehicles that stand about the map for him.
 void addVehicles(const Gameplay& scene);
+
+/// The gadgets and special moves on the player, with their buttons.
+void addGadgets(const Gameplay& scene);
+/// The feature hub's tasks at the resort.
+void addHub(const Gameplay& scene);
+/// The story missions in the city.
+void addMissions(const Gameplay& scene);
 
 }  // namespace umber::content

@@ -78,6 +78,8 @@ void buildGameplay() {
         case Match::Deathmatch: addDeathmatch(scene); break;
         case Match::Arena: addArena(scene); break;
         case Match::Zombies: addZombies(scene); break;
+        case Match::Hub: addHub(scene); break;
+        case Match::Missions: addMissions(scene); break;
         default: break;
     }
     addLoot(scene);
@@ -85,6 +87,7 @@ void buildGameplay() {
     addWeapons(scene);
     addVehicles(scene);
     addMatchServices(scene);
+    addCityLife(scene);
 }
 
 }  // namespace umber::content

@@ -46,8 +46,9 @@ const std::vector<MestoryType> kBoxes[] = {
     {MestoryType::Weapon, MestoryType::Shield, MestoryType::Ammo, MestoryType::Cash, MestoryType::Health},
 };
 
+/// On the layer where hurt bots look for something to pick up.
 void addTrigger(Object& object, float radius) {
-    object.setLayer(layers::kTrigger);
+    object.setLayer(layers::kPickUp);
     object.add<SphereCollider>(radius, Vec3(0, 0.5f, 0)).setTrigger(true);
 }
 

@@ -77,7 +77,7 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
             podiumRow("First", kAccent).bind(end.first),
             podiumRow("Second", kText).bind(end.second),
             podiumRow("Third", kText).bind(end.third),
-            caption("").bind(end.waitTime),
+            row({caption("REWARDS IN"), hudText("", 48).color(kAccent).bind(end.waitTime)}).gap(12),
         })
             .named("ScoreView")
             .gap(12)
@@ -115,23 +115,19 @@ void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
     const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kCenter, {0, -60}).hidden();
     panel.with({
         hudText("CHOOSE YOUR WAY DOWN", 48),
-        row({
-            button("btnParachute", "PARACHUTE", Style::Primary).onClick(dive, &SkyDivingController::OnOpenParachute),
-            videoButton("btnDiveGlider", "GLIDER").onClick(dive, &SkyDivingController::ActiveControl, 4),
-            videoButton("btnDiveGyro", "GYROO").onClick(dive, &SkyDivingController::ActiveControl, 0),
-        })
-            .gap(24),
+        // The gadgets that the dive can also offer for a video have no way down of their own yet.
+        button("btnParachute", "PARACHUTE", Style::Primary).onClick(dive, &SkyDivingController::OnOpenParachute),
     });
     hud.set(MainControls::SkyDive).add(panel);
     dive.openInventry = panel;
 }
 
 template <class Screen>
-Screen& addTeamEndScreen(const Hud& hud, std::string name) {
-    const Builder holder = hud.screens.add(layer(name));
+Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
+    const Builder holder = hud.screens.add(layer(name)).hidden(!counters);
     auto& screen = holder.attach<Screen>();
     // Under the HUD's two counters, which show the enemy's score and then the player's side's.
-    hud.objective.add(row({hudText("ENEMY:", 30).color(kBad).bind(screen.enemyTeam),
+    (counters ? hud.objective : holder).add(row({hudText("ENEMY:", 30).color(kBad).bind(screen.enemyTeam),
                            hudText("YOU:", 30).color(kInfo).bind(screen.playerTeam)})
                           .named(name + "Labels")
                           .gap(160));
@@ -156,9 +152,9 @@ Screen& addTeamEndScreen(const Hud& hud, std::string name) {
     return screen;
 }
 
-template DeathMatchUI& addTeamEndScreen<DeathMatchUI>(const Hud&, std::string);
-template ShootingArenaUI& addTeamEndScreen<ShootingArenaUI>(const Hud&, std::string);
-template ZombiesWorldUI& addTeamEndScreen<ZombiesWorldUI>(const Hud&, std::string);
+template DeathMatchUI& addTeamEndScreen<DeathMatchUI>(const Hud&, std::string, bool);
+template ShootingArenaUI& addTeamEndScreen<ShootingArenaUI>(const Hud&, std::string, bool);
+template ZombiesWorldUI& addTeamEndScreen<ZombiesWorldUI>(const Hud&, std::string, bool);
 
 LevelEnd& addWaveEnd(const Hud& hud) {
     const Builder panel = hud.screens.add(modal("WaveEndPanel", "WAVE CLEARED").hidden());

@@ -34,7 +34,7 @@ constexpr int kBots = 16;
 
 /// The aeroplane circles the middle of the island, high enough that the dive has a spell of free fall.
 struct Flight {
-    float radius = 150;    ///< Metres.
+    float radius = 110;    ///< Metres.
     float height = 165;    ///< Metres above the sea.
     float lapTime = 50;    ///< Seconds.
 };
@@ -47,7 +47,7 @@ const SkyDivingController::SpeedValues kDiveSpeeds[] = {
 };
 
 struct Zone {
-    float startScale = 340;  ///< Metres across.
+    float startScale = 260;  ///< Metres across: the aeroplane circles just inside it.
     float endScale = 30;
     float shrinkDelay = 25;     ///< Seconds of countdown.
     float shrinkDuration = 20;  ///< Seconds of shrinking.
@@ -160,6 +160,8 @@ void addDive(const Gameplay& scene) {
     Object& pack = player.addChild("Parachute");
     const GadgetModel parachute = addParachute(pack);
     dive.parachuteAnimator = pack.add<Animator>(parachuteController());
+    // The model is made round a standing wearer, so on the back it would float above him: it is put away instead.
+    dive.landed.subscribe(pack, [&pack] { pack.hide(); });
     dive.rightHandparaObj = parachute.rightHand;
     dive.leftHandparaObj = parachute.leftHand;
     const CharacterInfo& wearer = *player.require<ThirdPersonUserControl>().characters.front()->get<CharacterInfo>();
@@ -228,7 +230,10 @@ void addRoyale(const Gameplay& scene) {
     Object& root = mode.object();
     const std::span<const Vec3> landings = island.landingPoints;
     mode.playerTransform = spawnPoints(root, "PlayerStarts", landings.first(std::min<std::size_t>(6, landings.size())));
-    mode.enemyTransform = spawnPoints(root, "SpawnPoints", landings.first(std::min<std::size_t>(kContestants, landings.size())));
+    // Spread over the whole island, so that wherever the player comes down some are near.
+    std::vector<Vec3> spread;
+    for (int i = 0; i < kContestants; ++i) spread.push_back(landings[std::size_t(i) * landings.size() / kContestants]);
+    mode.enemyTransform = spawnPoints(root, "SpawnPoints", spread);
 
     Object& bots = root.addChild("Bots");
     for (int i = 0; i < kBots; ++i) {

@@ -1,5 +1,6 @@
 #include "content/models/weapons/pickup_models.h"
 #include "content/screens/hud/hud_parts.h"
+#include "content/screens/shop/shop_screens.h"
 
 namespace umber::content {
 using namespace theme;
@@ -22,8 +23,7 @@ void addCashStore(const Hud& hud) {
     const Builder video = videoButton("btnWatchVideoCash", "+1000 CASH").sound(nullptr);
     hud.top.add(modal("GameplayStore", "STORE", sendsName(hud, closeButton("btnCloseStore")).sound(nullptr)).hidden())
         .bind(hud.ui.panels.gameplayStore)
-        .with({picture(pickupIcon(PickupModel::MoneyBag)).size(220),
-               sendsName(hud, video.onClick(hud.ui, &GameUI::btnClick, "btnCloseStore"))});
+        .with({sendsName(hud, video.onClick(hud.ui, &GameUI::btnClick, "btnCloseStore"))});
 }
 
 void addAmmoStore(const Hud& hud) {
@@ -33,11 +33,8 @@ void addAmmoStore(const Hud& hud) {
     open.add(pulsing(highlight(kFullyRound))).hidden().bind(ui.panels.ammoStoreHighlighter);
     hud.cornerButtons.add(open);
 
-    const Builder close = closeButton("btnCloseAmmoStore"), video = videoButton("btnAmmoVideo", "+30 AMMO");
-    const Builder store = hud.top.add(modal("AmmoStore", "AMMO", close).hidden()).bind(ui.panels.AmmoStorePanel);
-    for (const Builder& way : {close, video})
-        way.sound(nullptr).hides(store).onClick(ui, &GameUI::btnClick, "btnCloseStore");
-    store.with({ammoPicture(), video.onClick(ui, &GameUI::btnClick, "btnWatchVideo")});
+    const Builder close = closeButton("btnCloseAmmoStore");
+    hud.top.add(modal("AmmoStore", "AMMO", close).hidden()).bind(ui.panels.AmmoStorePanel);
 }
 
 void addGunShop(const Hud& hud) {
@@ -58,6 +55,7 @@ void addStorePanels(const Hud& hud) {
     addCashStore(hud);
     addGunShop(hud);
     addAchievements(hud);
+    addHudStores(hud);
 }
 
 }  // namespace umber::content

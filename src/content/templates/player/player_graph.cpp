@@ -4,10 +4,12 @@
 #include "content/clips/fight_clips.h"
 #include "content/clips/locomotion.h"
 #include "content/clips/movement_clips.h"
+#include "content/gadgets/gadget_states.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/vehicles/rider_states.h"
 #include "engine/audio/audio_source.h"
 #include "game/player/control/third_person_user_control.h"
+#include "game/player/health/health_controller.h"
 
 namespace umber::content {
 namespace {
@@ -53,13 +55,21 @@ void addPastimes(AnimatorLayer& base) {
     pick.to(kGrounded).above("Pace", 0.5f).after(0.35f);
 }
 
+void addDeath(AnimatorLayer& base) {
+    base.fromAnyTo("Dead").when("isDead").fade(0.15f);
+    AnimatorState& dead = base.add("Dead", withEvent(clips::death(), 1, &HealthController::DeathClipEnded));
+    dead.to(kGrounded).unless("isDead").fade(0.3f);
+}
+
 Controller buildController() {
     AnimatorGraph graph;
     AnimatorLayer& base = addLocomotion(graph, Footwork::Strafing);
     addLandingEffects(base);
     addBlows(base);
     addPastimes(base);
+    addGadgetStates(base);
     addRiderStates(base);
+    addDeath(base);
     addGunLayers(graph);
     return graph.build();
 }

@@ -22,9 +22,11 @@ private:
     void onLateFrame() override;
 
     void leave();
+    void man(bool manned) const;
     void sweep(bool on) const;
 
     bool seated_ = false;
+    int playersGun_ = 0;
 };
 
 }  // namespace umber

@@ -155,6 +155,7 @@ void DriveVehicle::OutOfGetDrivePRocess() {
     // A boarding that is called off must not leave him riding the seat with his own controls switched off.
     stopRoutines();
     object().setParent(nullptr);
+    if (handleTrigger) object().setPosition(handleTrigger->position());
     ComponentsStatus(true);
     standUpright();
     if (m_Animator) {
@@ -365,10 +366,22 @@ void DriveVehicle::enterStep(PlayerCarStatus step) {
 // ---- The car by the clock --------------------------------------------------------------------------------------
 
 void DriveVehicle::GetinCar() {
-    if (!carComponents) return;
-    if (playerCarStatus == PlayerCarStatus::Idle)
+    // The door-by-door machine has the car while it runs.
+    if (gettingOnCar || gettingOnBike || G::isOnBike) return;
+    if (playerCarStatus == PlayerCarStatus::Idle) {
+        // The car whose door he stands at, if any.
+        Object* root = m_AIVehicle ? &m_AIVehicle->object() : nullptr;
+        CarComponents* car = root ? root->get<CarComponents>() : nullptr;
+        if (!car || G::isOnVehicle) return;
+        carComponents = car;
+        m_VehicleControl = root->get<VehicleControl>();
+        door = car->door;
+        handleTrigger = car->handleTrigger;
+        sitPoint = car->sitPoint;
+        G::inCar = true;
+        GameControl::driving = true;
         startRoutine(GetInCar());
-    else if (playerCarStatus == PlayerCarStatus::Sit && !GameControl::driving)
+    } else if (playerCarStatus == PlayerCarStatus::Sit && !GameControl::driving && carComponents)
         startRoutine(GetOutCar());
 }
 
@@ -545,7 +558,6 @@ void DriveVehicle::PlayerHit() {
     GameControl::driving = false;
     if (auto* rider = get<BikeAnimation>()) rider->setEnabled(false);
     returnControl();
-    callLater("LateToFall", 1.2f, &DriveVehicle::LateToFall);
 }
 
 void DriveVehicle::LateToFall() {

@@ -13,6 +13,7 @@
 #include "game/core/host/game_controller.h"
 #include "game/core/sound/sound_manger.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/camera/player_camera.h"
 #include "game/player/hud/game_ui.h"
 #include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/driving/bike_control.h"
@@ -159,7 +160,7 @@ void AIVehicle::wreckWithPlayer() {
         }
         GlobalConstant::isOnVehicle = false;
         GameControl::driving = false;
-        host->MyControl(MainControls::Player, host->MainPlayer);
+        if (PlayerCamera::Instance && GameUI::Instance) host->MyControl(MainControls::Player, host->MainPlayer);
     }
     vehicleStatus = VehicleStatus::EmptyOn;
     object().setTag("Vehicle");

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/shop/loot/mestory.h"
 #include "game/vehicles/boarding/player_trigger.h"
+#include "game/world/modes/feature_hub.h"
 #include "game/world/modes/zombies_world.h"
 
 namespace umber {
@@ -19,7 +20,8 @@ bool act(const Collider& col, Args... args) {
 }  // namespace
 
 void Trigger::Enter(Collider& col) {
-    act<MestoryBox>(col) || act<MestoryItem>(col) || act<PlayerTrigger>(col, true) || act<ZombiesWave>(col);
+    act<MestoryBox>(col) || act<MestoryItem>(col) || act<PlayerTrigger>(col, true) || act<FeaturePoint>(col) ||
+        act<ZombiesWave>(col);
 }
 
 void Trigger::Exit(Collider& col) {

@@ -32,6 +32,7 @@ constexpr float kLightKickDamage = 15;
 constexpr float kDeathPush = 8;        ///< Metres a second.
 constexpr float kLyingTime = 5;        ///< Seconds before the body is put away.
 constexpr float kDancerCalmsDown = 8;  ///< Seconds.
+constexpr float kGaitRunSpeed = 4.5f;  ///< Metres a second of the running legs, at "Forward" 1.
 
 Object* mainPlayer() {
     return GameController::Instance ? GameController::Instance->MainPlayer.get() : nullptr;
@@ -47,6 +48,7 @@ void AICharacterControl::onEnable() {
     character_ = get<ThirdPersonCharacter>();
     status = get<StatusInGame>();
     isActive = true;
+    legsOn_ = true;
     if (status) currentHealth = status->hp;
     currentCharAction = charaterAction;
     if (charaterAction == CharacterAction::PoliceManStatic)
@@ -93,11 +95,17 @@ void AICharacterControl::onFrame() {
         isActive = false;
         return;
     }
-    // The legs follow the agent's path; the agent only plans it.
-    if (dead_ || !character_ || !character_->isEnabled() || !agent_ || !agent_->isEnabled()) return;
-    agent_->isStopped = true;
-    const bool arrived = !agent_->hasPath() || hasArrived();
-    character_->Move(arrived ? Vec3{} : agent_->desiredVelocity() / 2.f, false, false);
+    // The agent carries him along its path, and the legs keep pace with it.
+    if (dead_ || !agent_ || !agent_->isEnabled()) return;
+    agent_->isStopped = !legsOn_;
+    if (!h_animator) return;
+    h_animator->setBool("OnGround", true);
+    h_animator->setFloat("Forward", length(agent_->velocity()) / kGaitRunSpeed, 0.1f, time::delta());
+}
+
+void AICharacterControl::setLegs(bool on) {
+    legsOn_ = on;
+    if (character_) character_->setEnabled(on);
 }
 
 bool AICharacterControl::hasArrived() const {
@@ -165,10 +173,10 @@ void AICharacterControl::actFighter() {
     if (!player) return;
     agent_->setDestination(player->position());
     if (hasArrived()) {
-        if (character_) character_->setEnabled(false);
+        setLegs(false);
         if (h_animator) h_animator->setBool("walkInAttack", false);
     } else {
-        if (character_) character_->setEnabled(true);
+        setLegs(true);
         if (h_animator) h_animator->setBool("walkInAttack", true);
         face(10);
     }
@@ -215,7 +223,7 @@ void AICharacterControl::chase(bool haltsToFight) {
     agent_->setDestination(player->position());
     face(10);
     if (hasArrived()) {
-        if (haltsToFight && character_) character_->setEnabled(false);
+        if (haltsToFight) setLegs(false);
         fightOrShoot();
     } else {
         runToTarget();
@@ -288,7 +296,7 @@ void AICharacterControl::runToTarget() {
     showWeapon(false);
     if (h_animator) h_animator->setBool("weaponOn", false);
     agent_->speed = kRunSpeed;
-    if (character_) character_->setEnabled(true);
+    setLegs(true);
 }
 
 void AICharacterControl::showWeapon(bool shown) {
@@ -308,7 +316,7 @@ void AICharacterControl::AttackAnimControl(bool attacking) {
 void AICharacterControl::MoveControlAfterAttack() {
     if (dead_) return;
     G::isEnemyFight = false;
-    if (character_) character_->setEnabled(true);
+    setLegs(true);
     showWeapon(false);
     if (agent_) agent_->speed = kFleeSpeed;
     isAttack = false;
@@ -429,6 +437,7 @@ void AICharacterControl::fightBack() {
 void AICharacterControl::Dead() {
     if (dead_) return;
     dead_ = true;
+    log::debug("{} is down", object().name());
     stopRoutine(myCouritine);
     showWeapon(false);
     if (isBatGangster) {
@@ -461,7 +470,7 @@ void AICharacterControl::goLimp() {
     if (auto* capsule = get<Collider>()) capsule->setEnabled(false);
     if (h_animator) h_animator->setEnabled(false);
     if (AudiosHandsUp) AudiosHandsUp->setEnabled(false);
-    if (character_) character_->setEnabled(false);
+    setLegs(false);
     DisableRagdoll(true);
 }
 
@@ -478,7 +487,7 @@ void AICharacterControl::throwBody() {
 void AICharacterControl::DeactiveDelay() {
     if (status) status->hp = currentHealth;
     if (h_animator) h_animator->setEnabled(true);
-    if (character_) character_->setEnabled(true);
+    setLegs(true);
     DisableRagdoll(false);
     if (auto* body = get<RigidBody>()) body->setKinematic(false);
     if (auto* capsule = get<Collider>()) capsule->setEnabled(true);

@@ -95,6 +95,8 @@ private:
     void shoot();
     void runToTarget();
     void showWeapon(bool shown);
+    /// Lets the agent carry him, or holds him where he stands.
+    void setLegs(bool on);
 
     void takePunch();
     void fightBack();
@@ -109,6 +111,7 @@ private:
     AreaMask navMeshMask = kAllAreas;
     RoutineId myCouritine = RoutineId::None;
     bool dead_ = false;
+    bool legsOn_ = true;
 };
 
 }  // namespace umber

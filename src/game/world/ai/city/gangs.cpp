@@ -9,6 +9,7 @@
 #include "game/core/host/game_controller.h"
 #include "game/core/sound/sound_manger.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/launchers/damage.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/world/ai/city/ai_character_control.h"
 
@@ -38,7 +39,7 @@ void MiniGunController::onStart() {
     genBullets.clear();
     for (int i = 0; bullet && i < kBulletCount; ++i) {
         Object& copy = instantiate(bullet);
-        copy.send(Message("demageToPlayer", demage));
+        if (auto* damage = copy.getInChildren<Kestrel::Damage>(Search::WithInactive)) damage->demageToPlayer = demage;
         copy.hide();
         genBullets.emplace_back(copy);
     }

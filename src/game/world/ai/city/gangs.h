@@ -18,7 +18,7 @@ class MiniGunController : public Component {
 public:
     static constexpr int kBulletCount = 40;
 
-    Template bullet;  ///< Its damage to the player is set to `demage` by the message "demageToPlayer".
+    Template bullet;  ///< Carries the bullet damage, whose hurt to the player becomes `demage`.
     Ref<Object> muzzleFlash;
     std::vector<Ref<Object>> genBullets;
     Ref<Object> spawnPoint;

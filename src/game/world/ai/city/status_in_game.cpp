@@ -36,7 +36,9 @@ bool StatusInGame::countsAsCrime() const {
 void StatusInGame::onFrame() {
     if (isonceCall || hp > kAlarmHp) return;
     isonceCall = true;
-    GameController* host = GameController::Instance.get();
+    // Before a match there is nobody to send; the count still goes up.
+    GameController* host =
+        GameController::Instance && GameController::Instance->tPSCamera ? GameController::Instance.get() : nullptr;
     if (countsAsCrime()) {
         if (host) host->CreatePoliceMan();
         ++GlobalConstant::currentKilledEnemy;

@@ -1,0 +1,321 @@
+#include "content/effects/effects.h"
+#include "content/models/animals/animal.h"
+#include "content/models/gadgets/gadget_models.h"
+#include "content/clips/animal_clips.h"
+#include "content/scenes/gameplay/features.h"
+#include "content/sounds/sounds.h"
+#include "content/theme/theme.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/palette.h"
+#include "engine/render/picture.h"
+#include "engine/ui/button.h"
+#include "game/core/layers.h"
+#include "game/player/control/third_person_character.h"
+#include "game/player/control/third_person_user_control.h"
+#include "game/player/gadgets/crafting.h"
+#include "game/player/gadgets/glider_controller.h"
+#include "game/player/gadgets/rope_throw_controller.h"
+#include "game/player/gadgets/stealth_and_swimming.h"
+#include "game/player/hud/game_ui.h"
+
+namespace umber::content {
+using namespace theme;
+namespace {
+
+using Type = GliderController::ControlType;
+using enum PlayerControls;
+
+/// What each gadget does; the order is the numbers by which the hub, the dive and the buttons start them.
+struct GadgetRow {
+    const char* name;
+    Type type;
+    PowerType power;
+    float speed;      ///< Metres a second.
+    float maxHeight;  ///< Metres; the glider's only.
+};
+
+constexpr GadgetRow kGadgets[] = {
+    {"GYROO", Type::Gayro, PowerType::Gayro, 6.5f, 0},
+    {"SKATEBOARD", Type::SkateBoard, PowerType::Skateboard, 8, 0},
+    {"GLIDER", Type::Glider, PowerType::Glider, 11, 18},
+    {"HORSE", Type::Animal, PowerType::Horse, 9.5f, 0},
+    {"GLIDER", Type::Glider, PowerType::Glider, 11, 18},
+    {"FLYING BIRD", Type::Animal, PowerType::Horse, 9.5f, 0},
+};
+
+constexpr float kRopeWidth = 0.035f;
+
+/// Boards laid along the piece's longer side; the ghost is a see-through blue copy.
+void addPlanks(Object& root, Vec3 size, bool ghost) {
+    static const MeshPtr mesh[2] = {nullptr, nullptr};
+    MeshBuilder b;
+    const bool wide = size.x >= size.z;
+    const float across = wide ? (size.y > size.z ? size.y : size.z) : size.x;
+    const int boards = std::max(2, int(across / 0.3f));
+    for (int i = 0; i < boards; ++i) {
+        const float t = (i + 0.5f) / boards - 0.5f;
+        b.color(i % 2 ? palette::kWood : palette::kWood.shaded(0.85f));
+        if (size.y > size.z)
+            b.box({0, t * size.y, 0}, {size.x, size.y / boards * 0.94f, size.z}, 0.02f);
+        else
+            b.box({0, 0, t * size.z}, {size.x, size.y, size.z / boards * 0.94f}, 0.02f);
+    }
+    b.color(palette::kWood.shaded(0.7f)).box({-size.x * 0.45f, 0, 0}, {0.12f, size.y * 1.02f, size.z * 1.02f}, 0.02f);
+    b.color(palette::kWood.shaded(0.7f)).box({size.x * 0.45f, 0, 0}, {0.12f, size.y * 1.02f, size.z * 1.02f}, 0.02f);
+    (void)mesh;
+    Object& look = root.addChild("Planks", {0, size.y > size.z ? 0.f : 0.f, 0});
+    MaterialPtr material = ghost ? makeMaterial({.color = Color(0.45f, 0.8f, 1, 0.45f), .shading = Shading::Unlit,
+                                                 .blend = Blend::Alpha})
+                                 : makeMaterial({});
+    look.add<MeshRenderer>(b.build(), material);
+}
+
+Ref<Object> node(const GadgetModel& model, Ref<Object> GadgetModel::* part) {
+    return model.*part;
+}
+
+/// Its own animator, whose paces follow the stick that GliderController hands it.
+Object& addHorse(Object& player, ThirdPersonUserControl& foot) {
+    Object& horse = addAnimal(player, Animal::Horse);
+    horse.setName("RiddenHorse");
+    horse.add<Animator>(controllerPlaying(blend("Vertical", {{0, clips::animal(Animal::Horse, clips::Pace::Idle)},
+                                                             {0.35f, clips::animal(Animal::Horse, clips::Pace::Walk)},
+                                                             {1, clips::animal(Animal::Horse, clips::Pace::Run)}})));
+    auto& ride = horse.add<AnimalRide>();
+    ride.playerPosition = horse.findDescendant("Saddle");
+    Object& dust = effects::addDustPuff(horse);
+    dust.hide();
+    ride.startParticle = dust;
+    auto& neigh = horse.add<AudioSource>();
+    neigh.setClip(sound(Sound::Neigh));
+    neigh.playsOnEnable = true;
+    (void)foot;
+    return horse;
+}
+
+void addGliderControls(const Gameplay& scene) {
+    Object& player = scene.player;
+    auto& foot = player.require<ThirdPersonUserControl>();
+    auto& gadgets = player.add<GliderController>();
+    gadgets.animator = player.get<Animator>();
+    gadgets.thirdPersonCharacter = player.get<ThirdPersonCharacter>();
+    if (auto* lens = scene.camera.getInChildren<Camera>(Search::WithInactive)) gadgets._camera = lens->object();
+
+    const GadgetModel gyro = addGyroScooter(player), board = addSkateboard(player), glider = addGlider(player);
+    Object& horse = addHorse(player, foot);
+    for (const GadgetModel* model : {&gyro, &board, &glider}) {
+        model->root->hide();
+        // Each makes its own noise while it is out.
+        auto& hum = model->root->add<AudioSource>();
+        hum.setClip(sound(model == &glider ? Sound::Wind : Sound::Rolling));
+        hum.loops = hum.playsOnEnable = true;
+        for (const Ref<Object>& tip : model->wingTips) effects::addVapourTrail(*tip);
+    }
+    horse.hide();
+    Object& lift = effects::addDustPuff(*glider.root);
+    lift.setLocalPosition({0, -1, 0});
+    const GadgetModel* models[] = {&gyro, &board, &glider, nullptr, &glider, nullptr};
+    for (std::size_t i = 0; i < std::size(kGadgets); ++i) {
+        const GadgetRow& row = kGadgets[i];
+        GliderController::ControlItems item{.name = row.name, .Type = row.type, .Power = row.power,
+                                            .speed = row.speed, .MaxHeight = row.maxHeight};
+        if (const GadgetModel* model = models[i]) {
+            item.Obj = model->root;
+            item.leftFoot = node(*model, &GadgetModel::leftFoot);
+            item.rightFoot = node(*model, &GadgetModel::rightFoot);
+            item.leftHand = node(*model, &GadgetModel::leftHand);
+            item.rightHand = node(*model, &GadgetModel::rightHand);
+        } else {
+            item.Obj = horse;
+            item.leftFoot = horse.findDescendant("Stirrup left");
+            item.rightFoot = horse.findDescendant("Stirrup right");
+            item.leftHand = horse.findDescendant("Rein left");
+            item.rightHand = horse.findDescendant("Rein right");
+        }
+        gadgets.controls.push_back(item);
+    }
+}
+
+Template pictured(const char* name, std::function<void(Object&)> build) {
+    return {name, std::move(build)};
+}
+
+/// The start buttons, up on foot, and a stop button in each gadget's own set.
+void addGadgetButtons(const Hud& hud) {
+    const auto start = [&](std::string name, Template model, int id) {
+        return actionButton(std::move(name), Sprite(makeIcon(std::move(model), {.size = {128, 128}})), kTouchSize)
+            .onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); });
+    };
+    hud.showIn({Melee, Weapon}, hud.sideButtons.add(row({
+                                    start("btnGlider", pictured("Glider", [](Object& o) { addGlider(o); }), 2),
+                                    start("btnSkateboard", pictured("Board", [](Object& o) { addSkateboard(o); }), 1),
+                                    start("btnGyro", pictured("Gyro", [](Object& o) { addGyroScooter(o); }), 0),
+                                    start("btnHorse", pictured("Horse", [](Object& o) { addAnimal(o, Animal::Horse); }),
+                                          3),
+                                }).gap(16)));
+    for (const PlayerControls set : {Glider, Skateboard, Animal}) {
+        hud.set(set).add(actionButton("btnStopGadget", "close-circle", 150)
+                             .key(Key::X)
+                             .onClick(hud.ui, [] { GliderController::Instance->DeActiveControl(); })
+                             .centeredAt(kBottomRight, {-200, 200}));
+    }
+}
+
+template <class F>
+Builder moveButton(const Hud& hud, std::string name, std::string_view iconName, F action) {
+    return actionButton(std::move(name), iconName, kTouchSize).onClick(hud.ui, action);
+}
+
+void addRope(const Gameplay& scene) {
+    Object& player = scene.player;
+    auto& rope = player.add<RopeThrowController>();
+    if (auto* lens = scene.camera.getInChildren<Camera>(Search::WithInactive)) rope.cam = lens->object();
+    rope.layer = LayerMask::of({layers::kBuilding, layers::kClimbable, layers::kPeople, layers::kVehicle});
+    rope.throwPoint = player.addChild("RopeHand", {0.3f, 1.45f, 0.3f});
+    Object& line = player.addChild("RopeLine");
+    rope.lineRender = line.add<LineRenderer>(RibbonStyle{.startWidth = kRopeWidth, .endWidth = kRopeWidth,
+                                                         .startColor = palette::kYellow, .endColor = palette::kOrange});
+    Object& trails = player.addChild("RopeTrails", {0, 1, 0});
+    effects::addSpeedLines(trails);
+    rope.Trails = trails;
+    Object& fall = player.addChild("FallTrail", {0, 1, 0});
+    effects::addVapourTrail(fall);
+    fall.hide();
+    rope.trailJumpingToGround = fall;
+    rope.hitMarker = {"RopeMarker", [](Object& root) { effects::addSparkleBurst(root, palette::kYellow); }};
+    Object& hit = player.addChild("RopeHit", {0, 1, 0.4f});
+    effects::addMeleeHit(hit);
+    hit.hide();
+    rope.hitParticle = hit;
+    rope.longJumpLandEffect = {"LandingBlast", [](Object& root) { effects::addShockwave(root); }};
+    rope.hitDownEffect = {"SlamBlast", [](Object& root) {
+                              effects::addShockwave(root);
+                              effects::addDustPuff(root);
+                          }};
+    Object& leap = player.addChild("LeapTrail", {0, 0.2f, 0});
+    effects::addVapourTrail(leap);
+    leap.hide();
+    rope.jumpEffects = {leap};
+    const Color magic[] = {palette::kSky, palette::kRed, palette::kPurple, palette::kYellow};
+    for (int i = 0; i < 4; ++i) {
+        const Color color = magic[i];
+        rope.magicParticleEffects.push_back(i == 1 ? Template{"MagicLaser", [color](Object& root) {
+                                                          Object& beam = effects::addLaserBeam(root, color);
+                                                          beam.require<LineRenderer>().worldSpace = false;
+                                                          beam.require<LineRenderer>().points = {{}, {0, 0, 30}};
+                                                      }}
+                                                    : Template{"Magic", [color, i](Object& root) {
+                                                          if (i == 0) effects::addEnergyBall(root, color);
+                                                          else effects::addSparkleBurst(root, color);
+                                                          if (i == 0) root.add<DriftForward>().speed = 18;
+                                                      }});
+        rope.particlesSpawnPoints.push_back(player.addChild("MagicPoint", i < 2 ? Vec3(0, 1.4f, 0.6f) : Vec3(0, 0.1f, 1.5f)));
+    }
+    rope.lookAtPoint = scene.camera;
+    rope.RopeThrowSnd = sound(Sound::RopeThrow);
+    rope.jumpSnd = sound(Sound::Jump);
+    rope.jumpEndSnd = sound(Sound::Explosion);
+    rope.downHitPoint = player.addChild("SlamPoint", {0, 0, 0.8f});
+    rope.downwardRaycaster = player.addChild("LandingPoint");
+    rope.longJumpHitChecker = player;
+    rope.character = player.require<ThirdPersonUserControl>().currentPlayer;
+
+    const Hud& hud = scene.hud;
+    RopeThrowController* r = &rope;
+    hud.showIn({Melee, Weapon}, hud.set(MainControls::Player).add(row({
+                                    moveButton(hud, "btnRope", "vector-line", [r] { r->ThrowRope(); }).bind(rope.RayCasterBtn),
+                                    moveButton(hud, "btnJumpDown", "arrow-down-bold", [] {}).bind(rope.jumpToGroundBtn),
+                                    moveButton(hud, "btnLongJump", "arrow-up-bold", [r] { r->LongJump(); }).bind(rope.longJumpBtn),
+                                    moveButton(hud, "btnSlam", "chevron-double-down", [] {}).bind(rope.hitDownBtn),
+                                    moveButton(hud, "btnMagic", "auto-fix", [r] { r->LaserOrBallThrow(); }).bind(rope.laserMAgicBtn),
+                                    moveButton(hud, "btnAreaMagic", "weather-lightning", [r] { r->AreaMagicThrow(); }),
+                                }).gap(16).at(kTopRight, {-kEdge, -272})));
+}
+
+void addStealthAndWater(const Gameplay& scene) {
+    Object& player = scene.player;
+    auto& stealth = player.add<StealthControler>();
+    stealth.anim = player.get<Animator>();
+    stealth.victamPos = {player.addChild("TakedownHold0", {0.05f, 0, 0.55f}),
+                         player.addChild("TakedownHold1", {-0.05f, 0, 0.55f})};
+    const Builder button = actionButton("btnStealth", "human", 150)
+                               .key(Key::E)
+                               .with({actionLabel("TAKE DOWN")})
+                               .onClick(stealth, &StealthControler::StealthBtnClick)
+                               .centeredAt(kBottomRight, {-560, 470});
+    scene.hud.set(MainControls::Player).add(button).bind(stealth.stealthBtn);
+    auto& swim = player.add<SwimmingController>();
+    swim.animator = player.get<Animator>();
+}
+
+/// A wall and a floor of planks, each with its see-through ghost.
+void addBuilding(const Gameplay& scene) {
+    Object& player = scene.player;
+    auto& craft = player.add<CraftingSys>();
+    if (auto* lens = scene.camera.getInChildren<Camera>(Search::WithInactive)) craft.maincamera = lens->object();
+    craft.distance = 14;
+    craft.instpt = Object::create("BuiltPieces");
+    const LayerMask ground = LayerMask::of({layers::kDefault, layers::kTrigger});
+    struct Piece {
+        const char* name;
+        Vec3 size, offset;
+    };
+    constexpr Piece kPieces[] = {{"PlankWall", {3, 2.6f, 0.2f}, {0, 1.3f, 0}}, {"PlankFloor", {3, 0.2f, 3}, {0, 0.1f, 0}}};
+    for (const Piece& piece : kPieces) {
+        const auto build = [piece](Object& root, bool ghost) {
+            root.add<Crafted>().offset = piece.offset;
+            addPlanks(root, piece.size, ghost);
+            if (!ghost) {
+                root.setTag("ground");
+                root.add<BoxCollider>(piece.size);
+                auto& thud = root.add<AudioSource>();
+                thud.setClip(sound(Sound::BuildPiece));
+                thud.playsOnEnable = true;
+            }
+        };
+        craft.pieces.push_back(Template(piece.name, [build](Object& root) { build(root, false); }));
+        Object& ghost = Object::create(std::string(piece.name) + "Ghost");
+        build(ghost, true);
+        ghost.hide();
+        craft.dummymodel.push_back(ghost);
+        craft.allmasks.push_back(ground);
+    }
+    const Hud& hud = scene.hud;
+    CraftingSys* c = &craft;
+    const Builder pieces = row({
+                               moveButton(hud, "btnWallPiece", "view-grid", [c] { c->SwitchCraftModel(0); }),
+                               moveButton(hud, "btnFloorPiece", "cube", [c] { c->SwitchCraftModel(1); }),
+                               moveButton(hud, "btnPlace", "plus-box", [c] { c->CreateModel(); }),
+                           })
+                               .gap(16)
+                               .hidden()
+                               .at(kTopRight, {-kEdge, -394});
+    Object& shown = pieces.object();
+    Ref<Object> shownRef = shown;
+    hud.showIn({Melee, Weapon}, hud.set(MainControls::Player).add(column({}).named("BuildSet")))
+        .with({pieces});
+    hud.showIn({Melee, Weapon}, hud.sideButtons.add(moveButton(hud, "btnBuild", "wrench", [c, shownRef] {
+        c->SwitchCraft();
+        if (shownRef) shownRef->setActive(c->crafting);
+        if (!c->crafting) return;
+        c->SwitchCraftModel(c->current);
+    })));
+}
+
+}  // namespace
+
+void addGadgets(const Gameplay& scene) {
+    addGliderControls(scene);
+    addGadgetButtons(scene.hud);
+    addRope(scene);
+    addStealthAndWater(scene);
+    addBuilding(scene);
+}
+
+}  // namespace umber::content

@@ -1,0 +1,269 @@
+#include "engine/physics/collider.h"
+#include "game/core/host/game_controller.h"
+#include "game/core/layers.h"
+#include "game/core/state/global_constant.h"
+#include "game/vehicles/traffic/ai_contoller.h"
+#include "game/vehicles/traffic/ai_vehicle.h"
+#include "game/vehicles/traffic/create_ai.h"
+#include "game/vehicles/traffic/road_network.h"
+#include "game/world/ai/city/ai_character_control.h"
+#include "game/world/ai/city/status_in_game.h"
+#include "support/engine_test.h"
+
+namespace umber {
+namespace {
+
+using G = GlobalConstant;
+
+/// A host that never wakes, a player, and a camera that carries the spawner.
+struct CityTraffic : EngineTest {
+    Object& hostObject = hidden("Host");
+    GameController& host = hostObject.add<GameController>();
+    Object& player = Object::create("Player");
+    Object& camera = hidden("Camera");
+    CreateAI& spawner = camera.add<CreateAI>();
+
+    CityTraffic() {
+        GameController::Instance = host;
+        host.MainPlayer = player;
+        host.tPSCamera = camera;
+        player.setTag("Player");
+        G::currentKilledEnemy = G::policeCarKillCount = 0;
+        G::isGameOver = false;
+    }
+    static Object& hidden(std::string name) {
+        Object& object = Object::create(std::move(name));
+        object.hide();
+        return object;
+    }
+    /// A node between two others, so that it has both neighbours.
+    static Node& addNode(std::string name, Vec3 at, Object& previous, Object& next) {
+        return build(std::move(name),
+                     [&](Object& root) {
+                         root.setPosition(at);
+                         root.setLayer(layers::kRoadNode);
+                         root.add<SphereCollider>(2).setTrigger(true);
+                         auto& node = root.add<Node>();
+                         node.previousNode = previous;
+                         node.nextNode = next;
+                     })
+            .require<Node>();
+    }
+    AIContoller& addPopulation() {
+        Object& control = hidden("AIControl");
+        auto& population = control.add<AIContoller>();
+        population.showStatus = false;
+        control.show();
+        population.player = camera;
+        return population;
+    }
+};
+
+TEST_F(CityTraffic, AJunctionCyclesGreenThenAmberThroughItsPhases) {
+    Object& junction = hidden("Junction");
+    auto& lights = junction.add<WaysControl>();
+    Node& east = addNode("1", {20, 0, 0}, junction, junction);
+    Node& north = addNode("4", {0, 0, 20}, junction, junction);
+    lights.ways = 2;
+    lights.way = {east.object(), north.object()};
+    lights.trafficNumbers = {1, 2, 0};
+    lights.TrafficTime = 2;
+    lights.TCActive = true;
+    junction.show();
+    runFrames();
+    EXPECT_EQ(east.trafficMode, TrafficMode::Go);
+    EXPECT_EQ(north.trafficMode, TrafficMode::Stop);
+    EXPECT_EQ(east.nodeState, "NextPoint");  // It leads into the junction.
+    runFor(2.5f);
+    EXPECT_EQ(east.trafficMode, TrafficMode::Wait);
+    EXPECT_EQ(north.trafficMode, TrafficMode::Wait);
+    runFor(3);
+    EXPECT_EQ(east.trafficMode, TrafficMode::Stop);
+    EXPECT_EQ(north.trafficMode, TrafficMode::Go);
+
+    // With the camera far away it keeps its last lights.
+    addPopulation();
+    camera.setPosition({1000, 0, 0});
+    runFor(10);
+    EXPECT_EQ(north.trafficMode, TrafficMode::Go);
+}
+
+TEST_F(CityTraffic, ACarLeavesAJunctionByAnyWayButTheOneItCameBy) {
+    Object& junction = hidden("Junction");
+    Object& far = hidden("Far");
+    std::array<Node*, 3> ways{&addNode("1", {20, 0, 0}, junction, far), &addNode("2", {0, 0, 20}, far, junction),
+                              &addNode("3", {-20, 0, 0}, far, junction)};
+    auto& control = junction.add<WaysControl>();
+    for (std::size_t k = 0; k < 3; ++k) control.way[k] = ways[k]->object();
+    auto& car = hidden("Car").add<AIVehicle>();
+    car.currentNode = junction;
+
+    // A single way is taken, even the one it came by, and it continues along its path.
+    control.ways = 1;
+    car.lastNode = ways[0]->object();
+    EXPECT_EQ(car.RandomWay(&junction, 1), &ways[0]->object());
+    EXPECT_EQ(car.wayMove, WayMove::Right);
+    EXPECT_EQ(car.myStatue, "PreviousPoint");
+
+    control.ways = 3;
+    car.lastNode = ways[1]->object();
+    for (int draw = 0; draw < 40; ++draw) {
+        Object* chosen = car.RandomWay(&junction, 3);
+        EXPECT_NE(chosen, &ways[1]->object());
+        EXPECT_EQ(car.wayMove, chosen == &ways[0]->object() ? WayMove::Right : WayMove::Left);
+    }
+
+    // With no other way set, the draw ends on the first one.
+    control.way = {ways[1]->object(), nullptr, nullptr, nullptr};
+    EXPECT_EQ(car.RandomWay(&junction, 3), &ways[1]->object());
+}
+
+TEST_F(CityTraffic, CarsWithoutNodesDriveOnWithoutFault) {
+    Object& junction = hidden("Junction");
+    Node& start = addNode("1", {0, 0, 0}, junction, junction);
+    build("Parked", [](Object& root) { root.add<AIVehicle>().vehicleStatus = VehicleStatus::EmptyOff; });
+    Object& chase = build("Chase", [&](Object& root) {
+        root.setPosition({0, 0, -30});
+        auto& brain = root.add<AIVehicle>();
+        brain.vehicleStatus = VehicleStatus::ChasePlayer;
+        brain.currentNode = start.object();
+        brain.nextNode = player;
+    });
+    player.setPosition({4, 0, -24});
+    runFor(1);
+    auto& brain = chase.require<AIVehicle>();
+    EXPECT_EQ(brain.currentNode, &player);  // The player has no node, and the car keeps heading for him.
+    EXPECT_EQ(brain.nextNode, &player);
+    EXPECT_GT(brain.AISteer, 0);
+}
+
+TEST_F(CityTraffic, AWreckEndsTheGameOnlyForThePlayersOwnVehicle) {
+    Object& ridden = build("Ridden", [](Object& root) {
+        root.add<StatusInGame>();
+        root.add<AIVehicle>().vehicleStatus = VehicleStatus::Player;
+    });
+    Object& traffic = build("Traffic", [](Object& root) {
+        root.add<StatusInGame>();
+        root.add<AIVehicle>().vehicleStatus = VehicleStatus::AI;
+    });
+    player.setParent(&ridden);
+    G::isOnVehicle = true;
+    runFrames();
+    traffic.require<StatusInGame>().hp = 0;
+    runFor(3);
+    EXPECT_FALSE(traffic.isActive());  // Back to the pool, whole again.
+    EXPECT_EQ(traffic.require<StatusInGame>().hp, 100);
+    EXPECT_TRUE(player.isActiveInScene());
+    EXPECT_FALSE(G::isGameOver);
+
+    ridden.require<StatusInGame>().hp = 0;
+    runFrames();
+    EXPECT_EQ(player.parent(), nullptr);
+    EXPECT_FALSE(G::isOnVehicle);
+    EXPECT_EQ(ridden.require<AIVehicle>().vehicleStatus, VehicleStatus::EmptyOn);
+    EXPECT_TRUE(ridden.hasTag("Vehicle"));
+    EXPECT_FALSE(player.isActive());
+    runFor(2.1f);
+    EXPECT_TRUE(G::isGameOver);
+}
+
+TEST_F(CityTraffic, NearlyDeadThingsCallThePoliceOnceAndMountTheChase) {
+    AIContoller& population = addPopulation();
+    population.vehiclesChaseTemplates = {Template("Chase", [](Object& root) {
+        root.add<AIVehicle>().vehicleStatus = VehicleStatus::ChasePlayer;
+        root.add<DestroySceneObject>().PoliceChase = true;
+    })};
+    population.policeManTemplate = {Template("Officer", [](Object&) {})};  // No pool was made for it.
+    spawner.createChaseVehicles = true;
+    spawner.nodeMask = LayerMask::of({layers::kRoadNode});
+    Object& junction = hidden("Junction");
+    addNode("1", {0, 0, 40}, junction, junction);
+
+    const auto drop = [&](std::function<void(Object&)> wire) {
+        Object& victim = build("Victim", [&](Object& root) {
+            root.add<StatusInGame>();
+            wire(root);
+        });
+        victim.require<StatusInGame>().OnDamage(80, true);
+        runFrames();
+        return &victim;
+    };
+    drop([](Object& root) { root.require<StatusInGame>().isPoliceman = true; });
+    drop([](Object& root) { root.add<AICharacterControl>().isIaKill = true; });
+    drop([](Object& root) { root.add<AICharacterControl>().isBatGangster = true; });
+    EXPECT_EQ(G::currentKilledEnemy, 0);
+
+    Object* car = drop([](Object&) {});
+    EXPECT_EQ(G::currentKilledEnemy, 1);
+    car->require<StatusInGame>().hp = 100;  // Mended, and hurt again: the police heard the first time.
+    car->require<StatusInGame>().hp = 10;
+    runFrames();
+    EXPECT_EQ(G::currentKilledEnemy, 1);
+
+    for (int kill = 0; kill < 4; ++kill) drop([](Object&) {});
+    EXPECT_EQ(G::currentKilledEnemy, 5);
+    EXPECT_EQ(population.currentCahseVehicles, 1);
+    ASSERT_NE(findByName("AIChaseVehicle"), nullptr);
+    EXPECT_EQ(population.currentPoliceMan, 0);
+
+    // A chase car left far behind counts as destroyed, and after three of those the wanted level starts again.
+    findByName("AIChaseVehicle")->setPosition({0, 0, 400});
+    runFor(0.1f);
+    EXPECT_EQ(population.currentCahseVehicles, 0);
+    EXPECT_EQ(G::policeCarKillCount, 1);
+    G::policeCarKillCount = 3;
+    drop([](Object&) {});
+    EXPECT_EQ(G::currentKilledEnemy, 0);
+    EXPECT_EQ(G::policeCarKillCount, 0);
+}
+
+TEST_F(CityTraffic, AHelicopterBulletCostsFiftyFive) {
+    Object& victim = build("Victim", [](Object& root) { root.add<StatusInGame>(); });
+    Object& bullet = build("Bullet", [](Object& root) {
+        root.setTag("HeliBullet");
+        root.add<SphereCollider>(0.1f).setTrigger(true);
+    });
+    victim.require<StatusInGame>().onTriggerEnter(bullet.require<Collider>());
+    EXPECT_EQ(victim.require<StatusInGame>().hp, 45);
+}
+
+TEST_F(CityTraffic, APooledCarIsPlacedOnItsNodeAsTraffic) {
+    AIContoller& population = addPopulation();
+    Object& ground = Object::create("Ground");
+    ground.setPosition({0, -0.5f, 0});
+    ground.add<BoxCollider>(Vec3{200, 1, 200});
+    Object& junction = hidden("Junction");
+    Object& ahead = hidden("Ahead");
+    ahead.setPosition({0, 1, 60});
+    Node& node = addNode("1", {0, 1, 20}, junction, ahead);
+    Object& car = hidden("Car");
+    auto& brain = car.add<AIVehicle>();
+    car.add<DestroySceneObject>().vehicle = true;
+    brain.vehicleStatus = VehicleStatus::EmptyOn;  // The player drove it last.
+    brain.AIActive = false;
+    population.cars = {car};
+
+    spawner.InstantiateVehicle(node);
+    ASSERT_TRUE(car.isActive());
+    EXPECT_EQ(population.currentVehicles, 1);
+    EXPECT_EQ(brain.vehicleStatus, VehicleStatus::AI);
+    EXPECT_TRUE(brain.AIActive);
+    EXPECT_EQ(brain.nextNode, &ahead);
+    EXPECT_GT(glm::dot(car.forward(), kForward), 0.99f);
+    EXPECT_NEAR(car.position().y, 0.5f, 1e-3f);
+
+    // Drawing a car that is already out changes nothing about it.
+    car.setPosition({50, 0, 50});
+    spawner.InstantiateVehicle(node);
+    EXPECT_EQ(car.position(), Vec3(50, 0, 50));
+    EXPECT_EQ(population.currentVehicles, 1);
+
+    // Far from the camera it is put away, and the count falls with it.
+    camera.setPosition({0, 0, 300});
+    runFrames();
+    EXPECT_FALSE(car.isActive());
+    EXPECT_EQ(population.currentVehicles, 0);
+}
+
+}  // namespace
+}  // namespace umber
