@@ -221,6 +221,7 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
 
 void addArmoryScreens(MainMenu& menu) {
     auto& model = menu.podium->parent()->add<InventoryModel>();
+    InventoryModel::Instance = &model;  // The heroes screen hands it the hero before anything wakes.
     menu.manager.returnedToMain.subscribe(model, [&model] { model.ShowWeapon(0); });
     const Preview preview = addPreviewSet(menu, model);
     addArmory(menu, model);

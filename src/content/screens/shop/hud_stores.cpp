@@ -209,6 +209,19 @@ void fillGunShop(const Hud& hud, const Builder& shop, const Builder& close) {
     store.priceText = Ref<ui::Label>(buy.get<ui::Label>());
     store.buyButton = buy;
     store.pricePannel = buy;
+    // Coins for videos, from the shop's own video store, which leads back here.
+    auto& videos = hud.main.attach<WatchVideoStore>();
+    const Builder videoStore = modal("VideoStore", "FREE COINS", 1500).hidden();
+    const Builder deals = videoDeals(videos);
+    videoStore.with({row({caption("COINS"), chip(cashSprite(), "").bind(videos.money)}), deals,
+                     button("btnVideoStoreBack", "BACK", Style::Secondary, "arrow-left").wayBack().onClick(videos, &WatchVideoStore::BtnClick, "btnCancel")});
+    videos.videoStore = videoStore;
+    videos.mainPannel = hud.main;
+    videos.gunStore = shop;
+    store.WatchVideoPannel = videoStore;
+    store.gunStor = shop;
+    hud.top.with({videoStore, Builder(*videos.erroPanel)});
+    const Builder earn = videoButton("btnGunVideo", "FREE COINS").onClick(store, &Store::WatchVideo);
     const Builder previous = iconButton("btnGunPrevious", "chevron-left").onClick(store, &Store::PreviousButton);
     const Builder next = iconButton("btnGunNext", "chevron-right").onClick(store, &Store::nextButton);
     store.BtnPrevious = previous;
@@ -216,7 +229,7 @@ void fillGunShop(const Hud& hud, const Builder& shop, const Builder& close) {
     window.with({row({picture().size(260, 170).bind(store.imageDetail), column({heading("").bind(store.item_name),
                                                                                   row({chip(symbol(Symbol::Ammo, kAccent), "").bind(store.ammo),
                                                                                        chip(cashSprite(), "").bind(store.totalCoins)})})}),
-                 row({previous, buy, next}).gap(20)});
+                 row({previous, buy, next}).gap(20), earn});
     hud.top.add(poor);
 }
 

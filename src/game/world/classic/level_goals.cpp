@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
@@ -64,7 +65,8 @@ void BallThrowContoller::HoldingGetFalse() {
             body->setUseGravity(true);
             body->setFrozenPosition({});
             body->setFrozenRotation({});
-            body->addForce(cameraForward() * throwForce, ForceMode::VelocityChange);
+            // A change of velocity on a body that was held still until now.
+            body->setVelocity(body->velocity() + cameraForward() * throwForce);
         }
     }
     if (anim) anim->setLayerWeight(1, 0);
@@ -74,6 +76,9 @@ void BallThrowContoller::HoldingGetFalse() {
 
 void BaseBallGoalController::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("Ring")) return;
+    if (lastFrame == time::frameCount() && lastRing.get() == &other.object()) return;
+    lastFrame = time::frameCount();
+    lastRing = other.object();
     if (other.object().childCount() > 0) other.object().child(0).show();
     Data::Instance().SetCoins(500);
 }
@@ -165,7 +170,10 @@ void ClassicLevelSetup::onStart() {
 }
 
 void ClassicLevelSetup::onFrame() {
-    if (aimLine && PlayerCamera::Instance) PlayerCamera::Instance->DrawLine();
+    if (!aimLine || !PlayerCamera::Instance) return;
+    // Each shot the player fires is one firing of the aim line.
+    if (input::buttonPressed("Fire1")) GlobalConstant::isFireing = true;
+    PlayerCamera::Instance->DrawLine();
 }
 
 }  // namespace umber

@@ -39,6 +39,11 @@ private:
 class BaseBallGoalController : public Component {
 public:
     void onTriggerEnter(Collider& other) override;
+
+private:
+    // A ball with several colliders enters a ring once.
+    std::int64_t lastFrame = -1;
+    Ref<Object> lastRing;
 };
 
 /// A coin that is collected by driving through it.
