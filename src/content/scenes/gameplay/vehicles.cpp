@@ -12,6 +12,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/core/layers.h"
+#include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_character.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/hud/game_ui.h"
@@ -180,6 +181,7 @@ void addCityVehicles(const Gameplay& scene) {
     place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
     Object& pad = addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
     addRouteLine(scene, pad);
+    addRobotCar(scene);
 }
 
 void addResortVehicles() {
