@@ -167,6 +167,15 @@ void TimerCountDown::onFrame() {
     }
 }
 
+void LevelEndPanel::onWake() {
+    GlobalConstant::isGameSuccess = GlobalConstant::isGameOver = false;
+}
+
+void LevelEndPanel::onFrame() {
+    if (won && GlobalConstant::isGameSuccess && !won->isActive()) won->show();
+    if (lost && GlobalConstant::isGameOver && !GlobalConstant::isGameSuccess && !lost->isActive()) lost->show();
+}
+
 void ClassicLevelSetup::onStart() {
     GlobalConstant::totalTime = levelTime;
     GlobalConstant::targetKill = kills;
