@@ -41,7 +41,8 @@ void until(Session& session, Words& words) {
     if (!session.runUntil(condition.holds, seconds)) fail("it did not hold within {} s{}", seconds, condition.found());
 }
 
-/// Like `until`, with the hands off the game but for the offers that come up on the way, which it answers as `fight` does.
+/// Like `until`, with the hands off the game but for the offers that come up on the way, which it answers as `fight`
+/// does.
 void await(Session& session, Words& words) {
     const Condition condition = parseCondition(session, words);
     const double seconds = words.empty() ? kDefaultPatience : words.number();

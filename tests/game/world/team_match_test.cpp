@@ -1,9 +1,11 @@
+#include <set>
+
+#include "engine/animation/animator.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
-#include "engine/animation/animator.h"
 #include "game/shop/loot/mestory.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/death_match.h"
@@ -109,6 +111,25 @@ TEST_F(Deathmatch, APauseLeavesTheBotsAnimationSound) {
         EXPECT_TRUE(std::isfinite(speed)) << "bot " << i;
         EXPECT_LT(speed, 20) << "bot " << i;
     }
+}
+
+TEST_F(Deathmatch, TheSidesMeetAndFightFromCover) {
+    std::set<std::string> crouched, firing, fallen;
+    for (int sample = 0; sample < 80 && (crouched.empty() || firing.empty() || fallen.empty()); ++sample) {
+        runFor(0.5f);
+        for (Object* pool : {&*match().enemyPool, &*match().playerPool}) {
+            for (Object* body : pool->children()) {
+                const AI& bot = body->require<AI>();
+                if (!body->isActive()) continue;
+                if (!bot.IsAlive) fallen.insert(body->name());
+                if (bot.crouchMode && bot.IsAlive) crouched.insert(body->name());
+                if (bot.fireMode && bot.IsAlive) firing.insert(body->name());
+            }
+        }
+    }
+    EXPECT_FALSE(firing.empty());
+    EXPECT_FALSE(crouched.empty()) << "the docks' cover is where bots crouch";
+    EXPECT_FALSE(fallen.empty());
 }
 
 /// Not driven by any match: a test shows them and ends them by hand.

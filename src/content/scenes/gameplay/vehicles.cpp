@@ -46,6 +46,9 @@ constexpr Vec3 kRings[] = {{0, 37, 70}, {0, 34, 140}, {0, 33, 210}};
 /// Metres across a ring, and of the trigger in its middle.
 constexpr float kRingRadius = 7, kRingGate = 6.5f;
 
+/// Metres from one parked vehicle to the next at the kerb.
+constexpr float kParkingGap = 9;
+
 /// Metres between the nitro cans down the lane ahead of a gentle car, and from its kerb into the lane.
 constexpr float kNitroSpacing = 18, kNitroLane = 4.2f;
 
@@ -159,9 +162,17 @@ void addCityVehicles(const Gameplay& scene) {
     std::vector<Pose> spots = city.parkingSpots;
     const Vec3 start = scene.start.position;
     std::ranges::sort(spots, {}, [&](const Pose& spot) { return length(spot.position - start); });
-    for (std::size_t i = 0; i < std::size(kCityKerb) && i < spots.size(); ++i) {
-        place(templateOf(kCityKerb[i]), spots[i]);
-        if (kCityKerb[i].physics == CarPhysics::Direct) placeNitroAhead(spots[i]);
+    // Every other spot at most, so that each can pull out from the kerb.
+    std::vector<Vec3> taken;
+    std::size_t next = 0;
+    for (const Pose& spot : spots) {
+        if (next == std::size(kCityKerb)) break;
+        const auto near = [&](Vec3 other) { return length(other - spot.position) < kParkingGap; };
+        if (std::ranges::any_of(taken, near)) continue;
+        taken.push_back(spot.position);
+        const Parked& parked = kCityKerb[next++];
+        place(templateOf(parked), spot);
+        if (parked.physics == CarPhysics::Direct) placeNitroAhead(spot);
     }
     const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
     place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)});
