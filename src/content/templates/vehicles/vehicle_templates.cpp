@@ -190,7 +190,7 @@ void fillCar(Object& root, const CarModel& model, const CarTuning& tuning, bool 
     if (tank && model.muzzle) car.launcher = addCannon(root, model);
 }
 
-void fillControllerCar(Object& root, const CarModel& model, const CarTuning& tuning) {
+void fillControllerCar(Object& root, const CarModel& model, const CarTuning& tuning, bool withNitro) {
     auto& controller = root.add<VehicleController>();
     for (const Ref<Object>& wheel : {model.frontRight, model.frontLeft, model.backRight, model.backLeft}) {
         Object& holder = root.addChild(wheel->name() + "WheelCollider");
@@ -204,6 +204,7 @@ void fillControllerCar(Object& root, const CarModel& model, const CarTuning& tun
     }
     root.add<CarInputController>();
     root.add<AudioSource>();
+    if (!withNitro) return;
 
     auto& nitro = root.add<VehicleNitro1>();
     nitro.startLook = kCameraFieldOfView;
@@ -248,7 +249,8 @@ CarModel buildCar(Object& root, CarKind kind, const CarOptions& options) {
     addHandle(*model.entry, nameOf(kind));
 
     if (options.physics == CarPhysics::Direct && !tank)
-        fillControllerCar(root, model, tuning);
+        // Traffic goes without: nitro is for the cars that stand waiting for the player.
+        fillControllerCar(root, model, tuning, options.status != VehicleStatus::AI);
     else
         fillCar(root, model, tuning, tank);
     return model;
@@ -271,6 +273,7 @@ BikeModel buildBike(Object& root, BikeKind kind, const BikeOptions& options) {
     bike.bikeWheels.setting = {.Radius = model.wheelRadius, .Weight = tuning.wheelWeight, .Distance = tuning.travel};
     static_cast<DriveSetting&>(bike.bikeSetting) = tuning.drive;
     bike.bikeSetting.bikePower = tuning.power;
+    bike.bikeSetting.maxTurn = tuning.lean;
     bike.bikeSetting.shiftPower = tuning.power * 1.25f;
     bike.bikeSetting.shiftCenterAccel = bike.bikeSetting.shiftCenterBreak = tuning.drive.shiftCentre;
     bike.bikeSetting.hitGround = groundKinds();
