@@ -261,7 +261,7 @@ void fillAchievements(const Hud& hud, const Builder& panel) {
     manager.achivementContainer = rows;
     manager.achivementPannel = panel;
     if (Object* opener = hud.top.object().findDescendant("btnAchivementBtn")) {
-        const Builder count = badge("0");
+        const Builder count = badge("0").named("AchievementBadge");
         Builder(*opener).overlay(count.at(kTopRight, {8, 8}));
         manager.notificationCircle = count;
         manager.notificationCircleText = Ref<ui::Label>(count.get<ui::Label>());

@@ -1,3 +1,4 @@
+#include "backends/deployment.h"
 #include "content/models/weapons/pickup_models.h"
 #include "game/core/profile/inventory.h"
 #include "content/screens/shop/shop_screens.h"
@@ -174,6 +175,7 @@ void addAchievementScreen(const MainMenu& menu) {
         // Its own overlay, which outlives the menu, for the toasts.
         const Builder overlay = canvas("AchievementsManager", kDialogOrder);
         auto& manager = overlay.attach<A::AchievementsManager>();
+        A::AchievementsManager::Instance = &manager;  // For the screens built before it wakes.
         manager.fileName = "achievements.bin";
         constexpr std::tuple<const char*, const char*, int, A::Type> kList[] = {
             {"FIRST BLOOD", "Defeat 1 enemy", 1, A::Type::EnemyKill},
@@ -301,6 +303,21 @@ Builder addTimedRewards(const Builder& home, Object& host) {
     return panel;
 }
 
+/// Buttons that move the reward calendars on and fill the trophies, for trying them out.
+void addRewardTests(const Builder& home, DailyRewardsInterface& daily, TimedRewardsInterface& timed) {
+    const Builder close = closeButton("btnCloseRewardTests");
+    const Builder panel = modal("RewardTests", "REWARD TESTS", close, 1300).hidden();
+    close.hides(panel);
+    panel.grid(3, {
+                      button("btnTestDailyReset", "RESET DAILY").onClick(daily, &DailyRewardsInterface::OnResetClick),
+                      button("btnTestDailyDay", "+1 DAY").onClick(daily, &DailyRewardsInterface::OnAdvanceDayClick),
+                      button("btnTestDailyHour", "+1 HOUR").onClick(daily, &DailyRewardsInterface::OnAdvanceHourClick),
+                      button("btnTestTimedReset", "GIFT NOW").onClick(timed, &TimedRewardsInterface::OnResetClick),
+                      button("btnTestAchievements", "TROPHY +1").onClick(*A::AchievementsManager::Instance, &A::AchievementsManager::TestAchievements),
+                  });
+    home.with({iconButton("btnRewardTests", "bug").at(kTop, {-140, -kEdge}).shows(panel), panel});
+}
+
 }  // namespace
 
 void addRewardScreens(const MainMenu& menu) {
@@ -313,6 +330,8 @@ void addRewardScreens(const MainMenu& menu) {
     addCalendar(home, host);
     const Builder daily = addDailyRewards(home, host);
     const Builder timed = addTimedRewards(home, host);
+    if (deployment().debugPanels)
+        addRewardTests(home, daily.get<DailyRewardsInterface>(), timed.get<TimedRewardsInterface>());
     home.add(row({iconButton("btnDailyLogin", "calendar").shows(home.find("DailyBonus")),
                   iconButton("btnDailyRewards", "star").shows(daily), iconButton("btnGift", "gift").shows(timed)})
                  .named("RewardButtons")
