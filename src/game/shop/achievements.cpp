@@ -51,7 +51,7 @@ void AchievementItem::ClaimBtn() {
 }
 
 void AchievementManager::onStart() {
-    tempMony = Data::Instance().GetCoins();
+    tempMony = G::money = Data::Instance().GetCoins();
     setText(money, std::to_string(tempMony));
     tempNotificationCount = G::notificationCount;
     build();
@@ -343,6 +343,7 @@ void UnlockMessage::Exit() {
 #include "engine/scene/scenes.h"
 #include "game/core/profile/stats_manager.h"
 #include "engine/ui/button.h"
+#include "game/world/missions/mission_utilities.h"
 #include "game/world/modes/end_screens.h"
 
 namespace umber {
@@ -358,6 +359,12 @@ void AchievementTracker::addFinishedMatch() {
     AchievementUpdater::Instance().Add(kMatches, 1);
     if (auto* manager = Bramoli::Achievements::AchievementsManager::Instance.get())
         manager->UpdateAchievements(Bramoli::Achievements::Type::Survive, 1);
+}
+
+void AchievementTracker::addMission() {
+    AchievementUpdater::Instance().Add(kMissions, 1);
+    if (auto* manager = Bramoli::Achievements::AchievementsManager::Instance.get())
+        manager->UpdateAchievements(Bramoli::Achievements::Type::RescueMission, 1);
 }
 
 void AchievementTracker::onStart() {
@@ -382,7 +389,13 @@ void AchievementTracker::watchForEnd() {
     if (!looked_) {
         looked_ = true;
         endScreens_ = findAll<EndScreen>(Search::WithInactive);
+        missionPanels_ = findAll<MissionComplete>(Search::WithInactive);
     }
+    const bool missionShown = std::ranges::any_of(missionPanels_, [](const Ref<MissionComplete>& panel) {
+        return panel && panel->object().isActiveInScene();
+    });
+    if (missionShown && !missionShown_) addMission();
+    missionShown_ = missionShown;
     // A match has been played to its end once the way on from its end screen shows.
     const bool ended = std::ranges::any_of(endScreens_, [](const Ref<EndScreen>& screen) {
         return screen && screen->Next && screen->Next->object().isActiveInScene();

@@ -195,12 +195,15 @@ namespace umber {
 /// Turns what happens in play into progress on both lists: kills, and matches played to their end.
 class AchievementTracker : public Component {
 public:
-    static constexpr const char* kKills = "Enemies defeated";
-    static constexpr const char* kHunter = "Enemy hunter";
-    static constexpr const char* kMatches = "Matches finished";
+    // Their names are also their keys in the preferences, so none is a word that the profile uses.
+    static constexpr const char* kKills = "Sharpshooter";
+    static constexpr const char* kHunter = "Headhunter";
+    static constexpr const char* kMatches = "Marathoner";
+    static constexpr const char* kMissions = "Operative";
 
     static void addKills(int count);
     static void addFinishedMatch();
+    static void addMission();
 
 private:
     void onStart() override;
@@ -209,7 +212,9 @@ private:
 
     int kills_ = 0, cityKills_ = 0;
     bool ended_ = false, looked_ = false;
+    bool missionShown_ = false;
     std::vector<Ref<class EndScreen>> endScreens_;
+    std::vector<Ref<class MissionComplete>> missionPanels_;
 };
 
 }  // namespace umber

@@ -214,6 +214,7 @@ void DailySpinUIController::spinComplete(int choice, bool regular) {
 }
 
 void DailySpinUIController::showRewardPopUp(int id) {
+    log::debug("spin prize {}", id);
     InventoryManager& inventory = *InventoryManager::Instance;
     const auto own = [](const auto& list, std::size_t index) {
         if (index < list.size()) list[index].SetPurchased(true);

@@ -245,13 +245,16 @@ void IntegrationTimedRewards::onEnable() {
         if (!TimedRewards::instance || index < 0 || index >= std::ssize(TimedRewards::instance->rewards)) return;
         const Reward& reward = TimedRewards::instance->GetReward(index);
         log::debug("{} {}", reward.unit, reward.reward);
-        if (counter && counter->object().isActiveInScene()) {
-            counter->tempMoney = 0;  // Each claim counts and credits its own amount only.
-            counter->startRoutine(counter->AddCoins(reward.reward));
-            return;
-        }
+        // Paid in the frame that records the claim, so that neither is kept without the other; the counter only shows it.
         Data::Instance().SetCoins(reward.reward);
         GlobalConstant::money = Data::Instance().GetCoins();
+        if (counter && counter->object().isActiveInScene()) {
+            counter->tempMoney = 0;
+            counter->credit = false;
+            for (const Ref<Object>& shown : counter->button)
+                if (shown) shown->hide();
+            counter->startRoutine(counter->AddCoins(reward.reward));
+        }
     });
 }
 

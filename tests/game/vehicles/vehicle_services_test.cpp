@@ -74,6 +74,22 @@ TEST_F(SkidmarksTest, AWheelWithoutAMarkMeshWritesNothing) {
         EXPECT_EQ(writer->lastSkidmark, -1);
 }
 
+TEST_F(SkidmarksTest, ASaloonCorneringHardLaysMarksAndOneDrivingStraightLaysNone) {
+    marks->maxMarks = 1024;
+    marks->skidmarks.assign(1024, {});
+    floor(600);
+    Object& car = instantiate(carTemplate(CarKind::Sedan), Vec3());
+    car.require<AIVehicle>().vehicleStatus = VehicleStatus::Player;
+    runFor(1);
+    GameControl::accelFwd = 1;
+    runFor(4);
+    EXPECT_EQ(marks->numMarks, 0);
+    GameControl::steerAmount = 1;
+    runFor(1);
+    EXPECT_GT(marks->numMarks, 20);
+    EXPECT_GT(quads(), 10u);
+}
+
 class VehicleLogicTest : public PhysicsTest {
 protected:
     VehicleLogicTest() {
@@ -110,6 +126,22 @@ TEST_F(VehicleLogicTest, TheSteeringButtonsGiveFullLockWhileTheStickRests) {
     GameControl::steerAmount = -1;
     runFor(1);
     EXPECT_NEAR(car.require<VehicleControl>().steer, -1, 1e-4f);
+}
+
+TEST_F(VehicleLogicTest, InTheSimpleSchemeTheDesktopsAxesDrive) {
+    auto& input = build("GameControl", [](Object& root) { root.add<GameControl>(); }).require<GameControl>();
+    input.controlMode = ControlMode::simple;
+    Object& car = spawn(carTemplate(CarKind::Sedan), VehicleStatus::Player);
+    GameControl::accelFwd = 1;  // The HUD's pedal counts for nothing in this scheme.
+    runFor(2);
+    EXPECT_LT(length(car.require<RigidBody>().velocity()), 0.2f);
+    input::setAxis("Vertical", 1);
+    input::setAxis("Horizontal", -1);
+    runFor(2);
+    EXPECT_GT(dot(car.require<RigidBody>().velocity(), car.forward()), 4);
+    EXPECT_NEAR(car.require<VehicleControl>().steer, -1, 1e-4f);
+    input::setAxis("Vertical", 0);
+    input::setAxis("Horizontal", 0);
 }
 
 TEST_F(VehicleLogicTest, AChasingCarDrivesOnItsBrain) {

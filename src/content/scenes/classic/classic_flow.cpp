@@ -28,6 +28,7 @@ void buildClassicLoader() {
 void defineClassicScenes() {
     scenes::define({"LoadingScene", 2, buildClassicLoader});
     scenes::define({"MainMenu", 3, buildClassicMenu});
+    scenes::define({"CutScene", 4, buildIntro});
     scenes::define({.name = "FreeCashMode", .build = buildPlateRange});
     defineClassicLevels();
 }

@@ -79,6 +79,7 @@ void buildGameplay() {
         case Match::Arena: addArena(scene); break;
         case Match::Zombies: addZombies(scene); break;
         case Match::Hub: addHub(scene); break;
+        case Match::Missions: addMissions(scene); break;
         default: break;
     }
     addLoot(scene);

@@ -35,7 +35,7 @@ Controller previewController() {
     for (int dance = 0; dance < clips::kDanceCount; ++dance) dances.emplace_back(clips::dance(dance));
     base.add("Emote", choice("Emotes", std::move(dances))).to("Idle").after(2).fade(0.3f);
     base.fromAnyTo("Emote").on("SetEmote").fade(0.2f).restarting();
-    base.state("Idle").to("Idle").when("Reached").fade(0.3f);
+    base.addWhile("Reached", "Showcase", clips::dance(1), "Idle");
     return graph.build();
 }
 
@@ -52,12 +52,17 @@ Preview addPreviewSet(const MainMenu& menu, InventoryModel& model) {
     for (int hero = 0; hero < cast::kHeroCount; ++hero) {
         const Person person = addPerson(podium, cast::hero(hero), "PreviewHero" + std::to_string(hero));
         person.root.add<Animator>(controller);
+        person.root.add<ItemsAnimatorController>();
         auto& info = person.root.add<CharacterInfo>();
         info.SetPositon();
         info.weaponsPositions->setLocalPose(handGrip(kRightSide).position, handGrip(kRightSide).rotation);
         person.root.setActive(hero == InventoryManager::Instance->isSelectedCharacter());
         preview.heroes.emplace_back(&person.root);
     }
+    // Each hero's showcase pose stops the others'.
+    for (const Ref<Object>& hero : preview.heroes)
+        for (const Ref<Object>& other : preview.heroes)
+            if (other != hero) hero->require<ItemsAnimatorController>().animxallchars.emplace_back(&other->require<Animator>());
     Object& guns = podium.addChild("PreviewGuns");
     for (const Weapon& weapon : InventoryManager::Instance->weapons) {
         Object& gun = guns.addChild(weapon.Name);
@@ -210,6 +215,14 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
         play.overlay(unlock);
         emoteRow.add(play.bind(emotes.EmotesBtns));
     }
+    const Builder showcase = iconButton("btnShowcase", "star").onClick(emotes, [&emotes] {
+        Animator* hero = emotes.currentAnimator.get();
+        if (!hero) return;
+        // A second tap ends the pose.
+        if (hero->getBool("Reached")) return hero->setBool("Reached", false);
+        if (auto* pose = hero->object().get<ItemsAnimatorController>()) pose->CallItemAnim(0.3f);
+    });
+    emoteRow.add(showcase);
     screen.add(heroes.at(kTopLeft));
     screen.add(column({skinBuyer.hidden(), heroBuyer, panel("EmotePanel", {caption("EMOTES"), emoteRow})})
                    .at(kBottomRight)
@@ -221,6 +234,7 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
 
 void addArmoryScreens(MainMenu& menu) {
     auto& model = menu.podium->parent()->add<InventoryModel>();
+    InventoryModel::Instance = &model;  // The heroes screen hands it the hero before anything wakes.
     menu.manager.returnedToMain.subscribe(model, [&model] { model.ShowWeapon(0); });
     const Preview preview = addPreviewSet(menu, model);
     addArmory(menu, model);

@@ -1,5 +1,8 @@
 #include "content/catalogue/catalogue.h"
 #include "content/effects/effects.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/palette.h"
+#include "engine/render/renderer.h"
 #include "content/models/weapons/pickup_models.h"
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/shop/shop_screens.h"
@@ -37,7 +40,8 @@ struct SimpleAchievement {
 };
 constexpr SimpleAchievement kSimple[] = {{AchievementTracker::kKills, "Defeat 10 enemies", 10, 150},
                                          {AchievementTracker::kHunter, "Defeat 50 enemies", 50, 500},
-                                         {AchievementTracker::kMatches, "Finish 3 matches", 3, 200}};
+                                         {AchievementTracker::kMatches, "Finish 3 matches", 3, 200},
+                                         {AchievementTracker::kMissions, "Complete 2 missions", 2, 300}};
 
 /// A small dialog with one button that closes it.
 Builder notice(std::string name, std::string_view heading, std::string_view text, std::string okName) {
@@ -59,23 +63,24 @@ void fillPauseStore(const Hud& hud, const Builder& store) {
         const Builder buy = priceButton("btnAmmoPack" + std::to_string(pack), "").onClick(shop, &GamePlayStore::itemBtnClick, pack);
         shop.priceText.emplace_back(buy.get<ui::Label>());
         packs.add(panel("AmmoPack" + std::to_string(pack),
-                        {picture(pickupIcon(PickupModel::Ammunition)).size(110), caption("").bind(shop.strenthTextList), buy})
-                      .width(300));
+                        {picture(pickupIcon(PickupModel::Ammunition)).size(90), caption("").bind(shop.strenthTextList), buy})
+                      .width(250));
     }
-    const Builder health = row({}).named("Refills").gap(20);
+    const Builder health = grid(2, {}).named("Refills").gap(16);
     for (const Refill& refill : kRefills)
         health.add(panel(std::string("Refill") + refill.name,
                          {row({icon("heart", 54, kBad), heading(refill.text)}),
                           priceButton(std::string("btn") + refill.name, std::to_string(refill.price))
                               .onClick(shop, &GamePlayStore::HealthitemBtnClick, std::string_view(refill.name))})
-                       .width(300));
+                       .width(280));
     health.add(panel("QuickRefill", {caption("TOP UP NOW"),
                                      priceButton("btnHealth", std::to_string(GamePlayStore::kRefillPrice))
                                          .onClick(shop, &GamePlayStore::BtnClick, std::string_view("btnHealth"))})
-                   .width(300));
+                   .width(280));
     const Builder figures = row({chip(symbol(Symbol::Ammo, kAccent), "").bind(shop.ammoText), chip(cashSprite(), "").bind(shop.moneyText)}).gap(30);
     const Builder cashVideo = window.find("btnWatchVideoCash");
-    window.with({figures, caption("AMMUNITION"), packs, caption("HEALTH"), health, cashVideo});
+    window.with({row({figures, cashVideo}).gap(40),
+                 row({column({caption("AMMUNITION"), packs}), column({caption("HEALTH"), health})}).gap(40)});
 
     const Builder poor = notice("NotEnoughCoins", "NOT ENOUGH COINS", "Play a match or watch a video to earn more.", "btnNotNow");
     poor.find("btnNotNow").onClick(shop, &GamePlayStore::BtnClick, std::string_view("btnNotNow"));
@@ -130,22 +135,27 @@ void fillAmmoStore(const Hud& hud, const Builder& store, const Builder& close) {
 Object& addGunDisplay(Store& store) {
     Object& display = Object::create("GunDisplay");
     display.setPosition(kDisplay);
-    Object& stage = display.addChild("Stage");
-    effects::addPickupGlow(stage);
-    Object& camera = display.addChild("WeaponCamera", {0, 0.25f, -1.6f}, euler(6, 0, 0));
+    MeshBuilder stage;
+    stage.color(palette::kGunmetal).cylinder({-0.35f, -0.42f, 0}, {-0.35f, -0.3f, 0}, 0.42f, 32);
+    stage.color(palette::kYellow).cylinder({-0.35f, -0.3f, 0}, {-0.35f, -0.29f, 0}, 0.38f, 32);
+    stage.color(palette::kSky).block({0, -2, 1.6f}, {10, 6, 0.2f});
+    stage.color(palette::kSnow.shaded(0.7f)).block({0, -2.42f, 0}, {10, 2, 8});
+    display.addChild("Stage").add<MeshRenderer>(stage.build());
+    Object& camera = display.addChild("WeaponCamera", {-0.15f, 0.3f, -2.1f}, euler(10, 0, 0));
     Camera& lens = camera.add<Camera>();
     lens.layers = LayerMask::of({layers::kPreview});
     lens.fieldOfView = 40;
-    lens.atmosphere = Atmosphere{.sunElevation = 40, .sunHeading = 150, .fogStart = 30, .fogEnd = 200};
+    lens.atmosphere = Atmosphere{.sunElevation = 45, .sunHeading = 330, .fogStart = 30, .fogEnd = 200};
+    lens.order = 1;
     camera.hide();
     store.weaponCamera = &camera;
-    store.targetPos = &display.addChild("Target", {0.35f, 0.1f, 0});
+    store.targetPos = &display.addChild("Target", {-0.35f, 0, 0});
 
     const InventoryManager& inventory = *InventoryManager::Instance;
     for (int gun = 0; gun < kGunShopGuns; ++gun) {
         const Weapon* weapon = inventory.weaponWithId(gun);
         Object& model = display.addChild(weapon ? weapon->Name : "Gun");
-        addWeapon(model, gunModel(gun));
+        addWeapon(model, gunModel(gun)).setLocalScale(Vec3(1.2f));
         store.Items.emplace_back(&model);
         store.ItemName.push_back(weapon ? weapon->Name : "GUN");
         store.price.push_back(weapon ? weapon->CashPrice : 0);
@@ -153,14 +163,14 @@ Object& addGunDisplay(Store& store) {
     }
     for (int pack = 0; pack < 3; ++pack) {
         Object& model = display.addChild("AmmoPack" + std::to_string(pack));
-        addPickup(model, PickupModel::Ammunition).setLocalScale(Vec3(1.4f + 0.4f * float(pack)));
+        addPickup(model, PickupModel::Ammunition).setLocalScale(Vec3(0.9f + 0.25f * float(pack)));
         store.Items.emplace_back(&model);
         store.ItemName.push_back(std::to_string(kPackRounds[pack]) + " ROUNDS");
         store.price.push_back(kPackPrices[pack]);
         store.sprit_Detail.push_back(pickupIcon(PickupModel::Ammunition));
     }
     for (std::size_t i = 0; i < store.Items.size(); ++i) {
-        store.Items[i]->setLocalPosition({3.f + float(i), 0.1f, 0});
+        store.Items[i]->setLocalPose({3.f + float(i), 0, 0}, euler(0, 90, 0));
         store.ItemsPos.push_back({store.Items[i]->localPosition(), store.Items[i]->localRotation()});
         store.Items[i]->hide();
     }
@@ -199,6 +209,19 @@ void fillGunShop(const Hud& hud, const Builder& shop, const Builder& close) {
     store.priceText = Ref<ui::Label>(buy.get<ui::Label>());
     store.buyButton = buy;
     store.pricePannel = buy;
+    // Coins for videos, from the shop's own video store, which leads back here.
+    auto& videos = hud.main.attach<WatchVideoStore>();
+    const Builder videoStore = modal("VideoStore", "FREE COINS", 1500).hidden();
+    const Builder deals = videoDeals(videos);
+    videoStore.with({row({caption("COINS"), chip(cashSprite(), "").bind(videos.money)}), deals,
+                     button("btnVideoStoreBack", "BACK", Style::Secondary, "arrow-left").wayBack().onClick(videos, &WatchVideoStore::BtnClick, "btnCancel")});
+    videos.videoStore = videoStore;
+    videos.mainPannel = hud.main;
+    videos.gunStore = shop;
+    store.WatchVideoPannel = videoStore;
+    store.gunStor = shop;
+    hud.top.with({videoStore, Builder(*videos.erroPanel)});
+    const Builder earn = videoButton("btnGunVideo", "FREE COINS").onClick(store, &Store::WatchVideo);
     const Builder previous = iconButton("btnGunPrevious", "chevron-left").onClick(store, &Store::PreviousButton);
     const Builder next = iconButton("btnGunNext", "chevron-right").onClick(store, &Store::nextButton);
     store.BtnPrevious = previous;
@@ -206,7 +229,7 @@ void fillGunShop(const Hud& hud, const Builder& shop, const Builder& close) {
     window.with({row({picture().size(260, 170).bind(store.imageDetail), column({heading("").bind(store.item_name),
                                                                                   row({chip(symbol(Symbol::Ammo, kAccent), "").bind(store.ammo),
                                                                                        chip(cashSprite(), "").bind(store.totalCoins)})})}),
-                 row({previous, buy, next}).gap(20)});
+                 row({previous, buy, next}).gap(20), earn});
     hud.top.add(poor);
 }
 
@@ -214,7 +237,7 @@ Template simpleRow() {
     return Template("AchievementItem", [](Object& root) {
         auto& item = root.add<AchievementItem>();
         const Builder line = listRow("Achievement");
-        Builder(root).fillWidth().hug(0, 110).with({line.fillWidth()});
+        Builder(root).size(1180, 110).with({line.fill()});
         const Builder claim = button("btnClaim", "CLAIM", Style::Primary).onClick(item, &AchievementItem::ClaimBtn).hidden();
         line.with({picture().size(70).bind(item.image),
                    column({heading("").bind(item.name).align(Align::Start).width(420),
@@ -232,13 +255,13 @@ void fillAchievements(const Hud& hud, const Builder& panel) {
                                         each.reward, each.target});
     const Builder window = panel.find("Window");
     window.width(1300);
-    const Builder rows = column({}).named("AchievementRows").fillWidth().gap(14);
+    const Builder rows = column({}).named("AchievementRows").gap(14);
     window.with({row({chip(cashSprite(), "").bind(manager.money)}), rows});
     manager.achivementTemplate = simpleRow();
     manager.achivementContainer = rows;
     manager.achivementPannel = panel;
     if (Object* opener = hud.top.object().findDescendant("btnAchivementBtn")) {
-        const Builder count = badge("0");
+        const Builder count = badge("0").named("AchievementBadge");
         Builder(*opener).overlay(count.at(kTopRight, {8, 8}));
         manager.notificationCircle = count;
         manager.notificationCircleText = Ref<ui::Label>(count.get<ui::Label>());

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/message.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
@@ -17,6 +18,7 @@
 #include "game/player/hud/game_ui.h"
 #include "game/services/ads_manager.h"
 #include "game/vehicles/boarding/car_components.h"
+#include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/vehicles/traffic/create_ai.h"
 #include "game/world/missions/mission_events.h"
 #include "game/world/missions/mission_utilities.h"
@@ -208,8 +210,19 @@ void GuideText::onTriggerEnter(Collider& other) {
             }
         }
     }
-    if (toucher.hasTag("P_Vehicle") && (isPassengerPoint || isPassengerDrop || isWeaoponPickUpPoint))
-        reachedByCar(toucher.root());
+    // The player's car, whichever of its colliders arrives first: the one that he sits in.
+    Object& vehicle = toucher.root();
+    const Ref<Object>& driver = GameController::Instance ? GameController::Instance->MainPlayer : Ref<Object>();
+    const bool byCar = toucher.hasTag("P_Vehicle") || vehicle.hasTag("P_Vehicle") ||
+                       (driver && &vehicle != driver.get() && driver->isInside(vehicle) && vehicle.get<AIVehicle>());
+    if (byCar && (isPassengerPoint || isPassengerDrop || isWeaoponPickUpPoint))
+        reachedByCar(vehicle);
+}
+
+void GuideText::onMessage(const Message& message) {
+    // A marked gangster of this point has died; the last of them ends the task.
+    if (message.name != "EnemyKilled" || totalEnemyHaveToKill <= 0) return;
+    if (--totalEnemyHaveToKill == 0) DelegatesHandler::OnTaskDid();
 }
 
 void GuideText::reachedOnFoot() {

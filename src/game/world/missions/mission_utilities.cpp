@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/message.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/scene/tween.h"
@@ -22,6 +23,14 @@ void EnemyWaves::onStart() {
     NextWave();
     if (LevelManager::Instance && LevelManager::Instance->currentLevel)
         LevelManager::Instance->currentLevel->totalEnemiesHaveToKill = int(enemies.size());
+}
+
+void EnemyWaves::onMessage(const Message& message) {
+    // Its gangsters stand under it and report here; the mission point counts them too.
+    if (message.name != "EnemyKilled") return;
+    ++WaveKillCount;
+    NextWave();
+    if (guideText) guideText->send(message);
 }
 
 void EnemyWaves::NextWave() {
