@@ -71,6 +71,7 @@ void buildClassicLevel() {
             break;
         }
         case 4: addCityRace(world); break;
+        case 7: addStuntPark(world); break;
         default: buildOpenCity(); break;
     }
 }

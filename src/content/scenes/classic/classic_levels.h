@@ -18,6 +18,9 @@ void addTargetYard(const Gameplay& scene);
 /// A car and a trail of coins down the ring road, in two sections, against the clock.
 void addCoinRun(const Gameplay& scene);
 
+/// The keyboard yard: a big ramp, rings, balls, a pond and a car that flies.
+void addStuntPark(Object& world);
+
 /// Four cars round part of the ring road, with checkpoints, a countdown and a finish.
 void addCityRace(Object& world);
 

@@ -184,7 +184,7 @@ void addCoinRun(const Gameplay& scene) {
         hudPlate("RunClock", {icon("timer", 48, kAccent), hudText("01:15").bind(clock.timerText)}));
 
     const Vec3 right = alongPath(path, 0) * kRight;
-    Object& car = run.addChild("RunCar");
+    Object& car = Object::create("RunCar");  // a root, as boarding looks for the car at the handle's root
     car.setPose(path[1] + right * 5.8f, alongPath(path, 1));
     const CarModel model = buildCar(car, CarKind::Hatchback, {.paint = kLime});
     model.entry->addChild("RunCarEntry");

@@ -12,6 +12,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/core/layers.h"
+#include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_character.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/hud/game_ui.h"
@@ -142,15 +143,16 @@ void placeNitroAhead(const Pose& spot) {
     place(nitroTemplate(true), {spot.position + ahead * (2 * kNitroSpacing) + lane, spot.rotation});
 }
 
-/// A line over the pavements from the player to `target`, which he can follow on foot.
-void addRouteLine(Object& player, Object& target) {
-    Object& holder = player.addChild("Route");
+/// A line over the pavements from the player to `target`, which he can follow on foot. It is up only while he is.
+void addRouteLine(const Gameplay& scene, Object& target) {
+    Object& holder = scene.player.addChild("Route");
+    scene.hud.showIn({MainControls::Player}, holder);
     Object& from = holder.addChild("RouteStart");
     auto& route = from.add<DrawMapPathDemo>();
     route.Target = target;
     Object& drawn = from.addChild("RouteLine");
-    auto& line = drawn.add<LineRenderer>(RibbonStyle{.startWidth = 0.5f,
-                                                     .endWidth = 0.5f,
+    auto& line = drawn.add<LineRenderer>(RibbonStyle{.startWidth = 0.35f,
+                                                     .endWidth = 0.35f,
                                                      .startColor = palette::kYellow.withAlpha(0.8f),
                                                      .endColor = palette::kYellow.withAlpha(0.5f)});
     line.castShadows = false;
@@ -178,7 +180,8 @@ void addCityVehicles(const Gameplay& scene) {
     place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)});
     place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
     Object& pad = addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
-    addRouteLine(scene.player, pad);
+    addRouteLine(scene, pad);
+    addRobotCar(scene);
 }
 
 void addResortVehicles() {

@@ -55,7 +55,7 @@ void TurretSeat::onTriggerEnter(Collider& other) {
     // The mount's slots write the gun in hand when they switch; the player gets his own back on leaving.
     playersGun_ = GlobalConstant::CurrrentGun;
     man(true);
-    if (auto* control = playerControl()) control->GunHide();
+    if (auto* control = playerControl()) control->RestGun(true);
     GameUI::Instance->OnTriggerAction(true, Callback<>(*this, [this] {
                                           if (handle) handle->SwitchWeapon();
                                       }));
@@ -70,7 +70,7 @@ void TurretSeat::leave() {
     if (!std::exchange(seated_, false)) return;
     man(false);
     GlobalConstant::CurrrentGun = playersGun_;
-    if (auto* control = playerControl()) control->GunShow();
+    if (auto* control = playerControl()) control->RestGun(false);
     if (GameUI::Instance) GameUI::Instance->OnTriggerAction(false);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/core/host/game_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "game/core/effects/combat_effects.h"
@@ -133,7 +134,10 @@ void SceneHandler::onTriggerEnter(Collider& other) {
     Object& entering = other.object();
     Object& root = entering.root();
     aiVehicle = entering.getInParents<AIVehicle>();
-    const bool driven = aiVehicle && aiVehicle->vehicleStatus == VehicleStatus::Player;
+    // While getting in, the car's brain does not say yet who drives it, but the player already sits inside.
+    const Ref<Object> player = GameController::Instance ? GameController::Instance->MainPlayer : nullptr;
+    const bool driven = (aiVehicle && aiVehicle->vehicleStatus == VehicleStatus::Player) ||
+                        (player && player->isInside(root));
     if (!entering.hasTag("Player") && !root.hasTag("Player") && !driven) return;
     if (activePart) activePart->show();
     if (deactivePart) deactivePart->hide();
@@ -161,6 +165,15 @@ void TimerCountDown::onFrame() {
         timeOut = true;
         GlobalConstant::isGameOver = true;
     }
+}
+
+void LevelEndPanel::onWake() {
+    GlobalConstant::isGameSuccess = GlobalConstant::isGameOver = false;
+}
+
+void LevelEndPanel::onFrame() {
+    if (won && GlobalConstant::isGameSuccess && !won->isActive()) won->show();
+    if (lost && GlobalConstant::isGameOver && !GlobalConstant::isGameSuccess && !lost->isActive()) lost->show();
 }
 
 void ClassicLevelSetup::onStart() {

@@ -103,6 +103,16 @@ private:
     void onFrame() override;
 };
 
+/// The end panels of a level without the gameplay host: one for a win, one for a loss.
+class LevelEndPanel : public Component {
+public:
+    Ref<Object> won, lost;
+
+private:
+    void onWake() override;
+    void onFrame() override;
+};
+
 /// Gives a classic level its time and target once the host has cleared them, and draws the camera's aim line.
 class ClassicLevelSetup : public Component {
 public:
