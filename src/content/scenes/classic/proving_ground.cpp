@@ -39,7 +39,7 @@ Prop wallRoom() {
 
 MeshPtr walkerMesh() {
     MeshBuilder b;
-    b.color(kOrange).box({0, 0.5f, 0}, {0.7f, 1, 0.5f}, 0.06f).color(kSnow).box({0, 0.75f, 0.26f}, {0.5f, 0.16f, 0.04f});
+    b.color(kOrange).box({}, {0.7f, 1, 0.5f}, 0.06f).color(kSnow).box({0, 0.25f, 0.26f}, {0.5f, 0.16f, 0.04f});
     return b.build();
 }
 
@@ -84,11 +84,11 @@ void addProvingGround(const Gameplay& scene) {
     Object& roomSet = Object::create("WallRoom");
     roomSet.setPosition(centre + Vec3(0, 300, 0));
     addProp(roomSet, "Room", room);
-    Object& walker = roomSet.addChild("WallWalker", {0, 0.6f, -3});
+    Object& walker = roomSet.addChild("WallWalker", {0, 0.55f, -3});
     static const MeshPtr body = walkerMesh();
     walker.add<MeshRenderer>(body);
     walker.add<RigidBody>(60);
-    walker.add<BoxCollider>(Vec3(0.7f, 1, 0.5f), Vec3(0, 0.5f, 0));
+    walker.add<BoxCollider>(Vec3(0.7f, 1, 0.5f));
     auto& walking = walker.add<QM_CharController>();
     walking.setEnabled(false);
     Object& eye = roomSet.addChild("RoomCamera", {4.8f, 6.6f, -4.8f});
