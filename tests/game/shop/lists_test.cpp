@@ -1,3 +1,4 @@
+#include "engine/scene/template.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/graphics.h"
@@ -7,7 +8,6 @@
 #include "game/shop/achievements.h"
 #include "game/shop/game_stores.h"
 #include "game/shop/skins_ui.h"
-#include "engine/scene/template.h"
 #include "support/engine_test.h"
 
 namespace umber {
@@ -101,8 +101,9 @@ Heroes buildHeroes() {
         screen.Name = name;
         screen.price = price;
         screen.Icon = icon;
-        for (Ref<Object>* part : {&screen.purchaseButton, &screen.selectButton, &screen.selectedButton, &screen.purchaseCharButton,
-                                  &screen.selectCharButton, &screen.selectedCharButton, &screen.SkinBuyer, &screen.characterBuyer})
+        for (Ref<Object>* part :
+             {&screen.purchaseButton, &screen.selectButton, &screen.selectedButton, &screen.purchaseCharButton,
+              &screen.selectCharButton, &screen.selectedCharButton, &screen.SkinBuyer, &screen.characterBuyer})
             *part = &root.addChild("Part");
         for (int slot = 0; slot < 3; ++slot) {
             const ui::Builder button = ui::box({}).onClick(screen, &SkinsUI::OnClicked, slot);

@@ -6,12 +6,14 @@
 #include "content/models/weapons/small_model.h"
 #include "content/scenes/gameplay/features.h"
 #include "content/sounds/sounds.h"
+#include "content/templates/player/player.h"
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/core/layers.h"
+#include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_character.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/hud/game_ui.h"
@@ -142,15 +144,16 @@ void placeNitroAhead(const Pose& spot) {
     place(nitroTemplate(true), {spot.position + ahead * (2 * kNitroSpacing) + lane, spot.rotation});
 }
 
-/// A line over the pavements from the player to `target`, which he can follow on foot.
-void addRouteLine(Object& player, Object& target) {
-    Object& holder = player.addChild("Route");
+/// A line over the pavements from the player to `target`, which he can follow on foot. It is up only while he is.
+void addRouteLine(const Gameplay& scene, Object& target) {
+    Object& holder = scene.player.addChild("Route");
+    scene.hud.showIn({MainControls::Player}, holder);
     Object& from = holder.addChild("RouteStart");
     auto& route = from.add<DrawMapPathDemo>();
     route.Target = target;
     Object& drawn = from.addChild("RouteLine");
-    auto& line = drawn.add<LineRenderer>(RibbonStyle{.startWidth = 0.5f,
-                                                     .endWidth = 0.5f,
+    auto& line = drawn.add<LineRenderer>(RibbonStyle{.startWidth = 0.35f,
+                                                     .endWidth = 0.35f,
                                                      .startColor = palette::kYellow.withAlpha(0.8f),
                                                      .endColor = palette::kYellow.withAlpha(0.5f)});
     line.castShadows = false;
@@ -175,10 +178,11 @@ void addCityVehicles(const Gameplay& scene) {
         if (parked.physics == CarPhysics::Direct) placeNitroAhead(spot);
     }
     const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
-    place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)});
+    addTankCrush(place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)}));
     place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
     Object& pad = addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
-    addRouteLine(scene.player, pad);
+    addRouteLine(scene, pad);
+    addRobotCar(scene);
 }
 
 void addResortVehicles() {

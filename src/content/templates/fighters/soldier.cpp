@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kHeight = 1.8f;       ///< Metres.
 constexpr float kBodyRadius = 0.35f;  ///< Metres.
-constexpr float kSight = 38;          ///< Metres: the sphere in which a bot notices enemies.
+constexpr float kSight = 30;          ///< Metres: the sphere in which a bot notices enemies.
 constexpr float kRange = 26;          ///< Metres within which it opens fire; it closes in from farther.
 constexpr float kPlateHeight = 2.25f;
 

@@ -7,6 +7,7 @@
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/hud/game_ui.h"
+#include "game/player/hud/hud_gauges.h"
 #include "game/player/hud/message_handler.h"
 #include "game/player/launchers/weapon_controller.h"
 #include "game/player/launchers/weapon_launcher.h"
@@ -55,11 +56,15 @@ void TurretSeat::onTriggerEnter(Collider& other) {
     // The mount's slots write the gun in hand when they switch; the player gets his own back on leaving.
     playersGun_ = GlobalConstant::CurrrentGun;
     man(true);
-    if (auto* control = playerControl()) control->GunHide();
-    GameUI::Instance->OnTriggerAction(true, Callback<>(*this, [this] {
-                                          if (handle) handle->SwitchWeapon();
-                                      }));
+    if (auto* control = playerControl()) control->RestGun(true);
+    offerSwitch(true);
     MessageHandler::Instance->ShowActivity("Turret manned: draw a gun to fire it");
+}
+
+// The mount's own button, which its handle reads; it shows with the other gun buttons.
+void TurretSeat::offerSwitch(bool shown) const {
+    auto* gauges = GameUI::Instance ? GameUI::Instance->get<HudGauges>() : nullptr;
+    if (gauges && gauges->switchGunButton) gauges->switchGunButton->setActive(shown);
 }
 
 void TurretSeat::onTriggerExit(Collider& other) {
@@ -70,8 +75,8 @@ void TurretSeat::leave() {
     if (!std::exchange(seated_, false)) return;
     man(false);
     GlobalConstant::CurrrentGun = playersGun_;
-    if (auto* control = playerControl()) control->GunShow();
-    if (GameUI::Instance) GameUI::Instance->OnTriggerAction(false);
+    if (auto* control = playerControl()) control->RestGun(false);
+    offerSwitch(false);
 }
 
 }  // namespace umber
