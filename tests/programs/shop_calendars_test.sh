@@ -44,11 +44,13 @@ expect not visible btnClaimDaily
 tap btnCloseDaily
 END
 
-# A day and an hour later: the next day of each is due, and the gift is ready.
+# A day and an hour later: the next day of each is due, and the gift is ready. The calendar, first opened well after
+# the day was offered, still shows it due.
 play <<'END'
 clock +25
 until visible btnPlay
 until not visible LoadingScreen
+wait 2
 tap btnDailyLogin
 until visible DailyBonus
 until visible Due 3

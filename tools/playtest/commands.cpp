@@ -41,6 +41,15 @@ void until(Session& session, Words& words) {
     if (!session.runUntil(condition.holds, seconds)) fail("it did not hold within {} s{}", seconds, condition.found());
 }
 
+/// Like `until`, with the hands off the game but for the offers that come up on the way, which it answers as `fight`
+/// does.
+void await(Session& session, Words& words) {
+    const Condition condition = parseCondition(session, words);
+    const double seconds = words.empty() ? kDefaultPatience : words.number();
+    const auto holds = [&] { return condition.holds() || (answerOffers(session), false); };
+    if (!session.runUntil(holds, seconds)) fail("it did not hold within {} s{}", seconds, condition.found());
+}
+
 void dragTarget(Session& session, Words& words) {
     const std::string target = words.text();
     drag(session, target, takePair(words));
@@ -97,6 +106,7 @@ constexpr Command kCommands[] = {
     {"wait", [](Session& s, Words& w) { s.runFor(w.number()); }},
     {"expect", expect},
     {"until", until},
+    {"await", await},
     {"allow", [](Session& s, Words& w) { s.allow(w.text()); }},
 
     {"tap", [](Session& s, Words& w) { tap(s, w.text()); }},

@@ -95,6 +95,7 @@ Condition parseCondition(const Session& session, Words& words) {
         return {[&session, name = words.text()] { return std::ranges::count(session.events, name) > 0; }};
     if (kind == "scene") return {[name = words.text()] { return scenes::find(name) != nullptr; }};
     if (kind == "log") return {[&session, text = words.text()] { return session.hasLogged(text); }};
+    if (kind == "object") return {[name = words.text()] { return findByName(name) != nullptr; }};
     return parseComparison(session, kind, words);
 }
 

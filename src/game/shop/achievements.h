@@ -79,8 +79,24 @@ public:
 namespace Bramoli::Achievements {
 
 enum class Type {
-    EnemyKill, BombPlant, BombDefuse, RescueMission, SniperEnemy, WeaponPick, Online, HeadShot, Escape, SnatchCar,
-    SnatchBike, KillWithPistol, KillWithAK47, KillWithM4, KillWithSniper, Survive, Tutorial, SkyDiver
+    EnemyKill,
+    BombPlant,
+    BombDefuse,
+    RescueMission,
+    SniperEnemy,
+    WeaponPick,
+    Online,
+    HeadShot,
+    Escape,
+    SnatchCar,
+    SnatchBike,
+    KillWithPistol,
+    KillWithAK47,
+    KillWithM4,
+    KillWithSniper,
+    Survive,
+    Tutorial,
+    SkyDiver
 };
 std::string_view nameOf(Type type);
 
@@ -195,10 +211,11 @@ namespace umber {
 /// Turns what happens in play into progress on both lists: kills, and matches played to their end.
 class AchievementTracker : public Component {
 public:
-    static constexpr const char* kKills = "Enemies defeated";
-    static constexpr const char* kHunter = "Enemy hunter";
-    static constexpr const char* kMatches = "Matches finished";
-    static constexpr const char* kMissions = "Missions completed";
+    // Their names are also their keys in the preferences, so none is a word that the profile uses.
+    static constexpr const char* kKills = "Sharpshooter";
+    static constexpr const char* kHunter = "Headhunter";
+    static constexpr const char* kMatches = "Marathoner";
+    static constexpr const char* kMissions = "Operative";
 
     static void addKills(int count);
     static void addFinishedMatch();

@@ -118,10 +118,10 @@ private:
 
 namespace umber {
 
-/// A shopping point that stands a few steps ahead of where the player starts.
+/// A shopping point that stands a few steps to the right of where the player starts.
 class GunShopPoint : public Component {
 public:
-    float distance = 6;  ///< Metres ahead of the player.
+    float distance = 8;  ///< Metres from the player.
 
 private:
     void onStart() override;

@@ -1,7 +1,7 @@
 #include "game/shop/rewards_panels.h"
 
-#include "engine/ui/button.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
 #include "game/shop/timed_rewards.h"
 
 namespace umber {
@@ -20,7 +20,9 @@ std::string gotText(int amount, const std::string& unit) {
 
 void DailyRewardUI::Initialize() {
     if (textDay) textDay->setText(fmt::format("Day {}", day));
-    if (textReward) textReward->setText(reward >= 1 ? (showRewardName ? fmt::format("{} {}", reward, unit) : std::to_string(reward)) : unit);
+    if (textReward)
+        textReward->setText(reward >= 1 ? (showRewardName ? fmt::format("{} {}", reward, unit) : std::to_string(reward))
+                                        : unit);
 }
 
 void DailyRewardUI::Refresh() {

@@ -62,7 +62,8 @@ namespace umber {
 
 void CashLabel::onEnable() {
     require<ui::Label>().setText(std::to_string(StatsManager::Cash()));
-    StatsManager::cashChanged.subscribe(*this, [this](int cash) { require<ui::Label>().setText(std::to_string(cash)); });
+    StatsManager::cashChanged.subscribe(*this,
+                                        [this](int cash) { require<ui::Label>().setText(std::to_string(cash)); });
 }
 
 void CashLabel::onDisable() {

@@ -164,6 +164,7 @@ Routine MoneyCounterAdd::AddCoins(int moneyAdd) {
     if (rewradMoneyText) rewradMoneyText->setText(std::to_string(tempMoney));
     if (coinsSource) coinsSource->stop();
     for (const Ref<Object>& shown : button) shop::setShown(shown.get(), true);
+    if (!credit) co_return;
     GlobalConstant::money += tempMoney;
     Data::Instance().SetCoins(tempMoney);
 }

@@ -75,6 +75,8 @@ public:
     Template moneyitem;
     Ref<Object> moneyItemPos, moneyItemParent;
     std::vector<Ref<Object>> button;
+    /// Off when the reward has been paid already and the count only shows it.
+    bool credit = true;
 
     Routine AddCoins(int moneyAdd);
 };

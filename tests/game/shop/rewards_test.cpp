@@ -1,10 +1,14 @@
 #include "engine/net/web_system.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/graphics.h"
+#include "game/core/profile/stats_manager.h"
 #include "game/shop/achievements.h"
 #include "game/shop/daily_spin.h"
 #include "game/shop/menu_shop.h"
 #include "game/shop/timed_rewards.h"
+#include "game/shop/video_stores.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -99,7 +103,8 @@ TEST_F(Shop, TheWorldClockIsRetriedThenReported) {
     LoopbackServer server;
     std::vector<std::pair<bool, std::string>> reports;
     Object& listener = Object::create("Listener");
-    DailyRewards::onInitialize.subscribe(listener, [&](bool error, std::string message) { reports.emplace_back(error, message); });
+    DailyRewards::onInitialize.subscribe(
+        listener, [&](bool error, std::string message) { reports.emplace_back(error, message); });
     const auto start = [&](const std::string& url) {
         reports.clear();
         return &build("Daily", [&](Object& root) {
@@ -167,9 +172,50 @@ TEST_F(Shop, TheAchievementsFileSurvivesDamageAndExtraEntries) {
     files::write(path, "truncated");
     Object* second = manager("test_achievements.bin");
     EXPECT_EQ(second->require<A::AchievementsManager>().data.gameAchievements[0].values.current, 0);
-    EXPECT_TRUE(std::filesystem::exists(path.string() + ".damaged-1") || std::filesystem::exists(path.string() + ".damaged-0"));
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".damaged-1") ||
+                std::filesystem::exists(path.string() + ".damaged-0"));
     std::filesystem::remove(path);
     takeWarnings();
+}
+
+TEST_F(Shop, TheCounterCountsInInstalmentsThenCredits) {
+    Object& host = build("Counter", [](Object& root) {
+        auto& counter = root.add<MoneyCounterAdd>();
+        counter.numOfiteration = 3;
+        counter.rate = 0.1f;
+        const ui::Builder text = ui::label("");
+        ui::canvas("Canvas", 0, &root).with({text});
+        counter.rewradMoneyText = text;
+    });
+    auto& counter = host.require<MoneyCounterAdd>();
+    const int before = StatsManager::Cash();
+    counter.startRoutine(counter.AddCoins(1000));
+    std::vector<std::string> shown{counter.rewradMoneyText->text()};
+    for (int frame = 0; frame < 60; ++frame) {
+        runFrames();
+        if (counter.rewradMoneyText->text() != shown.back()) shown.push_back(counter.rewradMoneyText->text());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("333", "666", "999", "1000"));
+    EXPECT_EQ(StatsManager::Cash(), before + 1000);
+}
+
+TEST_F(Shop, AVideoOfferPaysExactlyAtItsTarget) {
+    Object& host = build("Videos", [](Object& root) {
+        auto& store = root.add<WatchVideoStore>();
+        store.numberOfvideo = {2, 3, 5, 8};
+        store.reward = {100, 200, 300, 400};
+    });
+    auto& store = host.require<WatchVideoStore>();
+    const int before = StatsManager::Cash();
+    store.Watch2Success();
+    store.Watch2Success();
+    EXPECT_EQ(StatsManager::Cash(), before);
+    store.Watch2Success();
+    EXPECT_EQ(StatsManager::Cash(), before + 200);
+    EXPECT_EQ(WatchVideoStore::counter(2), 0);
+    prefs::setInt("GetWatchVideo4", 9);  // Above a target lowered since.
+    store.Watch4Success();
+    EXPECT_EQ(StatsManager::Cash(), before + 200);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "game/vehicles/boarding/bike_components.h"
 #include "game/vehicles/driving/bike_control.h"
 #include "game/vehicles/input/game_control.h"
@@ -132,6 +133,25 @@ TEST_P(DrivingTest, TheSaloonClimbsAKerbAndLandsAJump) {
     watch(car, 3);
     EXPECT_GT(leastUpright, 0.8f);
     EXPECT_LT(std::abs(car.position().y - 0), 0.3f) << "back on the road after the jump";
+}
+
+TEST_P(DrivingTest, AtItsLimitThePlayersBikeIsHeldBackByItsBrake) {
+    floor(600);
+    Object& bike = spawn(bikeTemplate(BikeKind::SportsBike), {}, VehicleStatus::Player);
+    bike.require<BikeComponents>().SetSpeed(true);
+    runFor(1);
+    pedals(1, 0);
+    watch(bike, 6);
+    // 20 on the dial is 7.4 m/s; the motor gives out there and the back wheel brakes.
+    EXPECT_NEAR(forwardSpeed(bike), 20 / 2.7f, 0.6f);
+    const WheelCollider* back = nullptr;
+    for (const Ref<WheelCollider>& wheel : bike.getAllInChildren<WheelCollider>())
+        if (wheel->object().localPosition().z < 0) back = wheel.get();
+    ASSERT_TRUE(back);
+    bike.require<RigidBody>().setVelocity(bike.forward() * 8.f);
+    runFor(0.05f);
+    EXPECT_EQ(back->motorTorque, 0);
+    EXPECT_EQ(back->brakeTorque, 2000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DrivingTest, testing::Values(0.02f, 0.012f), [](const auto& step) {

@@ -128,6 +128,22 @@ TEST_F(VehicleLogicTest, TheSteeringButtonsGiveFullLockWhileTheStickRests) {
     EXPECT_NEAR(car.require<VehicleControl>().steer, -1, 1e-4f);
 }
 
+TEST_F(VehicleLogicTest, InTheSimpleSchemeTheDesktopsAxesDrive) {
+    auto& input = build("GameControl", [](Object& root) { root.add<GameControl>(); }).require<GameControl>();
+    input.controlMode = ControlMode::simple;
+    Object& car = spawn(carTemplate(CarKind::Sedan), VehicleStatus::Player);
+    GameControl::accelFwd = 1;  // The HUD's pedal counts for nothing in this scheme.
+    runFor(2);
+    EXPECT_LT(length(car.require<RigidBody>().velocity()), 0.2f);
+    input::setAxis("Vertical", 1);
+    input::setAxis("Horizontal", -1);
+    runFor(2);
+    EXPECT_GT(dot(car.require<RigidBody>().velocity(), car.forward()), 4);
+    EXPECT_NEAR(car.require<VehicleControl>().steer, -1, 1e-4f);
+    input::setAxis("Vertical", 0);
+    input::setAxis("Horizontal", 0);
+}
+
 TEST_F(VehicleLogicTest, AChasingCarDrivesOnItsBrain) {
     Object& car = spawn(carTemplate(CarKind::Police), VehicleStatus::ChasePlayer);
     auto& brain = car.require<AIVehicle>();

@@ -8,6 +8,7 @@
 #include "game/world/ai/city/creatures.h"
 #include "game/world/ai/city/gangs.h"
 #include "game/world/ai/city/status_in_game.h"
+#include "game/world/missions/mission_utilities.h"
 #include "support/engine_test.h"
 
 namespace umber {
@@ -78,6 +79,23 @@ TEST_F(CityPeople, ABeatenPasserByDiesOnceAndComesBackWhole) {
     status.hp = 0;
     runFrames();
     EXPECT_EQ(bags, 2);  // A new life, a new death.
+}
+
+TEST_F(CityPeople, AMissionGangsterIsCountedOnceAndThenGone) {
+    auto& waves = build("Waves", [](Object& root) { root.add<EnemyWaves>(); }).require<EnemyWaves>();
+    Object& gang = waves.object().addChild("Gang");
+    Object& gangster = addPerson(CharacterAction::Fighter, false);
+    gangster.setParent(&gang);
+    gangster.require<AICharacterControl>().isBatGangster = true;
+    gangster.require<StatusInGame>().hp = 0;
+    runFrames();
+    gangster.require<AICharacterControl>().onTriggerEnter(addFist("Kick").require<Collider>());
+    runFrames();
+    EXPECT_EQ(waves.WaveKillCount, 1);
+    EXPECT_EQ(gangster.parent(), nullptr);
+    runFor(5.1f);
+    EXPECT_EQ(findByName("Person"), nullptr);
+    EXPECT_EQ(bags, 1);
 }
 
 TEST_F(CityPeople, KicksAndFistsHurtByTheirKind) {

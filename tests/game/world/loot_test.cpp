@@ -74,7 +74,8 @@ TEST_F(Loot, ABoxLaysOutItsLootAndGoes) {
     }
     runFor(box.types.size() / 5.f + 0.5f);
     EXPECT_FALSE(box.object().isActive());
-    for (const Ref<Object>& slot : box.itemsView) EXPECT_EQ(slot->childCount(), 0) << "the pick-ups stay where they lie";
+    for (const Ref<Object>& slot : box.itemsView)
+        EXPECT_EQ(slot->childCount(), 0) << "the pick-ups stay where they lie";
 }
 
 }  // namespace

@@ -96,9 +96,8 @@ TEST_F(Royale, BotsThatAllFallAtOnceAreReplacedOnceTheyAreReset) {
     ASSERT_TRUE(runUntil([&] { return royale().spawnEnemies == int(royale().Enemies.size()); }, 25));
     for (const Ref<AI>& each : royale().Enemies) shoot(*each);
     runFor(3.5f);
-    const auto standing = std::ranges::count_if(royale().Enemies, [](const Ref<AI>& each) {
-        return each->object().isActive() && each->IsAlive;
-    });
+    const auto standing = std::ranges::count_if(
+        royale().Enemies, [](const Ref<AI>& each) { return each->object().isActive() && each->IsAlive; });
     EXPECT_GT(standing, 0) << "the match would never end with nobody left to fight";
     EXPECT_EQ(royale().spawnEnemies, royale().maxEnemies());
 }
@@ -121,7 +120,9 @@ TEST_F(Royale, TheEndScreenListsThePlayerOnceAndShowsOnlyFilledRows) {
 TEST_F(Royale, TheDiveHaltsAtAHundredMetresAndLandsTheParachuteOnItsFeet) {
     SkyDivingController& dive = *SkyDivingController::instance;
     Object& player = *host().MainPlayer;
-    const auto height = [&] { return player.position().y - content::island::groundHeight({player.position().x, player.position().z}); };
+    const auto height = [&] {
+        return player.position().y - content::island::groundHeight({player.position().x, player.position().z});
+    };
     jump();
     EXPECT_TRUE(GlobalConstant::isSkyDiving) << "what was measured aboard must not end the fall";
     EXPECT_FALSE(dive.openInventry->isActive());

@@ -1,8 +1,12 @@
+#include <set>
+
+#include "engine/animation/animator.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
+#include "game/shop/loot/mestory.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/death_match.h"
 #include "game/world/modes/end_screens.h"
@@ -78,6 +82,54 @@ TEST_F(Deathmatch, AFallenBotComesBackAtALaterDeath) {
     EXPECT_TRUE(first.object().isActive());
     EXPECT_TRUE(first.IsAlive);
     EXPECT_EQ(first.myInfo->name, name) << "a deathmatch bot keeps its name";
+}
+
+TEST_F(Deathmatch, AHurtBotMakesForAPickUpAndForgetsItOnceItIsGone) {
+    AI& bot = enemy(0);
+    MestoryItem& item = *MestoryHandler::Instance->GetItem(MestoryType::Health);
+    item.object().setParent(&MestoryHandler::Instance->object());
+    item.object().setPosition(bot.position() + Vec3(3, 0, 0));
+    item.object().show();
+    runFrames(2);
+    bot.TakeDamage({bot.maxHealth * 0.8f, StatsManager::Instance->playerInfo, 0, player()});
+    EXPECT_TRUE(bot.IsCustomTarget);
+    EXPECT_EQ(bot.waypoint.get(), &item.object());
+    item.object().hide();
+    runFrames(2);
+    EXPECT_FALSE(bot.IsCustomTarget) << "a goal that has gone is given up";
+    EXPECT_NE(bot.waypoint.get(), &item.object());
+}
+
+TEST_F(Deathmatch, APauseLeavesTheBotsAnimationSound) {
+    runFor(3);
+    time::setScale(0);
+    runFrames(10);
+    time::setScale(1);
+    runFrames(10);
+    for (int i = 0; i < 20; ++i) {
+        const float speed = enemy(i).require<Animator>().getFloat("Speed");
+        EXPECT_TRUE(std::isfinite(speed)) << "bot " << i;
+        EXPECT_LT(speed, 20) << "bot " << i;
+    }
+}
+
+TEST_F(Deathmatch, TheSidesMeetAndFightFromCover) {
+    std::set<std::string> crouched, firing, fallen;
+    for (int sample = 0; sample < 80 && (crouched.empty() || firing.empty() || fallen.empty()); ++sample) {
+        runFor(0.5f);
+        for (Object* pool : {&*match().enemyPool, &*match().playerPool}) {
+            for (Object* body : pool->children()) {
+                const AI& bot = body->require<AI>();
+                if (!body->isActive()) continue;
+                if (!bot.IsAlive) fallen.insert(body->name());
+                if (bot.crouchMode && bot.IsAlive) crouched.insert(body->name());
+                if (bot.fireMode && bot.IsAlive) firing.insert(body->name());
+            }
+        }
+    }
+    EXPECT_FALSE(firing.empty());
+    EXPECT_FALSE(crouched.empty()) << "the docks' cover is where bots crouch";
+    EXPECT_FALSE(fallen.empty());
 }
 
 /// Not driven by any match: a test shows them and ends them by hand.

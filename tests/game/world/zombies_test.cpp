@@ -18,7 +18,8 @@ protected:
     ZombiesWorld& world() const { return mode<ZombiesWorld>(); }
     void killAllStanding() const {
         for (Object* zombie : world().Zombies->children())
-            if (auto& brain = zombie->require<AICustomControl>(); zombie->isActive() && brain.isAlive) brain.OnDamage(1e6f);
+            if (auto& brain = zombie->require<AICustomControl>(); zombie->isActive() && brain.isAlive)
+                brain.OnDamage(1e6f);
     }
 };
 

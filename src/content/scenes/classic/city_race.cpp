@@ -28,33 +28,6 @@ constexpr float kNodeSpacing = 12;  ///< Metres between road nodes.
 constexpr int kNodesPerCheckpoint = 2;
 constexpr int kCheckpoints = 11;  ///< Numbered 10, 20 ... 110, so that the finish counts after the last.
 
-/// Points every `spacing` metres along the ring road's centre line, clockwise.
-std::vector<Vec3> ringPath(float spacing, float length) {
-    std::vector<Vec3> points;
-    float carried = 0;
-    for (const LanePiece& piece : ringLane(0, true)) {
-        constexpr int kSteps = 24;
-        Vec3 last = piece.start;
-        for (int i = 1; i <= kSteps; ++i) {
-            const float t = float(i) / kSteps;
-            const Vec3 at = piece.control ? (1 - t) * (1 - t) * piece.start + 2 * (1 - t) * t * *piece.control +
-                                                t * t * piece.end
-                                          : glm::mix(piece.start, piece.end, t);
-            carried += glm::distance(last, at);
-            last = at;
-            if (carried < spacing) continue;
-            carried = 0;
-            points.push_back(at);
-            if (float(points.size()) * spacing >= length) return points;
-        }
-    }
-    return points;
-}
-
-Quat along(const std::vector<Vec3>& path, std::size_t i) {
-    const Vec3 ahead = path[std::min(i + 1, path.size() - 1)] - path[i > 0 && i + 1 >= path.size() ? i - 1 : i];
-    return lookRotation({ahead.x, 0, ahead.z});
-}
 
 /// A gantry over the road with a chequered banner.
 Prop gantry(float width) {
@@ -100,32 +73,14 @@ Racer addRacer(Object& parent, std::string name, CarKind kind, Color paint, cons
     return {root, info, brain};
 }
 
-/// The longest straight of the ring road, from its start: one side, between two corners.
-std::vector<Vec3> straightRun(int count) {
-    const std::vector<Vec3> lap = ringPath(kNodeSpacing, 4000);
-    const auto heading = [&](std::size_t i) { return normalized(lap[(i + 1) % lap.size()] - lap[i]); };
-    for (std::size_t first = 0; first < lap.size(); ++first) {
-        // The run must begin just after a corner, so that the grid stands on the straight too.
-        if (glm::dot(heading((first + lap.size() - 1) % lap.size()), heading(first)) > 0.995f) continue;
-        std::size_t length = 1;
-        while (length < std::size_t(count) && glm::dot(heading(first + 1), heading((first + length) % lap.size())) > 0.998f)
-            ++length;
-        if (length < std::size_t(count)) continue;
-        std::vector<Vec3> run;
-        for (std::size_t i = 1; i <= std::size_t(count); ++i) run.push_back(lap[(first + i) % lap.size()]);
-        return run;
-    }
-    return {lap.begin(), lap.begin() + std::min<std::size_t>(lap.size(), std::size_t(count))};
-}
-
 }  // namespace
 
 void addCityRace(Object& world) {
-    const std::vector<Vec3> path = straightRun(kNodesPerCheckpoint * (kCheckpoints + 1) + 9);
+    const std::vector<Vec3> path = ringStraight(kNodesPerCheckpoint * (kCheckpoints + 1) + 9, kNodeSpacing);
     Object& track = world.addChild("RaceTrack");
     std::vector<Ref<Node>> nodes;
     for (std::size_t i = 0; i < path.size(); ++i) {
-        Object& point = track.addChild("RaceNode" + std::to_string(i), path[i], along(path, i));
+        Object& point = track.addChild("RaceNode" + std::to_string(i), path[i], alongPath(path, i));
         auto& node = point.add<Node>();
         node.widthDistance = 3;  // The rivals keep to the inner lane, the player has the outer.
         if (!nodes.empty()) {
@@ -140,7 +95,7 @@ void addCityRace(Object& world) {
     auto& pairs = track.add<NodeAssigneHandler>();
     for (int k = 1; k <= kCheckpoints; ++k) {
         const std::size_t at = std::size_t(2 + k * kNodesPerCheckpoint);
-        Object& gate = track.addChild("CheckPoint" + std::to_string(k * 10), path[at] + kUp, along(path, at));
+        Object& gate = track.addChild("CheckPoint" + std::to_string(k * 10), path[at] + kUp, alongPath(path, at));
         gate.setTag("Node");
         gate.add<BoxCollider>(Vec3(22, 4, 3)).setTrigger(true);
         auto& counter = gate.add<NodeCounter>();
@@ -149,17 +104,17 @@ void addCityRace(Object& world) {
         pairs.nodeCounters.emplace_back(counter);
     }
     const std::size_t finishAt = std::size_t(2 + (kCheckpoints + 1) * kNodesPerCheckpoint);
-    Object& finish = track.addChild("FinishLine", path[finishAt], along(path, finishAt));
+    Object& finish = track.addChild("FinishLine", path[finishAt], alongPath(path, finishAt));
     finish.addChild("Trigger", kUp).setTag("finishPoint");
     finish.child(0).add<BoxCollider>(Vec3(22, 4, 3)).setTrigger(true);
     finish.child(0).add<RaceEndPoint>();
     static const Prop arch = gantry(18);
     addProp(finish, "Gantry", arch);
-    Object& start = track.addChild("StartLine", path[2], along(path, 2));
+    Object& start = track.addChild("StartLine", path[2], alongPath(path, 2));
     addProp(start, "Gantry", arch);
 
     // The grid: two lanes, the player on the inside of the front row.
-    const Quat facing = along(path, 1);
+    const Quat facing = alongPath(path, 1);
     const Vec3 right = facing * kRight, forward = facing * kForward;
     const Vec3 line = path[1];
     constexpr CarKind kKinds[] = {CarKind::Sedan, CarKind::Hatchback, CarKind::Taxi};

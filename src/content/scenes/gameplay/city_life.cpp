@@ -37,6 +37,7 @@ constexpr CarKind kTrafficKinds[] = {CarKind::Sedan,  CarKind::Hatchback, CarKin
 constexpr int kStreetFighters = 3;
 constexpr float kPedestrianReach = 80;  ///< Metres from the camera at which new people may appear.
 constexpr float kCarSpacing = 25;       ///< Metres round a node that must be clear for a new car.
+constexpr float kChaseReach = 100;      ///< Metres from the camera at which chase cars may turn up.
 constexpr float kSpawnInterval = 1;     ///< Seconds between placements.
 constexpr float kGangWakeRadius = 14;   ///< Metres round the gang's yard.
 
@@ -64,6 +65,7 @@ void addPopulation(const Gameplay& scene) {
     // Close enough that most of those placed stay inside the distance at which people are put away again.
     spawner.humanInstantiateRaduis = kPedestrianReach;
     spawner.vehicleInstantiateRaduis = kCarSpacing;
+    spawner.vehicleChaseInstantiateRaduis = kChaseReach;
     spawner.InstantiateTime = kSpawnInterval;
     const CityLayout& plan = cityLayout();
     // People are placed only where they can walk to the park or round the blocks.

@@ -26,6 +26,8 @@ void addZombies(const Gameplay& scene);
 void addLoot(const Gameplay& scene);
 /// The player's way into vehicles, and the vehicles that stand about the map for him.
 void addVehicles(const Gameplay& scene);
+/// A car that the player can turn into where he stands, and that turns back into him, each by a HUD button.
+void addRobotCar(const Gameplay& scene);
 
 /// The gadgets and special moves on the player, with their buttons.
 void addGadgets(const Gameplay& scene);

@@ -34,9 +34,9 @@ constexpr int kBots = 16;
 
 /// The aeroplane circles the middle of the island, high enough that the dive has a spell of free fall.
 struct Flight {
-    float radius = 110;    ///< Metres.
-    float height = 165;    ///< Metres above the sea.
-    float lapTime = 50;    ///< Seconds.
+    float radius = 110;  ///< Metres.
+    float height = 165;  ///< Metres above the sea.
+    float lapTime = 50;  ///< Seconds.
 };
 constexpr Flight kFlight;
 
@@ -68,7 +68,8 @@ Object& spawnPoints(Object& parent, std::string name, std::span<const Vec3> poin
 Pose onCircle(float progress) {
     const float angle = progress * 2 * kPi;
     const Vec3 centre = middle();
-    const Vec3 place{centre.x + std::cos(angle) * kFlight.radius, kFlight.height, centre.z + std::sin(angle) * kFlight.radius};
+    const Vec3 place{centre.x + std::cos(angle) * kFlight.radius, kFlight.height,
+                     centre.z + std::sin(angle) * kFlight.radius};
     // Anticlockwise seen from above, so the nose leads along the tangent.
     return {place, lookRotation(Vec3(-std::sin(angle), 0, std::cos(angle)))};
 }
@@ -188,9 +189,8 @@ void keepDiveControlsAtTheJump(const Hud& hud) {
         return *std::ranges::find(sets, control, &GameUI::PanelSet<MainControls>::Control);
     };
     const auto& dive = of(MainControls::SkyDive).Active;
-    std::erase_if(of(MainControls::None).DeActive, [&dive](const Ref<Object>& part) {
-        return std::ranges::find(dive, part) != dive.end();
-    });
+    std::erase_if(of(MainControls::None).DeActive,
+                  [&dive](const Ref<Object>& part) { return std::ranges::find(dive, part) != dive.end(); });
 }
 
 void addZone(const Hud& hud, BattleRoyale& mode) {
@@ -202,7 +202,8 @@ void addZone(const Hud& hud, BattleRoyale& mode) {
     shrink.shrinkDuration = kZone.shrinkDuration;
     shrink.shrinkMultiplier = kZone.shrinkMultiplier;
     effects::addZoneWall(zone);
-    auto& marker = zone.add<MapMarker>(Sprite::icon("checkbox-blank-circle-outline", palette::kSky.withAlpha(0.35f)), 30);
+    auto& marker =
+        zone.add<MapMarker>(Sprite::icon("checkbox-blank-circle-outline", palette::kSky.withAlpha(0.35f)), 30);
     marker.radius = 0.5f;
     const Builder hint = hudPlate("ZoneHint", {icon("alert", 40, kAccent), hudText("ZONE SHRINKS IN", 36),
                                                hudText("", 44).color(kAccent).bind(shrink.startShrinking)})
@@ -215,9 +216,8 @@ void addZone(const Hud& hud, BattleRoyale& mode) {
 }
 
 void addOpener(const Hud& hud, BattleRoyale& mode) {
-    const Builder opener = hudPlate("Opener", {icon("airplane", 44, kAccent), hudText("25 PLAYERS. ONE CHAMPION.", 40)})
-                               .gap(14)
-                               .hidden();
+    const Builder opener =
+        hudPlate("Opener", {icon("airplane", 44, kAccent), hudText("25 PLAYERS. ONE CHAMPION.", 40)}).gap(14).hidden();
     hud.set(MainControls::AeroPlane).add(ui::column({opener}).at(kTop, {0, -150}));
     mode.opener = opener;
 }

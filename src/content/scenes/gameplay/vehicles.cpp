@@ -13,6 +13,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/core/layers.h"
+#include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_character.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/hud/game_ui.h"
@@ -46,6 +47,9 @@ constexpr Parked kCityKerb[] = {
 constexpr Vec3 kRings[] = {{0, 37, 70}, {0, 34, 140}, {0, 33, 210}};
 /// Metres across a ring, and of the trigger in its middle.
 constexpr float kRingRadius = 7, kRingGate = 6.5f;
+
+/// Metres from one parked vehicle to the next at the kerb.
+constexpr float kParkingGap = 9;
 
 /// Metres between the nitro cans down the lane ahead of a gentle car, and from its kerb into the lane.
 constexpr float kNitroSpacing = 18, kNitroLane = 4.2f;
@@ -140,15 +144,16 @@ void placeNitroAhead(const Pose& spot) {
     place(nitroTemplate(true), {spot.position + ahead * (2 * kNitroSpacing) + lane, spot.rotation});
 }
 
-/// A line over the pavements from the player to `target`, which he can follow on foot.
-void addRouteLine(Object& player, Object& target) {
-    Object& holder = player.addChild("Route");
+/// A line over the pavements from the player to `target`, which he can follow on foot. It is up only while he is.
+void addRouteLine(const Gameplay& scene, Object& target) {
+    Object& holder = scene.player.addChild("Route");
+    scene.hud.showIn({MainControls::Player}, holder);
     Object& from = holder.addChild("RouteStart");
     auto& route = from.add<DrawMapPathDemo>();
     route.Target = target;
     Object& drawn = from.addChild("RouteLine");
-    auto& line = drawn.add<LineRenderer>(RibbonStyle{.startWidth = 0.5f,
-                                                     .endWidth = 0.5f,
+    auto& line = drawn.add<LineRenderer>(RibbonStyle{.startWidth = 0.35f,
+                                                     .endWidth = 0.35f,
                                                      .startColor = palette::kYellow.withAlpha(0.8f),
                                                      .endColor = palette::kYellow.withAlpha(0.5f)});
     line.castShadows = false;
@@ -160,15 +165,24 @@ void addCityVehicles(const Gameplay& scene) {
     std::vector<Pose> spots = city.parkingSpots;
     const Vec3 start = scene.start.position;
     std::ranges::sort(spots, {}, [&](const Pose& spot) { return length(spot.position - start); });
-    for (std::size_t i = 0; i < std::size(kCityKerb) && i < spots.size(); ++i) {
-        place(templateOf(kCityKerb[i]), spots[i]);
-        if (kCityKerb[i].physics == CarPhysics::Direct) placeNitroAhead(spots[i]);
+    // Every other spot at most, so that each can pull out from the kerb.
+    std::vector<Vec3> taken;
+    std::size_t next = 0;
+    for (const Pose& spot : spots) {
+        if (next == std::size(kCityKerb)) break;
+        const auto near = [&](Vec3 other) { return length(other - spot.position) < kParkingGap; };
+        if (std::ranges::any_of(taken, near)) continue;
+        taken.push_back(spot.position);
+        const Parked& parked = kCityKerb[next++];
+        place(templateOf(parked), spot);
+        if (parked.physics == CarPhysics::Direct) placeNitroAhead(spot);
     }
     const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
     addTankCrush(place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)}));
     place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
     Object& pad = addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
-    addRouteLine(scene.player, pad);
+    addRouteLine(scene, pad);
+    addRobotCar(scene);
 }
 
 void addResortVehicles() {

@@ -1,6 +1,5 @@
 #include "content/models/weapons/pickup_models.h"
 #include "content/screens/hud/hud_parts.h"
-#include "content/screens/shop/shop_screens.h"
 
 namespace umber::content {
 using namespace theme;
@@ -55,7 +54,6 @@ void addStorePanels(const Hud& hud) {
     addCashStore(hud);
     addGunShop(hud);
     addAchievements(hud);
-    addHudStores(hud);
 }
 
 }  // namespace umber::content

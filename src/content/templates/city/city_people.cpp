@@ -210,6 +210,7 @@ Template gangsterTemplate(int look, GangGun gun) {
                         bullet.add<SphereCollider>(0.1f).setTrigger(true);
                         bullet.setLayer(layers::kProjectile);
                         bullet.add<RigidBody>(0.05f).setUseGravity(false);
+                        bullet.add<ObjectPool>();
                         auto& damage = bullet.add<Kestrel::Damage>();
                         damage.TargetTag = {"Player"};
                         effects::addTracer(bullet);

@@ -24,10 +24,10 @@ namespace umber::content {
 using namespace theme;
 namespace {
 
-constexpr float kHeight = 1.8f;   ///< Metres.
+constexpr float kHeight = 1.8f;       ///< Metres.
 constexpr float kBodyRadius = 0.35f;  ///< Metres.
-constexpr float kSight = 38;      ///< Metres: the sphere in which a bot notices enemies.
-constexpr float kRange = 26;      ///< Metres within which it opens fire; it closes in from farther.
+constexpr float kSight = 30;          ///< Metres: the sphere in which a bot notices enemies.
+constexpr float kRange = 26;          ///< Metres within which it opens fire; it closes in from farther.
 constexpr float kPlateHeight = 2.25f;
 
 /// A bot's guns by index. The first is never drawn at the start, but is what an index beyond the list gives.
@@ -129,10 +129,12 @@ void addPlate(AI& bot, Color color) {
     const Builder plate = worldCanvas(settings, "NamePlate", kUp * kPlateHeight, 0.0075f);
     auto& flag = plate.attach<AIFlag>();
     bot.aiFlag = flag;
-    plate.column({
-        row({theme::flag().size(54, 36).bind(flag.Icon), hudText("", 40).color(color).bind(flag.Name)}).gap(10),
-        bar("Health", color).size(200, 14).bind(flag.healthFiller),
-    }).gap(6);
+    plate
+        .column({
+            row({theme::flag().size(54, 36).bind(flag.Icon), hudText("", 40).color(color).bind(flag.Name)}).gap(10),
+            bar("Health", color).size(200, 14).bind(flag.healthFiller),
+        })
+        .gap(6);
     auto& marker = settings.add<MapMarker>(ui::Sprite::icon("checkbox-blank-circle", color), 22);
     bot.mapIcon = marker;
 }

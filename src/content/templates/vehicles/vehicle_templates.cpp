@@ -18,6 +18,12 @@
 #include "engine/render/particle_system.h"
 #include "game/core/layers.h"
 #include "game/core/props/prop_motions.h"
+#include "game/player/launchers/damage.h"
+#include "game/player/launchers/explosions.h"
+#include "game/player/launchers/projectiles.h"
+#include "game/player/launchers/weapon_controller.h"
+#include "game/player/launchers/weapon_launcher.h"
+#include "game/player/launchers/weapon_system.h"
 #include "game/vehicles/boarding/bike_animation.h"
 #include "game/vehicles/boarding/bike_components.h"
 #include "game/vehicles/boarding/car_components.h"
@@ -100,6 +106,63 @@ std::vector<HitGround> groundKinds() {
             {.tag = "Stone", .brakeSound = sound(Sound::Skid), .brakeColor = palette::kConcrete}};
 }
 
+void modelShell(MeshBuilder& m) {
+    m.color(palette::kGunmetal).capsule({0, 0, -0.2f}, {0, 0, 0.2f}, 0.09f, 8);
+}
+
+Template shellBlastTemplate() {
+    return {"TankBlast", [](Object& root) {
+                root.add<ObjectPool>().LifeTime = 3;
+                effects::addExplosion(root);
+                effects::addShockwave(root);
+                auto& push = root.add<Explosion>();
+                push.Force = 900;
+                push.Radius = 7;
+                push.Sounds = {sound(Sound::Explosion)};
+            }};
+}
+
+/// The tank's shell: straight and fast, and it bursts where it lands.
+Template shellTemplate() {
+    return {"TankShell", [](Object& root) {
+                root.setLayer(layers::kProjectile);
+                root.add<ObjectPool>();
+                addSmallModel(root, "Shell", modelShell);
+                effects::addRocketTrail(root);
+                root.add<SphereCollider>(0.15f);
+                root.add<RigidBody>(8).setUseGravity(false);
+                auto& flight = root.add<MoverMissile>();
+                // Taken per step: about 70 m/s.
+                flight.Speed = flight.SpeedMax = 3500;
+                flight.LifeTime = 3;
+                auto& blast = root.add<Kestrel::Damage>();
+                blast.Explosive = true;
+                blast.DamageBase::Damage = 90;
+                blast.DamageRadius = 5;
+                blast.ExplosionRadius = 6;
+                blast.ExplosionForce = 700;
+                blast.Effect = {shellBlastTemplate()};
+            }};
+}
+
+/// The tank's cannon, which the HUD's fire button works while the player drives it.
+Ref<WeaponController> addCannon(Object& root, const CarModel& model) {
+    Object& barrel = model.muzzle->addChild("Cannon");
+    barrel.add<AudioSource>().spatial = true;
+    auto& cannon = barrel.add<WeaponLauncher>();
+    cannon.Missile = shellTemplate();
+    cannon.FireRate = 0.6f;
+    cannon.InfinityAmmo = true;
+    cannon.SoundGun = {sound(Sound::CannonShot)};
+    cannon.ShakeForce = {0, 1.2f, 0};
+    cannon.Muzzle = effects::addMuzzleFlash(barrel);
+    auto& guns = root.add<WeaponController>();
+    guns.WeaponLists = {cannon};
+    guns.CurrentWeapon = -1;
+    guns.TargetTag = {"Enemy", "Vehicle", "People"};
+    return guns;
+}
+
 /// The wheel nodes rest half way down their travel, as the colliders expect.
 void fillCar(Object& root, const CarModel& model, const CarTuning& tuning, bool tank) {
     auto& car = root.add<VehicleControl>();
@@ -124,9 +187,10 @@ void fillCar(Object& root, const CarModel& model, const CarTuning& tuning, bool 
     car.carSounds.breakSound = addSound(root, Sound::Skid, true, 0.6f);
     const auto flames = addFlames(model);
     car.carParticles = {flames[0], flames[1]};
+    if (tank && model.muzzle) car.launcher = addCannon(root, model);
 }
 
-void fillControllerCar(Object& root, const CarModel& model, const CarTuning& tuning) {
+void fillControllerCar(Object& root, const CarModel& model, const CarTuning& tuning, bool withNitro) {
     auto& controller = root.add<VehicleController>();
     for (const Ref<Object>& wheel : {model.frontRight, model.frontLeft, model.backRight, model.backLeft}) {
         Object& holder = root.addChild(wheel->name() + "WheelCollider");
@@ -140,6 +204,7 @@ void fillControllerCar(Object& root, const CarModel& model, const CarTuning& tun
     }
     root.add<CarInputController>();
     root.add<AudioSource>();
+    if (!withNitro) return;
 
     auto& nitro = root.add<VehicleNitro1>();
     nitro.startLook = kCameraFieldOfView;
@@ -184,7 +249,8 @@ CarModel buildCar(Object& root, CarKind kind, const CarOptions& options) {
     addHandle(*model.entry, nameOf(kind));
 
     if (options.physics == CarPhysics::Direct && !tank)
-        fillControllerCar(root, model, tuning);
+        // Traffic goes without: nitro is for the cars that stand waiting for the player.
+        fillControllerCar(root, model, tuning, options.status != VehicleStatus::AI);
     else
         fillCar(root, model, tuning, tank);
     return model;
@@ -207,6 +273,7 @@ BikeModel buildBike(Object& root, BikeKind kind, const BikeOptions& options) {
     bike.bikeWheels.setting = {.Radius = model.wheelRadius, .Weight = tuning.wheelWeight, .Distance = tuning.travel};
     static_cast<DriveSetting&>(bike.bikeSetting) = tuning.drive;
     bike.bikeSetting.bikePower = tuning.power;
+    bike.bikeSetting.maxTurn = tuning.lean;
     bike.bikeSetting.shiftPower = tuning.power * 1.25f;
     bike.bikeSetting.shiftCenterAccel = bike.bikeSetting.shiftCenterBreak = tuning.drive.shiftCentre;
     bike.bikeSetting.hitGround = groundKinds();

@@ -21,7 +21,7 @@ public:
     float waitTime = 2;  ///< Frames between two searches.
     AreaMask RoadArea = 0;
     float counter = 0;
-    float lift = 0.3f;  ///< Metres above the road at which the line is drawn.
+    float lift = 0.06f;  ///< Metres above the road at which the line is drawn.
 
     /// Shows or hides the route, with the object that holds it.
     void Active(bool value);

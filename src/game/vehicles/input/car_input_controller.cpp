@@ -21,8 +21,6 @@ void CarInputController::onWake() {
 void CarInputController::onStep() {
     if (!AIVehicle || !vehicleController) return;
     VehicleController& car = *vehicleController;
-    // In the dial's units, as the HUD and the brain read it of every vehicle.
-    AIVehicle->vehicleSpeed = std::abs(car.speed()) * 2.7f;
     switch (AIVehicle->vehicleStatus) {
         case VehicleStatus::EmptyOn: car.throttleInput = car.brakeInput = car.steerInput = 0; break;
         case VehicleStatus::AI:
@@ -32,6 +30,8 @@ void CarInputController::onStep() {
             car.brakeInput = AIVehicle->AIBrake;
             break;
         case VehicleStatus::Player:
+            // In the dial's units, for the HUD's speedometer.
+            AIVehicle->vehicleSpeed = std::abs(car.speed()) * 2.7f;
             readPlayer();
             applyPedals(car.speed());
             car.brakeInput = brakeInput;

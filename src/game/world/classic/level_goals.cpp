@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/core/host/game_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "game/core/effects/combat_effects.h"
@@ -64,7 +66,8 @@ void BallThrowContoller::HoldingGetFalse() {
             body->setUseGravity(true);
             body->setFrozenPosition({});
             body->setFrozenRotation({});
-            body->addForce(cameraForward() * throwForce, ForceMode::VelocityChange);
+            // A change of velocity on a body that was held still until now.
+            body->setVelocity(body->velocity() + cameraForward() * throwForce);
         }
     }
     if (anim) anim->setLayerWeight(1, 0);
@@ -74,6 +77,9 @@ void BallThrowContoller::HoldingGetFalse() {
 
 void BaseBallGoalController::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("Ring")) return;
+    if (lastFrame == time::frameCount() && lastRing.get() == &other.object()) return;
+    lastFrame = time::frameCount();
+    lastRing = other.object();
     if (other.object().childCount() > 0) other.object().child(0).show();
     Data::Instance().SetCoins(500);
 }
@@ -128,7 +134,10 @@ void SceneHandler::onTriggerEnter(Collider& other) {
     Object& entering = other.object();
     Object& root = entering.root();
     aiVehicle = entering.getInParents<AIVehicle>();
-    const bool driven = aiVehicle && aiVehicle->vehicleStatus == VehicleStatus::Player;
+    // While getting in, the car's brain does not say yet who drives it, but the player already sits inside.
+    const Ref<Object> player = GameController::Instance ? GameController::Instance->MainPlayer : nullptr;
+    const bool driven = (aiVehicle && aiVehicle->vehicleStatus == VehicleStatus::Player) ||
+                        (player && player->isInside(root));
     if (!entering.hasTag("Player") && !root.hasTag("Player") && !driven) return;
     if (activePart) activePart->show();
     if (deactivePart) deactivePart->hide();
@@ -158,6 +167,15 @@ void TimerCountDown::onFrame() {
     }
 }
 
+void LevelEndPanel::onWake() {
+    GlobalConstant::isGameSuccess = GlobalConstant::isGameOver = false;
+}
+
+void LevelEndPanel::onFrame() {
+    if (won && GlobalConstant::isGameSuccess && !won->isActive()) won->show();
+    if (lost && GlobalConstant::isGameOver && !GlobalConstant::isGameSuccess && !lost->isActive()) lost->show();
+}
+
 void ClassicLevelSetup::onStart() {
     GlobalConstant::totalTime = levelTime;
     GlobalConstant::targetKill = kills;
@@ -165,7 +183,10 @@ void ClassicLevelSetup::onStart() {
 }
 
 void ClassicLevelSetup::onFrame() {
-    if (aimLine && PlayerCamera::Instance) PlayerCamera::Instance->DrawLine();
+    if (!aimLine || !PlayerCamera::Instance) return;
+    // Each shot the player fires is one firing of the aim line.
+    if (input::buttonPressed("Fire1")) GlobalConstant::isFireing = true;
+    PlayerCamera::Instance->DrawLine();
 }
 
 }  // namespace umber

@@ -39,6 +39,11 @@ private:
 class BaseBallGoalController : public Component {
 public:
     void onTriggerEnter(Collider& other) override;
+
+private:
+    // A ball with several colliders enters a ring once.
+    std::int64_t lastFrame = -1;
+    Ref<Object> lastRing;
 };
 
 /// A coin that is collected by driving through it.
@@ -95,6 +100,16 @@ public:
 
 private:
     void onStart() override;
+    void onFrame() override;
+};
+
+/// The end panels of a level without the gameplay host: one for a win, one for a loss.
+class LevelEndPanel : public Component {
+public:
+    Ref<Object> won, lost;
+
+private:
+    void onWake() override;
     void onFrame() override;
 };
 

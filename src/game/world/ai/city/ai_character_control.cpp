@@ -15,6 +15,8 @@
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/world/ai/city/status_in_game.h"
+#include "game/world/missions/guide_text.h"
+#include "game/world/missions/mission_utilities.h"
 
 namespace umber {
 namespace {
@@ -457,8 +459,13 @@ void AICharacterControl::Dead() {
 }
 
 void AICharacterControl::reportToMission() {
-    // A mission that counts its gangsters listens for their deaths on its own object.
-    if (Object* parent = object().parent()) parent->send(Message("EnemyKilled"));
+    // The wave group he belongs to counts him and tells its mission point; without one the point counts him itself.
+    Object* parent = object().parent();
+    if (!parent) return;
+    if (auto* waves = parent->getInParents<EnemyWaves>())
+        waves->object().send(Message("EnemyKilled"));
+    else if (auto* step = parent->getInParents<GuideText>())
+        step->object().send(Message("EnemyKilled"));
 }
 
 void AICharacterControl::goLimp() {
