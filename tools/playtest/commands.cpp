@@ -6,6 +6,7 @@
 #include "engine/device/wall_clock.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/time.h"
 #include "fight.h"
 #include "game_state.h"
 #include "gestures.h"
@@ -38,6 +39,15 @@ void until(Session& session, Words& words) {
     const Condition condition = parseCondition(session, words);
     const double seconds = words.empty() ? kDefaultPatience : words.number();
     if (!session.runUntil(condition.holds, seconds)) fail("it did not hold within {} s{}", seconds, condition.found());
+}
+
+/// Like `until`, with the hands off the game but for the offers that come up on the way, which it answers as `fight`
+/// does.
+void await(Session& session, Words& words) {
+    const Condition condition = parseCondition(session, words);
+    const double seconds = words.empty() ? kDefaultPatience : words.number();
+    const auto holds = [&] { return condition.holds() || (answerOffers(session), false); };
+    if (!session.runUntil(holds, seconds)) fail("it did not hold within {} s{}", seconds, condition.found());
 }
 
 void dragTarget(Session& session, Words& words) {
@@ -96,6 +106,7 @@ constexpr Command kCommands[] = {
     {"wait", [](Session& s, Words& w) { s.runFor(w.number()); }},
     {"expect", expect},
     {"until", until},
+    {"await", await},
     {"allow", [](Session& s, Words& w) { s.allow(w.text()); }},
 
     {"tap", [](Session& s, Words& w) { tap(s, w.text()); }},
@@ -111,6 +122,7 @@ constexpr Command kCommands[] = {
     {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},
     {"face", [](Session& s, Words& w) { face(w.text()), s.runFrame(); }},
     {"set", set},
+    {"step", [](Session&, Words& w) { time::setStep(float(w.number())); }},
     {"ads", [](Session& s, Words& w) { s.adViewer.setHabit(w.text()); }},
     {"clock", moveClock},
     {"background", [](Session& s, Words&) { setFocus(s, false); }},

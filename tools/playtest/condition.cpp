@@ -84,12 +84,18 @@ Condition parseCondition(const Session& session, Words& words) {
         const Condition opposite = parseCondition(session, words);
         return {std::not_fn(opposite.holds), opposite.found};
     }
-    if (kind == "text") return {std::bind(showsText, words.text())};
+    if (kind == "text") {
+        // A text such as @kills*10 stands for that number, worked out when the condition is tested.
+        const std::string text = words.text();
+        if (!text.starts_with('@')) return {std::bind(showsText, text)};
+        return {[&session, text] { return showsText(fmt::format("{}", *evaluate(session, text))); }};
+    }
     if (kind == "visible") return {std::bind(isVisible, words.text())};
     if (kind == "event")
         return {[&session, name = words.text()] { return std::ranges::count(session.events, name) > 0; }};
     if (kind == "scene") return {[name = words.text()] { return scenes::find(name) != nullptr; }};
     if (kind == "log") return {[&session, text = words.text()] { return session.hasLogged(text); }};
+    if (kind == "object") return {[name = words.text()] { return findByName(name) != nullptr; }};
     return parseComparison(session, kind, words);
 }
 

@@ -21,14 +21,14 @@
 namespace umber::playtest {
 namespace {
 
-constexpr float kChest = 1.25f;       ///< Metres above an enemy's feet that the player aims at.
-constexpr float kFiringRange = 42;    ///< Metres.
-constexpr float kHoldRange = 11;      ///< Metres within which the player stops closing in and strafes.
-constexpr float kPunchRange = 1.8f;   ///< Metres.
-constexpr float kOnTarget = 5;        ///< Degrees of aim within which the trigger is pulled.
-constexpr int kStepFrames = 2;        ///< Frames between two looks at the battle.
-constexpr float kRouteAge = 0.5f;     ///< Seconds for which a route to the enemy is followed before it is planned again.
-constexpr float kGiveUp = 7;          ///< Seconds without a control to fight with (a respawn takes 5), after which it is over.
+constexpr float kChest = 1.25f;      ///< Metres above an enemy's feet that the player aims at.
+constexpr float kFiringRange = 42;   ///< Metres.
+constexpr float kHoldRange = 11;     ///< Metres within which the player stops closing in and strafes.
+constexpr float kPunchRange = 1.8f;  ///< Metres.
+constexpr float kOnTarget = 5;       ///< Degrees of aim within which the trigger is pulled.
+constexpr int kStepFrames = 2;       ///< Frames between two looks at the battle.
+constexpr float kRouteAge = 0.5f;    ///< Seconds for which a route to the enemy is followed before it is planned again.
+constexpr float kGiveUp = 7;  ///< Seconds without a control to fight with (a respawn takes 5), after which it is over.
 const std::string kTrigger = "the fire button";
 
 struct Foe {
@@ -69,6 +69,13 @@ Vec2 aimError(const Object& view, Vec3 point) {
     return {yaw, elevation(way) - elevation(look)};
 }
 
+const char* const kYeses[] = {"btnYes", "COLLECT", "btnCloseBreak"};
+
+bool isOfferUp() {
+    return (isVisible("AmmoOutPanel") && findReachable("btnWatchVideo")) ||
+           std::ranges::any_of(kYeses, [](const char* yes) { return findReachable(yes).has_value(); });
+}
+
 /// Plays as a person would: one thumb on the stick, the other dragging the view onto the nearest enemy, and the fire
 /// button under it whenever the enemy is in the sights.
 class Fighter {
@@ -77,8 +84,13 @@ public:
 
     /// False once there is nothing left to fight with.
     bool act() {
-        if (findReachable("btnEndNext") || findReachable("btnWaveContinue")) return false;
-        answerDialogs();
+        const bool decided = GameController::Instance && GameController::Instance->hasEnded;
+        if (decided || findReachable("btnEndNext") || findReachable("btnWaveContinue")) return false;
+        // An advert or a dialog in the way is waited out, however long it takes.
+        if (answerDialogs() || findReachable("btnCloseAd")) {
+            idle_ = 0;
+            return true;
+        }
         const Ref<Object> player = GameController::Instance ? GameController::Instance->MainPlayer : nullptr;
         const auto fire = findReachable("Fire");
         const auto punch = findReachable("Punch");
@@ -118,7 +130,8 @@ private:
         const float yawNow = PlayerCamera::Instance->x;
         if (std::abs(lastDrag_.x) > 4) {
             const float turned = deltaAngle(lastYaw_, yawNow);
-            if (std::abs(turned) > 0.2f) degreesPerPixel_ = lerp(degreesPerPixel_, std::clamp(turned / lastDrag_.x, 0.02f, 2.f), 0.3f);
+            if (std::abs(turned) > 0.2f)
+                degreesPerPixel_ = lerp(degreesPerPixel_, std::clamp(turned / lastDrag_.x, 0.02f, 2.f), 0.3f);
         }
         lastYaw_ = yawNow;
         const float reach = float(screen::size().y) * 0.25f;
@@ -178,7 +191,8 @@ private:
                 }
             }
         }
-        while (!route_.empty() && distance(flattened(route_.front()), flattened(from)) < 1.2f) route_.erase(route_.begin());
+        while (!route_.empty() && distance(flattened(route_.front()), flattened(from)) < 1.2f)
+            route_.erase(route_.begin());
         return route_.empty() ? to : route_.front();
     }
 
@@ -200,10 +214,10 @@ private:
     }
 
     /// Says yes to the videos that pick-ups and the empty gun offer, collects what they give, and turns down a break.
-    void answerDialogs() {
-        if (isVisible("AmmoOutPanel") && findReachable("btnWatchVideo")) return tap(session_, "btnWatchVideo");
-        for (const char* yes : {"btnYes", "COLLECT", "btnCloseBreak"})
-            if (findReachable(yes)) return letGo(), tap(session_, yes);
+    bool answerDialogs() {
+        const bool answering = isOfferUp();
+        if (answering) letGo();
+        return answering && answerOffers(session_);
     }
 
     Session& session_;
@@ -221,6 +235,13 @@ private:
 };
 
 }  // namespace
+
+bool answerOffers(Session& session) {
+    if (isVisible("AmmoOutPanel") && findReachable("btnWatchVideo")) return tap(session, "btnWatchVideo"), true;
+    for (const char* yes : kYeses)
+        if (findReachable(yes)) return tap(session, yes), true;
+    return false;
+}
 
 void fight(Session& session, double seconds) {
     const auto lastFrame = time::frameCount() + std::llround(seconds / Session::kFrame);

@@ -58,8 +58,11 @@ json modeState() {
 json playerState() {
     if (!GameController::Instance) return nullptr;
     const auto* body = mover().get<RigidBody>();
+    const Vec3 velocity = body ? body->velocity() : Vec3();
     return {{"position", toJson(player().position())},
-            {"velocity", toJson(body ? body->velocity() : Vec3())},
+            {"velocity", toJson(velocity)},
+            {"speed", length(velocity)},
+            {"riding", &mover() == &player() ? "" : mover().name()},
             {"yaw", player().eulerAngles().y},
             {"active", player().isActiveInScene()}};
 }

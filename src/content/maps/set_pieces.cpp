@@ -1,6 +1,7 @@
 #include "content/maps/set_pieces.h"
 
 #include "content/kit/mesh_builder.h"
+#include "content/kit/outline.h"
 #include "content/kit/painter.h"
 #include "content/kit/palette.h"
 #include "content/maps/city/city_layout.h"
@@ -58,20 +59,7 @@ void addGarage(Object& parent, Vec3 base, float yaw) {
     controller.startPosition = shutter.position();
     controller.EndPosition = shutter.position() + kUp * 2.6f;
 
-    // A round sign over the door that always turns to whoever looks at it.
-    Image image(128, 128, Color(0, 0, 0, 0));
-    Painter(image)
-        .part({{0, 0}, {128, 128}}, {1, 1})
-        .circle({0.5f, 0.5f}, 0.48f, kYellow)
-        .ring({0.5f, 0.5f}, 0.44f, 0.04f, kCharcoal)
-        .icon("wrench", {0.5f, 0.5f}, 0.56f, kCharcoal);
-    Object& sign = garage.addChild("GarageSign", {0, kSize.y + 1.1f, kSize.z / 2});
-    MeshBuilder board;
-    board.uv(Rect{{0, 0}, {1, 1}}).quad({0.7f, -0.7f, 0}, {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}, {-0.7f, -0.7f, 0});
-    addMesh(sign, board,
-            makeMaterial({.texture = makeTexture(std::move(image)), .shading = Shading::Unlit, .blend = Blend::Cutout,
-                          .doubleSided = true}));
-    sign.add<BillBoard>();
+    addRoundSign(garage, {0, kSize.y + 1.1f, kSize.z / 2}, "wrench", kYellow);
 }
 
 /// A warning light on a mast whose reflector turns, throwing its beam round the pad.
@@ -145,6 +133,38 @@ void addLooseProps(Object& parent, Vec3 center) {
     knockDown.add<PropsFallControl>();
 }
 
+/// Ripples that drift across the fountain's basin.
+void addRipples(Object& parent, Vec3 fountain) {
+    constexpr int kSize = 128;
+    Image image(kSize, kSize, kWhite.withAlpha(0));
+    Painter painter = Painter(image).part({{0, 0}, {kSize, kSize}}, {1, 1});
+    for (int wave = 0; wave < 4; ++wave) {
+        const float height = (wave + 0.5f) / 4;
+        for (int step = 0; step < 32; ++step) {
+            const auto at = [&](int i) {
+                const float x = i / 32.f;
+                return Vec2(x, height + 0.035f * std::sin((x * 2 + wave * 0.37f) * 2 * kPi));
+            };
+            painter.line(at(step), at(step + 1), 0.012f, kWhite.withAlpha(0.45f));
+        }
+    }
+    MeshBuilder disc;
+    disc.patch({}, outline::ellipse(Vec2(4.45f), 24));
+    const MeshPtr mesh = disc.build();
+    for (std::size_t i = 0; i < mesh->positions.size(); ++i)
+        mesh->uvs[i] = Vec2(mesh->positions[i].x, mesh->positions[i].z) / 2.6f;
+    mesh->changed();
+
+    Object& surface = parent.addChild("FountainRipples", fountain + kUp * 0.57f);
+    const MaterialPtr material =
+        makeMaterial({.texture = makeTexture(std::move(image)), .blend = Blend::Alpha, .fogged = true});
+    surface.add<MeshRenderer>(mesh, material).castShadows = false;
+    auto& flow = surface.add<WaterMove>();
+    flow.material = material;
+    flow.scrollSpeed = 0.06f;
+    flow.scrollSpeed2 = 0.025f;
+}
+
 void addCityPieces(Object& root) {
     const CityLayout& plan = cityLayout();
     Object& pieces = root.addChild("SetPieces");
@@ -156,6 +176,7 @@ void addCityPieces(Object& root) {
     addFailingLamp(pieces, pad + Vec3(17, 8.6f, -12));
     const Pose club = plan.door(Venue::Club);
     addNeonSign(pieces, club.transformPoint({-3.2f, 0, -1.2f}), yawOf(club.rotation * kForward));
+    addRipples(pieces, plan.fountain);
 
     // Each piece is drawn only while it is more than a sliver of the screen.
     auto& detail = pieces.add<LodImplementation>();
@@ -164,6 +185,23 @@ void addCityPieces(Object& root) {
 }
 
 }  // namespace
+
+Object& addRoundSign(Object& parent, Vec3 at, std::string_view icon, Color color) {
+    Image image(128, 128, Color(0, 0, 0, 0));
+    Painter(image)
+        .part({{0, 0}, {128, 128}}, {1, 1})
+        .circle({0.5f, 0.5f}, 0.48f, color)
+        .ring({0.5f, 0.5f}, 0.44f, 0.04f, kCharcoal)
+        .icon(icon, {0.5f, 0.5f}, 0.56f, kCharcoal);
+    Object& sign = parent.addChild("RoundSign", at);
+    MeshBuilder board;
+    board.uv(Rect{{0, 0}, {1, 1}}).quad({0.7f, -0.7f, 0}, {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}, {-0.7f, -0.7f, 0});
+    addMesh(sign, board,
+            makeMaterial({.texture = makeTexture(std::move(image)), .shading = Shading::Unlit, .blend = Blend::Cutout,
+                          .doubleSided = true}));
+    sign.add<BillBoard>();
+    return sign;
+}
 
 void addSetPieces(Object& mapRoot, std::string_view mapName) {
     if (mapName == "City") addCityPieces(mapRoot);

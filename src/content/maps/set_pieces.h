@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "engine/math/color.h"
+#include "engine/math/math.h"
+
 namespace umber {
 class Object;
 }
@@ -10,5 +13,7 @@ namespace umber::content {
 
 /// The few props of a map that move, light up or react, each its own object with the component that does it.
 void addSetPieces(Object& mapRoot, std::string_view mapName);
+/// A disc with an icon on it, 1.4 m across, that always turns to the camera.
+Object& addRoundSign(Object& parent, Vec3 at, std::string_view icon, Color color);
 
 }  // namespace umber::content

@@ -3,6 +3,7 @@
 #include "content/maps/map.h"
 #include "content/models/props/scenery_atlas.h"
 #include "content/scenes/boot.h"
+#include "content/scenes/classic/classic_scenes.h"
 #include "content/scenes/gameplay/gameplay.h"
 #include "content/scenes/menu/main_menu.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,7 @@ void defineScenes() {
     scenes::define({.name = "Gameplay", .build = buildGameplay});
     for (const MapId id : {MapId::City, MapId::Island, MapId::Docks})
         scenes::define({.name = kMapScenes[std::size_t(id)], .prepare = [id] { return prepareMap(id); }});
+    defineClassicScenes();
 }
 
 }  // namespace umber::content

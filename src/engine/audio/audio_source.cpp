@@ -50,6 +50,14 @@ void playAt(AudioClipPtr clip, Vec3 position, float volume, Earshot earshot) {
     AudioSystem::current().start({.clip = std::move(clip), .volume = volume, .place = position, .earshot = earshot});
 }
 
+void setMasterVolume(float volume) {
+    AudioSystem::current().masterVolume = volume;
+}
+
+float masterVolume() {
+    return AudioSystem::current().masterVolume;
+}
+
 void setListenerPaused(bool paused) {
     AudioSystem::current().paused = paused;
 }

@@ -65,6 +65,9 @@ void playAt(AudioClipPtr clip, Vec3 position, float volume = 1, Earshot earshot 
 /// they do not all go off together afterwards.
 void setListenerPaused(bool paused);
 bool isListenerPaused();
+/// The volume of everything heard, 0..1.
+void setMasterVolume(float volume);
+float masterVolume();
 
 }  // namespace audio
 }  // namespace umber

@@ -76,7 +76,7 @@ Ref<Component> AudioSystem::ears() const {
 }
 
 AudioOutput::Settings AudioSystem::settingsOf(Playback& playback) const {
-    AudioOutput::Settings settings{.gain = paused ? 0 : playback.volume};
+    AudioOutput::Settings settings{.gain = paused ? 0 : playback.volume * clamp01(masterVolume)};
     if (const AudioSource* source = playback.source.get()) {
         settings.gain *= source->muted ? 0 : clamp01(source->volume);
         settings.pitch = std::max(source->pitch, 0.f);

@@ -37,6 +37,7 @@ public:
 
     std::vector<Ref<AudioListener>> listeners;
     bool paused = false;
+    float masterVolume = 1;  ///< Scales every sound, 0..1.
 
 private:
     Ref<Component> ears() const;

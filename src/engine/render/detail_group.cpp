@@ -32,12 +32,21 @@ void DetailGroup::setLevels(std::vector<Level> levels) {
     size_ = std::max({bounds.size().x, bounds.size().y, bounds.size().z, 0.f});
 }
 
-bool DetailGroup::shows(const Renderer& renderer, const View& view, float reach) const {
+const DetailGroup::Level* DetailGroup::levelFor(const View& view, float reach) const {
     const float pictureHeight = 2 * view.halfExtent(distance(view.pose.position, position())).y;
     for (const Level& level : levels_) {
-        if (size_ * reach > level.screenHeight * pictureHeight) return holds(level, renderer);
+        if (size_ * reach > level.screenHeight * pictureHeight) return &level;
     }
-    return false;
+    return nullptr;
+}
+
+bool DetailGroup::shows(const Renderer& renderer, const View& view, float reach) const {
+    const Level* level = levelFor(view, reach);
+    return level && holds(*level, renderer);
+}
+
+bool DetailGroup::standsInFor(const Renderer& renderer, const View& view, float reach) const {
+    return !levels_.empty() && holds(levels_.back(), renderer) && levelFor(view, reach);
 }
 
 bool DetailGroup::showsFromAfar(const Renderer& renderer) const {

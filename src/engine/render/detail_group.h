@@ -21,8 +21,14 @@ public:
     bool shows(const Renderer& renderer, const View& view, float reach) const;
     /// Whether it belongs to a last level that is used however small the object looks.
     bool showsFromAfar(const Renderer& renderer) const;
+    /// Whether it belongs to the coarsest level while the group shows some level in that view: what stands for the
+    /// object in a picture that sees only its shadow.
+    bool standsInFor(const Renderer& renderer, const View& view, float reach) const;
 
 private:
+    /// The level used in that view, or none when the object is too small.
+    const Level* levelFor(const View& view, float reach) const;
+
     std::vector<Level> levels_;
     float size_ = 0;  ///< Metres: the longest side of the renderers as they stood when the levels were set.
 };

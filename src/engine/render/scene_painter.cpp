@@ -24,14 +24,39 @@ int seeThroughGroup(const Material& material, int sortOrder) {
     return (material.alwaysOnTop ? 3 : level) * (1 << 16) + sortOrder;
 }
 
-/// Whether its detail group and draw distance let the renderer into the shot.
-bool isWanted(const Renderer& renderer, const Shot& shot) {
-    const DetailGroup* group = renderer.detailGroup();
-    if (group && group->isEnabled() && !group->shows(renderer, shot.view, shot.detailReach)) return false;
+bool isNearEnough(const Renderer& renderer, const Shot& shot) {
     if (renderer.drawDistance == kInfinity) return true;
     const Bounds bounds = renderer.bounds();
     const Vec3 eye = shot.view.pose.position;
     return distance(glm::clamp(eye, bounds.min, bounds.max), eye) <= renderer.drawDistance * shot.detailReach;
+}
+
+/// Whether its detail group and draw distance let the renderer into the shot.
+bool isWanted(const Renderer& renderer, const Shot& shot) {
+    const DetailGroup* group = renderer.detailGroup();
+    if (group && group->isEnabled() && !group->shows(renderer, shot.view, shot.detailReach)) return false;
+    return isNearEnough(renderer, shot);
+}
+
+/// Whether the renderer stands in for its group's shadow: the group is out of sight, so only its shadow might be seen,
+/// and the coarsest level draws that as well as the finest.
+bool castsForUnseenGroup(const Renderer& renderer, const Shot& shot) {
+    const DetailGroup* group = renderer.detailGroup();
+    return group && group->isEnabled() && group->standsInFor(renderer, shot.view, shot.detailReach) &&
+           isNearEnough(renderer, shot);
+}
+
+/// Whether the shadow of something within those bounds could fall inside the picture. The box is swept away from the
+/// sun far enough to reach the ground beneath it, and a few metres lower.
+bool shadowMayShow(const Bounds& bounds, const Shot& shot) {
+    constexpr float kDrop = 3;           // Metres below its feet that a shadow is followed, down a kerb or a step.
+    constexpr float kLowestSun = 0.25f;  // The sine of the lowest sun that is followed all the way.
+    const Vec3 towardSun = shot.atmosphere.towardSun();
+    const float reach = (bounds.size().y + kDrop) / std::max(towardSun.y, kLowestSun);
+    Bounds swept = bounds;
+    swept.include(bounds.min - towardSun * reach);
+    swept.include(bounds.max - towardSun * reach);
+    return shot.view.frustum.touches(swept);
 }
 
 /// Only what would show at any distance casts far shadows, so that they need not be drawn again at every few steps.
@@ -64,13 +89,22 @@ void ScenePainter::gather(Renderer& renderer, const Shot& shot) {
     const Material& material = renderer.material ? *renderer.material : kPlainMaterial;
     const bool casts = shot.shadows && renderer.castShadows && !material.seeThrough();
     const bool wanted = isWanted(renderer, shot), landmark = casts && isLandmark(renderer);
-    if (!wanted && !landmark) return;
+    // Something that moves is drawn into the shadows every frame, so there its cost is cut: out of sight its coarsest
+    // level casts for it, and it casts only if its shadow could fall into the picture.
+    const bool moves = !renderer.isStatic;
+    const DetailGroup* group = renderer.detailGroup();
+    const bool grouped = group && group->isEnabled();
+    const bool standsIn = moves && casts && grouped && castsForUnseenGroup(renderer, shot);
+    if (!wanted && !landmark && !standsIn) return;
 
     const Bounds bounds = renderer.bounds();
-    const Caster nearKind = renderer.isStatic ? Caster::Near : Caster::Moving;
-    const bool castsNear = wanted && casts && shot.shadows->reaches(bounds, nearKind);
+    const Caster nearKind = moves ? Caster::Moving : Caster::Near;
+    const bool seen = shot.view.frustum.touches(bounds);
+    const bool shows = wanted && seen;
+    const bool nearCandidate = moves && !seen && grouped ? standsIn : wanted;
+    const bool castsNear = casts && nearCandidate && shot.shadows->reaches(bounds, nearKind) &&
+                           (!moves || seen || shadowMayShow(bounds, shot));
     const bool castsFar = landmark && shot.shadows->reaches(bounds, Caster::Far);
-    const bool shows = wanted && shot.view.frustum.touches(bounds);
     if (!shows && !castsNear && !castsFar) return;
 
     const DrawItem item{renderer.geometry(shot.view), &material, renderer.tint, bounds};

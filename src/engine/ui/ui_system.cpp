@@ -11,6 +11,28 @@ namespace umber {
 
 using ui::Canvas;
 
+namespace {
+
+/// Metres from a world canvas's object within which all that is drawn of it lies, however it is turned.
+float reachOf(const Object& canvas) {
+    float reach = 0;
+    const auto visit = [&](const auto& self, const Object& object) -> void {
+        if (!object.isActive()) return;
+        if (const auto* element = object.get<ui::Element>()) {
+            const Rect rect = element->localRect();
+            const Vec3 scale = glm::abs(object.worldScale());
+            const float corner = length(glm::max(glm::abs(rect.min), glm::abs(rect.max)));
+            reach = std::max(
+                reach, distance(object.position(), canvas.position()) + corner * std::max({scale.x, scale.y, scale.z}));
+        }
+        for (const Object* child : object.children()) self(self, *child);
+    };
+    visit(visit, canvas);
+    return reach;
+}
+
+}  // namespace
+
 UiSystem::UiSystem(RenderSystem& render) {
     ui::setUnsafeEdges({});
     ui::reserveForBanner({});
@@ -37,6 +59,7 @@ void UiSystem::drawWorld(const Camera& camera, const View& view) {
         const Object& object = canvas->object();
         if (canvas->space != Canvas::Space::World || !camera.layers.contains(object.layer())) continue;
         if (distance(object.position(), view.pose.position) > canvas->drawDistance) continue;
+        if (!view.frustum.touches(Bounds::around(object.position(), Vec3(2 * reachOf(object))))) continue;
         display_.add(*canvas, {.distortion = canvas->facesCamera ? turnToFace(object, view) : Mat4(1),
                                .worldPixel = pixelSizeAt(object, view)});
     }

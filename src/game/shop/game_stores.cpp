@@ -1,6 +1,7 @@
 #include "game/shop/game_stores.h"
 
 #include "engine/log/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/touch_kit.h"
 #include "game/core/menu/canvas_manager.h"
@@ -11,6 +12,7 @@
 #include "game/player/launchers/weapon_controller.h"
 #include "game/services/ads_manager.h"
 #include "game/shop/shop_common.h"
+#include "game/world/missions/mission_events.h"
 
 namespace umber {
 namespace {
@@ -60,7 +62,10 @@ void Store::showOffer() {
 }
 
 void Store::GunsResetPostion() {
+    if (!MainCamera)
+        if (Object* camera = findByTag("MainCamera"); camera && camera != weaponCamera.get()) MainCamera = camera;
     shop::setShown(MainCamera.get(), false);
+    shop::setShown(MainControl.get(), false);
     shop::setShown(weaponCamera.get(), true);
     purchasedItemList = Data::Instance().GetPurchaseGunsList();
     index = 0;
@@ -127,6 +132,7 @@ void Store::Buy() {
         }
         G::ammoCount += kGunRounds;
     }
+    G::money = coins();
     shop::buySound();
     shop::clickSound();
 }
@@ -173,11 +179,12 @@ void AmmoItem::onStart() {
 }
 
 void AmmoItem::onEnable() {
-    ShopEvents::OnMissioncomplete.subscribe(*this, &AmmoItem::showMissionComplete);
+    if (!DelegatesHandler::MissionCompleted.has(*this))
+        DelegatesHandler::MissionCompleted.add(*this, [this] { showMissionComplete(); });
 }
 
 void AmmoItem::onDisable() {
-    ShopEvents::OnMissioncomplete.unsubscribe(*this);
+    DelegatesHandler::MissionCompleted.remove(*this);
 }
 
 void AmmoItem::showMissionComplete() {
@@ -210,10 +217,11 @@ void AmmoItem::Buy() {
     } else {
         G::ammoCount += myData->reward;
         Data::Instance().SetCoins(-myData->defaultPrice);
+        G::money = coins();
         shop::buySound();
         if (!G::isAmmoPurchased && G::isAmmoPurchasedAllow) {
             G::isAmmoPurchased = true;
-            ShopEvents::OnMissioncomplete();
+            DelegatesHandler::OnMissioncomplete();
         }
     }
     closeStore();
@@ -326,6 +334,24 @@ void GamePlayStore::BtnClick(std::string_view name) {
 
 void GamePlayStore::onAppFocus(bool) {
     Data::Instance().SetAmmo(G::ammoCount);
+}
+
+}  // namespace umber
+
+#include "game/core/host/game_controller.h"
+
+namespace umber {
+
+void GunShopPoint::onStart() {
+    const Object* player = findByTag("Player");
+    // Matches that start in the air or in a base have no shop.
+    const GameMode mode = GameController::Instance ? GameController::Instance->gameMode : GameMode::Mission;
+    const bool onFoot = mode == GameMode::Mission || mode == GameMode::FeatureHub || mode == GameMode::ZombiesWorld;
+    if (!player || !onFoot) return object().hide();
+    // To the side, clear of whatever lies ahead on the way out.
+    const Vec3 right = player->rotation() * Vec3(1, 0, 0);
+    object().setPosition(player->position() +
+                         glm::normalize(Vec3(right.x, 0, right.z) + Vec3(0, 0, 0.0001f)) * distance);
 }
 
 }  // namespace umber

@@ -12,11 +12,6 @@ class Picture;
 class TouchLayout;
 }  // namespace ui
 
-/// Raised when the step of a mission that asks for an ammunition purchase is done.
-struct ShopEvents {
-    static inline Event<> OnMissioncomplete;
-};
-
 /// The gun shop of a shopping point: five guns and three ammunition packs on a turning display.
 class Store : public Component {
 public:
@@ -117,6 +112,19 @@ private:
     void onEnable() override;
     void onAppFocus(bool focused) override;
     void showFigures() const;
+};
+
+}  // namespace umber
+
+namespace umber {
+
+/// A shopping point that stands a few steps to the right of where the player starts.
+class GunShopPoint : public Component {
+public:
+    float distance = 8;  ///< Metres from the player.
+
+private:
+    void onStart() override;
 };
 
 }  // namespace umber

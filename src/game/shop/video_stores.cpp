@@ -38,7 +38,7 @@ void InAppItem::Buy() {
         if (!watched) return;
         switch (typeOfReward) {
             case Type::Cash: StatsManager::AddCash(kCash); break;
-            case Type::Ammo: GlobalConstant::ammoCount += kAmmo; break;
+            case Type::Ammo: shop::addAmmo(kAmmo); break;
             case Type::Health:
                 StatsManager::SetHealthPack(StatsManager::HealthPack() + 1);
                 StatsManager::SetShieldPack(StatsManager::ShieldPack() + 1);
@@ -164,6 +164,7 @@ Routine MoneyCounterAdd::AddCoins(int moneyAdd) {
     if (rewradMoneyText) rewradMoneyText->setText(std::to_string(tempMoney));
     if (coinsSource) coinsSource->stop();
     for (const Ref<Object>& shown : button) shop::setShown(shown.get(), true);
+    if (!credit) co_return;
     GlobalConstant::money += tempMoney;
     Data::Instance().SetCoins(tempMoney);
 }

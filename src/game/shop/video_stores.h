@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
 namespace umber {
@@ -74,6 +75,8 @@ public:
     Template moneyitem;
     Ref<Object> moneyItemPos, moneyItemParent;
     std::vector<Ref<Object>> button;
+    /// Off when the reward has been paid already and the count only shows it.
+    bool credit = true;
 
     Routine AddCoins(int moneyAdd);
 };

@@ -1,4 +1,8 @@
+#include "content/scenes/scene_list.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
+#include "game/core/menu/canvas_manager.h"
+#include "game/core/settings/settings.h"
 #include "game/core/flow/loading.h"
 #include "game/core/flow/scene_handler.h"
 #include "game/core/widgets/widgets.h"
@@ -23,6 +27,15 @@ TEST_F(Flow, ALoadSurvivesAFreezeAndASecondRequest) {
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(time::scale(), 1);
     EXPECT_EQ(findFirst<Bramoli::Loading>(), nullptr);
+}
+
+TEST_F(Flow, TheMenuLeavesTheSoundOffWhenTheSettingsSaySo) {
+    content::defineScenes();
+    startServices();
+    Settings::sound = false;
+    scenes::load("Mainmenu");
+    ASSERT_TRUE(runUntil([] { return bool(CanvasManager::Instance); }));
+    EXPECT_TRUE(audio::isListenerPaused());
 }
 
 TEST_F(Flow, AMapIsLoadedOnceAndReplacesTheOneBefore) {

@@ -1,11 +1,15 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
 #include "game/core/layers.h"
 #include "game/core/profile/data.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/launchers/camera_effects.h"
 #include "game/player/launchers/damage.h"
+#include "game/player/launchers/projectiles.h"
 #include "game/player/launchers/weapon_controller.h"
 #include "game/player/launchers/weapon_launcher.h"
 #include "game/player/launchers/weapon_system.h"
+#include "game/world/ai/city/status_in_game.h"
 #include "support/physics_test.h"
 
 namespace umber {
@@ -95,6 +99,158 @@ TEST_F(Launchers, ATargetDiesOnceAndAPooledOneComesBackWhole) {
     EXPECT_EQ(barrel.require<DamageManager>().HP, 40);
 }
 
+TEST_F(Launchers, AJoltShakesTheLensNearItAndDiesAway) {
+    CameraEffects::Shake({0, 5, 0}, {});  // nobody to feel it yet
+    Object& lens = build("Lens", [](Object& root) { root.add<CameraShaker>(); });
+    runFrames();
+    auto& shaker = lens.require<CameraShaker>();
+    float strongest = 0;
+    CameraEffects::Shake({0, 5, 0}, {0, 0, 10});
+    for (int frame = 0; frame < 10; ++frame, runFrames()) strongest = std::max(strongest, length(lens.localPosition()));
+    EXPECT_GT(strongest, 0.1f);
+    runFor(2);
+    EXPECT_LT(length(lens.localPosition()), 0.01f);
+
+    CameraEffects::Shake({0, 5, 0}, {0, 0, shaker.MaxDistance + 1});
+    for (int frame = 0; frame < 10; ++frame, runFrames()) EXPECT_LT(length(lens.localPosition()), 1e-4f);
+}
+
+TEST_F(Launchers, ABeamPassesOverItsShooterAndStrikesWhatIsBeyond) {
+    Object& shooter = block("Shooter", {0, 1, 1}, Vec3(1));
+    Object& drum = block("Drum", {0, 1, 10}, Vec3(1));
+    drum.add<DamageManager>();
+    const Template spark = pooled("Spark", 1);
+    const Template beam{"Beam", [&](Object& root) {
+                            root.add<ObjectPool>().LifeTime = 0.2f;
+                            auto& ray = root.add<RayShoot>();
+                            ray.Damage = 30;
+                            ray.Explosion = spark;
+                            ray.Trail = root.add<LineRenderer>();
+                        }};
+    const Ref<Object> fired = WeaponSystem::spawn(beam, {0, 1, 0}, {});
+    auto& ray = fired->require<RayShoot>();
+    ray.Owner = shooter;
+    runFrames();  // it fires when it starts, once its owner is known
+    EXPECT_EQ(drum.require<DamageManager>().HP, 70);
+    EXPECT_NEAR(ray.AimPoint.z, 9.5f, 0.01f);
+    EXPECT_EQ(fired->require<LineRenderer>().points.back(), ray.AimPoint);
+    EXPECT_NE(findByName("Spark"), nullptr);
+    runFor(0.3f);
+    EXPECT_FALSE(fired->isActive());
+}
+
+TEST_F(Launchers, AChainSendsALinkAtEachTargetInFrontUpToItsCount) {
+    for (const float x : {-2.f, 0.f, 2.f, 4.f})
+        build("Drum", [x](Object& root) {
+            root.setTag("Enemy");
+            root.setPosition({x, 0, 10});
+        });
+    build("Behind", [](Object& root) {
+        root.setTag("Enemy");
+        root.setPosition({0, 0, -10});
+    });
+    WeaponSystem::targets("Enemy");
+    runFrames();
+    int links = 0;
+    const Template link{"Link", [&links](Object&) { ++links; }};
+    build("Chain", [&](Object& root) {
+        auto& chain = root.add<ChainDamage>();
+        chain.ChainObject = link;
+        chain.NumberChain = 3;
+        chain.Distance = 20;
+        chain.Direction = 0.5f;
+    });
+    runFrames();
+    EXPECT_EQ(links, 3);
+}
+
+struct Bullets : Launchers {
+    Template bullet{"Bullet", [](Object& root) {
+                        root.setLayer(layers::kProjectile);
+                        root.add<SphereCollider>(0.1f);
+                        root.add<RigidBody>().setUseGravity(false);
+                        root.add<ObjectPool>().LifeTime = 5;
+                        auto& flight = root.add<MoverBullet>();
+                        flight.Speed = flight.SpeedMax = 30;
+                        root.add<Kestrel::Damage>().demageToPlayer = 10;
+                    }};
+
+    /// From 3 m short of it, flying along +Z.
+    Object& fireAt(const Object& victim) { return WeaponSystem::spawn(bullet, victim.position() + Vec3(0, 0, -3), {}); }
+};
+
+TEST_F(Bullets, ABulletThatHitsGoesBackToThePoolAndIsReused) {
+    Object& wall = block("Wall", {0, 1, 5}, {4, 4, 0.5f});
+    wall.setTag("Human");
+    Object& shot = fireAt(wall);
+    runFor(0.5f);
+    EXPECT_FALSE(shot.require<ObjectPool>().Active) << "no StatusInGame on the wall, and the rest of the hit runs";
+    EXPECT_EQ(&fireAt(wall), &shot);
+}
+
+TEST_F(Bullets, TheShieldKeepsThePlayerWholeAndTheBulletLive) {
+    Object& player = block("Player", {0, 1, 5}, {1, 2, 1});
+    player.setTag("Player");
+    G::isShiledActive = true;
+    Object& shot = fireAt(player);
+    runFor(0.3f);
+    EXPECT_EQ(G::playerHealth, 100);
+    EXPECT_TRUE(shot.require<ObjectPool>().Active);
+
+    WeaponSystem::retire(shot);
+    G::isShiledActive = false;
+    Object& next = fireAt(player);
+    runFor(0.3f);
+    EXPECT_EQ(G::playerHealth, 90);
+    EXPECT_FALSE(next.require<ObjectPool>().Active);
+}
+
+TEST_F(Bullets, PeopleAndVehiclesLoseHitPointsByWhatTheyAre) {
+    struct Case {
+        const char* tag;
+        float hp;
+    };
+    for (const Case& struck : {Case{"Human", 99.5f}, Case{"Vehicle", 0}, Case{"Untagged", 100}}) {
+        Object& target = block(struck.tag, {0, 1, 5}, {2, 2, 0.5f});
+        target.setTag(struck.tag);
+        auto& status = target.add<StatusInGame>();
+        fireAt(target);
+        runFor(0.3f);
+        EXPECT_EQ(status.hp, struck.hp) << struck.tag;
+        destroyNow(target);
+    }
+}
+
+TEST_F(Bullets, AnExplosiveRoundHurtsTheTargetsRoundItButNotItsOwner) {
+    block("Wall", {0, 1, 5}, {4, 4, 0.5f});
+    Object& near = build("Near", [](Object& root) {
+        root.add<SphereCollider>(0.3f);
+        root.add<DamageManager>();
+    });
+    near.setPosition({1, 1, 4});
+    Object& owner = build("Owner", [](Object& root) {
+        root.add<SphereCollider>(0.3f);
+        root.add<DamageManager>();
+    });
+    owner.setPosition({-1, 1, 4});
+    Object& far = build("Far", [](Object& root) {
+        root.add<SphereCollider>(0.3f);
+        root.add<DamageManager>();
+    });
+    far.setPosition({0, 1, 40});
+
+    Object& shot = fireAt(*findByName("Wall"));
+    auto& round = shot.require<Kestrel::Damage>();
+    round.Explosive = true;
+    round.DamageRadius = 3;
+    round.Owner = owner;
+    runFor(0.3f);
+    EXPECT_EQ(near.require<DamageManager>().HP, 80);
+    EXPECT_EQ(near.require<DamageManager>().LatestHit, &owner);
+    EXPECT_EQ(owner.require<DamageManager>().HP, 100);
+    EXPECT_EQ(far.require<DamageManager>().HP, 100);
+}
+
 struct Guns : Launchers {
     Object& turret = build("Turret", [](Object& root) {
         root.add<WeaponController>();
@@ -154,6 +310,16 @@ TEST_F(Guns, AnEmptyClipReloadsInItsOwnTime) {
     runFor(0.3f);
     EXPECT_FALSE(gun.Reloading);
     EXPECT_EQ(gun.Ammo, 2);
+}
+
+TEST_F(Guns, ASwitchedOffGunStaysSilent) {
+    G::ammoCount = 100;
+    G::Mode = 3;
+    runFor(0.2f);
+    gun.setEnabled(false);
+    EXPECT_EQ(hold(0.5f), 0);
+    gun.setEnabled(true);
+    EXPECT_EQ(hold(kFrame), 1);
 }
 
 TEST_F(Guns, SwitchingCyclesTheOwnedGunsAndSkipsWhatIsMissing) {

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics.h"
 #include "game/services/ads_manager.h"
 #include "game/services/more_games.h"
+#include "game/services/trimmed.h"
 #include "support/loopback_server.h"
 #include "support/services_test.h"
 
@@ -42,6 +43,15 @@ TEST_F(Downloads, GoodSwitchesReplaceTheBlockAndFeedBothReaders) {
     EXPECT_TRUE(AdsManager::Instance->ConfigData.blockRect);
     EXPECT_EQ(AdsManager::Instance->ConfigData.autoAdTime, 75);
     EXPECT_TRUE(RemoteConfig::instance->HasRect());
+    EXPECT_THAT(takeWarnings(), IsEmpty());
+}
+
+TEST_F(Downloads, AnAnswerWithoutTheSwitchesKeepsTheBlock) {
+    deployment().remoteConfigUrl = server.serve("/other", R"({"Something_Else": "1"})");
+    startServices();
+    AdsManager::Instance->ConfigData.autoAdTime = 40;
+    finishDownloads();
+    EXPECT_EQ(AdsManager::Instance->ConfigData.autoAdTime, 40);
     EXPECT_THAT(takeWarnings(), IsEmpty());
 }
 
@@ -103,6 +113,22 @@ TEST_F(Downloads, TheProbeAnswersByTheServer) {
     }
 }
 
+TEST_F(Downloads, AProbeThatAnswersOnceItsAskerIsGoneChangesNothing) {
+    deployment().probeUrl = server.url("/missing");
+    startServices();
+    Object& menu = Object::create("Menu");
+    bool answered = false;
+    AdsManager::Instance->InternetConnection({menu, [&](bool) {
+                                                  answered = true;
+                                                  time::setScale(0.01f);
+                                              }});
+    destroyNow(menu);
+    finishDownloads();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(time::scale(), 1);
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("probe failed")));
+}
+
 TEST_F(Downloads, TheListKeepsOtherGamesWhoseIconsArrive) {
     const std::string feed = game("Broken", server.serve("/junk", "no picture")) + game("First", goodIcon()) +
                              game("Ours", goodIcon(), "org.umber.game.lite") + game("Local", "file:///etc/hostname") +
@@ -138,6 +164,19 @@ TEST_F(Downloads, AGameWhoseIconHangsOrIsRedirectedIsDroppedAndTheRestGoOn) {
     ASSERT_TRUE(MoreGames::Instance->IsReady());
     EXPECT_EQ(MoreGames::Instance->GetGame(0).Name, "Kept");
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("Hung"), HasSubstr("Moved")));
+    destroyNow(root);
+}
+
+TEST_F(Downloads, AFeedCannotMakeTheParserReadAFile) {
+    const std::string feed = R"(<?xml version="1.0"?><!DOCTYPE MoreGames [<!ENTITY secret SYSTEM "file:///etc/hostname">]>)"
+                             "<MoreGames>" +
+                             game("&secret;Tagged", goodIcon()) + "</MoreGames>";
+    Object& root = build("MoreGames", [&](Object& o) { o.add<MoreGames>().URL = server.serve("/feed", feed); });
+    finishDownloads();
+    ASSERT_TRUE(MoreGames::Instance->IsReady());
+    const std::string hostname = files::read("/etc/hostname").value_or("no such file");
+    EXPECT_THAT(MoreGames::Instance->GetGame(0).Name, testing::Not(HasSubstr(trimmed(hostname))));
+    takeWarnings();
     destroyNow(root);
 }
 

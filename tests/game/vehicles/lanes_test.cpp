@@ -225,7 +225,7 @@ TEST_F(LaneTraffic, SpawningKeepsClearOfCrossingsAndThePlayer) {
     for (int attempt = 0; attempt < 20; ++attempt) manager.SpawnRandomTrafficVehicle(attempt % 2, 0);
     EXPECT_EQ(manager.TotalAIVehicles, 0);
 
-    player.setPosition({200, 0, -150});
+    player.setPosition({200, 0, -250});
     manager.SpawnRandomTrafficVehicle(1, 0);
     ASSERT_EQ(manager.TotalAIVehicles, 1);
     EXPECT_EQ(manager.MaxRaycastsPerFrame, 1);

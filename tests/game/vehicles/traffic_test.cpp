@@ -1,3 +1,4 @@
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/layers.h"
@@ -8,7 +9,7 @@
 #include "game/vehicles/traffic/road_network.h"
 #include "game/world/ai/city/ai_character_control.h"
 #include "game/world/ai/city/status_in_game.h"
-#include "support/engine_test.h"
+#include "support/physics_test.h"
 
 namespace umber {
 namespace {
@@ -263,6 +264,52 @@ TEST_F(CityTraffic, APooledCarIsPlacedOnItsNodeAsTraffic) {
     runFrames();
     EXPECT_FALSE(car.isActive());
     EXPECT_EQ(population.currentVehicles, 0);
+}
+
+/// Two strips of pavement with open ground between them, which passers-by do not cross.
+struct CityPavements : PhysicsTest {
+    CityPavements() {
+        NavSource source;
+        source.solids.push_back(floor(120).get<Collider>()->solid());
+        source.volumes = {NavVolume::box("Road", {-40, 0, 0}, {8, 4, 100}),
+                          NavVolume::box("Road", {40, 0, 0}, {8, 4, 100})};
+        place("Map", {}).add<NavSurface>(NavMesh::bake(source));
+        Object& control = place("AIControl", {});
+        control.hide();
+        population = control.add<AIContoller>();
+        population->showStatus = false;
+        control.show();
+        population->player = camera;
+        spawner = camera.add<CreateAI>();
+        spawner->humanInstantiateRaduis = 3;
+        camera.setPosition({-40, 0, 0});
+    }
+    Object& addPedestrian() {
+        Object& person = place("Pedestrian", {});
+        person.hide();
+        person.add<NavAgent>().areas = nav::areaMask("Road");
+        person.add<DestroySceneObject>().human = true;
+        population->civilians.emplace_back(person);
+        return person;
+    }
+
+    Object& camera = place("Camera", {});
+    Ref<AIContoller> population;
+    Ref<CreateAI> spawner;
+};
+
+TEST_F(CityPavements, APasserByWhoCanReachNoCheckPointIsPutAwayUncounted) {
+    Object& person = addPedestrian();
+    spawner->civilianCheckPoints = {place("FarPavement", {40, 0, 10})};
+    spawner->CeateAIHuman(person);
+    EXPECT_FALSE(person.isActive());
+    EXPECT_EQ(population->currentHumans, 0);
+
+    spawner->civilianCheckPoints.push_back(place("NearPavement", {-40, 0, 30}));
+    spawner->CeateAIHuman(person);
+    EXPECT_TRUE(person.isActive());
+    EXPECT_EQ(population->currentHumans, 1);
+    EXPECT_NEAR(person.position().x, -40, 4.5f);
 }
 
 }  // namespace

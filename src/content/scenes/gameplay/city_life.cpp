@@ -17,6 +17,7 @@
 #include "game/player/camera/player_camera.h"
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/create_ai.h"
+#include "game/vehicles/traffic/road_network.h"
 #include "game/world/ai/city/ai_character_control.h"
 #include "game/world/ai/city/creatures.h"
 #include "game/world/ai/city/gangs.h"
@@ -36,6 +37,7 @@ constexpr CarKind kTrafficKinds[] = {CarKind::Sedan,  CarKind::Hatchback, CarKin
 constexpr int kStreetFighters = 3;
 constexpr float kPedestrianReach = 80;  ///< Metres from the camera at which new people may appear.
 constexpr float kCarSpacing = 25;       ///< Metres round a node that must be clear for a new car.
+constexpr float kChaseReach = 100;      ///< Metres from the camera at which chase cars may turn up.
 constexpr float kSpawnInterval = 1;     ///< Seconds between placements.
 constexpr float kGangWakeRadius = 14;   ///< Metres round the gang's yard.
 
@@ -63,6 +65,7 @@ void addPopulation(const Gameplay& scene) {
     // Close enough that most of those placed stay inside the distance at which people are put away again.
     spawner.humanInstantiateRaduis = kPedestrianReach;
     spawner.vehicleInstantiateRaduis = kCarSpacing;
+    spawner.vehicleChaseInstantiateRaduis = kChaseReach;
     spawner.InstantiateTime = kSpawnInterval;
     const CityLayout& plan = cityLayout();
     // People are placed only where they can walk to the park or round the blocks.
@@ -98,6 +101,19 @@ void addStreetFighters(const Gameplay& scene) {
     stray.require<NavmeshController>().player = scene.player;
 }
 
+/// A taxi already on its way along the street nearest the start.
+void addAutoRunTaxi(const Gameplay& scene, const RoadNetwork& roads) {
+    const Ref<Object>* nearest = nullptr;
+    for (const Ref<Object>& node : roads.nodes)
+        if (!nearest ||
+            distance(node->position(), scene.start.position) < distance((*nearest)->position(), scene.start.position))
+            nearest = &node;
+    if (!nearest) return;
+    const Vec3 at = (*nearest)->position();
+    Object& taxi = instantiate(autoRunTaxiTemplate((*nearest)->get<Node>()));
+    taxi.setPosition({at.x, 0.3f, at.z});
+}
+
 /// The player's dog trots round the park.
 void walkThePet(const Gameplay& scene) {
     Object* dog = scene.host.MainPet.get();
@@ -127,11 +143,12 @@ void addCityLife(const Gameplay& scene) {
     for (const Ref<Mode>& mode : scene.host.modes)
         if (mode) mode->istTraffic = traffic;
     Object::create("NearObjects").add<NearObjectController>().areaCenterPoint = scene.player;
-    addRoadNetwork();
+    const RoadNetwork roads = addRoadNetwork();
     addPopulation(scene);
     if (traffic) addRingTraffic(scene.player, kPopulation.laneCars);
     if (scene.match == Match::Missions) {
         addStreetFighters(scene);
+        addAutoRunTaxi(scene, roads);
         walkThePet(scene);
     }
 }

@@ -9,7 +9,8 @@ namespace umber::content {
 void addPlayerHealth(const Gameplay& scene);
 void addPet(const Gameplay& scene);
 void addPickUps(const Gameplay& scene);
-/// The pool and target finder that launchers share, the camera's shaker, and in the hub a test range.
+/// The pool and target finder that launchers share, the camera's shaker, and in the hub a test range with a gun-shop
+/// point and a dance spot beside it.
 void addWeapons(const Gameplay& scene);
 /// The rating prompt, the pools that the scene keeps itself and the screen fader.
 void addMatchServices(const Gameplay& scene);
@@ -25,6 +26,8 @@ void addZombies(const Gameplay& scene);
 void addLoot(const Gameplay& scene);
 /// The player's way into vehicles, and the vehicles that stand about the map for him.
 void addVehicles(const Gameplay& scene);
+/// A car that the player can turn into where he stands, and that turns back into him, each by a HUD button.
+void addRobotCar(const Gameplay& scene);
 
 /// The gadgets and special moves on the player, with their buttons.
 void addGadgets(const Gameplay& scene);

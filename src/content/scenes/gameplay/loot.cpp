@@ -33,7 +33,7 @@ struct ItemRow {
     int onVideo;
 };
 const ItemRow kItems[] = {
-    {MestoryType::Health, 10, 1, 2}, {MestoryType::Cash, 10, 50, 2},  {MestoryType::Ammo, 10, 60, 2},
+    {MestoryType::Health, 10, 1, 2}, {MestoryType::Cash, 10, 50, 2}, {MestoryType::Ammo, 10, 60, 2},
     {MestoryType::Shield, 8, 1, 2},  {MestoryType::Energy, 4, 1, 1}, {MestoryType::Weapon, 2, 3, 0},
     {MestoryType::Weapon, 2, 4, 1},  {MestoryType::Weapon, 2, 5, 1},
 };
@@ -46,8 +46,9 @@ const std::vector<MestoryType> kBoxes[] = {
     {MestoryType::Weapon, MestoryType::Shield, MestoryType::Ammo, MestoryType::Cash, MestoryType::Health},
 };
 
+/// On the layer where hurt bots look for something to pick up.
 void addTrigger(Object& object, float radius) {
-    object.setLayer(layers::kTrigger);
+    object.setLayer(layers::kPickUp);
     object.add<SphereCollider>(radius, Vec3(0, 0.5f, 0)).setTrigger(true);
 }
 

@@ -18,21 +18,27 @@ constexpr int kTeamRows = 5;  ///< Of each side on the scoreboard.
 
 /// A result row: its children are the name, the flag and the kills.
 Builder podiumRow(std::string name, Color medal) {
-    return listRow(std::move(name)).asRow(18).width(620).with({
-        hudText("", 44).width(330).align(Align::Start),
-        flag().size(60, 40),
-        hudText("", 44).color(medal).width(120).align(Align::End),
-    });
+    return listRow(std::move(name))
+        .asRow(18)
+        .width(620)
+        .with({
+            hudText("", 44).width(330).align(Align::Start),
+            flag().size(60, 40),
+            hudText("", 44).color(medal).width(120).align(Align::End),
+        });
 }
 
 /// Its children are the place, the flag, the name and the kills.
 Builder scoreRow(std::string name) {
-    return listRow(std::move(name)).asRow(12).width(560).with({
-        hudText("", 34).width(60),
-        flag().size(48, 32),
-        hudText("", 34).width(300).align(Align::Start),
-        hudText("", 34).color(kAccent).width(80).align(Align::End),
-    });
+    return listRow(std::move(name))
+        .asRow(12)
+        .width(560)
+        .with({
+            hudText("", 34).width(60),
+            flag().size(48, 32),
+            hudText("", 34).width(300).align(Align::Start),
+            hudText("", 34).color(kAccent).width(80).align(Align::End),
+        });
 }
 
 Builder sideColumn(std::string_view heading, Color color, std::vector<Ref<Object>>& rows, Ref<ui::Label>& score,
@@ -73,12 +79,12 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
             .gap(6)
             .bind(end.rankView),
         ui::column({
-            heading("TOP THREE"),
-            podiumRow("First", kAccent).bind(end.first),
-            podiumRow("Second", kText).bind(end.second),
-            podiumRow("Third", kText).bind(end.third),
-            caption("").bind(end.waitTime),
-        })
+                       heading("TOP THREE"),
+                       podiumRow("First", kAccent).bind(end.first),
+                       podiumRow("Second", kText).bind(end.second),
+                       podiumRow("Third", kText).bind(end.third),
+                       row({caption("REWARDS IN"), hudText("", 48).color(kAccent).bind(end.waitTime)}).gap(12),
+                   })
             .named("ScoreView")
             .gap(12)
             .bind(end.scoreView),
@@ -90,22 +96,25 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
             .bind(end.rewardView),
     });
     body.add(row({
-        videoButton("btnDoubleReward", "DOUBLE REWARD").bind(end.WatchVideo),
-        button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(end.Next),
-    }).gap(30));
+                     videoButton("btnDoubleReward", "DOUBLE REWARD").bind(end.WatchVideo),
+                     button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(end.Next),
+                 })
+                 .gap(30));
     return end;
 }
 
 void addPlaneButtons(const Hud& hud, PlaneEntryController& plane) {
     const Builder set = hud.set(MainControls::AeroPlane);
-    const Builder jump = actionButton("btnJump", symbol(Symbol::Parachute), 220).onClick(plane, &PlaneEntryController::OnSpawnPlayer);
+    const Builder jump = actionButton("btnJump", symbol(Symbol::Parachute), 220)
+                             .with({actionLabel("JUMP")})
+                             .onClick(plane, &PlaneEntryController::OnSpawnPlayer);
+    const Builder eject = actionButton("btnEject", "account-multiple", 190)
+                              .with({actionLabel("EJECT")})
+                              .onClick(plane, &PlaneEntryController::OnEjectButton);
     set.add(ui::column({
-                hudPlate("PlaneHint", {hudText("EJECT THE SQUADS, THEN JUMP", 38)}),
-                row({actionButton("btnEject", "account-multiple", 190).onClick(plane, &PlaneEntryController::OnEjectButton),
-                     jump})
-                    .gap(40),
-                row({actionLabel("EJECT"), actionLabel("JUMP")}).gap(150),
-            })
+                           hudPlate("PlaneHint", {hudText("EJECT THE SQUADS, THEN JUMP", 38)}),
+                           row({eject, jump}).gap(40),
+                       })
                 .gap(16)
                 .at(kBottomRight, {-kEdge - 40, kEdge + 20}));
     plane.jumpButton = jump;
@@ -115,50 +124,55 @@ void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
     const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kCenter, {0, -60}).hidden();
     panel.with({
         hudText("CHOOSE YOUR WAY DOWN", 48),
-        row({
-            button("btnParachute", "PARACHUTE", Style::Primary).onClick(dive, &SkyDivingController::OnOpenParachute),
-            videoButton("btnDiveGlider", "GLIDER").onClick(dive, &SkyDivingController::ActiveControl, 4),
-            videoButton("btnDiveGyro", "GYROO").onClick(dive, &SkyDivingController::ActiveControl, 0),
-        })
-            .gap(24),
+        // The gadgets that the dive can also offer for a video have no way down of their own yet.
+        button("btnParachute", "PARACHUTE", Style::Primary).onClick(dive, &SkyDivingController::OnOpenParachute),
     });
     hud.set(MainControls::SkyDive).add(panel);
     dive.openInventry = panel;
 }
 
 template <class Screen>
-Screen& addTeamEndScreen(const Hud& hud, std::string name) {
-    const Builder holder = hud.screens.add(layer(name));
+Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
+    const Builder holder = hud.screens.add(layer(name)).hidden(!counters);
     auto& screen = holder.attach<Screen>();
     // Under the HUD's two counters, which show the enemy's score and then the player's side's.
-    hud.objective.add(row({hudText("ENEMY:", 30).color(kBad).bind(screen.enemyTeam),
-                           hudText("YOU:", 30).color(kInfo).bind(screen.playerTeam)})
-                          .named(name + "Labels")
-                          .gap(160));
+    (counters ? hud.objective : holder)
+        .add(row({hudText("ENEMY:", 30).color(kBad).bind(screen.enemyTeam),
+                  hudText("YOU:", 30).color(kInfo).bind(screen.playerTeam)})
+                 .named(name + "Labels")
+                 .gap(160));
 
-    const Builder board = ui::column({
-        row({sideColumn("YOUR TEAM", kInfo, screen.team1List, screen.team1Score, "Ally"),
-             sideColumn("ENEMY", kBad, screen.team2List, screen.team2Score, "Enemy")})
-            .gap(40),
-        row({caption("REWARDS IN"), hudText("5", 44).color(kAccent).bind(screen.scoreboardWait)}).gap(12),
-    }).gap(20);
-    const Builder rewards = ui::column({
-        row({caption("YOUR PLACE  #"), hudText("", 60).color(kAccent).bind(screen.playerRank)}),
-        row({chip(cashSprite(), "").named("Cash"), chip(Sprite::icon("star", kAccent), "").named("Xp")}).gap(30),
-        row({videoButton("btnDoubleReward", "DOUBLE REWARD").bind(screen.WatchVideo),
-             button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(screen.Next)})
-            .gap(30),
-    }).gap(24);
+    const Builder board =
+        ui::column(
+            {
+                row({sideColumn("YOUR TEAM", kInfo, screen.team1List, screen.team1Score, "Ally"),
+                     sideColumn("ENEMY", kBad, screen.team2List, screen.team2Score, "Enemy")})
+                    .gap(40),
+                row({caption("REWARDS IN"), hudText("5", 44).color(kAccent).bind(screen.scoreboardWait)}).gap(12),
+            })
+            .gap(20);
+    const Builder rewards =
+        ui::column(
+            {
+                row({caption("YOUR PLACE  #"), hudText("", 60).color(kAccent).bind(screen.playerRank)}),
+                row({chip(cashSprite(), "").named("Cash"), chip(Sprite::icon("star", kAccent), "").named("Xp")})
+                    .gap(30),
+                row({videoButton("btnDoubleReward", "DOUBLE REWARD").bind(screen.WatchVideo),
+                     button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(screen.Next)})
+                    .gap(30),
+            })
+            .gap(24);
     const Builder panel = holder.add(modal(name + "Panel", "MATCH OVER", 1400).hidden()).bind(screen.endPanel);
-    panel.with({board.named("ScoreBoard").bind(screen.scoreBoard), rewards.named("RewardPanel").hidden().bind(screen.rewardPanel)});
+    panel.with({board.named("ScoreBoard").bind(screen.scoreBoard),
+                rewards.named("RewardPanel").hidden().bind(screen.rewardPanel)});
     screen.cashReward = rewards.find("Cash").get<ui::Label>();
     screen.xpReward = rewards.find("Xp").get<ui::Label>();
     return screen;
 }
 
-template DeathMatchUI& addTeamEndScreen<DeathMatchUI>(const Hud&, std::string);
-template ShootingArenaUI& addTeamEndScreen<ShootingArenaUI>(const Hud&, std::string);
-template ZombiesWorldUI& addTeamEndScreen<ZombiesWorldUI>(const Hud&, std::string);
+template DeathMatchUI& addTeamEndScreen<DeathMatchUI>(const Hud&, std::string, bool);
+template ShootingArenaUI& addTeamEndScreen<ShootingArenaUI>(const Hud&, std::string, bool);
+template ZombiesWorldUI& addTeamEndScreen<ZombiesWorldUI>(const Hud&, std::string, bool);
 
 LevelEnd& addWaveEnd(const Hud& hud) {
     const Builder panel = hud.screens.add(modal("WaveEndPanel", "WAVE CLEARED").hidden());
@@ -168,10 +182,12 @@ LevelEnd& addWaveEnd(const Hud& hud) {
              chip(symbol(Symbol::Ammo), "").named("WaveAmmo").bind(end.ammoReward)})
             .gap(30),
         row({
-            button("btnWaveHome", "HOME", Style::Secondary, "home").onClick(end, &LevelEnd::OnHomeButton),
-            videoButton("btnWaveDouble", "DOUBLE").onClick(end, &LevelEnd::OnDoubleReward),
-            button("btnWaveContinue", "NEXT WAVE", Style::Primary, "skip-next").key(Key::Return).onClick(end, &LevelEnd::OnContinueButton),
-        })
+                button("btnWaveHome", "HOME", Style::Secondary, "home").onClick(end, &LevelEnd::OnHomeButton),
+                videoButton("btnWaveDouble", "DOUBLE").onClick(end, &LevelEnd::OnDoubleReward),
+                button("btnWaveContinue", "NEXT WAVE", Style::Primary, "skip-next")
+                    .key(Key::Return)
+                    .onClick(end, &LevelEnd::OnContinueButton),
+            })
             .gap(24),
     });
     return end;

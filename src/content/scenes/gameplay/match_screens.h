@@ -21,9 +21,10 @@ GameEnd& addRoyaleEnd(const Hud& hud);
 void addPlaneButtons(const Hud& hud, PlaneEntryController& plane);
 /// The choice of a way down, which the dive shows when it halts.
 void addDiveChoice(const Hud& hud, SkyDivingController& dive);
-/// The counters' labels and the scoreboard of a match between two sides. Always up; its panels are hidden.
+/// The counters' labels and the scoreboard of a match between two sides. Always up, with its panels hidden; without
+/// `counters` it is all hidden, and its labels with it.
 template <class Screen>
-Screen& addTeamEndScreen(const Hud& hud, std::string name);
+Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters = true);
 /// The panel between two zombie waves, hidden.
 LevelEnd& addWaveEnd(const Hud& hud);
 

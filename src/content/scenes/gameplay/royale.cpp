@@ -34,9 +34,9 @@ constexpr int kBots = 16;
 
 /// The aeroplane circles the middle of the island, high enough that the dive has a spell of free fall.
 struct Flight {
-    float radius = 150;    ///< Metres.
-    float height = 165;    ///< Metres above the sea.
-    float lapTime = 50;    ///< Seconds.
+    float radius = 110;  ///< Metres.
+    float height = 165;  ///< Metres above the sea.
+    float lapTime = 50;  ///< Seconds.
 };
 constexpr Flight kFlight;
 
@@ -47,7 +47,7 @@ const SkyDivingController::SpeedValues kDiveSpeeds[] = {
 };
 
 struct Zone {
-    float startScale = 340;  ///< Metres across.
+    float startScale = 260;  ///< Metres across: the aeroplane circles just inside it.
     float endScale = 30;
     float shrinkDelay = 25;     ///< Seconds of countdown.
     float shrinkDuration = 20;  ///< Seconds of shrinking.
@@ -68,7 +68,8 @@ Object& spawnPoints(Object& parent, std::string name, std::span<const Vec3> poin
 Pose onCircle(float progress) {
     const float angle = progress * 2 * kPi;
     const Vec3 centre = middle();
-    const Vec3 place{centre.x + std::cos(angle) * kFlight.radius, kFlight.height, centre.z + std::sin(angle) * kFlight.radius};
+    const Vec3 place{centre.x + std::cos(angle) * kFlight.radius, kFlight.height,
+                     centre.z + std::sin(angle) * kFlight.radius};
     // Anticlockwise seen from above, so the nose leads along the tangent.
     return {place, lookRotation(Vec3(-std::sin(angle), 0, std::cos(angle)))};
 }
@@ -160,6 +161,8 @@ void addDive(const Gameplay& scene) {
     Object& pack = player.addChild("Parachute");
     const GadgetModel parachute = addParachute(pack);
     dive.parachuteAnimator = pack.add<Animator>(parachuteController());
+    // The model is made round a standing wearer, so on the back it would float above him: it is put away instead.
+    dive.landed.subscribe(pack, [&pack] { pack.hide(); });
     dive.rightHandparaObj = parachute.rightHand;
     dive.leftHandparaObj = parachute.leftHand;
     const CharacterInfo& wearer = *player.require<ThirdPersonUserControl>().characters.front()->get<CharacterInfo>();
@@ -186,9 +189,8 @@ void keepDiveControlsAtTheJump(const Hud& hud) {
         return *std::ranges::find(sets, control, &GameUI::PanelSet<MainControls>::Control);
     };
     const auto& dive = of(MainControls::SkyDive).Active;
-    std::erase_if(of(MainControls::None).DeActive, [&dive](const Ref<Object>& part) {
-        return std::ranges::find(dive, part) != dive.end();
-    });
+    std::erase_if(of(MainControls::None).DeActive,
+                  [&dive](const Ref<Object>& part) { return std::ranges::find(dive, part) != dive.end(); });
 }
 
 void addZone(const Hud& hud, BattleRoyale& mode) {
@@ -200,7 +202,8 @@ void addZone(const Hud& hud, BattleRoyale& mode) {
     shrink.shrinkDuration = kZone.shrinkDuration;
     shrink.shrinkMultiplier = kZone.shrinkMultiplier;
     effects::addZoneWall(zone);
-    auto& marker = zone.add<MapMarker>(Sprite::icon("checkbox-blank-circle-outline", palette::kSky.withAlpha(0.35f)), 30);
+    auto& marker =
+        zone.add<MapMarker>(Sprite::icon("checkbox-blank-circle-outline", palette::kSky.withAlpha(0.35f)), 30);
     marker.radius = 0.5f;
     const Builder hint = hudPlate("ZoneHint", {icon("alert", 40, kAccent), hudText("ZONE SHRINKS IN", 36),
                                                hudText("", 44).color(kAccent).bind(shrink.startShrinking)})
@@ -213,9 +216,8 @@ void addZone(const Hud& hud, BattleRoyale& mode) {
 }
 
 void addOpener(const Hud& hud, BattleRoyale& mode) {
-    const Builder opener = hudPlate("Opener", {icon("airplane", 44, kAccent), hudText("25 PLAYERS. ONE CHAMPION.", 40)})
-                               .gap(14)
-                               .hidden();
+    const Builder opener =
+        hudPlate("Opener", {icon("airplane", 44, kAccent), hudText("25 PLAYERS. ONE CHAMPION.", 40)}).gap(14).hidden();
     hud.set(MainControls::AeroPlane).add(ui::column({opener}).at(kTop, {0, -150}));
     mode.opener = opener;
 }
@@ -228,7 +230,10 @@ void addRoyale(const Gameplay& scene) {
     Object& root = mode.object();
     const std::span<const Vec3> landings = island.landingPoints;
     mode.playerTransform = spawnPoints(root, "PlayerStarts", landings.first(std::min<std::size_t>(6, landings.size())));
-    mode.enemyTransform = spawnPoints(root, "SpawnPoints", landings.first(std::min<std::size_t>(kContestants, landings.size())));
+    // Spread over the whole island, so that wherever the player comes down some are near.
+    std::vector<Vec3> spread;
+    for (int i = 0; i < kContestants; ++i) spread.push_back(landings[std::size_t(i) * landings.size() / kContestants]);
+    mode.enemyTransform = spawnPoints(root, "SpawnPoints", spread);
 
     Object& bots = root.addChild("Bots");
     for (int i = 0; i < kBots; ++i) {

@@ -64,6 +64,8 @@ void addArena(const Gameplay& scene) {
     scene.host.startWeapon = 0;
     build(scene, mode, kArena, ours, arena.eastSpawns);
     mode.playerTransform->setPose(arena.westSpawns.at(0));
+    // A screen of the arena's own that opens the menu on the choice of modes; the match does not call it.
+    addTeamEndScreen<ShootingArenaUI>(scene.hud, "ArenaEnd", false);
     for (std::size_t i = 0; i < ours.size(); ++i) mode.playerTransform->child(i).setPose(ours[i]);
 }
 

@@ -1,17 +1,26 @@
 #include "content/effects/effects.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/palette.h"
 #include "content/maps/city/city_layout.h"
 #include "content/maps/island/island_layout.h"
+#include "content/models/weapons/small_model.h"
 #include "content/scenes/gameplay/features.h"
 #include "content/sounds/sounds.h"
+#include "content/templates/player/player.h"
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/core/layers.h"
+#include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_character.h"
 #include "game/player/control/third_person_user_control.h"
+#include "game/player/hud/game_ui.h"
 #include "game/vehicles/boarding/bike_animation.h"
 #include "game/vehicles/boarding/drive_vehicle.h"
+#include "game/vehicles/driving/helicopter.h"
+#include "game/vehicles/driving/route_line.h"
 #include "game/vehicles/driving/skidmarks.h"
 
 namespace umber::content {
@@ -33,6 +42,17 @@ constexpr Parked kCityKerb[] = {
     {Parked::Bike, int(BikeKind::Cruiser)},
     {Parked::Car, int(CarKind::Taxi)},
 };
+
+/// The rings of the helicopter's course, from its pad: metres east, up and north. They clear the roofs between.
+constexpr Vec3 kRings[] = {{0, 37, 70}, {0, 34, 140}, {0, 33, 210}};
+/// Metres across a ring, and of the trigger in its middle.
+constexpr float kRingRadius = 7, kRingGate = 6.5f;
+
+/// Metres from one parked vehicle to the next at the kerb.
+constexpr float kParkingGap = 9;
+
+/// Metres between the nitro cans down the lane ahead of a gentle car, and from its kerb into the lane.
+constexpr float kNitroSpacing = 18, kNitroLane = 4.2f;
 
 /// Metres along the resort's road between two parked vehicles, and from its middle to where they stand.
 constexpr float kResortSpacing = 16, kKerbSide = 2.8f;
@@ -72,12 +92,72 @@ void addSkidmarks() {
 }
 
 /// A level slab over the painted pad, so that the helicopter knows that it stands on the ground.
-void addHelicopterOnPad(Vec3 pad, float yaw) {
+HelicopterController& addHelicopterOnPad(Vec3 pad, float yaw) {
     Object& slab = Object::create("HeliPad");
     slab.setPosition(pad);
     slab.setTag("ground");
     slab.add<BoxCollider>(Vec3(14, 0.1f, 14), Vec3(0, -0.04f, 0));
-    place(helicopterTemplate(), {pad + kUp * 0.02f, euler(0, yaw, 0)});
+    return place(helicopterTemplate(), {pad + kUp * 0.02f, euler(0, yaw, 0)}).require<HelicopterController>();
+}
+
+void modelRing(MeshBuilder& m) {
+    m.color(palette::kGold).torus({}, kForward, kRingRadius, 0.45f, 28, 8);
+}
+
+void modelArrow(MeshBuilder& m) {
+    m.color(palette::kLime).cone({0, 0, -0.6f}, {0, 0, 0.9f}, 0.45f, 0, 8);
+    m.color(palette::kLime).cylinder({0, 0, -1.4f}, {0, 0, -0.6f}, 0.18f, 8);
+}
+
+/// Three rings to fly through in turn, an arrow over the helicopter that points at the next, and a pointer that
+/// tells how far the pad is. Returns the pad's mark.
+Object& addRingCourse(Vec3 pad, HelicopterController& heli, const Gameplay& scene) {
+    auto& course = Object::create("RingCourse").add<CheckpointController>();
+    for (int i = 0; i < int(std::size(kRings)); ++i) {
+        Object& ring = Object::create("Ring" + std::to_string(i + 1));
+        ring.setPosition(pad + kRings[i]);
+        addSmallModel(ring, "Hoop", modelRing);
+        ring.setLayer(layers::kTrigger);
+        ring.add<SphereCollider>(kRingGate).setTrigger(true);
+        course.CheckpointsList.emplace_back(ring.add<Checkpoint>());
+        ring.hide();
+    }
+    Object& arrow = heli.object().addChild("CourseArrow", {0, 3.4f, 1});
+    addSmallModel(arrow, "Arrow", modelArrow);
+    course.Arrow = arrow.add<LookAtArrow>();
+
+    Object& home = Object::create("HeliPadMark");
+    home.setPosition(pad);
+    Object& pointer = heli.object().addChild("HomePointer", {0, 2.6f, 2.2f});
+    addSmallModel(pointer, "Arrow", modelArrow).setLocalScale(Vec3(0.5f));
+    auto& indicator = pointer.add<Indicator>();
+    indicator.distanceText = scene.hud.ui.object().findDescendant("HeliHomeDistance")->get<ui::Label>();
+    heli.indicator = indicator;
+    heli.ShowIndicator(home, true);
+    return home;
+}
+
+/// Two cans down the lane ahead of a gentle car: one of each kind.
+void placeNitroAhead(const Pose& spot) {
+    const Vec3 ahead = spot.rotation * kForward, lane = spot.rotation * -kRight * kNitroLane;
+    place(nitroTemplate(false), {spot.position + ahead * kNitroSpacing + lane, spot.rotation});
+    place(nitroTemplate(true), {spot.position + ahead * (2 * kNitroSpacing) + lane, spot.rotation});
+}
+
+/// A line over the pavements from the player to `target`, which he can follow on foot. It is up only while he is.
+void addRouteLine(const Gameplay& scene, Object& target) {
+    Object& holder = scene.player.addChild("Route");
+    scene.hud.showIn({MainControls::Player}, holder);
+    Object& from = holder.addChild("RouteStart");
+    auto& route = from.add<DrawMapPathDemo>();
+    route.Target = target;
+    Object& drawn = from.addChild("RouteLine");
+    auto& line = drawn.add<LineRenderer>(RibbonStyle{.startWidth = 0.35f,
+                                                     .endWidth = 0.35f,
+                                                     .startColor = palette::kYellow.withAlpha(0.8f),
+                                                     .endColor = palette::kYellow.withAlpha(0.5f)});
+    line.castShadows = false;
+    route.line = line;
 }
 
 void addCityVehicles(const Gameplay& scene) {
@@ -85,12 +165,24 @@ void addCityVehicles(const Gameplay& scene) {
     std::vector<Pose> spots = city.parkingSpots;
     const Vec3 start = scene.start.position;
     std::ranges::sort(spots, {}, [&](const Pose& spot) { return length(spot.position - start); });
-    for (std::size_t i = 0; i < std::size(kCityKerb) && i < spots.size(); ++i)
-        place(templateOf(kCityKerb[i]), spots[i]);
+    // Every other spot at most, so that each can pull out from the kerb.
+    std::vector<Vec3> taken;
+    std::size_t next = 0;
+    for (const Pose& spot : spots) {
+        if (next == std::size(kCityKerb)) break;
+        const auto near = [&](Vec3 other) { return length(other - spot.position) < kParkingGap; };
+        if (std::ranges::any_of(taken, near)) continue;
+        taken.push_back(spot.position);
+        const Parked& parked = kCityKerb[next++];
+        place(templateOf(parked), spot);
+        if (parked.physics == CarPhysics::Direct) placeNitroAhead(spot);
+    }
     const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
-    place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)});
+    addTankCrush(place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)}));
     place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
-    addHelicopterOnPad(city.helipad, 0);
+    Object& pad = addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
+    addRouteLine(scene, pad);
+    addRobotCar(scene);
 }
 
 void addResortVehicles() {
@@ -109,7 +201,9 @@ void addResortVehicles() {
         if (travelled < kResortSpacing) continue;
         travelled = 0;
         const Vec3 kerb = road[i] + normalized(cross(kUp, way)) * kKerbSide;
-        place(templateOf(kResort[placed++]), {kerb, euler(0, yawOf(way), 0)});
+        const Pose spot{kerb, euler(0, yawOf(way), 0)};
+        if (kResort[placed].physics == CarPhysics::Direct) placeNitroAhead(spot);
+        place(templateOf(kResort[placed++]), spot);
     }
     place(bikeTemplate(BikeKind::Boat), resort.boatStart);
     addHelicopterOnPad(resort.helipad, 180);

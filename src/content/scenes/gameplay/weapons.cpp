@@ -1,6 +1,9 @@
+#include "content/effects/effects.h"
 #include "content/maps/island/island_layout.h"
 #include "content/scenes/gameplay/features.h"
 #include "content/templates/player/test_range.h"
+#include "engine/physics/collider.h"
+#include "game/core/layers.h"
 #include "game/player/launchers/camera_effects.h"
 #include "game/player/launchers/weapon_system.h"
 
@@ -19,6 +22,24 @@ void addTestRange(Object& parent) {
     }
 }
 
+/// A column of light that the player walks into.
+void addSpot(Object& parent, std::string name, const char* tag, Vec3 at, Color color) {
+    Object& spot = parent.addChild(std::move(name), at);
+    spot.setTag(tag);
+    spot.setLayer(layers::kTrigger);
+    spot.add<SphereCollider>(1.2f, Vec3(0, 1, 0)).setTrigger(true);
+    effects::addMarkerColumn(spot, color, 1.2f, 2.5f);
+}
+
+/// Beside the range: where the gun shop opens, and where the player may dance.
+void addSpots(Object& parent) {
+    const Rect lawn = islandLayout().resort.lawn;
+    const Vec2 middle = lawn.center();
+    addSpot(parent, "GunShopPoint", "GunShopingPoint", island::onGround({middle.x + 6, middle.y - 4}),
+            palette::kYellow);
+    addSpot(parent, "DanceSpot", "DancingZoon", island::onGround({middle.x - 6, middle.y - 4}), palette::kPink);
+}
+
 }  // namespace
 
 void addWeapons(const Gameplay& scene) {
@@ -27,7 +48,10 @@ void addWeapons(const Gameplay& scene) {
     system.add<FinderPool>();
     system.add<WeaponSystemManager>();
     if (Object* lens = scene.camera.findDescendant("Main Camera")) lens->add<CameraShaker>();
-    if (scene.match == Match::Hub) addTestRange(Object::create("TestRange"));
+    if (scene.match != Match::Hub) return;
+    Object& range = Object::create("TestRange");
+    addTestRange(range);
+    addSpots(range);
 }
 
 }  // namespace umber::content

@@ -77,6 +77,8 @@ void addZombies(const Gameplay& scene) {
     addPatroller(root);
 
     addTeamEndScreen<DeathMatchUI>(scene.hud, "ZombieCounters");
+    // A screen of the waves' own that opens the menu on the choice of modes; the waves do not call it.
+    addTeamEndScreen<ZombiesWorldUI>(scene.hud, "ZombiesEnd", false);
     mode.levelEnd = addWaveEnd(scene.hud).object();
     if (Object* city = findByName("City")) setTimeOfDay(*city, TimeOfDay::Dusk);
     scene.run(mode);

@@ -3,6 +3,7 @@
 #include "content/screens/dialogs.h"
 #include "content/screens/loading_screens.h"
 #include "content/screens/settings_screen.h"
+#include "content/screens/shop/shop_screens.h"
 #include "content/theme/theme.h"
 #include "game/core/flow/loading.h"
 #include "game/core/settings/settings_ui.h"
@@ -29,18 +30,6 @@ Builder noInternetPanel() {
 
 bool hasScreen(const CanvasManager& manager, ScreenType type) {
     return std::ranges::any_of(manager.screens, [type](const CanvasManager::Screen& screen) { return screen.Type == type; });
-}
-
-/// A button whose screen this build has not got would leave the player before an empty menu, so it stays away.
-void leaveOutMissingScreens(const Builder& root, const CanvasManager& manager) {
-    constexpr std::pair<ScreenType, const char*> kOpeners[] = {
-        {ScreenType::Inventory, "btnInventory"},     {ScreenType::Skins, "btnSkins"},
-        {ScreenType::Store, "btnStore"},             {ScreenType::SpinWheel, "btnSpinWheel"},
-        {ScreenType::Achievement, "btnAchievements"}, {ScreenType::Stats, "btnStats"},
-    };
-    for (const auto& [type, name] : kOpeners)
-        if (!hasScreen(manager, type))
-            if (Object* button = root.object().findDescendant(name)) button->hide();
 }
 
 }  // namespace
@@ -71,13 +60,14 @@ void buildMainMenu() {
     addHomeScreen(menu);
     addModeScreen(menu);
     addStatsScreen(menu);
+    addArmoryScreens(menu);
+    addRewardScreens(menu);
     addExitScreen(menu);
     menu.manager.screens.push_back({ScreenType::Setting, addSettingsScreen(menu.screens).require<ui::Group>()});
     menu.add(ScreenType::Loading, loadingScreen("MapLoading")).get<Bramoli::Loading>().isDummy = true;
 
     menu.manager.Message = addMessageBox(root, "MessageBox");
     menu.manager.internet = root.add(noInternetPanel());
-    leaveOutMissingScreens(root, menu.manager);
     SoundManger::instance->MainMenuSound();
 }
 

@@ -2,6 +2,7 @@
 #include "content/screens/mode_art.h"
 #include "content/theme/theme.h"
 #include "game/core/widgets/widgets.h"
+#include "game/services/ads_manager.h"
 
 namespace umber::content {
 using namespace theme;
@@ -34,8 +35,10 @@ void addModeScreen(const MainMenu& menu) {
     const Builder hint = label("Tap a mode to choose it, and once more to play.", kBodyStyle).at(kBottom, {0, 50});
     hint.attach<TypeWriter>().speed = 0.005f;
     const Builder home = iconButton("btnHome", "home").onClick(manager, &CanvasManager::OnMain);
+    const Builder classic = button("btnClassic", "CLASSIC", Style::Secondary, "history")
+                                .onClick(*AdsManager::Instance, &AdsManager::LoadScene, std::string("MainMenu"));
     menu.add(CanvasManager::ScreenType::Mode,
-             page("ModeScreen", "CHOOSE A MODE", menu.backFromModes(), {home}).with({tiles, hint}));
+             page("ModeScreen", "CHOOSE A MODE", menu.backFromModes(), {classic, home}).with({tiles, hint}));
 }
 
 }  // namespace umber::content

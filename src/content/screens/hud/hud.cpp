@@ -1,5 +1,6 @@
 #include "content/screens/dialogs.h"
 #include "content/screens/hud/hud_parts.h"
+#include "content/screens/shop/shop_screens.h"
 #include "content/screens/hud_layout.h"
 #include "game/core/widgets/message_box.h"
 #include "game/core/widgets/widgets.h"
@@ -121,6 +122,7 @@ Hud buildHud(Object& camera) {
     addStorePanels(hud);
     addEndPanels(hud);
     addPausePanels(hud);
+    addHudStores(hud);
     return hud;
 }
 

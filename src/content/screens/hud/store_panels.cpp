@@ -22,8 +22,7 @@ void addCashStore(const Hud& hud) {
     const Builder video = videoButton("btnWatchVideoCash", "+1000 CASH").sound(nullptr);
     hud.top.add(modal("GameplayStore", "STORE", sendsName(hud, closeButton("btnCloseStore")).sound(nullptr)).hidden())
         .bind(hud.ui.panels.gameplayStore)
-        .with({picture(pickupIcon(PickupModel::MoneyBag)).size(220),
-               sendsName(hud, video.onClick(hud.ui, &GameUI::btnClick, "btnCloseStore"))});
+        .with({sendsName(hud, video.onClick(hud.ui, &GameUI::btnClick, "btnCloseStore"))});
 }
 
 void addAmmoStore(const Hud& hud) {
@@ -33,11 +32,8 @@ void addAmmoStore(const Hud& hud) {
     open.add(pulsing(highlight(kFullyRound))).hidden().bind(ui.panels.ammoStoreHighlighter);
     hud.cornerButtons.add(open);
 
-    const Builder close = closeButton("btnCloseAmmoStore"), video = videoButton("btnAmmoVideo", "+30 AMMO");
-    const Builder store = hud.top.add(modal("AmmoStore", "AMMO", close).hidden()).bind(ui.panels.AmmoStorePanel);
-    for (const Builder& way : {close, video})
-        way.sound(nullptr).hides(store).onClick(ui, &GameUI::btnClick, "btnCloseStore");
-    store.with({ammoPicture(), video.onClick(ui, &GameUI::btnClick, "btnWatchVideo")});
+    const Builder close = closeButton("btnCloseAmmoStore");
+    hud.top.add(modal("AmmoStore", "AMMO", close).hidden()).bind(ui.panels.AmmoStorePanel);
 }
 
 void addGunShop(const Hud& hud) {

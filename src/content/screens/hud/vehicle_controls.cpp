@@ -1,4 +1,5 @@
 #include "content/screens/hud/hud_parts.h"
+#include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/driving/helicopter.h"
 #include "game/vehicles/input/game_control.h"
 
@@ -49,8 +50,14 @@ void addDrivingControls(const Hud& hud, GameControl& input, MainControls control
         actionButton("btnGetOut", "exit-to-app", 130)
             .with({actionLabel("EXIT")})
             .onClick(input, &GameControl::GetOutVehicle)
+            .onClick(input, [] { GameControl::driveVehicle().GetinCar(); })
             .centeredAt(kBottomRight, {-150, 560}),
     });
+    if (control == Car)
+        set.add(actionButton("btnCancelBoarding", "close", 100)
+                    .with({actionLabel("STOP")})
+                    .onClick(input, [] { GameControl::driveVehicle().OutOfGetDrivePRocess(); })
+                    .centeredAt(kBottomRight, {-350, 560}));
     if (withNitro)
         set.add(switchButton(input, "btnNitro", "rocket", 130, &GameControl::VehicleShift)
                     .key(Key::LeftShift)
@@ -86,6 +93,7 @@ void addHelicopterControls(const Hud& hud) {
             .key(Key::F)
             .centeredAt(kBottomRight, {-400, 160}),
         column({hudText("GUN", 30), gauge}).gap(0).named("HeliGauge").at(kBottom, {220, 92}),
+        hudPlate("HeliHome", {icon("home", 40), hudText("", 34).named("HeliHomeDistance")}).at(kBottom, {-200, 92}),
         actionButton("btnLeaveHeli", "exit-to-app", 130)
             .with({actionLabel("EXIT")})
             .onClick(heli, [&heli] { heli.OutHeliButton(); })
@@ -101,10 +109,18 @@ void addHelicopterControls(const Hud& hud) {
 
 void addVehicleControls(const Hud& hud) {
     auto& input = hud.ui.object().add<GameControl>();
-    const Builder getIn = actionButton("btnGetIn", "car", 150)
-                              .with({pulsing(highlight(kFullyRound), 1.06f), actionLabel("GET IN")})
-                              .onClick(input, &GameControl::GetInVehicle)
-                              .centeredAt(kBottomRight, {-330, 520})
+    // Beside a car the door can also be taken in one quick move.
+    const Builder getIn = row({
+                                  actionButton("btnGetIn", "car", 150)
+                                      .with({pulsing(highlight(kFullyRound), 1.06f), actionLabel("GET IN")})
+                                      .onClick(input, &GameControl::GetInVehicle),
+                                  actionButton("btnQuickGetIn", "flash", 110)
+                                      .with({actionLabel("HOP IN")})
+                                      .onClick(input, [] { GameControl::driveVehicle().GetinCar(); }),
+                              })
+                              .named("GetIn")
+                              .gap(30)
+                              .centeredAt(kBottomRight, {-420, 520})
                               .hidden();
     hud.set(Player).add(getIn);
     input.getInVehicle = getIn;

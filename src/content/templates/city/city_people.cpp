@@ -94,6 +94,8 @@ Built buildPerson(Object& root, const PersonModel& model, CharacterAction role) 
     brain.charaterAction = brain.currentCharAction = role;
     brain.playerRoot = person.root;
     brain.moneyBag = moneyBagTemplate();
+    // A run-over person bleeds; only its presence is asked for, to tell a heavy blow from a light one.
+    brain.blood = {"PersonBlood", [](Object& root) { effects::addBlood(root); }};
     brain.audioSource = voice;
     brain.deathSoundClips = soundTakes(Sound::ManDeath);
     brain.walkBlend = 0;
@@ -210,6 +212,7 @@ Template gangsterTemplate(int look, GangGun gun) {
                         bullet.add<SphereCollider>(0.1f).setTrigger(true);
                         bullet.setLayer(layers::kProjectile);
                         bullet.add<RigidBody>(0.05f).setUseGravity(false);
+                        bullet.add<ObjectPool>();
                         auto& damage = bullet.add<Kestrel::Damage>();
                         damage.TargetTag = {"Player"};
                         effects::addTracer(bullet);

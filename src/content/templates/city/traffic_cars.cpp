@@ -13,6 +13,7 @@
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/vehicles/traffic/police_car.h"
+#include "game/vehicles/traffic/road_network.h"
 
 namespace umber::content {
 namespace {
@@ -79,8 +80,21 @@ Template trafficCarTemplate(CarKind kind, int number) {
                 const CarModel model =
                     buildCar(root, kind, {.physics = CarPhysics::Direct, .status = VehicleStatus::AI, .paint = paint});
                 fitForTraffic(root, model);
+                // Apart from the parked cars' handles, so that a passing car can be told from them.
+                if (model.entry) model.entry->setName("TrafficHandle");
                 root.add<DestroySceneObject>().vehicle = true;
                 root.hide();
+            }};
+}
+
+Template autoRunTaxiTemplate(Ref<Node> start) {
+    return {"AutoRunTaxi", [start](Object& root) {
+                const CarModel model =
+                    buildCar(root, CarKind::Taxi, {.physics = CarPhysics::Direct, .status = VehicleStatus::AI});
+                auto& starter = root.add<AutoRunCar>();
+                starter.AIVehicleScript = fitForTraffic(root, model);
+                starter.CurrentNode = start;
+                root.add<DestroySceneObject>().isAuto = true;
             }};
 }
 

@@ -24,9 +24,10 @@ namespace umber::content {
 using namespace theme;
 namespace {
 
-constexpr float kHeight = 1.8f;   ///< Metres.
+constexpr float kHeight = 1.8f;       ///< Metres.
 constexpr float kBodyRadius = 0.35f;  ///< Metres.
-constexpr float kSight = 34;      ///< Metres: the sphere in which a bot notices enemies.
+constexpr float kSight = 30;          ///< Metres: the sphere in which a bot notices enemies.
+constexpr float kRange = 26;          ///< Metres within which it opens fire; it closes in from farther.
 constexpr float kPlateHeight = 2.25f;
 
 /// A bot's guns by index. The first is never drawn at the start, but is what an index beyond the list gives.
@@ -40,12 +41,12 @@ struct BotGun {
 };
 
 const BotGun kGuns[] = {
-    {WeaponModel::Pistol, 22, 0.55f, 12, 0.5f, Sound::PistolShot},
-    {WeaponModel::AssaultRifle, 20, 0.32f, 30, 0.45f, Sound::RifleShot},
-    {WeaponModel::Carbine, 17, 0.26f, 30, 0.5f, Sound::SmgShot},
-    {WeaponModel::Bullpup, 24, 0.4f, 24, 0.4f, Sound::HeavyRifleShot},
-    {WeaponModel::Pistol, 24, 0.5f, 12, 0.45f, Sound::PistolShot},
-    {WeaponModel::SniperRifle, 55, 1.2f, 5, 0.2f, Sound::SniperShot},
+    {WeaponModel::Pistol, 40, 0.55f, 12, 0.5f, Sound::PistolShot},
+    {WeaponModel::AssaultRifle, 36, 0.32f, 30, 0.45f, Sound::RifleShot},
+    {WeaponModel::Carbine, 30, 0.26f, 30, 0.5f, Sound::SmgShot},
+    {WeaponModel::Bullpup, 42, 0.4f, 24, 0.4f, Sound::HeavyRifleShot},
+    {WeaponModel::Pistol, 44, 0.5f, 12, 0.45f, Sound::PistolShot},
+    {WeaponModel::SniperRifle, 90, 1.2f, 5, 0.2f, Sound::SniperShot},
 };
 
 Template sparks() {
@@ -125,13 +126,15 @@ void addSight(AI& bot) {
 void addPlate(AI& bot, Color color) {
     Object& settings = bot.object().addChild("Settings");
     bot.settings = settings;
-    const Builder plate = worldCanvas(settings, "NamePlate", kUp * kPlateHeight, 0.004f);
+    const Builder plate = worldCanvas(settings, "NamePlate", kUp * kPlateHeight, 0.0075f);
     auto& flag = plate.attach<AIFlag>();
     bot.aiFlag = flag;
-    plate.column({
-        row({theme::flag().size(54, 36).bind(flag.Icon), hudText("", 40).color(color).bind(flag.Name)}).gap(10),
-        bar("Health", color).size(200, 14).bind(flag.healthFiller),
-    }).gap(6);
+    plate
+        .column({
+            row({theme::flag().size(54, 36).bind(flag.Icon), hudText("", 40).color(color).bind(flag.Name)}).gap(10),
+            bar("Health", color).size(200, 14).bind(flag.healthFiller),
+        })
+        .gap(6);
     auto& marker = settings.add<MapMarker>(ui::Sprite::icon("checkbox-blank-circle", color), 22);
     bot.mapIcon = marker;
 }
@@ -158,7 +161,7 @@ AI& addSoldier(Object& parent, const cast::Squad squad, const Team team, std::st
     bot.team = team;
     bot.walkSpeed = clips::kWalkSpeed;
     bot.RunSpeed = clips::kRunSpeed;
-    bot.ShootingRange = kSight;
+    bot.ShootingRange = kRange;
     bot.OffsetY = 90;  // "TurnY" then holds the height of the target in degrees.
     bot.hitMask = layers::kGround | layers::kCharacters;
     bot.pickLayer = LayerMask::of({layers::kPickUp});

@@ -22,7 +22,8 @@ void addBase(AnimatorGraph& graph) {
     base.add("Move", blend("Speed", {{0, clips::idle()},
                                      {clips::kWalkSpeed, byHeading("Angle", clips::walk)},
                                      {clips::kRunSpeed, byHeading("Angle", clips::run)}}));
-    base.add("Crouch", blend("Speed", {{0, clips::crouch()}, {clips::kCrouchSpeed, byHeading("Angle", clips::crouchWalk)}}));
+    base.add("Crouch",
+             blend("Speed", {{0, clips::crouch()}, {clips::kCrouchSpeed, byHeading("Angle", clips::crouchWalk)}}));
     base.state("Move").to("Crouch").when("Crouch").fade(0.25f);
     base.state("Crouch").to("Move").unless("Crouch").fade(0.25f);
     base.addOnce("Pick", "Pick", clips::pickUp(), "Move");
@@ -62,7 +63,8 @@ void addFiring(AnimatorGraph& graph) {
         const char* reload;
         Hold hold;
         bool heavy;
-    } guns[] = {{"Shoot Rifle", "Reload Rifle", Hold::Rifle, true}, {"Shoot Pistol", "Reload Pistol", Hold::Pistol, false}};
+    } guns[] = {{"Shoot Rifle", "Reload Rifle", Hold::Rifle, true},
+                {"Shoot Pistol", "Reload Pistol", Hold::Pistol, false}};
     for (const auto& gun : guns) {
         Transition& in = fire.state("Ready").to(gun.state).when("Fire").unless("Dead").fade(0.08f);
         gun.heavy ? in.above("Slot", 0.5f) : in.below("Slot", 0.5f);

@@ -16,10 +16,10 @@ namespace umber::content {
 using namespace theme;
 namespace {
 
-constexpr float kHeight = 1.8f;    ///< Metres.
-constexpr float kBodyRadius = 0.35f;   ///< Metres.
-constexpr float kFistReach = 0.3f; ///< Metres.
-constexpr float kFistDamage = 90;  ///< The player loses a twentieth of it.
+constexpr float kHeight = 1.8f;       ///< Metres.
+constexpr float kBodyRadius = 0.35f;  ///< Metres.
+constexpr float kFistReach = 0.3f;    ///< Metres.
+constexpr float kFistDamage = 60;     ///< The player loses a twentieth of it.
 
 Template scratch() {
     return {"ZombieScratch", [](Object& root) {

@@ -9,6 +9,7 @@
 #include "content/templates/vehicles/rider_states.h"
 #include "engine/audio/audio_source.h"
 #include "game/player/control/third_person_user_control.h"
+#include "game/player/health/health_controller.h"
 
 namespace umber::content {
 namespace {
@@ -54,6 +55,12 @@ void addPastimes(AnimatorLayer& base) {
     pick.to(kGrounded).above("Pace", 0.5f).after(0.35f);
 }
 
+void addDeath(AnimatorLayer& base) {
+    base.fromAnyTo("Dead").when("isDead").fade(0.15f);
+    AnimatorState& dead = base.add("Dead", withEvent(clips::death(), 1, &HealthController::DeathClipEnded));
+    dead.to(kGrounded).unless("isDead").fade(0.3f);
+}
+
 Controller buildController() {
     AnimatorGraph graph;
     AnimatorLayer& base = addLocomotion(graph, Footwork::Strafing);
@@ -62,6 +69,7 @@ Controller buildController() {
     addPastimes(base);
     addGadgetStates(base);
     addRiderStates(base);
+    addDeath(base);
     addGunLayers(graph);
     return graph.build();
 }

@@ -23,15 +23,15 @@
 namespace umber::content {
 namespace {
 
-constexpr float kMuzzleHeight = 1.6f;  ///< Metres above the mount's foot.
+constexpr float kMuzzleHeight = 1.1f;  ///< Metres above the mount's foot, below the eye of the one who mans it.
 
 void modelMount(MeshBuilder& m) {
-    m.color(palette::kGunmetal).cylinder({}, {0, 0.9f, 0}, 0.45f, 12);
-    m.color(palette::kSteel).box({0, 1.05f, 0}, {1.3f, 0.3f, 1.1f}, 0.05f);
+    m.color(palette::kGunmetal).cylinder({}, {0, 0.6f, 0}, 0.4f, 12);
+    m.color(palette::kSteel).box({0, 0.7f, 0}, {1.2f, 0.2f, 1}, 0.05f);
 }
 
 void modelHead(MeshBuilder& m) {
-    m.color(palette::kOlive).box({0, 0, 0}, {0.9f, 0.5f, 1}, 0.08f);
+    m.color(palette::kOlive).box({0, 0, 0}, {0.8f, 0.4f, 0.9f}, 0.08f);
     m.color(palette::kGunmetal);
     m.mirrored([&] { m.cylinder({0.25f, 0, 0.3f}, {0.25f, 0, 1.5f}, 0.08f, 8); });
     m.cylinder({0, 0.12f, 0.3f}, {0, 0.12f, 1.1f}, 0.05f, 6);
@@ -155,13 +155,15 @@ WeaponLauncher& addLauncher(Object& head, std::string name, Template missile, fl
     launcher.SoundReloading = sound(Sound::Reload);
     launcher.SoundReloaded = sound(Sound::ReloadDone);
     launcher.ShakeForce = {0, 0.6f, 0};
+    // The mount stands under the range's own root, which would otherwise count as the shooter.
+    launcher.Owner = head.parent();
     return launcher;
 }
 
 void buildTurret(Object& root) {
     root.setTag("Turret");
     addSmallModel(root, "Mount", modelMount);
-    root.add<BoxCollider>(Vec3(1.3f, 1.2f, 1.1f), Vec3(0, 0.6f, 0));
+    root.add<BoxCollider>(Vec3(1.2f, 0.8f, 1), Vec3(0, 0.4f, 0));
 
     // Left alone it sweeps the range slowly; manned, it looks where the camera looks.
     Object& head = root.addChild("Head", {0, kMuzzleHeight, 0});
@@ -192,7 +194,7 @@ void buildTurret(Object& root) {
     auto& handle = root.add<GunHanddle>();
     handle.weapon = slots;
 
-    Object& seat = root.addChild("Seat", {0, 0, -1.6f});
+    Object& seat = root.addChild("TurretSeat", {0, 0, -1.6f});
     seat.setLayer(layers::kTrigger);
     seat.add<BoxCollider>(Vec3(2.4f, 2, 2), Vec3(0, 1, 0)).setTrigger(true);
     auto& manning = seat.add<TurretSeat>();

@@ -3,6 +3,7 @@
 #include "content/clips/clip_maker.h"
 #include "content/clips/locomotion.h"
 #include "content/clips/riding_clips.h"
+#include "game/vehicles/boarding/drive_vehicle.h"
 
 namespace umber::content {
 namespace {
@@ -74,9 +75,11 @@ void addRiderStates(AnimatorLayer& base) {
     base.fromAnyTo("Fly Helicopter").when("IsTrigger").equals("TriggerID", 5).fade(0.3f);
     heli.to(kGrounded).unless("IsTrigger").fade(0.3f);
 
-    AnimatorState& fall = base.add("Bike Hit", keyedClip("Thrown off", {{0, thrownOff(0.3f)},
-                                                                        {0.5f, thrownOff(1), Arrival::Strike},
-                                                                        {1.2f, thrownOff(1), Arrival::Settle}}));
+    // He lies where he fell until the end of the fall, and then gets up.
+    const Clip thrown =
+        keyedClip("Thrown off",
+                  {{0, thrownOff(0.3f)}, {0.5f, thrownOff(1), Arrival::Strike}, {1.2f, thrownOff(1), Arrival::Settle}});
+    AnimatorState& fall = base.add("Bike Hit", withEvent(thrown, 0.95f, &DriveVehicle::LateToFall));
     base.fromAnyTo("Bike Hit").when("BikeHit").fade(0.1f);
     fall.to(kGrounded).when("hitGround").fade(0.4f);
 }

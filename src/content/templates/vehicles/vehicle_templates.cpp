@@ -2,8 +2,10 @@
 
 #include "content/clips/riding_clips.h"
 #include "content/effects/effects.h"
+#include "content/kit/mesh_builder.h"
 #include "content/models/people/cast.h"
 #include "content/models/people/person.h"
+#include "content/models/weapons/small_model.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/vehicles/vehicle_tuning.h"
 #include "engine/animation/animator.h"
@@ -15,6 +17,13 @@
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "game/core/layers.h"
+#include "game/core/props/prop_motions.h"
+#include "game/player/launchers/damage.h"
+#include "game/player/launchers/explosions.h"
+#include "game/player/launchers/projectiles.h"
+#include "game/player/launchers/weapon_controller.h"
+#include "game/player/launchers/weapon_launcher.h"
+#include "game/player/launchers/weapon_system.h"
 #include "game/vehicles/boarding/bike_animation.h"
 #include "game/vehicles/boarding/bike_components.h"
 #include "game/vehicles/boarding/car_components.h"
@@ -22,6 +31,7 @@
 #include "game/vehicles/driving/bike_control.h"
 #include "game/vehicles/driving/helicopter.h"
 #include "game/vehicles/driving/vehicle_control.h"
+#include "game/vehicles/driving/vehicle_nitro.h"
 #include "game/vehicles/input/car_input_controller.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/world/ai/city/status_in_game.h"
@@ -29,6 +39,8 @@
 namespace umber::content {
 namespace {
 
+/// Degrees: the player camera's own view, which the nitro widens.
+constexpr float kCameraFieldOfView = 55;
 /// Metres: where one stands to get in, and the space round it that counts as at the door.
 constexpr Vec3 kHandleSize{1.3f, 2, 1.6f};
 
@@ -94,6 +106,63 @@ std::vector<HitGround> groundKinds() {
             {.tag = "Stone", .brakeSound = sound(Sound::Skid), .brakeColor = palette::kConcrete}};
 }
 
+void modelShell(MeshBuilder& m) {
+    m.color(palette::kGunmetal).capsule({0, 0, -0.2f}, {0, 0, 0.2f}, 0.09f, 8);
+}
+
+Template shellBlastTemplate() {
+    return {"TankBlast", [](Object& root) {
+                root.add<ObjectPool>().LifeTime = 3;
+                effects::addExplosion(root);
+                effects::addShockwave(root);
+                auto& push = root.add<Explosion>();
+                push.Force = 900;
+                push.Radius = 7;
+                push.Sounds = {sound(Sound::Explosion)};
+            }};
+}
+
+/// The tank's shell: straight and fast, and it bursts where it lands.
+Template shellTemplate() {
+    return {"TankShell", [](Object& root) {
+                root.setLayer(layers::kProjectile);
+                root.add<ObjectPool>();
+                addSmallModel(root, "Shell", modelShell);
+                effects::addRocketTrail(root);
+                root.add<SphereCollider>(0.15f);
+                root.add<RigidBody>(8).setUseGravity(false);
+                auto& flight = root.add<MoverMissile>();
+                // Taken per step: about 70 m/s.
+                flight.Speed = flight.SpeedMax = 3500;
+                flight.LifeTime = 3;
+                auto& blast = root.add<Kestrel::Damage>();
+                blast.Explosive = true;
+                blast.DamageBase::Damage = 90;
+                blast.DamageRadius = 5;
+                blast.ExplosionRadius = 6;
+                blast.ExplosionForce = 700;
+                blast.Effect = {shellBlastTemplate()};
+            }};
+}
+
+/// The tank's cannon, which the HUD's fire button works while the player drives it.
+Ref<WeaponController> addCannon(Object& root, const CarModel& model) {
+    Object& barrel = model.muzzle->addChild("Cannon");
+    barrel.add<AudioSource>().spatial = true;
+    auto& cannon = barrel.add<WeaponLauncher>();
+    cannon.Missile = shellTemplate();
+    cannon.FireRate = 0.6f;
+    cannon.InfinityAmmo = true;
+    cannon.SoundGun = {sound(Sound::CannonShot)};
+    cannon.ShakeForce = {0, 1.2f, 0};
+    cannon.Muzzle = effects::addMuzzleFlash(barrel);
+    auto& guns = root.add<WeaponController>();
+    guns.WeaponLists = {cannon};
+    guns.CurrentWeapon = -1;
+    guns.TargetTag = {"Enemy", "Vehicle", "People"};
+    return guns;
+}
+
 /// The wheel nodes rest half way down their travel, as the colliders expect.
 void fillCar(Object& root, const CarModel& model, const CarTuning& tuning, bool tank) {
     auto& car = root.add<VehicleControl>();
@@ -118,9 +187,10 @@ void fillCar(Object& root, const CarModel& model, const CarTuning& tuning, bool 
     car.carSounds.breakSound = addSound(root, Sound::Skid, true, 0.6f);
     const auto flames = addFlames(model);
     car.carParticles = {flames[0], flames[1]};
+    if (tank && model.muzzle) car.launcher = addCannon(root, model);
 }
 
-void fillControllerCar(Object& root, const CarModel& model, const CarTuning& tuning) {
+void fillControllerCar(Object& root, const CarModel& model, const CarTuning& tuning, bool withNitro) {
     auto& controller = root.add<VehicleController>();
     for (const Ref<Object>& wheel : {model.frontRight, model.frontLeft, model.backRight, model.backLeft}) {
         Object& holder = root.addChild(wheel->name() + "WheelCollider");
@@ -134,6 +204,27 @@ void fillControllerCar(Object& root, const CarModel& model, const CarTuning& tun
     }
     root.add<CarInputController>();
     root.add<AudioSource>();
+    if (!withNitro) return;
+
+    auto& nitro = root.add<VehicleNitro1>();
+    nitro.startLook = kCameraFieldOfView;
+    nitro.EndLook = kCameraFieldOfView + 15;
+    for (int i = 0; i < 2; ++i)
+        if (Object* exhaust = model.exhausts[i].get()) {
+            Object& burner = effects::addNitroFlame(*exhaust);
+            burner.hide();
+            (i == 0 ? nitro.Car1AfterBurner1 : nitro.Car1AfterBurner2) = burner;
+        }
+    Object& burst = root.addChild("NitroBurst", kUp * 1.2f);
+    effects::addSparkleBurst(burst, palette::kSky);
+    addSound(burst, Sound::PowerUp, false);
+    nitro.nitroparticles = burst;
+}
+
+void modelNitroCan(MeshBuilder& m) {
+    m.color(palette::kSky).cylinder({0, -0.35f, 0}, {0, 0.3f, 0}, 0.2f, 12);
+    m.color(palette::kSnow).cylinder({0, 0.3f, 0}, {0, 0.42f, 0}, 0.08f, 8);
+    m.color(palette::kRed).cylinder({0, 0.42f, 0}, {0, 0.5f, 0}, 0.12f, 8);
 }
 
 }  // namespace
@@ -158,7 +249,8 @@ CarModel buildCar(Object& root, CarKind kind, const CarOptions& options) {
     addHandle(*model.entry, nameOf(kind));
 
     if (options.physics == CarPhysics::Direct && !tank)
-        fillControllerCar(root, model, tuning);
+        // Traffic goes without: nitro is for the cars that stand waiting for the player.
+        fillControllerCar(root, model, tuning, options.status != VehicleStatus::AI);
     else
         fillCar(root, model, tuning, tank);
     return model;
@@ -181,6 +273,7 @@ BikeModel buildBike(Object& root, BikeKind kind, const BikeOptions& options) {
     bike.bikeWheels.setting = {.Radius = model.wheelRadius, .Weight = tuning.wheelWeight, .Distance = tuning.travel};
     static_cast<DriveSetting&>(bike.bikeSetting) = tuning.drive;
     bike.bikeSetting.bikePower = tuning.power;
+    bike.bikeSetting.maxTurn = tuning.lean;
     bike.bikeSetting.shiftPower = tuning.power * 1.25f;
     bike.bikeSetting.shiftCenterAccel = bike.bikeSetting.shiftCenterBreak = tuning.drive.shiftCentre;
     bike.bikeSetting.hitGround = groundKinds();
@@ -188,8 +281,8 @@ BikeModel buildBike(Object& root, BikeKind kind, const BikeOptions& options) {
     bike.bikeSetting.bikeSteer = model.handlebar;
     bike.DragTemp = tuning.angularDrag;
     bike.bikeLights.brakeLights = addLamps(model.brakeLights, palette::kRed);
-    const Sound engine = boat ? Sound::BoatEngine : motor ? Sound::BikeEngine : Sound::GearShift;
-    if (kind != BikeKind::Bicycle) bike.bikeSounds.IdleEngine = addSound(root, engine, true, 0.5f);
+    const Sound engine = boat ? Sound::BoatEngine : motor ? Sound::BikeEngine : Sound::BicycleChain;
+    bike.bikeSounds.IdleEngine = addSound(root, engine, true, 0.5f);
     bike.bikeSounds.lowCrash = addSound(root, Sound::SmallCrash, false);
     bike.bikeSounds.nitro = addSound(root, Sound::Nitro, true, 0);
     bike.bikeSounds.switchGear = addSound(root, Sound::GearShift, false, 0.5f);
@@ -259,6 +352,8 @@ HelicopterModel buildHelicopter(Object& root) {
     heli.door = model.door;
     heli.BarrelEnds = {model.barrels.begin(), model.barrels.end()};
     heli.layer = layers::kShootable;
+    // It may come down on any solid ground of the maps, roads and roofs included.
+    heli.groundTags = {"Dirt", "Stone", "Water", "ground", "street", "building"};
     heli.Bullet = {"HeliBullet", [](Object& bullet) {
                        bullet.setTag("HeliBullet");
                        bullet.setLayer(layers::kProjectile);
@@ -284,6 +379,17 @@ Template carTemplate(CarKind kind, const CarOptions& options) {
 
 Template bikeTemplate(BikeKind kind, const BikeOptions& options) {
     return {std::string(nameOf(kind)), [kind, options](Object& root) { buildBike(root, kind, options); }};
+}
+
+Template nitroTemplate(bool automatic) {
+    return {
+        automatic ? "AutoNitro" : "Nitor", [automatic](Object& root) {
+            root.setTag(automatic ? "AutoNitro" : "Nitor");
+            root.setLayer(layers::kTrigger);
+            root.add<SphereCollider>(1.8f, kUp * 0.8f).setTrigger(true);
+            addSmallModel(root.addChild("Can", kUp * 0.8f), "NitroCan", modelNitroCan).add<Fesk_rotate>(Vec3(0, 90, 0));
+            effects::addPickupGlow(root, palette::kSky);
+        }};
 }
 
 Template helicopterTemplate() {

@@ -32,5 +32,7 @@ HelicopterModel buildHelicopter(Object& root);
 Template carTemplate(CarKind kind, const CarOptions& options = {});
 Template bikeTemplate(BikeKind kind, const BikeOptions& options = {});
 Template helicopterTemplate();
+/// A can of nitro for the gentle cars, which comes back a little after it is taken. Tagged "AutoNitro" or "Nitor".
+Template nitroTemplate(bool automatic = false);
 
 }  // namespace umber::content

@@ -47,7 +47,7 @@ const BikeTuning& bikeTuning(BikeKind kind) {
         {.drive = bikeDrive(0.45f)},
         {.power = 140, .drive = bikeDrive(0.45f)},
         {.wheelWeight = 400, .power = 60, .drive = bikeDrive(0.5f)},
-        {.travel = 0.15f, .power = 140, .angularDrag = 6, .drive = bikeDrive(0.6f)},
+        {.travel = 0.15f, .power = 140, .angularDrag = 6, .lean = 2, .drive = bikeDrive(0.6f)},
     }};
     return kTunings.at(int(kind));
 }

@@ -21,6 +21,9 @@ struct BikeTuning {
     float travel = 0.2f;
     float power = 120;
     float angularDrag = 4;  ///< While a wheel is on the ground.
+    /// Degrees of lean per degree of steering at full speed. The player's bikes are held to a fifth of the dial, so a
+    /// lean that shows there wants a few times the usual 1.5.
+    float lean = 4;
     DriveSetting drive;
 };
 

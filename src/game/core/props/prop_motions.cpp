@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/vehicles/traffic/ai_vehicle.h"
 
 namespace umber {
 
@@ -65,6 +66,10 @@ void ShutterController::onFrame() {
 void ShutterController::approach(Vec3 target) {
     if (!nearlyEqual(shutter->position(), target))
         shutter->setPosition(lerp(shutter->position(), target, speed * time::delta()));
+}
+
+void SignIndication::onFrame() {
+    if (aiVehicel && aiVehicel->vehicleStatus == VehicleStatus::Player) destroy(object());
 }
 
 }  // namespace umber

@@ -5,6 +5,8 @@
 // Small components that move, show or hide a prop.
 namespace umber {
 
+class AIVehicle;
+
 /// Stands square to the main camera.
 class BillBoard : public Component {
     void onFrame() override;
@@ -123,6 +125,15 @@ private:
     void approach(Vec3 target);
 
     bool isClose = false;
+};
+
+/// A marker over a vehicle that goes for good once the player has taken that vehicle.
+class SignIndication : public Component {
+public:
+    Ref<AIVehicle> aiVehicel;
+
+private:
+    void onFrame() override;
 };
 
 }  // namespace umber

@@ -1,6 +1,7 @@
 // PlayerCamera's part in the classic shooting levels, where one shot settles whatever is in the middle of the view.
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/camera/player_camera.h"
@@ -25,7 +26,9 @@ void fell(Object& victim, const Template& effect) {
 }  // namespace
 
 void PlayerCamera::DrawLine() {
-    const auto hit = physics::raycast(position(), object().forward(), kInfinity, LayerMask::all(), Triggers::Ignore);
+    // Along the middle of the view, which the rig's own object is not: the camera hangs off it at the shoulder.
+    const Object& view = cam ? cam->object() : object();
+    const auto hit = physics::raycast(view.position(), view.forward(), kInfinity, LayerMask::all(), Triggers::Ignore);
     if (!hit) return;
     Object& victim = *hit->object;
     const bool firing = std::exchange(GlobalConstant::isFireing, false);

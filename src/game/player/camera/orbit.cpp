@@ -13,6 +13,10 @@ constexpr float kDistanceSmoothTime = 0.2f;  ///< Seconds.
 constexpr float kPitchPerMetre = 30;         ///< Degrees of looking up that bring the camera a metre closer.
 constexpr float kHeightSmoothTime = 0.09f;   ///< Seconds over which a kerb is spread.
 constexpr float kMaxHeightLag = 0.4f;        ///< Metres.
+constexpr float kCloseUp = 1.6f;             ///< Metres behind the shoulder below which the camera rises.
+constexpr float kRisePerMetre = 0.55f;       ///< Metres of rise for each metre of room that the wall takes,
+constexpr float kMaxRise = 0.75f;            ///< up to this, below the mission arrow over his head.
+constexpr float kHeadBelowCentre = 10;       ///< Degrees below the middle of the view at which a risen camera sees him.
 
 }  // namespace
 
@@ -56,11 +60,32 @@ void OrbitCamera::orbit(Object& view) {
     targetPos = smoothDamp(targetPos, kUp * targetOffset.y + lead, posVelocity, smoothRotate, deltaTime);
 
     const Vec3 focus = steadiedTarget() + targetPos;
-    const Vec3 shoulder = clearOfWalls(focus, focus + view.right() * targetOffset.x + view.forward() * 0.1f, 1.2f);
-    const Vec3 place = clearOfWalls(shoulder, shoulder - view.forward() * distance, 1.1f);
+    const Vec3 forward = view.forward();
+    const Vec3 shoulder = clearOfWalls(focus, focus + view.right() * targetOffset.x + forward * 0.1f, 1.2f);
+    Vec3 place = clearOfWalls(shoulder, shoulder - forward * distance, 1.1f);
+    const float room = length(place - shoulder);
     // A wall pushes the camera in at once, and the smoothing of the distance lets it out again.
-    distance = length(place - shoulder);
-    view.setPosition(clearOfWalls(shoulder, smoothDamp(view.position(), place, posVelocity, smoothTime, deltaTime)));
+    distance = room;
+
+    // With a wall at his back there is no room behind him: rather than enter his head, the camera rises over it
+    // and looks down on him, as far as a ceiling lets it.
+    Vec3 from = shoulder;
+    if (room < kCloseUp) {
+        from = clearOfWalls(shoulder, shoulder + kUp * std::min((kCloseUp - room) * kRisePerMetre, kMaxRise), 1.1f);
+        place = clearOfWalls(from, from - forward * room, 1.1f);
+    }
+    const float reach = length(place - shoulder);
+
+    // The lag of the smoothing may swing the camera sideways, but never nearer to him than the framing allows.
+    Vec3 eye = smoothDamp(view.position(), place, posVelocity, smoothTime, deltaTime);
+    if (const Vec3 out = eye - shoulder; length(out) < reach)
+        eye = shoulder + normalized(length(out) > 0.01f ? out : place - shoulder) * reach;
+    eye = clearOfWalls(from, eye);
+    view.setPosition(eye);
+    // From above, he stays in the lower part of the picture.
+    const Vec3 down = shoulder - eye;
+    const float overhead = degrees(std::atan2(-down.y, std::max(dot(down, flattened(forward)), 0.01f)));
+    if (overhead - kHeadBelowCentre > ySmooth) view.setRotation(euler(overhead - kHeadBelowCentre, xSmooth, 0));
 }
 
 Vec3 OrbitCamera::steadiedTarget() {

@@ -57,7 +57,7 @@ void ThirdPersonUserControl::putGunAway() {
 }
 
 void ThirdPersonUserControl::GunActiveDelay() {
-    currentGun().show();
+    if (!gunResting_) currentGun().show();
     MessageHandler::Instance->ShowActivity(fmt::format("Gun :{} Active", GlobalConstant::CurrrentGun));
 }
 
@@ -112,6 +112,7 @@ void ThirdPersonUserControl::setPoseOfCurrentGun() {
 }
 
 void ThirdPersonUserControl::setGunPose(bool rifle, bool minigun, bool launcher) {
+    if (gunResting_) rifle = minigun = launcher = false;
     animator->setBool("IsMiniGunShooting", rifle);
     animator->setBool("IsMiniGunShooting_2", minigun);
     animator->setBool("IsRPGShooting", launcher);
@@ -123,7 +124,18 @@ Object& ThirdPersonUserControl::currentGun() const {
 
 void ThirdPersonUserControl::showOnlyCurrentGun() {
     HideAllGuns();
-    currentGun().show();
+    if (!gunResting_) currentGun().show();
+}
+
+void ThirdPersonUserControl::RestGun(bool resting) {
+    gunResting_ = resting;
+    if (resting) {
+        HideAllGuns();
+        setGunPose(false, false, false);
+    } else if (GlobalConstant::isShootControlOn) {
+        showOnlyCurrentGun();
+        setPoseOfCurrentGun();
+    }
 }
 
 void ThirdPersonUserControl::HideAllGuns() {
@@ -155,7 +167,7 @@ void ThirdPersonUserControl::readFireButton() {
 }
 
 void ThirdPersonUserControl::onAnimatorIk() {
-    if (!ikActive) {
+    if (!ikActive || gunResting_) {
         temp = 0;
         animator->setIkWeight(IkGoal::LeftHand, 0);
         animator->setLookAtWeight(0);

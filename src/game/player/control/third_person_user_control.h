@@ -64,6 +64,8 @@ public:
     void GunHide();
     void GunShow();
     void HideAllGuns();
+    /// While a mount has the fire control the gun stays out of sight and the hands down, even one drawn meanwhile.
+    void RestGun(bool resting);
 
     /// The high jump of a jump pad.
     void Jump();
@@ -101,6 +103,7 @@ private:
     void GunDeActiveDelay();
 
     bool m_Jump = false;
+    bool gunResting_ = false;
     bool isRPG = false;  ///< The hands have left the launcher's grips because the player is moving.
     float tempSwitchTime = 0;
     float temp = 0;  ///< How firmly the hands hold the grips, 0..1.

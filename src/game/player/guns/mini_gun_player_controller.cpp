@@ -27,7 +27,8 @@ void MiniGunPlayerController::setUp() {
     if (anim) return;
     anim = parent->require<Animator>();
     loadClip();
-    if (clipBullet == clipSize) LastRemainingClip = clipSize;
+    // Remembered at once: the gun may be loaded before it is first shown, and showing it brings back this clip.
+    LastRemainingClip = clipBullet;
     log::debug("Here");
 }
 

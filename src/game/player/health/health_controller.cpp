@@ -84,6 +84,12 @@ void HealthController::GameOverDalayCall() {
     if (mode == GameMode::DeathMatch) OnFinalDeath();
 }
 
+void HealthController::DeathClipEnded() {
+    const GameMode mode = GameController::Instance->gameMode;
+    if (isDead && (mode == GameMode::ZombiesWorld || mode == GameMode::FeatureHub))
+        GameUI::Instance->GameOverFunction();
+}
+
 void HealthController::OnFinalDeath() {
     GameController::Instance->OnPlayerDeath(Hit.value_or(Bramoli::Damage{}));
 }

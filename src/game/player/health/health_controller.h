@@ -36,6 +36,8 @@ public:
     void RecoverPlayer();
     /// Hands the death to the mode.
     void OnFinalDeath();
+    /// At the end of the fall. Where a mode does nothing more with a dead player, the match ends here.
+    void DeathClipEnded();
 
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;

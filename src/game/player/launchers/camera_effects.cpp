@@ -13,7 +13,7 @@ void CameraShaker::Shake(Vec3 power, Vec3 position) {
     forcePower = -power;
 }
 
-void CameraShaker::onFrame() {
+void CameraShaker::onLateFrame() {
     forcePower = lerp(forcePower, Vec3(0), 5 * time::delta());
     const float wave = std::sin(80 * time::now());
     ShakeMagnitude = forcePower * wave;

@@ -29,7 +29,8 @@ public:
 
 private:
     void onStart() override { CameraEffects::Shaker = this; }
-    void onFrame() override;
+    /// After the animators, which pose the lens too.
+    void onLateFrame() override;
 };
 
 }  // namespace umber

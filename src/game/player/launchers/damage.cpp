@@ -5,11 +5,6 @@
 #include "game/player/launchers/weapon_system.h"
 
 namespace umber {
-namespace {
-
-constexpr float kBlastLift = 3;
-
-}  // namespace
 
 void DamageBase::IgnoreSelf(Object* owner) {
     auto* own = get<Collider>();
@@ -20,7 +15,6 @@ void DamageBase::IgnoreSelf(Object* owner) {
 void DamageBase::hurt(Object& victim) const {
     victim.send(Message("ApplyDamage", DamagePack{.Damage = Damage, .Owner = Owner}));
 }
-
 
 void DamageManager::onWake() {
     startingHP_ = HP;

@@ -39,8 +39,8 @@ void ExplosionObject::onEnable() {
         const int scale = RandomScale ? rng().intBelow(1, Scale) : Scale;
         if (scale >= 1) piece.setLocalScale(Vec3(float(scale)));
         if (auto* body = piece.get<RigidBody>())
-            body->addForce({rng().range(-Force.x, Force.x), rng().range(-Force.y, Force.y),
-                            rng().range(-Force.z, Force.z)});
+            body->addForce(
+                {rng().range(-Force.x, Force.x), rng().range(-Force.y, Force.y), rng().range(-Force.z, Force.z)});
     }
 }
 

@@ -21,7 +21,7 @@ private:
 /// A blast that throws debris.
 class ExplosionObject : public Component {
 public:
-    Vec3 Force;  ///< The largest push on each axis.
+    Vec3 Force;                ///< The largest push on each axis.
     umber::Template Template;  ///< The debris.
     int Num = 10;
     int Scale = 20;

@@ -1,8 +1,7 @@
-#include "game/player/launchers/damage.h"
-
 #include "engine/physics/physics.h"
 #include "game/core/layers.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/launchers/damage.h"
 #include "game/player/launchers/weapon_system.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/world/ai/city/status_in_game.h"
@@ -40,7 +39,7 @@ void Damage::onStart() {
 
 void Damage::spawnEffect(int index, Vec3 at, Quat rotation) const {
     if (!WeaponSystem::Pool || index >= int(Effect.size()) || !Effect[index]) return;
-    WeaponSystem::Pool->Instantiate(Effect[index], at, rotation, kEffectLife);
+    WeaponSystem::spawn(Effect[index], at, rotation, kEffectLife);
 }
 
 void Damage::spent() {
@@ -80,8 +79,7 @@ void Damage::onCollisionEnter(const Collision& collision) {
         inVehicle = false;
         G::playerHealth -= demageToPlayer;
         effectPosition = struck.position() + kUp;
-        if (G::playerHealth > 0 && struck.childCount() > 0)
-            spawnEffect(0, collision.point, struck.child(0).rotation());
+        if (G::playerHealth > 0 && struck.childCount() > 0) spawnEffect(0, collision.point, struck.child(0).rotation());
     } else if (struck.hasTag("Vehicle") && !isPoliceCar) {
         strikeVehicle(struck, position());
     } else if (struck.hasTag("Human")) {

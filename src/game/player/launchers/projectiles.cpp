@@ -31,7 +31,8 @@ void MoverBullet::onDisable() {
 
 void MoverBullet::onStep() {
     if (RigidbodyProjectile) {
-        if (rigidBody && length(rigidBody->velocity()) > 1e-3f) object().setRotation(lookRotation(rigidBody->velocity()));
+        if (rigidBody && length(rigidBody->velocity()) > 1e-3f)
+            object().setRotation(lookRotation(rigidBody->velocity()));
     } else if (rigidBody && !rigidBody->isKinematic()) {
         rigidBody->setVelocity(object().forward() * Speed);
     } else {

@@ -7,7 +7,8 @@ namespace umber {
 class ObjectPool;
 class RigidBody;
 
-/// Flies straight along its forward direction, speeding up to `SpeedMax`; or, as a physics projectile, faces its flight.
+/// Flies straight along its forward direction, speeding up to `SpeedMax`; or, as a physics projectile, faces its
+/// flight.
 class MoverBullet : public WeaponBase {
 public:
     float Speed = 80, SpeedMax = 80;  ///< Metres a second.
@@ -29,7 +30,7 @@ class MoverMissile : public WeaponBase {
 public:
     float Damping = 3;  ///< How fast it turns towards its target.
     float Speed = 80, SpeedMax = 80, SpeedMult = 1;
-    Vec3 Noise{20, 20, 20};           ///< Random wander on each axis, added to the velocity.
+    Vec3 Noise{20, 20, 20};            ///< Random wander on each axis, added to the velocity.
     float TargetLockDirection = 0.5f;  ///< Cosine of the cone in which it keeps or takes a target.
     int DistanceLock = 70;             ///< Metres.
     int DurationLock = 40;             ///< Frames between searches.

@@ -2,12 +2,15 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "game/core/props/prop_motions.h"
 #include "game/core/host/game_controller.h"
+#include "game/core/props/prop_motions.h"
+#include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/hud/game_ui.h"
+#include "game/player/hud/hud_gauges.h"
 #include "game/player/hud/message_handler.h"
 #include "game/player/launchers/weapon_controller.h"
+#include "game/player/launchers/weapon_launcher.h"
 
 namespace umber {
 namespace {
@@ -25,7 +28,17 @@ bool isPlayer(const Collider& other) {
 }  // namespace
 
 void TurretSeat::onWake() {
-    if (handle) handle->setEnabled(false);
+    man(false);
+}
+
+// Unmanned, its guns neither aim, lock on nor draw their sights.
+void TurretSeat::man(bool manned) const {
+    if (!handle) return;
+    handle->setEnabled(manned);
+    sweep(!manned);
+    if (!handle->weapon) return;
+    for (const Ref<WeaponLauncher>& launcher : handle->weapon->WeaponLists)
+        if (launcher) launcher->setEnabled(manned);
 }
 
 void TurretSeat::sweep(bool on) const {
@@ -40,13 +53,18 @@ void TurretSeat::onLateFrame() {
 void TurretSeat::onTriggerEnter(Collider& other) {
     if (seated_ || !handle || !isPlayer(other)) return;
     seated_ = true;
-    handle->setEnabled(true);
-    sweep(false);
-    if (auto* control = playerControl()) control->GunHide();
-    GameUI::Instance->OnTriggerAction(true, Callback<>(*this, [this] {
-        if (handle) handle->SwitchWeapon();
-    }));
+    // The mount's slots write the gun in hand when they switch; the player gets his own back on leaving.
+    playersGun_ = GlobalConstant::CurrrentGun;
+    man(true);
+    if (auto* control = playerControl()) control->RestGun(true);
+    offerSwitch(true);
     MessageHandler::Instance->ShowActivity("Turret manned: draw a gun to fire it");
+}
+
+// The mount's own button, which its handle reads; it shows with the other gun buttons.
+void TurretSeat::offerSwitch(bool shown) const {
+    auto* gauges = GameUI::Instance ? GameUI::Instance->get<HudGauges>() : nullptr;
+    if (gauges && gauges->switchGunButton) gauges->switchGunButton->setActive(shown);
 }
 
 void TurretSeat::onTriggerExit(Collider& other) {
@@ -55,10 +73,10 @@ void TurretSeat::onTriggerExit(Collider& other) {
 
 void TurretSeat::leave() {
     if (!std::exchange(seated_, false)) return;
-    if (handle) handle->setEnabled(false);
-    sweep(true);
-    if (auto* control = playerControl()) control->GunShow();
-    if (GameUI::Instance) GameUI::Instance->OnTriggerAction(false);
+    man(false);
+    GlobalConstant::CurrrentGun = playersGun_;
+    if (auto* control = playerControl()) control->RestGun(false);
+    offerSwitch(false);
 }
 
 }  // namespace umber

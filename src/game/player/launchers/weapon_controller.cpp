@@ -13,8 +13,8 @@ namespace {
 
 using G = GlobalConstant;
 
-constexpr int kGunZone = 2;      ///< The touch zone that fires the guns.
-constexpr int kArenaMode = 3;    ///< The mode whose guns are always out.
+constexpr int kGunZone = 2;    ///< The touch zone that fires the guns.
+constexpr int kArenaMode = 3;  ///< The mode whose guns are always out.
 constexpr float kFirstShotDelay = 0.8f;
 
 }  // namespace
@@ -100,7 +100,8 @@ void WeaponController::markCurrent() {
 }
 
 void WeaponController::HideWeapon(Object& gun, bool show) {
-    for (const Ref<Renderer>& renderer : gun.getAllInChildren<Renderer>(Search::WithInactive)) renderer->setEnabled(show);
+    for (const Ref<Renderer>& renderer : gun.getAllInChildren<Renderer>(Search::WithInactive))
+        renderer->setEnabled(show);
 }
 
 void GunHanddle::SwitchWeapon() {

@@ -1,8 +1,8 @@
 #include "game/player/launchers/weapon_launcher.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
@@ -14,6 +14,7 @@
 #include "game/core/host/game_controller.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/launchers/camera_effects.h"
+#include "game/player/launchers/damage.h"
 #include "game/player/launchers/weapon_system.h"
 
 namespace umber {
@@ -25,7 +26,9 @@ constexpr int kArenaMode = 3;
 constexpr float kAiShotHealth = 0.5f;
 constexpr float kMarkSize = 56;  ///< Canvas units.
 
-bool isFinished() { return G::isGameOver || G::isGameSuccess; }
+bool isFinished() {
+    return G::isGameOver || G::isGameSuccess;
+}
 
 }  // namespace
 
@@ -111,7 +114,8 @@ void WeaponLauncher::Unlock() {
 }
 
 bool WeaponLauncher::pullTrigger() {
-    if (isFinished()) return false;
+    // A gun that is switched off, or put away with its object, stays silent.
+    if (isFinished() || !isRunning()) return false;
     if (!isAIWeapon && G::ammoCount <= 0) {
         G::isAmmoOut = true;
         return false;
@@ -161,11 +165,16 @@ void WeaponLauncher::launch(Vec3 from) {
     }
     Object& shot = WeaponSystem::spawn(Missile, from, lookRotation(direction));
     missileTag_ = shot.tag();
+    // What it flies for and whom it spares are the gun's; it never strikes the one who fired it.
     if (auto* base = shot.get<WeaponBase>()) {
         base->Owner = Owner;
         base->TargetTag = TargetTag;
         base->IgnoreTag = IgnoreTag;
         base->OnSpawn();
+    }
+    if (auto* carrier = shot.get<DamageBase>()) {
+        carrier->Owner = Owner;
+        carrier->IgnoreSelf(Owner.get());
     }
 }
 
@@ -176,7 +185,7 @@ void WeaponLauncher::woundPlayer() {
     G::playerHealth -= kAiShotHealth;
     if (!WeaponSystem::Pool || !boolParticle || player.childCount() == 0) return;
     const Object& chest = player.child(0);
-    WeaponSystem::Pool->Instantiate(boolParticle, chest.position(), chest.rotation(), 1).setParent(&player);
+    WeaponSystem::spawn(boolParticle, chest.position(), chest.rotation(), 1).setParent(&player);
 }
 
 void WeaponLauncher::rayAiming() {
@@ -219,8 +228,7 @@ void WeaponLauncher::drawMark(const ui::Sprite& picture, Vec3 point, bool withDi
     const Vec2 pixel(screen.x, screen.y);
     ui::sketch::picture(picture, pixel, Vec2(kMarkSize));
     if (!withDistance) return;
-    ui::sketch::text(fmt::format("{}m.", int(distance(position(), point))), pixel - Vec2(0, kMarkSize),
-                     {.size = 24});
+    ui::sketch::text(fmt::format("{}m.", int(distance(position(), point))), pixel - Vec2(0, kMarkSize), {.size = 24});
 }
 
 }  // namespace umber

@@ -129,9 +129,10 @@ void FinderPool::onFrame() {
 }
 
 Object& WeaponSystem::spawn(const Template& source, Vec3 position, Quat rotation, float lifeTime) {
-    if (Pool) return Pool->Instantiate(source, position, rotation, lifeTime);
-    Object& made = instantiate(source, position, rotation);
-    if (lifeTime > 0) destroy(made, lifeTime);
+    Object& made =
+        Pool ? Pool->Instantiate(source, position, rotation, lifeTime) : instantiate(source, position, rotation);
+    // The pool keeps only what it can take back; anything else would stay for good.
+    if (lifeTime > 0 && !(Pool && made.get<ObjectPool>())) destroy(made, lifeTime);
     return made;
 }
 

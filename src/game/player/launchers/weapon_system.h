@@ -74,7 +74,7 @@ struct WeaponSystem {
     static inline Ref<ObjectPoolManager> Pool;
     static inline Ref<FinderPool> Finder;
 
-    /// Through the pool, or else a plain copy that is destroyed after a positive `lifeTime`.
+    /// Through the pool when there is one. A copy that the pool does not keep is destroyed after a positive `lifeTime`.
     static Object& spawn(const Template& source, Vec3 position, Quat rotation, float lifeTime = -1);
     /// Back to the pool, or else destroyed.
     static void retire(Object& object);

@@ -6,11 +6,20 @@
 #include "engine/physics/rigid_body.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/state/global_constant.h"
+#include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/driving/bike_control.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/world/ai/city/status_in_game.h"
 
 namespace umber {
+namespace {
+
+/// Metres per second into a wall, a car or a person that throw the rider off.
+constexpr float kThrowingSpeed = 5.5f;
+/// What the wheels ride over, kerbs and steps included.
+constexpr std::string_view kGroundTags[] = {"street", "ground", "Stone", "Dirt"};
+
+}  // namespace
 
 void BikeComponents::SetSpeed(bool player) {
     auto* bike = get<BikeControl_Tov>();
@@ -56,6 +65,17 @@ void BikeComponents::onFrame() {
         if (auto* body = player->get<RigidBody>()) body->setKinematic(true);
         PlayerRagDoll();
     }
+}
+
+void BikeComponents::onCollisionEnter(const Collision& collision) {
+    if (!aiVechicle || aiVechicle->vehicleStatus != VehicleStatus::Player || !GameController::Instance) return;
+    // Head on into something, not a bump from below.
+    const float across = std::abs(dot(collision.relativeVelocity, collision.normal));
+    if (across < kThrowingSpeed || std::abs(collision.normal.y) > 0.7f) return;
+    if (std::ranges::any_of(kGroundTags, [&](std::string_view tag) { return collision.object.hasTag(tag); })) return;
+    if (auto* drive = GameController::Instance->MainPlayer->get<DriveVehicle>();
+        drive && drive->playerBikeStatus == PlayerBikeStatus::Sit)
+        drive->PlayerHit();
 }
 
 void BikeComponents::onTriggerEnter(Collider& other) {

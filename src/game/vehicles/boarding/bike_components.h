@@ -32,6 +32,8 @@ public:
     void PlayerRagDoll();
 
     void onTriggerEnter(Collider& other) override;
+    /// A hard knock throws the player off.
+    void onCollisionEnter(const Collision& collision) override;
 
 private:
     void onEnable() override;

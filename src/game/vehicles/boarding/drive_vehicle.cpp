@@ -24,6 +24,7 @@
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
+#include "game/vehicles/traffic/police_car.h"
 
 namespace umber {
 namespace {
@@ -155,6 +156,7 @@ void DriveVehicle::OutOfGetDrivePRocess() {
     // A boarding that is called off must not leave him riding the seat with his own controls switched off.
     stopRoutines();
     object().setParent(nullptr);
+    if (handleTrigger) object().setPosition(handleTrigger->position());
     ComponentsStatus(true);
     standUpright();
     if (m_Animator) {
@@ -238,7 +240,8 @@ void DriveVehicle::setCarKinematic(bool kinematic) {
 
 void DriveVehicle::boardedCarFromAI() {
     if (!m_AIVehicle) return;
-    if (m_AIVehicle->vehicleStatus == VehicleStatus::ChasePlayer) {
+    if (auto* police = m_AIVehicle->get<PoliceManHandlerInCar>()) {
+        if (police->doorAnim) police->doorAnim->setEnabled(false);
         G::isStealPoliceCar = true;
         if (AIContoller::manager) AIContoller::manager->currentCahseVehicles = 0;
     }
@@ -365,10 +368,22 @@ void DriveVehicle::enterStep(PlayerCarStatus step) {
 // ---- The car by the clock --------------------------------------------------------------------------------------
 
 void DriveVehicle::GetinCar() {
-    if (!carComponents) return;
-    if (playerCarStatus == PlayerCarStatus::Idle)
+    // The door-by-door machine has the car while it runs.
+    if (gettingOnCar || gettingOnBike || G::isOnBike) return;
+    if (playerCarStatus == PlayerCarStatus::Idle) {
+        // The car whose door he stands at, if any.
+        Object* root = m_AIVehicle ? &m_AIVehicle->object() : nullptr;
+        CarComponents* car = root ? root->get<CarComponents>() : nullptr;
+        if (!car || G::isOnVehicle) return;
+        carComponents = car;
+        m_VehicleControl = root->get<VehicleControl>();
+        door = car->door;
+        handleTrigger = car->handleTrigger;
+        sitPoint = car->sitPoint;
+        G::inCar = true;
+        GameControl::driving = true;
         startRoutine(GetInCar());
-    else if (playerCarStatus == PlayerCarStatus::Sit && !GameControl::driving)
+    } else if (playerCarStatus == PlayerCarStatus::Sit && !GameControl::driving && carComponents)
         startRoutine(GetOutCar());
 }
 
@@ -545,7 +560,6 @@ void DriveVehicle::PlayerHit() {
     GameControl::driving = false;
     if (auto* rider = get<BikeAnimation>()) rider->setEnabled(false);
     returnControl();
-    callLater("LateToFall", 1.2f, &DriveVehicle::LateToFall);
 }
 
 void DriveVehicle::LateToFall() {

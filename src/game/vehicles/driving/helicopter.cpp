@@ -74,6 +74,7 @@ void CheckpointController::makeCurrent(Checkpoint* next) {
 
 void CheckpointController::activated() {
     ++CheckpointId;
+    log::debug("Checkpoint {} of {} passed", CheckpointId, CheckpointsList.size());
     makeCurrent(CheckpointId < int(CheckpointsList.size()) ? CheckpointsList[CheckpointId].get() : nullptr);
     if (!CurrentCheckpoint && Arrow) Arrow->object().hide();
 }
@@ -234,6 +235,8 @@ void HelicopterController::ShowIndicator(Ref<Object> target, bool forced) {
 
 void HelicopterUI::OutHeliButton(bool onGround) {
     if (MoveControlButtons) MoveControlButtons->setActive(!onGround);
+    // Leaving is offered only on the ground: in the air it would drop him from the door.
+    if (outButton) outButton->setActive(onGround);
     if (ViewContainer) ViewContainer->show();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/launchers/weapon_controller.h"
 #include "game/vehicles/driving/skidmarks.h"
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
@@ -86,6 +87,8 @@ void VehicleControl::onFrame() {
             if (source) source->muted = off;
         carOff = off;
     }
+    // Its gun is his only while he drives it: the fire button is the same in every car.
+    if (launcher) launcher->CurrentWeapon = now == VehicleStatus::Player ? 0 : -1;
     if (!AIVScript) return;
     switch (now) {
         case VehicleStatus::ChasePlayer: break;

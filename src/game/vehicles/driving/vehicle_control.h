@@ -5,6 +5,7 @@
 namespace umber {
 
 class StatusInGame;
+class WeaponController;
 
 struct CarWheels {
     struct ConnectWheel {
@@ -53,8 +54,9 @@ public:
     CarSounds carSounds;
     CarParticles carParticles;
     CarSetting carSetting;
-    bool funnyVehicle = false;  ///< Leaves no skid marks.
-    float slip2 = 0;            ///< Grip lost to a knock from another car.
+    bool funnyVehicle = false;       ///< Leaves no skid marks.
+    Ref<WeaponController> launcher;  ///< The tank's gun; it answers the fire button only while the player drives.
+    float slip2 = 0;                 ///< Grip lost to a knock from another car.
 
     void onCollisionEnter(const Collision& collision) override;
     void onCollisionStay(const Collision& collision) override;

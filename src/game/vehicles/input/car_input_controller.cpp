@@ -30,6 +30,8 @@ void CarInputController::onStep() {
             car.brakeInput = AIVehicle->AIBrake;
             break;
         case VehicleStatus::Player:
+            // In the dial's units, for the HUD's speedometer.
+            AIVehicle->vehicleSpeed = std::abs(car.speed()) * 2.7f;
             readPlayer();
             applyPedals(car.speed());
             car.brakeInput = brakeInput;

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
+#include "engine/device/device.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/quality.h"
 #include "game/vehicles/lanes/lane_bezier.h"
 #include "game/vehicles/lanes/lane_car.h"
 
@@ -24,6 +24,7 @@ constexpr float kSpawnClearance = 100;  ///< Metres between the player and the s
 constexpr int kSparkCount = 5;
 constexpr float kRayLift = 10, kRayReach = 30;  ///< Metres.
 constexpr int kAttemptsPerFrame = 20;
+constexpr int kLowTierMemoryMb = 3000;  ///< Phones with less than this are the lowest graphics tier.
 
 float wrap180(float degrees) {
     degrees = std::fmod(degrees, 360.f);
@@ -40,7 +41,7 @@ Vec3 flatNormal(Vec3 v) {
 
 void TrafficLaneManager::onWake() {
     if (!Instance) Instance = this;
-    CachedGraphicsTier = quality::level();
+    CachedGraphicsTier = device::systemMemoryMb() < kLowTierMemoryMb ? 0 : 1;
     // Lane cars are placed in the physics step, which must be fine enough for their bodies to look smooth.
     time::setStep(CachedGraphicsTier == 0 ? 0.025f : 0.012f);
     CreateSparkPool();

@@ -22,6 +22,7 @@ constexpr float kChaseNodeClearance = 15;  ///< Metres round a node that must be
 constexpr float kNavSnapRadius = 100;      ///< Metres from a drawn point to the mesh.
 constexpr float kSeenWithin = 150;         ///< Metres within which a person would be seen popping up.
 constexpr int kPolicemanTries = 8;
+constexpr float kCarsAppearBeyond = 40;  ///< Metres: a car put closer would be seen as soon as the camera turned.
 
 bool isVehicle(const Collider& collider) {
     return collider.object().hasTag("Vehicle") || collider.object().root().hasTag("Vehicle");
@@ -78,6 +79,7 @@ void CreateAI::spawnCars(const AIContoller& population) {
     for (Collider* collider : found) {
         Node* node = collider->object().get<Node>();
         if (!node || population.vehiclesTemplates.empty() || isInView(collider->bounds())) continue;
+        if (distance(node->position(), position()) < kCarsAppearBeyond) continue;
         InstantiateVehicle(*node);
         vehicleTimer = InstantiateTime;
     }

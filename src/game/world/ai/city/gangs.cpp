@@ -10,6 +10,7 @@
 #include "game/core/sound/sound_manger.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/launchers/damage.h"
+#include "game/player/launchers/weapon_system.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/world/ai/city/ai_character_control.h"
 
@@ -20,6 +21,7 @@ using G = GlobalConstant;
 
 constexpr float kMiniGunReload = 2.1f, kLaserReload = 2.2f;  ///< Seconds.
 constexpr float kLaserFlash = 0.2f;                          ///< Seconds.
+constexpr float kBulletLife = 2;                             ///< Seconds before a bullet that hit nothing comes back.
 
 /// The point on the player that gunners aim at.
 Object* aimPoint() {
@@ -82,6 +84,11 @@ void MiniGunController::onStep() {
     if (shot && spawnPoint) {
         shot->hide();
         shot->setPose(spawnPoint->position(), spawnPoint->rotation());
+        // A pooled bullet comes back by itself, and after a hit too, so the forty go round for good.
+        if (auto* pooled = shot->get<ObjectPool>()) {
+            pooled->OnSpawn(spawnPoint->position(), Vec3(1), spawnPoint->rotation(), bullet, kBulletLife);
+            pooled->SetDestroy(kBulletLife);
+        }
         shot->show();
     }
     if (muzzleFlash) muzzleFlash->show();

@@ -1,0 +1,243 @@
+#include <fmt/core.h>
+
+#include "content/clips/clip_maker.h"
+#include "content/clips/fight_clips.h"
+#include "content/clips/movement_clips.h"
+#include "content/effects/effects.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/palette.h"
+#include "content/models/people/cast.h"
+#include "content/models/props/prop.h"
+#include "content/models/props/street_furniture.h"
+#include "content/models/props/yard_goods.h"
+#include "content/scenes/classic/classic_levels.h"
+#include "content/scenes/gameplay/gameplay.h"
+#include "content/sounds/sounds.h"
+#include "content/templates/vehicles/vehicle_templates.h"
+#include "content/theme/theme.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "game/core/effects/combat_effects.h"
+#include "game/core/host/game_controller.h"
+#include "game/core/props/prop_motions.h"
+#include "game/player/hud/game_ui.h"
+#include "game/world/classic/level_goals.h"
+#include "game/world/missions/shooting_targets.h"
+
+namespace umber::content {
+using namespace theme;
+using namespace palette;
+using namespace effects;
+namespace {
+
+MeshPtr bottleMesh(Color glass) {
+    MeshBuilder b;
+    b.color(glass).cylinder({0, 0, 0}, {0, 0.2f, 0}, 0.06f, 10).cone({0, 0.2f, 0}, {0, 0.27f, 0}, 0.06f, 0.022f, 10);
+    b.color(glass).cylinder({0, 0.27f, 0}, {0, 0.34f, 0}, 0.022f, 8).color(kCream).cylinder({0, 0.09f, 0}, {0, 0.16f, 0}, 0.062f, 10);
+    return b.build();
+}
+
+MeshPtr melonMesh() {
+    MeshBuilder b;
+    b.color(kGreen).ellipsoid({}, {0.17f, 0.15f, 0.2f}, 10);
+    return b.build();
+}
+
+MeshPtr ringMesh() {
+    MeshBuilder b;
+    b.color(kOrange).torus({}, kForward, 0.75f, 0.07f, 24, 8);
+    b.color(kSnow).cylinder({0, -0.8f, 0.1f}, {0, -2.3f, 0.1f}, 0.07f, 8);
+    return b.build();
+}
+
+/// Clapping while "clap" is set, falling while "die" is.
+Controller manController() {
+    AnimatorGraph graph;
+    AnimatorLayer& base = graph.addLayer("Base");
+    base.add("Idle", clips::idle());
+    base.addWhile("clap", "Clap",
+                  cycleClip("Clap", 0.5f,
+                            [](float phase) {
+                                const float beat = wave(phase);
+                                return standing().bothArms(40, 8 - 10 * beat, 70, 60 + 20 * beat).look(-6);
+                            }),
+                  "Idle");
+    base.fromAnyTo("Die").when("die");
+    base.add("Die", clips::death());
+    return graph.build();
+}
+
+Builder failPanel(const Hud& hud, std::string text) {
+    const Builder panel = modal("MissionFail", "MISSION FAILED").hidden();
+    hud.top.add(panel.with({
+        paragraph(text),
+        row({button("btnYardRetry", "RETRY", Style::Primary, "refresh")
+                 .onClick(hud.ui, [] { scenes::load("LoadingScene"); }),
+             button("btnYardMenu", "CLASSIC MENU", Style::Secondary, "home")
+                 .wayBack()
+                 .onClick(hud.ui, [] { scenes::load("MainMenu"); })}),
+    }));
+    return panel;
+}
+
+}  // namespace
+
+void addTargetYard(const Gameplay& scene) {
+    const Vec3 centre = scene.start.position + scene.start.rotation * Vec3(0, 0, 9);
+    Object& yard = Object::create("TargetYard");
+    yard.setPose(centre, scene.start.rotation * euler(0, 180, 0));
+    auto& setup = yard.add<ClassicLevelSetup>();
+    constexpr int kBottles = 5;
+    setup.kills = kBottles;
+    setup.aimLine = true;
+
+    // The stand of bottles, with the man beside it and the melons on a plank over his shoulders.
+    static const Prop stand = [] {
+        PropBuilder p;
+        p.solidBlock(kWood, {-1.6f, 0, 0}, {2.6f, 1.2f, 0.6f});
+        p.body.color(kWood.shaded(0.8f)).block({-1.6f, 1.2f, 0}, {2.8f, 0.06f, 0.7f});
+        p.put(props::hayBales(), {{2.6f, 0, 1.6f}, 20}).put(props::barrel(kRed), {{-3.8f, 0, 0.8f}});
+        return p.build();
+    }();
+    addProp(yard, "Stand", stand);
+    static const MeshPtr bottle = bottleMesh(kGreen.withAlpha(1)), melon = melonMesh();
+    for (int i = 0; i < kBottles; ++i) {
+        Object& glass = yard.addChild(fmt::format("Bottle{}", i + 1), {-2.6f + i * 0.5f, 1.26f, 0});
+        glass.setTag("Bottle");
+        glass.add<MeshRenderer>(bottle);
+        // Generous, so that a shot at the bottle counts.
+        glass.add<BoxCollider>(Vec3(0.46f, 0.9f, 0.46f), Vec3(0, 0.2f, 0));
+        auto& target = glass.add<BottleEffectController>();
+        target.paticleEffect = glass.addChild("Shards");
+        addShatter(*target.paticleEffect, kGreen);
+        target.paticleEffect->add<AudioSource>(sound(Sound::PlateBreak)).playsOnEnable = true;
+        target.paticleEffect->hide();
+    }
+    yard.addChild("ShootingSpot", {-1.6f, 0, 3.2f});
+    Object& man = yard.addChild("Man", {1.2f, 0, 0.2f});
+    man.setTag("man");
+    addPerson(man, cast::pedestrian(2), "Figure");
+    man.add<Animator>(manController());
+    man.add<CapsuleCollider>(0.3f, 1.8f, Vec3(0, 0.9f, 0));
+    auto& level = yard.add<activateOBjects>();
+    level.man = man.require<Animator>();
+    for (int i = 0; i < 3; ++i) {
+        Object& fruit = man.addChild(fmt::format("Melon{}", i + 1), {-0.45f + i * 0.45f, 1.95f, 0});
+        fruit.add<MeshRenderer>(melon);
+        fruit.add<SphereCollider>(0.17f);
+        fruit.hide();
+        level.WatermelonObjects.emplace_back(fruit);
+        Object& puff = man.addChild("Puff", fruit.localPosition());
+        addPoof(puff);
+        puff.hide();
+        level.effect.emplace_back(puff);
+    }
+    level.Missionfail = failPanel(scene.hud, "The man is down. Spare him next time.").object();
+
+    // The ball and the ring.
+    Object& ball = yard.addChild("YardBall", {-4.5f, 0.5f, -5});
+    ball.setTag("BaseBall");
+    MeshBuilder ballShape;
+    ballShape.color(kSnow).sphere({}, 0.12f, 10).color(kRed).torus({}, kRight, 0.118f, 0.01f, 16, 4);
+    ball.add<MeshRenderer>(ballShape.build());
+    ball.add<SphereCollider>(0.12f);
+    ball.add<SphereCollider>(0.6f).setTrigger(true);  // within reach of the player's hands
+    ball.add<RigidBody>(0.2f);
+    ball.add<BaseBallGoalController>();
+    ball.addChild("Glow").add<Fesk_rotate>(Vec3(0, 90, 0));
+    addPickupGlow(ball.child(0), kYellow);
+    Object& ring = yard.addChild("YardRing", {-4.5f, 2.3f, -1.5f});
+    ring.setTag("Ring");
+    static const MeshPtr hoop = ringMesh();
+    ring.add<MeshRenderer>(hoop);
+    ring.add<BoxCollider>(Vec3(2.2f, 2.2f, 1.2f)).setTrigger(true);
+    Object& scored = ring.addChild("Scored");
+    addPickupGlow(scored, kGood);
+    scored.hide();
+
+    Object& player = scene.player;
+    auto& thrower = player.add<BallThrowContoller>();
+    thrower.playerCamera = scene.camera;
+    thrower.handsTransform = player;
+    thrower.initialPos = player.addChild("BallHold", {0.3f, 1.2f, 0.45f});
+    thrower.throwForce = 10;
+    const Builder throwButton = actionButton("btnThrow", "soccer").with({actionLabel("THROW")});
+    scene.hud.main.add(throwButton.at(kBottomRight, {-kEdge - 420, kEdge + 40}));
+    thrower.baseBallBtn = throwButton.object();
+    scene.hud.objective.add(hudPlate("YardGoal", {caption("Break the 5 bottles, spare the man, and throw the ball through the ring")}));
+}
+
+void addCoinRun(const Gameplay& scene) {
+    constexpr float kSpacing = 14;
+    const std::vector<Vec3> path = ringStraight(28, kSpacing);
+    Object& run = Object::create("CoinRun");
+    auto& setup = run.add<ClassicLevelSetup>();
+    setup.levelTime = 75;
+    auto& clock = run.add<TimerCountDown>();
+    scene.hud.objective.add(
+        hudPlate("RunClock", {icon("timer", 48, kAccent), hudText("01:15").bind(clock.timerText)}));
+
+    const Vec3 right = alongPath(path, 0) * kRight;
+    Object& car = Object::create("RunCar");  // a root, as boarding looks for the car at the handle's root
+    car.setPose(path[1] + right * 5.8f, alongPath(path, 1));
+    const CarModel model = buildCar(car, CarKind::Hatchback, {.paint = kLime});
+    model.entry->addChild("RunCarEntry");
+    Object& bumper = car.addChild("vehicle_collider", {0, 0.7f, 0});
+    bumper.setTag("vehicle_collider");
+    bumper.add<BoxCollider>(Vec3(1.6f, 1, 3.6f)).setTrigger(true);
+
+    static const MeshPtr coin = [] {
+        MeshBuilder b;
+        b.color(kGold).cylinder({0, 0, -0.06f}, {0, 0, 0.06f}, 0.5f, 20).color(kYellow).cylinder({0, 0, -0.07f}, {0, 0, 0.07f}, 0.34f, 20);
+        return b.build();
+    }();
+    Object& firstPart = run.addChild("Section1");
+    Object& secondPart = run.addChild("Section2");
+    secondPart.hide();
+    int number = 0;
+    for (std::size_t i = 4; i + 3 < path.size(); i += 2) {
+        Object& part = i < path.size() / 2 ? firstPart : secondPart;
+        Object& piece = part.addChild(fmt::format("Coin{}", ++number), path[i] + right * 5.8f + kUp * 1.1f);
+        piece.addChild("Face").add<MeshRenderer>(coin);
+        piece.child(0).add<Fesk_rotate>(Vec3(0, 160, 0));
+        piece.add<BoxCollider>(Vec3(3, 2.4f, 2)).setTrigger(true);
+        auto& pickup = piece.add<CollectCoins>();
+        pickup.coinVfx = piece.addChild("Sparkle");
+        addPickupGlow(*pickup.coinVfx, kYellow);
+        pickup.coinVfx->add<DestroyVfx>().setEnabled(false);
+        pickup.coinVfx->hide();
+        pickup.coisSound = piece.addChild("Ding").add<AudioSource>(sound(Sound::Coin));
+        pickup.coisSound->object().hide();
+    }
+    const std::size_t middle = path.size() / 2;
+    Object& gate = run.addChild("SectionGate", path[middle] + kUp, alongPath(path, middle));
+    gate.add<BoxCollider>(Vec3(18, 4, 2)).setTrigger(true);
+    auto& sections = gate.add<SceneHandler>();
+    sections.activePart = secondPart;
+    sections.deactivePart = run.addChild("Section1Signs");
+    sections.nextPoint = run.addChild("NextPoint");
+    sections.nextPoint->hide();
+
+    Object& finish = run.addChild("Finish", path.back() + kUp, alongPath(path, path.size() - 1));
+    finish.add<BoxCollider>(Vec3(18, 4, 2)).setTrigger(true);
+    auto& success = finish.add<GameSuccessPoint>();
+    success.MainCamera = scene.camera;
+    Object& view = run.addChild("FinishCamera", path.back() + right * 12.f + kUp * 4.f);
+    view.lookAt(path.back() + kUp);
+    view.add<Camera>().fieldOfView = 50;
+    view.hide();
+    success.PointCamera = view;
+    success.successPartcile = finish.addChild("Confetti");
+    addPickupGlow(*success.successPartcile, kAccent);
+    success.successPartcile->hide();
+    addMarkerColumn(finish.addChild("Marker"), kAccent, 3, 5);
+    scene.hud.objective.add(hudPlate("RunGoal", {caption("Take the car, grab the coins and reach the finish in time")}));
+}
+
+}  // namespace umber::content

@@ -1,0 +1,307 @@
+#include "content/catalogue/catalogue.h"
+#include "content/effects/effects.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/palette.h"
+#include "content/models/weapons/pickup_models.h"
+#include "content/screens/hud/hud_parts.h"
+#include "content/screens/shop/shop_screens.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "game/core/layers.h"
+#include "game/core/profile/inventory.h"
+#include "game/player/hud/map_marker.h"
+#include "game/shop/achievements.h"
+#include "game/shop/game_stores.h"
+#include "game/shop/shop_common.h"
+#include "game/shop/video_stores.h"
+
+namespace umber::content {
+using namespace theme;
+namespace {
+
+// Coins asked in play, where a match pays 50 to 200.
+constexpr int kPackPrices[] = {150, 600, 1100};
+constexpr int kPackRounds[] = {100, 500, 1000};
+struct Refill {
+    const char* name;
+    const char* text;
+    int price;
+};
+constexpr Refill kRefills[] = {{"Quater", "25 %", 500}, {"Half", "50 %", 900}, {"Full", "100 %", 1500}};
+constexpr int kGunShopGuns = 5;
+constexpr Vec3 kDisplay{0, -400, 0};  ///< Far below any map.
+
+struct SimpleAchievement {
+    const char* name;
+    const char* text;
+    float target;
+    int reward;
+};
+constexpr SimpleAchievement kSimple[] = {{AchievementTracker::kKills, "Defeat 10 enemies", 10, 150},
+                                         {AchievementTracker::kHunter, "Defeat 50 enemies", 50, 500},
+                                         {AchievementTracker::kMatches, "Finish 3 matches", 3, 200},
+                                         {AchievementTracker::kMissions, "Complete 2 missions", 2, 300}};
+
+/// A small dialog with one button that closes it.
+Builder notice(std::string name, std::string_view heading, std::string_view text, std::string okName) {
+    const Builder panel = modal(std::move(name), heading, 760).hidden();
+    panel.with({paragraph(text), button(std::move(okName), "OK", Style::Primary).wayBack()});
+    return panel;
+}
+
+void fillPauseStore(const Hud& hud, const Builder& store) {
+    auto& shop = store.attach<GamePlayStore>();
+    const Builder window = store.find("Window");
+    window.width(1500);
+    for (std::size_t pack = 0; pack < std::size(kPackPrices); ++pack) {
+        shop.priceItem.push_back(kPackPrices[pack]);
+        shop.itemStrength.push_back(kPackRounds[pack]);
+    }
+    const Builder packs = row({}).named("AmmoPacks").gap(20);
+    for (int pack = 0; pack < std::ssize(kPackPrices); ++pack) {
+        const Builder buy =
+            priceButton("btnAmmoPack" + std::to_string(pack), "").onClick(shop, &GamePlayStore::itemBtnClick, pack);
+        shop.priceText.emplace_back(buy.get<ui::Label>());
+        packs.add(panel("AmmoPack" + std::to_string(pack), {picture(pickupIcon(PickupModel::Ammunition)).size(90),
+                                                            caption("").bind(shop.strenthTextList), buy})
+                      .width(250));
+    }
+    const Builder health = grid(2, {}).named("Refills").gap(16);
+    for (const Refill& refill : kRefills)
+        health.add(panel(std::string("Refill") + refill.name,
+                         {row({icon("heart", 54, kBad), heading(refill.text)}),
+                          priceButton(std::string("btn") + refill.name, std::to_string(refill.price))
+                              .onClick(shop, &GamePlayStore::HealthitemBtnClick, std::string_view(refill.name))})
+                       .width(280));
+    health.add(panel("QuickRefill", {caption("TOP UP NOW"),
+                                     priceButton("btnHealth", std::to_string(GamePlayStore::kRefillPrice))
+                                         .onClick(shop, &GamePlayStore::BtnClick, std::string_view("btnHealth"))})
+                   .width(280));
+    const Builder figures =
+        row({chip(symbol(Symbol::Ammo, kAccent), "").bind(shop.ammoText), chip(cashSprite(), "").bind(shop.moneyText)})
+            .gap(30);
+    const Builder cashVideo = window.find("btnWatchVideoCash");
+    window.with({row({figures, cashVideo}).gap(40),
+                 row({column({caption("AMMUNITION"), packs}), column({caption("HEALTH"), health})}).gap(40)});
+
+    const Builder poor =
+        notice("NotEnoughCoins", "NOT ENOUGH COINS", "Play a match or watch a video to earn more.", "btnNotNow");
+    poor.find("btnNotNow").onClick(shop, &GamePlayStore::BtnClick, std::string_view("btnNotNow"));
+    const Builder healthy = notice("HealthNotice", "HEALTH IS FULL", "Your health is already at that level.", "btnOk");
+    healthy.find("btnOk").onClick(shop, &GamePlayStore::BtnClick, std::string_view("btnOk"));
+    const Builder bought = notice("PurchaseNotice", "PURCHASED", "It is yours.", "btnContinue");
+    bought.find("btnContinue").onClick(shop, &GamePlayStore::BtnClick, std::string_view("btnContinue"));
+    shop.notEnoghMoneyPannel = poor;
+    shop.playerHeatlhNofiy = healthy;
+    shop.purchaseMsg = bought;
+    shop.gameplayStore = store;
+    shop.mainPannel = hud.main;
+    hud.top.with({poor, healthy, bought});
+}
+
+void fillAmmoStore(const Hud& hud, const Builder& store, const Builder& close) {
+    auto& ammo = store.attach<AmmoStore>();
+    close.sound(nullptr).onClick(ammo, &AmmoStore::OnExitButtonClick);
+    const Builder outside =
+        notice("AmmoCashStore", "NOT ENOUGH COINS", "Earn coins in a match, then come back.", "btnAmmoCashOk");
+    outside.find("btnAmmoCashOk").hides(outside);
+    hud.top.add(outside);
+    struct Offer {
+        const char* name;
+        int price, rounds;
+        AmmoStore::Type type;
+    };
+    constexpr Offer kOffers[] = {{"SMALL BOX", 100, 60, AmmoStore::Type::Ammo},
+                                 {"BIG BOX", 250, 180, AmmoStore::Type::Ammo},
+                                 {"FREE BOX", 0, 30, AmmoStore::Type::Video}};
+    const Builder offers = row({}).named("AmmoOffers").gap(20);
+    for (int i = 0; i < std::ssize(kOffers); ++i) {
+        const Offer& offer = kOffers[i];
+        const Builder card = panel(std::string("AmmoOffer") + std::to_string(i)).width(300);
+        auto& item = card.attach<AmmoItem>();
+        item.myData = AmmoStore::Data{offer.name, i, offer.price, offer.rounds, offer.type, outside};
+        const Builder buy = offer.type == AmmoStore::Type::Video
+                                ? videoButton("btnAmmoOffer" + std::to_string(i), "FREE")
+                                : priceButton("btnAmmoOffer" + std::to_string(i), "");
+        if (offer.type != AmmoStore::Type::Video) item.priceText = Ref<ui::Label>(buy.get<ui::Label>());
+        card.with({heading("").bind(item.NameText), picture(pickupIcon(PickupModel::Ammunition)).size(120),
+                   row({caption("ROUNDS"), heading("").bind(item.rewardText)}), buy.onClick(item, &AmmoItem::Buy)});
+        offers.add(card);
+    }
+    // The pack store's video offers, under the ammunition.
+    store.attach<InAppStore>();
+    const Builder packs = row({}).named("FreePacks").gap(20);
+    constexpr std::tuple<InAppItem::Type, const char*, const char*> kPacks[] = {
+        {InAppItem::Type::Cash, "btnFreeCashPack", "+500 CASH"},
+        {InAppItem::Type::Ammo, "btnFreeAmmoPack", "+100 AMMO"},
+        {InAppItem::Type::Health, "btnFreeKitPack", "+1 EACH PACK"}};
+    for (const auto& [type, name, text] : kPacks) {
+        const Builder offer = videoButton(name, text).width(300);
+        auto& item = offer.attach<InAppItem>();
+        item.typeOfReward = type;
+        packs.add(offer.onClick(item, &InAppItem::Buy));
+    }
+    const Builder window = store.find("Window");
+    window.width(1100);
+    const Builder mark = pulsing(highlight(kRadius)).named("AmmoHighlighter").hidden();
+    ammo.highlighter = mark;
+    window.with({caption("BUY AMMUNITION"), offers, caption("OR WATCH A VIDEO"), packs});
+    window.overlay(mark);
+}
+
+/// The turntable that the shop's own camera looks at.
+Object& addGunDisplay(Store& store) {
+    Object& display = Object::create("GunDisplay");
+    display.setPosition(kDisplay);
+    MeshBuilder stage;
+    stage.color(palette::kGunmetal).cylinder({-0.35f, -0.42f, 0}, {-0.35f, -0.3f, 0}, 0.42f, 32);
+    stage.color(palette::kYellow).cylinder({-0.35f, -0.3f, 0}, {-0.35f, -0.29f, 0}, 0.38f, 32);
+    stage.color(palette::kSky).block({0, -2, 1.6f}, {10, 6, 0.2f});
+    stage.color(palette::kSnow.shaded(0.7f)).block({0, -2.42f, 0}, {10, 2, 8});
+    display.addChild("Stage").add<MeshRenderer>(stage.build());
+    Object& camera = display.addChild("WeaponCamera", {-0.15f, 0.3f, -2.1f}, euler(10, 0, 0));
+    Camera& lens = camera.add<Camera>();
+    lens.layers = LayerMask::of({layers::kPreview});
+    lens.fieldOfView = 40;
+    lens.atmosphere = Atmosphere{.sunElevation = 45, .sunHeading = 330, .fogStart = 30, .fogEnd = 200};
+    lens.order = 1;
+    camera.hide();
+    store.weaponCamera = &camera;
+    store.targetPos = &display.addChild("Target", {-0.35f, 0, 0});
+
+    const InventoryManager& inventory = *InventoryManager::Instance;
+    for (int gun = 0; gun < kGunShopGuns; ++gun) {
+        const Weapon* weapon = inventory.weaponWithId(gun);
+        Object& model = display.addChild(weapon ? weapon->Name : "Gun");
+        addWeapon(model, gunModel(gun)).setLocalScale(Vec3(1.2f));
+        store.Items.emplace_back(&model);
+        store.ItemName.push_back(weapon ? weapon->Name : "GUN");
+        store.price.push_back(weapon ? weapon->CashPrice : 0);
+        store.sprit_Detail.push_back(weapon ? weapon->Icon : nullptr);
+    }
+    for (int pack = 0; pack < 3; ++pack) {
+        Object& model = display.addChild("AmmoPack" + std::to_string(pack));
+        addPickup(model, PickupModel::Ammunition).setLocalScale(Vec3(0.9f + 0.25f * float(pack)));
+        store.Items.emplace_back(&model);
+        store.ItemName.push_back(std::to_string(kPackRounds[pack]) + " ROUNDS");
+        store.price.push_back(kPackPrices[pack]);
+        store.sprit_Detail.push_back(pickupIcon(PickupModel::Ammunition));
+    }
+    for (std::size_t i = 0; i < store.Items.size(); ++i) {
+        store.Items[i]->setLocalPose({3.f + float(i), 0, 0}, euler(0, 90, 0));
+        store.ItemsPos.push_back({store.Items[i]->localPosition(), store.Items[i]->localRotation()});
+        store.Items[i]->hide();
+    }
+    display.setLayerOfTree(layers::kPreview);
+    return display;
+}
+
+/// The stall that opens the shop, a few steps ahead of the player.
+void addShopPoint() {
+    Object& point = Object::create("GunShopingPoint");
+    point.setTag("GunShopingPoint");
+    point.setLayer(layers::kTrigger);
+    point.add<BoxCollider>(Vec3(3, 3, 3), Vec3(0, 1.5f, 0)).setTrigger(true);
+    point.add<GunShopPoint>();
+    addPickup(point.addChild("Sign", {0, 0.6f, 0}), PickupModel::LootCrate).setLocalScale(Vec3(1.6f));
+    effects::addMarkerColumn(point, palette::kYellow, 1.5f, 3);
+    point.add<MapMarker>(ui::Sprite::icon("cart", kAccent), 22);
+}
+
+void fillGunShop(const Hud& hud, const Builder& shop, const Builder& close) {
+    auto& store = shop.attach<Store>();
+    addGunDisplay(store);
+    addShopPoint();
+    shop.find("Scrim").color(kClear);
+    const Builder window = shop.find("Window");
+    window.width(760).at(kMiddleRight, {-kEdge, 0});
+    close.onClick(store, &Store::Close);
+    hud.ui.openGunShop = Callback<>(store, &Store::GunsResetPostion);
+    store.weaponMenu = shop;
+    store.MainControl = hud.main;
+    store.touchControl = &hud.touch;
+    const Builder poor =
+        notice("GunShopNoCoins", "NOT ENOUGH COINS", "Earn coins in play, or watch a video.", "btnGunShopCancel");
+    poor.find("btnGunShopCancel").onClick(store, &Store::CancelBtn);
+    store.errorPannel = poor;
+    const Builder buy = priceButton("btnGunBuy", "").onClick(store, &Store::Buy);
+    store.priceText = Ref<ui::Label>(buy.get<ui::Label>());
+    store.buyButton = buy;
+    store.pricePannel = buy;
+    // Coins for videos, from the shop's own video store, which leads back here.
+    auto& videos = hud.main.attach<WatchVideoStore>();
+    const Builder videoStore = modal("VideoStore", "FREE COINS", 1500).hidden();
+    const Builder deals = videoDeals(videos);
+    videoStore.with({row({caption("COINS"), chip(cashSprite(), "").bind(videos.money)}), deals,
+                     button("btnVideoStoreBack", "BACK", Style::Secondary, "arrow-left")
+                         .wayBack()
+                         .onClick(videos, &WatchVideoStore::BtnClick, "btnCancel")});
+    videos.videoStore = videoStore;
+    videos.mainPannel = hud.main;
+    videos.gunStore = shop;
+    store.WatchVideoPannel = videoStore;
+    store.gunStor = shop;
+    hud.top.with({videoStore, Builder(*videos.erroPanel)});
+    const Builder earn = videoButton("btnGunVideo", "FREE COINS").onClick(store, &Store::WatchVideo);
+    const Builder previous = iconButton("btnGunPrevious", "chevron-left").onClick(store, &Store::PreviousButton);
+    const Builder next = iconButton("btnGunNext", "chevron-right").onClick(store, &Store::nextButton);
+    store.BtnPrevious = previous;
+    store.BtnNext = next;
+    window.with(
+        {row({picture().size(260, 170).bind(store.imageDetail),
+              column({heading("").bind(store.item_name), row({chip(symbol(Symbol::Ammo, kAccent), "").bind(store.ammo),
+                                                              chip(cashSprite(), "").bind(store.totalCoins)})})}),
+         row({previous, buy, next}).gap(20), earn});
+    hud.top.add(poor);
+}
+
+Template simpleRow() {
+    return Template("AchievementItem", [](Object& root) {
+        auto& item = root.add<AchievementItem>();
+        const Builder line = listRow("Achievement");
+        Builder(root).size(1180, 110).with({line.fill()});
+        const Builder claim =
+            button("btnClaim", "CLAIM", Style::Primary).onClick(item, &AchievementItem::ClaimBtn).hidden();
+        line.with({picture().size(70).bind(item.image),
+                   column({heading("").bind(item.name).align(Align::Start).width(420),
+                           caption("").bind(item.Description).align(Align::Start).width(420)}),
+                   spacer(), bar("Progress", kGood, 0).size(220, 24).bind(item.progressSlider),
+                   row({picture(cashSprite()).size(44), heading("").bind(item.rewardText)}),
+                   claim.bind(item.claimBtn)});
+    });
+}
+
+void fillAchievements(const Hud& hud, const Builder& panel) {
+    auto& manager = hud.main.attach<AchievementManager>();
+    hud.main.attach<AchievementTracker>();
+    for (const SimpleAchievement& each : kSimple)
+        manager.Achievements.push_back({each.name, each.text, Sprite::icon("trophy-outline", kMuted),
+                                        Sprite::icon("trophy", kAccent), each.reward, each.target});
+    const Builder window = panel.find("Window");
+    window.width(1300);
+    const Builder rows = column({}).named("AchievementRows").gap(14);
+    window.with({row({chip(cashSprite(), "").bind(manager.money)}), rows});
+    manager.achivementTemplate = simpleRow();
+    manager.achivementContainer = rows;
+    manager.achivementPannel = panel;
+    if (Object* opener = hud.top.object().findDescendant("btnAchivementBtn")) {
+        const Builder count = badge("0").named("AchievementBadge");
+        Builder(*opener).overlay(count.at(kTopRight, {8, 8}));
+        manager.notificationCircle = count;
+        manager.notificationCircleText = Ref<ui::Label>(count.get<ui::Label>());
+    }
+}
+
+}  // namespace
+
+void addHudStores(const Hud& hud) {
+    const auto& panels = hud.ui.panels;
+    const Builder pause(*panels.gameplayStore), ammo(*panels.AmmoStorePanel), gunShop(*panels.GunShopPannel);
+    fillPauseStore(hud, pause);
+    fillAmmoStore(hud, ammo, ammo.find("btnCloseAmmoStore"));
+    fillGunShop(hud, gunShop, gunShop.find("btnCloseGunShop"));
+    fillAchievements(hud, Builder(*panels.AchivementPannel));
+}
+
+}  // namespace umber::content

@@ -1,0 +1,146 @@
+#include "content/maps/island/island_layout.h"
+#include "engine/ui/graphics.h"
+#include "game/core/profile/stats_manager.h"
+#include "game/player/gadgets/sky_diving_controller.h"
+#include "game/player/hud/game_ui.h"
+#include "game/world/ai/soldier/ai.h"
+#include "game/world/modes/battle_royale.h"
+#include "game/world/modes/end_screens.h"
+#include "game/world/modes/spectate_ui.h"
+#include "match_test.h"
+
+namespace umber {
+namespace {
+
+class Royale : public MatchTest {
+protected:
+    void SetUp() override { startMatch(1, "Island"); }
+
+    BattleRoyale& royale() const { return mode<BattleRoyale>(); }
+    PlaneEntryController& plane() const { return *PlaneEntryController::instance; }
+    AI& bot(int index) const { return *royale().Enemies.at(std::size_t(index)); }
+
+    /// What the player's gun would do to it.
+    static void shoot(AI& bot, float value = 1000) {
+        bot.TakeDamage({value, StatsManager::Instance->playerInfo, 0, GameController::Instance->MainPlayer});
+    }
+    void jump() {
+        plane().OnEjectButton();
+        runFor(0.1f);
+        plane().OnSpawnPlayer();
+        runFrames();
+    }
+};
+
+TEST_F(Royale, IsDecidedOnlyAfterTheJumpAndOnlyOnce) {
+    const int contestants = royale().maxEnemies() + 1;
+    plane().OnEjectButton();
+    ASSERT_TRUE(runUntil([&] { return bot(1).object().isActive(); }, 3));
+    // A bot shot on its way down has its brain and its health already.
+    EXPECT_EQ(bot(0).maxHealth, 100);
+    shoot(bot(0));
+    shoot(bot(1));
+    EXPECT_FALSE(host().hasEnded);
+
+    plane().OnSpawnPlayer();
+    runFrames();
+    EXPECT_EQ(royale().Count1, contestants - 2) << "the early deaths are taken off the count set at the jump";
+
+    royale().Count1 = 2;
+    host().OnDeath(Team::Free);
+    EXPECT_TRUE(host().hasEnded);
+    EXPECT_TRUE(host().IsGameWin);
+    host().OnDeath(Team::Free);
+    host().OnPlayerDeath({});
+    EXPECT_TRUE(host().IsGameWin) << "a death after the end changes nothing";
+    EXPECT_EQ(count("Win_0"), 1);
+    EXPECT_EQ(count("Lose_0"), 0);
+    EXPECT_EQ(royale().Count1, 1);
+}
+
+TEST_F(Royale, ThePlayersLastDeathBesideOneBotIsALossWithNothingToWatch) {
+    jump();
+    royale().Count1 = 2;
+    host().OnPlayerDeath({40, bot(0).myInfo, 1, bot(0).object()});
+    EXPECT_TRUE(host().hasEnded);
+    EXPECT_FALSE(host().IsGameWin);
+    EXPECT_FALSE(host().IsSpectate);
+    EXPECT_EQ(count("Lose_0"), 1);
+    EXPECT_EQ(count("Win_0"), 0);
+    EXPECT_FALSE(GameUI::Instance->spectateUI->object().isActiveInScene());
+    runFrames();
+    EXPECT_TRUE(findFirst<GameEnd>()->object().isActiveInScene());
+}
+
+TEST_F(Royale, TheSpectatorFollowsEachNewKillerAndTheBotsDecideAgainstHim) {
+    jump();
+    runFor(2);
+    host().OnPlayerDeath({40, bot(0).myInfo, 1, bot(0).object()});
+    EXPECT_TRUE(host().IsSpectate);
+    const SpectateUI& spectate = *GameUI::Instance->spectateUI;
+    EXPECT_EQ(spectate.killerName->text(), bot(0).myInfo->name);
+    EXPECT_EQ(spectate.endTitle->text(), "END");
+    const int rank = std::stoi(spectate.killerRank->text());
+    EXPECT_GE(rank, 1);
+    EXPECT_LE(rank, 19);
+
+    royale().Count1 = 2;
+    shoot(bot(1));
+    EXPECT_TRUE(host().hasEnded);
+    EXPECT_FALSE(host().IsGameWin);
+    EXPECT_EQ(count("Lose_0"), 1);
+}
+
+TEST_F(Royale, BotsThatAllFallAtOnceAreReplacedOnceTheyAreReset) {
+    jump();
+    ASSERT_TRUE(runUntil([&] { return royale().spawnEnemies == int(royale().Enemies.size()); }, 25));
+    for (const Ref<AI>& each : royale().Enemies) shoot(*each);
+    runFor(3.5f);
+    const auto standing = std::ranges::count_if(
+        royale().Enemies, [](const Ref<AI>& each) { return each->object().isActive() && each->IsAlive; });
+    EXPECT_GT(standing, 0) << "the match would never end with nobody left to fight";
+    EXPECT_EQ(royale().spawnEnemies, royale().maxEnemies());
+}
+
+TEST_F(Royale, TheEndScreenListsThePlayerOnceAndShowsOnlyFilledRows) {
+    jump();
+    const InfoPtr survivor = host().Info();
+    host().Info_AI = {survivor};
+    host().OnGameEnd(true);
+    runFrames();
+    GameEnd& end = *findFirst<GameEnd>();
+    EXPECT_EQ(end.title->text(), "CHAMPION");
+    EXPECT_EQ(end.maxPlayers->text(), "/2");
+    EXPECT_TRUE(end.second->isActive());
+    EXPECT_FALSE(end.third->isActive());
+    end.Show(true);
+    EXPECT_EQ(end.maxPlayers->text(), "/2") << "showing it again lists the player only once";
+}
+
+TEST_F(Royale, TheDiveHaltsAtAHundredMetresAndLandsTheParachuteOnItsFeet) {
+    SkyDivingController& dive = *SkyDivingController::instance;
+    Object& player = *host().MainPlayer;
+    const auto height = [&] {
+        return player.position().y - content::island::groundHeight({player.position().x, player.position().z});
+    };
+    jump();
+    EXPECT_TRUE(GlobalConstant::isSkyDiving) << "what was measured aboard must not end the fall";
+    EXPECT_FALSE(dive.openInventry->isActive());
+    ASSERT_TRUE(runUntil([&] { return dive.openInventry->isActive(); }, 20));
+    EXPECT_LT(height(), 100);
+    EXPECT_GT(height(), 97);
+    runFor(1);
+    EXPECT_GT(height(), 97) << "it hangs there until a way down is chosen";
+
+    dive.OnOpenParachute();
+    EXPECT_FALSE(dive.openInventry->isActive());
+    ASSERT_TRUE(runUntil([&] { return !dive.isStartDiving; }, 30));
+    EXPECT_LT(height(), 3);
+    ASSERT_TRUE(runUntil([&] { return royale().shrinkZone->isActive(); }, 2));
+    EXPECT_FALSE(GlobalConstant::isParachute);
+    const Object* onFoot = findByName("PlayerSet");
+    ASSERT_NE(onFoot, nullptr) << "the HUD is back on foot";
+}
+
+}  // namespace
+}  // namespace umber

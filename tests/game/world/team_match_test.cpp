@@ -1,0 +1,180 @@
+#include <set>
+
+#include "engine/animation/animator.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/scene/scenes.h"
+#include "game/core/layers.h"
+#include "engine/scene/time.h"
+#include "engine/ui/graphics.h"
+#include "game/core/profile/stats_manager.h"
+#include "game/player/health/health_controller.h"
+#include "game/player/hud/game_ui.h"
+#include "game/shop/loot/mestory.h"
+#include "game/world/ai/soldier/ai.h"
+#include "game/world/modes/death_match.h"
+#include "game/world/modes/end_screens.h"
+#include "game/world/modes/spectate_ui.h"
+#include "match_test.h"
+
+namespace umber {
+namespace {
+
+class Deathmatch : public MatchTest {
+protected:
+    void SetUp() override { startMatch(2, "Docks"); }
+
+    TeamMatch& match() const { return mode<TeamMatch>(); }
+    AI& enemy(int index) const { return match().enemyPool->child(index).require<AI>(); }
+    AI& ally(int index) const { return match().playerPool->child(index).require<AI>(); }
+    Object& player() const { return *host().MainPlayer; }
+};
+
+TEST_F(Deathmatch, TheRespawnButtonBringsThePlayerBackOnceOnly) {
+    player().require<HealthController>().TakeDamage({1e6f, enemy(0).myInfo, 1, enemy(0).object()});
+    ASSERT_TRUE(runUntil([&] { return host().IsSpectate; }, 3));
+    SpectateUI& spectate = *GameUI::Instance->spectateUI;
+    EXPECT_EQ(spectate.endTitle->text(), "RESPAWN");
+    EXPECT_FALSE(player().isActive());
+
+    spectate.OnGameEnd();
+    EXPECT_FALSE(host().IsSpectate);
+    EXPECT_FALSE(player().require<HealthController>().isDead);
+    const Vec3 start = match().getPlayerStart()->position();
+    EXPECT_LT(distance(player().position(), start), 0.5f);
+
+    // Had the five-second respawn stayed pending, it would put him back at the start a second time.
+    player().setPosition(start + Vec3(6, 0, 0));
+    runFor(6);
+    EXPECT_GT(distance(player().position(), start), 4);
+}
+
+TEST_F(Deathmatch, TheClockEndsItWithTheScoreboardAndPaysOnce) {
+    const int cash = StatsManager::Cash(), xp = StatsManager::Xp();
+    StatsManager::Instance->playerInfo->Kill = 3;
+    match().Count1 = 3;
+    match().Count2 = 12;
+    match().OnEnd();
+    DeathMatchUI& end = *DeathMatchUI::Instance;
+    EXPECT_TRUE(end.endPanel->isActiveInScene());
+    EXPECT_FALSE(match().object().isActive());
+    EXPECT_EQ(end.team1Score->text(), "03");
+    EXPECT_EQ(end.team2Score->text(), "12");
+    EXPECT_EQ(end.cashReward->text(), "30");
+    EXPECT_EQ(end.xpReward->text(), "3");
+    EXPECT_EQ(StatsManager::Cash(), cash + 30);
+    EXPECT_EQ(StatsManager::Xp(), xp + 3);
+    EXPECT_EQ(count("Completed_0"), 1);
+
+    end.OnMatchEnd();
+    EXPECT_EQ(StatsManager::Cash(), cash + 30) << "a second end pays nothing more";
+    // The allies fill their own rows; every row of a side is numbered in order.
+    EXPECT_EQ(end.team1List.front()->child(0).require<ui::Label>().text(), "#1");
+    EXPECT_EQ(end.team2List.back()->child(0).require<ui::Label>().text(), "#5");
+
+    EXPECT_TRUE(runUntil([&] { return end.rewardPanel->isActiveInScene(); }, 6));
+    EXPECT_EQ(time::scale(), 0);
+}
+
+TEST_F(Deathmatch, AFallenBotComesBackAtALaterDeath) {
+    AI& first = enemy(0);
+    first.TakeDamage({1e6f, StatsManager::Instance->playerInfo, 0, player()});
+    EXPECT_EQ(match().Count1, 1);
+    runFor(3.5f);
+    EXPECT_FALSE(first.object().isActive());
+    const std::string name = first.myInfo->name;
+    enemy(1).TakeDamage({1e6f, StatsManager::Instance->playerInfo, 0, player()});
+    EXPECT_TRUE(first.object().isActive());
+    EXPECT_TRUE(first.IsAlive);
+    EXPECT_EQ(first.myInfo->name, name) << "a deathmatch bot keeps its name";
+}
+
+TEST_F(Deathmatch, AHurtBotMakesForAPickUpAndForgetsItOnceItIsGone) {
+    AI& bot = enemy(0);
+    MestoryItem& item = *MestoryHandler::Instance->GetItem(MestoryType::Health);
+    item.object().setParent(&MestoryHandler::Instance->object());
+    item.object().setPosition(bot.position() + Vec3(3, 0, 0));
+    item.object().show();
+    runFrames(2);
+    bot.TakeDamage({bot.maxHealth * 0.8f, StatsManager::Instance->playerInfo, 0, player()});
+    EXPECT_TRUE(bot.IsCustomTarget);
+    EXPECT_EQ(bot.waypoint.get(), &item.object());
+    item.object().hide();
+    runFrames(2);
+    EXPECT_FALSE(bot.IsCustomTarget) << "a goal that has gone is given up";
+    EXPECT_NE(bot.waypoint.get(), &item.object());
+}
+
+TEST_F(Deathmatch, ABotHitByASecondAttackerRunsToCoverAndCrouchesThere) {
+    AI& bot = enemy(0);
+    Object& spot = findByName("CoverSpots")->child(3);
+    EXPECT_EQ(spot.layer(), layers::kCover);
+    ASSERT_TRUE(bot.require<NavAgent>().warp(spot.position() - spot.forward() * 4.f));
+    runFrames(2);
+    const float scratch = bot.maxHealth * 0.1f;
+    const InfoPtr first = StatsManager::Instance->playerInfo, second = ally(0).myInfo;
+
+    bot.TakeDamage({scratch, first, 0, player()});
+    bot.TakeDamage({scratch, first, 0, player()});
+    EXPECT_FALSE(bot.IsCustomTarget) << "one attacker is no reason to hide";
+    bot.TakeDamage({scratch, second, 1, ally(0).object()});
+    ASSERT_TRUE(bot.IsCustomTarget);
+    ASSERT_TRUE(bot.waypoint);
+    EXPECT_EQ(bot.waypoint->layer(), layers::kCover);
+
+    const Vec3 cover = bot.waypoint->position();
+    EXPECT_TRUE(runUntil([&] { return bot.crouchMode; }, 8)) << "it goes and crouches at the spot";
+    EXPECT_LT(distance(bot.position(), cover), 4);
+}
+
+TEST_F(Deathmatch, APauseLeavesTheBotsAnimationSound) {
+    runFor(3);
+    time::setScale(0);
+    runFrames(10);
+    time::setScale(1);
+    runFrames(10);
+    for (int i = 0; i < 20; ++i) {
+        const float speed = enemy(i).require<Animator>().getFloat("Speed");
+        EXPECT_TRUE(std::isfinite(speed)) << "bot " << i;
+        EXPECT_LT(speed, 20) << "bot " << i;
+    }
+}
+
+TEST_F(Deathmatch, TheSidesMeetAndFightFromCover) {
+    std::set<std::string> crouched, firing, fallen;
+    for (int sample = 0; sample < 80 && (crouched.empty() || firing.empty() || fallen.empty()); ++sample) {
+        runFor(0.5f);
+        for (Object* pool : {&*match().enemyPool, &*match().playerPool}) {
+            for (Object* body : pool->children()) {
+                const AI& bot = body->require<AI>();
+                if (!body->isActive()) continue;
+                if (!bot.IsAlive) fallen.insert(body->name());
+                if (bot.crouchMode && bot.IsAlive) crouched.insert(body->name());
+                if (bot.fireMode && bot.IsAlive) firing.insert(body->name());
+            }
+        }
+    }
+    EXPECT_FALSE(firing.empty());
+    EXPECT_FALSE(crouched.empty()) << "the docks' cover is where bots crouch";
+    EXPECT_FALSE(fallen.empty());
+}
+
+/// Not driven by any match: a test shows them and ends them by hand.
+class SisterScreens : public MatchTest {};
+
+TEST_F(SisterScreens, OpenTheMenuOnTheChoiceOfModes) {
+    startMatch(6, "City");
+    auto* hidden = findFirst<ShootingArenaUI>(Search::WithInactive);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->object().isActive());
+    hidden->object().show();
+    ASSERT_TRUE(ShootingArenaUI::Instance);
+    ShootingArenaUI::Instance->OnMatchEnd();
+    EXPECT_TRUE(ShootingArenaUI::Instance->endPanel->isActiveInScene());
+    ASSERT_TRUE(runUntil([&] { return ShootingArenaUI::Instance->rewardPanel->isActiveInScene(); }, 6));
+    ShootingArenaUI::Instance->OnNextClick();
+    EXPECT_EQ(StatsManager::Instance->menuStart, 7);
+    EXPECT_EQ(time::scale(), 1);
+}
+
+}  // namespace
+}  // namespace umber
