@@ -466,6 +466,8 @@ void addMissions(const Gameplay& scene) {
         Object& level = root.addChild(mission.name);
         auto& handle = level.add<LevelHandle>();
         handle.playerPosition = pose(level, "PlayerStart", onPavement(mission.start), mission.startYaw);
+        // The story opens where the city's own start is, looking downtown.
+        if (m == 0) handle.playerPosition->setPose(cityLayout().playerStart);
         std::vector<Ref<GuideText>> points;
         for (int i = 0; i < int(mission.points.size()); ++i)
             points.push_back(addPoint(kit, level, mission.points[i], m, i, total));
