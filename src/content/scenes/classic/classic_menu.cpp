@@ -378,7 +378,8 @@ void buildClassicMenu() {
     offline.with({paragraph("Videos need the internet. Check your connection and try again."),
                   button("btnCancelVideo", "OK", Style::Primary).wayBack().onClick(shop, &ObjectSelection::CancelBtn)});
     store.with({
-        row({backButton("BtnStoreback"), title("GARAGE"), spacer(), tabs, cashChip("").bind(shop.moneyText)})
+        row({backButton("BtnStoreback"), title("GARAGE"), spacer(), tabs, iconButton("BtnHome", "view-grid"),
+             cashChip("").bind(shop.moneyText)})
             .named("Header")
             .at(kTop)
             .fillWidth()
@@ -397,6 +398,8 @@ void buildClassicMenu() {
             store.object().hide();
         });
     main.find("BtnStore").onClick(glide, glideTo(shopView));
+    // Straight from the garage to the modes.
+    store.find("BtnHome").hides(store).shows(modes).onClick(glide, glideTo(garage.garagePose));
 
     // ---- Outfits ------------------------------------------------------------------------------------------------
     Object& wardrobeSet = garage.camera->parent()->addChild("Wardrobe", {-8, 0, 3}, euler(0, 160, 0));
@@ -506,7 +509,7 @@ void buildClassicMenu() {
     root.with({main, modes, levels, store, outfits, settings, records, lostData, privacy, leaving});
 
     // Every named button goes through the menu's own dispatcher.
-    constexpr const char* kNamed[] = {"btnPlay", "BtnbackMode", "BtnStore", "BtnStoreback", "btnSetting",
+    constexpr const char* kNamed[] = {"btnPlay", "BtnHome", "BtnbackMode", "BtnStore", "BtnStoreback", "btnSetting",
                                       "btnBackSetting", "BtnAchivement", "LowQuality", "MidQuality", "HighQuality",
                                       "btnRateUs", "btnMore", "PP", "btnExit", "btnYes", "btnNo", "FreeMode",
                                       "FreeCashMode", "FreeShooting", "PlayPrevious"};

@@ -276,6 +276,7 @@ void addGang(Object& point, const story::Point& spec) {
         Object& gangster = instantiate(gangsterTemplate(i, i == 1 ? GangGun::Laser : GangGun::Minigun), at,
                                        euler(0, 0, 0), &waves);
         if (auto* brain = gangster.get<AICharacterControl>()) brain->isBatGangster = true;
+        if (auto* clearer = gangster.get<DestroySceneObject>()) clearer->isStaticMan = true;
         gangster.hide();
         fight.enemies.push_back(gangster);
     }
@@ -285,6 +286,9 @@ void addGang(Object& point, const story::Point& spec) {
 void addLookout(Vec3 at) {
     Object& lookout = instantiate(pedestrianTemplate(5), at, euler(0, 180, 0));
     lookout.setName("Lookout");
+    // He is no passer-by of the population's, and keeps his post however far the camera goes.
+    if (auto* clearer = lookout.get<DestroySceneObject>()) destroyNow(*clearer);
+    lookout.show();
     if (auto* brain = lookout.get<AICharacterControl>()) brain->setEnabled(false);
     if (auto* agent = lookout.get<NavAgent>()) agent->setEnabled(false);
     Object& back = lookout.addChild("StealthBack", {0, 1, 0.8f});
@@ -462,6 +466,8 @@ void addMissions(const Gameplay& scene) {
         Object& level = root.addChild(mission.name);
         auto& handle = level.add<LevelHandle>();
         handle.playerPosition = pose(level, "PlayerStart", onPavement(mission.start), mission.startYaw);
+        // The story opens where the city's own start is, looking downtown.
+        if (m == 0) handle.playerPosition->setPose(cityLayout().playerStart);
         std::vector<Ref<GuideText>> points;
         for (int i = 0; i < int(mission.points.size()); ++i)
             points.push_back(addPoint(kit, level, mission.points[i], m, i, total));
