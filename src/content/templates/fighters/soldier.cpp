@@ -30,7 +30,8 @@ constexpr float kBodyRadius = 0.35f;  ///< Metres.
 constexpr float kSight = 30;          ///< Metres: the sphere in which a bot notices enemies.
 constexpr float kRange = 26;          ///< Metres within which it opens fire; it closes in from farther.
 constexpr float kPlateHeight = 2.25f;
-constexpr float kPlateMinUnitPixels = 0.4f;  ///< The name then stands about 15 pixels high.
+constexpr float kPlateStep = 0.4f;           ///< Metres between the three heights of plates.
+constexpr float kPlateMinUnitPixels = 0.5f;  ///< The name then stands about 19 pixels high.
 constexpr float kPlateDistance = 45;        ///< Metres: a little beyond a bot's firing range.
 
 /// A bot's guns by index. The first is never drawn at the start, but is what an index beyond the list gives.
@@ -129,20 +130,26 @@ void addSight(AI& bot) {
 void addPlate(AI& bot, Color color) {
     Object& settings = bot.object().addChild("Settings");
     bot.settings = settings;
-    const Builder plate = worldCanvas(settings, "NamePlate", kUp * kPlateHeight, 0.0075f);
-    // Compact, so that a group standing close together stays legible; held at a readable size out to firing range,
-    // and left out beyond it.
+    // Neighbours in the list float at three heights, so that a group standing shoulder to shoulder does not print one
+    // name over the next; on a dark card the nearest plate covers the one behind it cleanly.
+    const float tier = float(bot.object().siblingIndex() % 3);
+    const Builder plate = worldCanvas(settings, "NamePlate", kUp * (kPlateHeight + tier * kPlateStep), 0.0075f);
+    // Held at a readable size out to firing range, and left out beyond it.
     auto& canvas = plate.get<ui::Canvas>();
     canvas.minUnitPixels = kPlateMinUnitPixels;
     canvas.drawDistance = kPlateDistance;
     auto& flag = plate.attach<AIFlag>();
     bot.aiFlag = flag;
-    plate
-        .column({
-            row({theme::flag().size(42, 28).bind(flag.Icon), hudText("", 38).color(color).bind(flag.Name)}).gap(8),
-            bar("Health", color).size(170, 12).bind(flag.healthFiller),
-        })
-        .gap(4);
+    plate.add(node("Card")
+                  .shape(theme::kHudShape)
+                  .hug()
+                  .asColumn(4)
+                  .padding({12, 6})
+                  .with({
+                      row({theme::flag().size(42, 28).bind(flag.Icon), hudText("", 38).color(color).bind(flag.Name)})
+                          .gap(8),
+                      bar("Health", color).size(170, 12).bind(flag.healthFiller),
+                  }));
     auto& marker = settings.add<MapMarker>(ui::Sprite::icon("checkbox-blank-circle", color), 22);
     bot.mapIcon = marker;
 }
