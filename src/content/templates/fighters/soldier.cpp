@@ -52,7 +52,7 @@ const BotGun kGuns[] = {
 Template sparks() {
     return {"BotHitSparks", [](Object& root) {
                 effects::addImpact(root);
-                root.add<waitAndDestroy>(1.5f);
+                root.add<waitAndDestroy>(1.5f, true);
             }};
 }
 
