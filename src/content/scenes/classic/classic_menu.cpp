@@ -21,6 +21,7 @@
 #include "game/core/classic/classic_menu.h"
 #include "game/core/classic/showcase.h"
 #include "game/core/layers.h"
+#include "game/core/profile/stats_manager.h"
 #include "game/core/sound/sound_manger.h"
 #include "game/shop/classic/object_selection.h"
 #include "game/shop/classic/wardrobe.h"
@@ -229,6 +230,8 @@ Builder arrowButton(std::string name, bool left) {
 }  // namespace
 
 void buildClassicMenu() {
+    // This menu picks the quality level by the machine's memory, where the game's own goes by the graphics memory.
+    Object::create("SystemMemoryManager").add<SystemMemoryManager>();
     const Garage garage = addGarage();
     const Builder root = canvas("ClassicMenu", kMenuOrder);
     auto& menu = root.attach<MainMenu>();
