@@ -21,6 +21,7 @@
 #include "game/core/classic/classic_menu.h"
 #include "game/core/classic/showcase.h"
 #include "game/core/layers.h"
+#include "game/core/profile/stats_manager.h"
 #include "game/core/sound/sound_manger.h"
 #include "game/shop/classic/object_selection.h"
 #include "game/shop/classic/wardrobe.h"
@@ -123,7 +124,8 @@ Garage addGarage() {
             if (wheel && glm::all(glm::epsilonEqual(wheel->localEulerAngles(), Vec3(0), 1e-3f))) wheel->add<RotateWheel>();
         garage.vehicles.emplace_back(slot);
     }
-    Object& stand = set.addChild("HeroStand", kTurntable + Vec3(0.9f, kTurntableTop, 0.4f), euler(0, 200, 0));
+    // On the rim of the turntable, clear of the turning car.
+    Object& stand = set.addChild("HeroStand", kTurntable + Vec3(-2.1f, kTurntableTop, -2.05f), euler(0, 165, 0));
     for (int i = 0; i < cast::kHeroCount; ++i) {
         Object& slot = stand.addChild(std::string(cast::heroName(i)));
         addPerson(slot, cast::hero(i), "Hero").root.add<Animator>(controllerPlaying(clips::idleProud()));
@@ -228,6 +230,8 @@ Builder arrowButton(std::string name, bool left) {
 }  // namespace
 
 void buildClassicMenu() {
+    // This menu picks the quality level by the machine's memory, where the game's own goes by the graphics memory.
+    Object::create("SystemMemoryManager").add<SystemMemoryManager>();
     const Garage garage = addGarage();
     const Builder root = canvas("ClassicMenu", kMenuOrder);
     auto& menu = root.attach<MainMenu>();
@@ -252,7 +256,7 @@ void buildClassicMenu() {
     const Builder main = layer("MainPanel",
                                {
                                    row({backButton("btnLeaveClassic").shows(leaving), logo(110),
-                                        heading("CLASSIC").color(kAccent)})
+                                        badge("CLASSIC", kAccent)})
                                        .gap(28)
                                        .at(kTopLeft, {kEdge, -kEdge}),
                                    cashChip("").bind(menu.moneyText).at(kTopRight, {-kEdge, -kEdge}),

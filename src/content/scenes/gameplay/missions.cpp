@@ -437,6 +437,20 @@ Object& addEpilogue(const Hud& hud) {
     return screen.object();
 }
 
+/// The sea off the promenade swallows the player or his car; the fountain's basin is a pool that wears him down.
+void addWater() {
+    Object& sea = Object::create("SeaWater");
+    sea.setPosition({0, city::kSeaLevel - 2.5f, city::kShore - 200});
+    sea.setLayer(layers::kWater);
+    sea.add<BoxCollider>(Vec3(640, 4, 360)).setTrigger(true);
+    sea.add<WaterDeath>();
+    Object& pool = Object::create("FountainPool");
+    pool.setPosition(cityLayout().fountain);
+    pool.setTag("pool");
+    pool.setLayer(layers::kTrigger);
+    pool.add<BoxCollider>(Vec3(5, 1.2f, 5), Vec3(0, 0.6f, 0)).setTrigger(true);
+}
+
 }  // namespace
 
 void addMissions(const Gameplay& scene) {
@@ -456,6 +470,7 @@ void addMissions(const Gameplay& scene) {
     for (const Interior* room : {&kit.house, &kit.gym, &kit.club}) room->root.hide();
     addTaxi(cityLayout().parkingSpots.at(9));
     addLookout({14, city::kKerb, -251});
+    addWater();
 
     Object& root = Object::create("LevelManager");
     auto& manager = root.add<LevelManager>();
