@@ -296,6 +296,7 @@ void AchievementItem::OnRewardCollectButton() {
 void AchievementsUI::CreateItem() {
     AchievementsManager* manager = AchievementsManager::Instance.get();
     if (!manager || !itemTemplate) return;
+    manager->ShowStartDetail(*this);
     for (ItemData& item : manager->data.gameAchievements) {
         Object& row = instantiate(itemTemplate, uiGroup.get());
         row.setLocalScale(Vec3(1));

@@ -243,7 +243,7 @@ void DailySpinUIController::showRewardPopUp(int id) {
             say("HEALTH :", 1, "You have got 1 (One) HEALTH PACK");
             break;
         case 5:
-            GlobalConstant::ammoCount += 100;
+            shop::addAmmo(100);
             say("AMMO :", 100, "You have got 100 AMMO ");
             break;
         case 6:

@@ -29,6 +29,7 @@ void DailyRewardUI::Refresh() {
     if (imageRewardBackground)
         imageRewardBackground->color = state == DailyRewardState::UNCLAIMED_UNAVAILABLE ? colorUnclaimed : colorClaim;
     if (claimedMark) claimedMark->setActive(state == DailyRewardState::CLAIMED);
+    if (availableMark) availableMark->setActive(state == DailyRewardState::UNCLAIMED_AVAILABLE);
 }
 
 void DailyRewardsInterface::onStart() {

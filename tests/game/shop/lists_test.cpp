@@ -1,4 +1,5 @@
 #include "engine/scene/template.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/graphics.h"
@@ -70,6 +71,33 @@ TEST_F(Lists, TheBadgeCountsAfreshAtEveryBuild) {
         destroyNow(list);
     }
     AchievementUpdater::Instance().Add("Sharpshooter", 1);  // No rows left: nothing to touch.
+}
+
+TEST_F(Lists, KillsInPlayAdvanceBothListsAndANewMatchIsANewBaseline) {
+    TemporaryFolder folder;
+    Object& keeper = build("Keeper", [](Object& root) {
+        auto& manager = root.add<Bramoli::Achievements::AchievementsManager>();
+        manager.fileName = "tracker_test.bin";
+        manager.data.gameAchievements = {{"FIRST", "", 1, 100, {}, Bramoli::Achievements::Type::EnemyKill, {}},
+                                         {"MORE", "", 5, 100, {}, Bramoli::Achievements::Type::EnemyKill, {}}};
+    });
+    Object& profile = build("Profile", [](Object& root) { root.add<StatsManager>().flags = {nullptr}; });
+    build("Tracker", [](Object& root) { root.add<AchievementTracker>(); });
+    runFrames();
+    Info& player = *profile.require<StatsManager>().playerInfo;
+    player.Kill = 2;
+    ++G::currentKilledEnemy;
+    runFrames();
+    EXPECT_FLOAT_EQ(prefs::getFloat(AchievementTracker::kKills), 3);
+    player.Kill = 0;  // The next match.
+    runFrames();
+    player.Kill = 1;
+    runFrames();
+    EXPECT_FLOAT_EQ(prefs::getFloat(AchievementTracker::kKills), 4);
+    const auto& list = keeper.require<Bramoli::Achievements::AchievementsManager>().data.gameAchievements;
+    EXPECT_TRUE(list[0].values.isCompleted);
+    EXPECT_EQ(list[1].values.current, 3);
+    std::filesystem::remove(files::dataFolder() / "tracker_test.bin");
 }
 
 TEST_F(Lists, AGameplaySceneForgetsAnAmmunitionStepLeftUndone) {

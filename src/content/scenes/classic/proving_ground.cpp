@@ -5,10 +5,15 @@
 #include "content/kit/palette.h"
 #include "content/models/props/prop.h"
 #include "content/models/props/yard_goods.h"
+#include "content/clips/node_clip.h"
 #include "content/models/weapons/weapon_models.h"
+#include "content/sounds/sounds.h"
 #include "content/scenes/classic/classic_levels.h"
 #include "content/scenes/gameplay/gameplay.h"
 #include "content/theme/theme.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -39,7 +44,7 @@ Prop wallRoom() {
 
 MeshPtr walkerMesh() {
     MeshBuilder b;
-    b.color(kOrange).box({0, 0.5f, 0}, {0.7f, 1, 0.5f}, 0.06f).color(kSnow).box({0, 0.75f, 0.26f}, {0.5f, 0.16f, 0.04f});
+    b.color(kOrange).box({}, {0.7f, 1, 0.5f}, 0.06f).color(kSnow).box({0, 0.25f, 0.26f}, {0.5f, 0.16f, 0.04f});
     return b.build();
 }
 
@@ -84,11 +89,11 @@ void addProvingGround(const Gameplay& scene) {
     Object& roomSet = Object::create("WallRoom");
     roomSet.setPosition(centre + Vec3(0, 300, 0));
     addProp(roomSet, "Room", room);
-    Object& walker = roomSet.addChild("WallWalker", {0, 0.6f, -3});
+    Object& walker = roomSet.addChild("WallWalker", {0, 0.55f, -3});
     static const MeshPtr body = walkerMesh();
     walker.add<MeshRenderer>(body);
     walker.add<RigidBody>(60);
-    walker.add<BoxCollider>(Vec3(0.7f, 1, 0.5f), Vec3(0, 0.5f, 0));
+    walker.add<BoxCollider>(Vec3(0.7f, 1, 0.5f));
     auto& walking = walker.add<QM_CharController>();
     walking.setEnabled(false);
     Object& eye = roomSet.addChild("RoomCamera", {4.8f, 6.6f, -4.8f});
@@ -116,6 +121,67 @@ void addProvingGround(const Gameplay& scene) {
     };
     enter.onClick(walking, [inRoom] { inRoom(true); });
     roomHud.find("btnLeaveRoom").onClick(walking, [inRoom] { inRoom(false); });
+
+    // The desk range: two first-person guns in front of the test target, for the desktop's keys and mouse.
+    Object& desk = ground.addChild("DeskRange", {3, 1.6f, -4});
+    desk.lookAt(target.position() + Vec3(0, 1.4f, 0));
+    desk.add<Camera>().fieldOfView = 60;
+    desk.hide();
+    auto& swapper = desk.add<WeaponControl>();
+    AnimatorGraph gunGraph;
+    AnimatorLayer& hands = gunGraph.addLayer("Base");
+    hands.add("Idle", NodeClip("Idle", 1).move("Model", {{0, {}}, {1, {}}}).once());
+    hands.add("Raise", NodeClip("Raise", 0.3f).move("Model", {{0, {0, -0.3f, 0}}, {0.3f, {}}}).once());
+    hands.add("Lower", NodeClip("Lower", 0.3f).move("Model", {{0, {}}, {0.3f, {0, -0.3f, 0}}}).once());
+    hands.add("Shoot", NodeClip("Shoot", 0.12f).move("Model", {{0, {0, 0, -0.05f}}, {0.12f, {}}}).once());
+    hands.add("AimShoot", NodeClip("AimShoot", 0.1f).move("Model", {{0, {-0.2f, 0.04f, -0.03f}}, {0.1f, {-0.2f, 0.04f, 0}}}).once());
+    for (const char* state : {"Raise", "Shoot", "AimShoot"}) hands.state(state).to("Idle");
+    const Controller gunMoves = gunGraph.build();
+    constexpr WeaponModel kDeskGuns[] = {WeaponModel::Pistol, WeaponModel::AssaultRifle};
+    for (int i = 0; i < 2; ++i) {
+        Object& held = desk.addChild(i == 0 ? "DeskPistol" : "DeskRifle", {0.22f, -0.22f, 0.5f});
+        Object& model = held.addChild("Model");
+        addWeapon(model, kDeskGuns[i]).setLocalRotation(euler(0, 90, 0));
+        held.add<Animator>(gunMoves);
+        auto& gun = held.add<WeaponScript>();
+        gun.automatic = i == 1;
+        gun.magSize = gun.mag = i == 1 ? 30 : 7;
+        gun.au = held.add<AudioSource>();
+        gun.au_shot = sound(i == 1 ? Sound::RifleShot : Sound::PistolShot);
+        Object& flash = model.addChild("Flash", {0, 0.05f, i == 1 ? 0.75f : 0.25f});
+        effects::addSparks(flash);
+        flash.setLocalScale(Vec3(0.12f));  // sparks at the muzzle, seen from right behind it
+        swapper.weapons.emplace_back(held);
+    }
+    auto& tester = desk.add<ShootingController>();
+    tester.bulletTemplate = {"TestBullet", [](Object& root) {
+                                 MeshBuilder b;
+                                 b.color(kGold).capsule({0, 0, -0.05f}, {0, 0, 0.05f}, 0.02f);
+                                 root.add<MeshRenderer>(b.build());
+                                 root.add<SphereCollider>(0.03f);
+                                 root.add<RigidBody>(0.02f).setUseGravity(false);
+                             }};
+    const Builder deskHud = layer("DeskRangeControls").hidden();
+    deskHud.with({fireButton("btnDeskFire", symbol(Symbol::Bullet)).holds("Fire1").at(kBottomRight, {-kEdge - 40, kEdge + 40}),
+                  panel("DeskKeys", {caption("LMB / FIRE  shoot     RMB  aim     R  reload"),
+                                     caption("TAB  swap guns     F  test bullet     SHIFT  sprint"),
+                                     caption("CLICK THE TARGET  paint a mark     W S E Q D A X Z 1 2  tune it")})
+                      .at(kBottomLeft, {kEdge, kEdge}),
+                  button("btnLeaveDesk", "LEAVE", Style::Secondary, "logout").wayBack().at(kTopLeft, {kEdge, -kEdge})});
+    scene.hud.top.add(deskHud);
+    const Builder deskButton = button("btnDeskRange", "DESK RANGE", Style::Secondary, "target");
+    scene.hud.sideButtons.add(deskButton);
+    const auto atDesk = [&control, deskHud, deskEye = Ref<Object>(desk), playerCamera, main = scene.hud.main,
+                         offerPanel](bool inside) {
+        if (inside) offerPanel.object().hide();
+        control.setEnabled(!inside);
+        deskEye->setActive(inside);
+        playerCamera->setActive(!inside);
+        deskHud.object().setActive(inside);
+        main.object().setActive(!inside);
+    };
+    deskButton.onClick(swapper, [atDesk] { atDesk(true); });
+    deskHud.find("btnLeaveDesk").onClick(swapper, [atDesk] { atDesk(false); });
     scene.hud.objective.add(hudPlate("GroundGoal", {caption("Pick up the carbine, mark the target, try the wall room")}));
 }
 

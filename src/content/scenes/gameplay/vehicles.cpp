@@ -6,6 +6,7 @@
 #include "content/models/weapons/small_model.h"
 #include "content/scenes/gameplay/features.h"
 #include "content/sounds/sounds.h"
+#include "content/templates/player/player.h"
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
@@ -184,7 +185,7 @@ void addCityVehicles(const Gameplay& scene) {
         if (parked.physics == CarPhysics::Direct) placeNitroAhead(spot);
     }
     const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
-    place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)});
+    addTankCrush(place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)}));
     place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
     Object& pad = addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
     addRouteLine(scene, pad);

@@ -216,7 +216,8 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
 
     const Builder emoteRow = row({}).named("Emotes").gap(14);
     for (int emote = 0; emote < clips::kDanceCount; ++emote) {
-        const Builder play = iconButton("btnEmote" + std::to_string(emote), "human-handsup")
+        constexpr const char* kEmoteIcons[] = {"music-note", "human-male", "human-greeting", "human-handsup"};
+        const Builder play = iconButton("btnEmote" + std::to_string(emote), kEmoteIcons[emote])
                                  .onClick(emotes, &Emotes::OnEmotePlay, emote);
         const Builder unlock = box({.fill = kNight.withAlpha(0.7f), .radius = kRadius})
                                    .named("EmoteLock" + std::to_string(emote))

@@ -129,11 +129,24 @@ void fillAmmoStore(const Hud& hud, const Builder& store, const Builder& close) {
                    row({caption("ROUNDS"), heading("").bind(item.rewardText)}), buy.onClick(item, &AmmoItem::Buy)});
         offers.add(card);
     }
+    // The pack store's video offers, under the ammunition.
+    store.attach<InAppStore>();
+    const Builder packs = row({}).named("FreePacks").gap(20);
+    constexpr std::tuple<InAppItem::Type, const char*, const char*> kPacks[] = {
+        {InAppItem::Type::Cash, "btnFreeCashPack", "+500 CASH"},
+        {InAppItem::Type::Ammo, "btnFreeAmmoPack", "+100 AMMO"},
+        {InAppItem::Type::Health, "btnFreeKitPack", "+1 EACH PACK"}};
+    for (const auto& [type, name, text] : kPacks) {
+        const Builder offer = videoButton(name, text).width(300);
+        auto& item = offer.attach<InAppItem>();
+        item.typeOfReward = type;
+        packs.add(offer.onClick(item, &InAppItem::Buy));
+    }
     const Builder window = store.find("Window");
     window.width(1100);
     const Builder mark = pulsing(highlight(kRadius)).named("AmmoHighlighter").hidden();
     ammo.highlighter = mark;
-    window.with({caption("BUY AMMUNITION"), offers});
+    window.with({caption("BUY AMMUNITION"), offers, caption("OR WATCH A VIDEO"), packs});
     window.overlay(mark);
 }
 

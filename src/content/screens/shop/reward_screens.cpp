@@ -278,15 +278,17 @@ Builder addDailyRewards(const Builder& home, Object& host) {
     for (int day = 0; day < std::ssize(kDailyCash); ++day) {
         const Builder tile = box(kCardShape).named("Daily" + std::to_string(day + 1)).size(190, 210).asColumn(4);
         auto& view = tile.attach<DailyRewardUI>();
-        view.colorClaim = lerp(kWhite, kAccent, 0.55f);
-        view.colorUnclaimed = kWhite;
+        view.colorClaim = kWhite;
+        view.colorUnclaimed = kWhite.shaded(0.7f);
         tile.with(
             {caption("").bind(view.textDay), icon("cash", 64, kGood), heading("").textSize(36).bind(view.textReward)});
         view.imageRewardBackground = Ref<ui::Picture>(tile.get<ui::Picture>());
         const Builder claimed = node("Claimed").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius});
         claimed.with({icon("check-circle", 80, kGood)});
-        tile.overlay(claimed);
+        const Builder due = highlight().named("DailyDue");
+        tile.overlay(claimed).overlay(due);
         view.claimedMark = claimed;
+        view.availableMark = due;
         tiles.add(tile);
         ui.dailyRewardsUI.emplace_back(&view);
     }
