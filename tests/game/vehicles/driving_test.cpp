@@ -89,8 +89,13 @@ TEST_P(DrivingTest, TheSaloonPullsAwayCornersBrakesAndReversesWithoutLeavingTheR
     EXPECT_GT(engine.pitch, idling + 0.2f) << "the engine sings with the revs";
     pedals(1, 0, 1);
     const float heading = car.eulerAngles().y;
+    const Object& wheel = *car.findDescendant("WheelFrontRight");
+    const Vec3 spokeBefore = wheel.up();
+    runFor(0.05f);
+    EXPECT_LT(dot(wheel.up(), spokeBefore), 0.95f) << "the wheels spin as it rolls";
     watch(car, 1.5f);
     EXPECT_GT(deltaAngle(heading, car.eulerAngles().y), 20) << "it turns right";
+    EXPECT_LT(dot(wheel.right(), car.right()), std::cos(radians(5.f))) << "with its front wheels steered";
     pedals(0, -1);
     watch(car, 6);
     EXPECT_LT(forwardSpeed(car), -1) << "the back pedal brakes it and then backs it up";
