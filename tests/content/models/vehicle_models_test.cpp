@@ -93,7 +93,7 @@ TEST_F(VehicleModelTest, TheRobotFoldsIntoACarAndStandsUpAgainOnItsTriggers) {
     runFor(2.4f);
     const Bounds folded = drawnBounds(robot);
     EXPECT_LT(folded.size().y, 1.2f);
-    EXPECT_GT(folded.size().z, 2.5f) << "as long as a small car";
+    EXPECT_GT(folded.size().z, 3.2f) << "as long as a small car";
     EXPECT_NEAR(folded.min.y, 0, 0.05f) << "on its wheels";
 
     animator.setTrigger("car to robot");

@@ -1,8 +1,10 @@
 #include "content/templates/vehicles/vehicle_templates.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/vehicles/boarding/bike_components.h"
 #include "game/vehicles/driving/bike_control.h"
+#include "game/vehicles/driving/vehicle_control.h"
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "support/physics_test.h"
@@ -79,13 +81,21 @@ TEST_P(DrivingTest, TheSaloonPullsAwayCornersBrakesAndReversesWithoutLeavingTheR
     Object& car = spawn(carTemplate(CarKind::Sedan), {}, VehicleStatus::Player);
     runFor(1);
     const float rest = car.position().y;
+    const AudioSource& engine = *car.require<VehicleControl>().carSounds.IdleEngine;
+    const float idling = engine.pitch;
     pedals(1, 0);
     watch(car, 3);
     EXPECT_GT(forwardSpeed(car), 8);
+    EXPECT_GT(engine.pitch, idling + 0.2f) << "the engine sings with the revs";
     pedals(1, 0, 1);
     const float heading = car.eulerAngles().y;
+    const Object& wheel = *car.findDescendant("WheelFrontRight");
+    const Vec3 spokeBefore = wheel.up();
+    runFor(0.05f);
+    EXPECT_LT(dot(wheel.up(), spokeBefore), 0.95f) << "the wheels spin as it rolls";
     watch(car, 1.5f);
     EXPECT_GT(deltaAngle(heading, car.eulerAngles().y), 20) << "it turns right";
+    EXPECT_LT(dot(wheel.right(), car.right()), std::cos(radians(5.f))) << "with its front wheels steered";
     pedals(0, -1);
     watch(car, 6);
     EXPECT_LT(forwardSpeed(car), -1) << "the back pedal brakes it and then backs it up";

@@ -28,24 +28,24 @@ struct Piece {
 };
 
 // The legs fold back into the tail, the arms into the sills, and the chest lies down as the bonnet with the
-// head tucked under the canopy that he wears on his back.
+// head tucked under the canopy that he wears on his back. The wheels end where the car's own stand.
 constexpr std::array kPieces{
-    Piece{"Pelvis", {0, 1.1f, 0}, {}, {0, 0.45f, 0.2f}, {}, 0.5f, 1.8f},
-    Piece{"Chest", {0, 1.22f, 0}, {}, {0, 0.6f, 1.5f}, {-90, 0, 0}, 0.9f, 2.1f},
-    Piece{"Head", {0, 2.18f, 0}, {}, {0, 0.38f, 0.25f}, {}, 0.6f, 1.5f},
-    Piece{"Canopy", {0, 1.78f, -0.27f}, {-90, 0, 0}, {0, 0.74f, 0.05f}, {}, 1.0f, 2.2f},
-    Piece{"UpperArmLeft", {-0.86f, 2.05f, 0}, {0, 0, -6}, {-0.78f, 0.5f, 0.8f}, {90, 0, 0}, 0, 1.1f},
-    Piece{"UpperArmRight", {0.86f, 2.05f, 0}, {0, 0, 6}, {0.78f, 0.5f, 0.8f}, {90, 0, 0}, 0, 1.1f},
-    Piece{"ForearmLeft", {-0.92f, 1.44f, 0.02f}, {-10, 0, 0}, {-0.78f, 0.5f, 0.15f}, {90, 0, 0}, 0.1f, 1.2f},
-    Piece{"ForearmRight", {0.92f, 1.44f, 0.02f}, {-10, 0, 0}, {0.78f, 0.5f, 0.15f}, {90, 0, 0}, 0.1f, 1.2f},
-    Piece{"ThighLeft", {-0.28f, 1.02f, 0}, {}, {-0.4f, 0.55f, 0.1f}, {90, 0, 0}, 0.4f, 1.5f},
-    Piece{"ThighRight", {0.28f, 1.02f, 0}, {}, {0.4f, 0.55f, 0.1f}, {90, 0, 0}, 0.4f, 1.5f},
-    Piece{"ShinLeft", {-0.28f, 0.5f, 0}, {}, {-0.4f, 0.55f, -0.44f}, {90, 0, 0}, 0.4f, 1.6f},
-    Piece{"ShinRight", {0.28f, 0.5f, 0}, {}, {0.4f, 0.55f, -0.44f}, {90, 0, 0}, 0.4f, 1.6f},
-    Piece{"WheelFrontLeft", {-1.06f, 2.02f, -0.04f}, {}, {-0.84f, 0.34f, 1.12f}, {0, 0, 0}, 0.3f, 1.5f},
-    Piece{"WheelFrontRight", {1.06f, 2.02f, -0.04f}, {}, {0.84f, 0.34f, 1.12f}, {0, 0, 0}, 0.3f, 1.5f},
-    Piece{"WheelBackLeft", {-0.54f, 0.34f, -0.04f}, {}, {-0.84f, 0.34f, -0.72f}, {360, 0, 0}, 0.6f, 1.8f},
-    Piece{"WheelBackRight", {0.54f, 0.34f, -0.04f}, {}, {0.84f, 0.34f, -0.72f}, {360, 0, 0}, 0.6f, 1.8f},
+    Piece{"Pelvis", {0, 1.1f, 0}, {}, {0, 0.45f, 0.35f}, {}, 0.5f, 1.8f},
+    Piece{"Chest", {0, 1.22f, 0}, {}, {0, 0.6f, 2.0f}, {-90, 0, 0}, 0.9f, 2.1f},
+    Piece{"Head", {0, 2.18f, 0}, {}, {0, 0.38f, 0.45f}, {}, 0.6f, 1.5f},
+    Piece{"Canopy", {0, 1.78f, -0.27f}, {-90, 0, 0}, {0, 0.74f, 0.1f}, {}, 1.0f, 2.2f},
+    Piece{"UpperArmLeft", {-0.86f, 2.05f, 0}, {0, 0, -6}, {-0.78f, 0.5f, 1.05f}, {90, 0, 0}, 0, 1.1f},
+    Piece{"UpperArmRight", {0.86f, 2.05f, 0}, {0, 0, 6}, {0.78f, 0.5f, 1.05f}, {90, 0, 0}, 0, 1.1f},
+    Piece{"ForearmLeft", {-0.92f, 1.44f, 0.02f}, {-10, 0, 0}, {-0.78f, 0.5f, 0.4f}, {90, 0, 0}, 0.1f, 1.2f},
+    Piece{"ForearmRight", {0.92f, 1.44f, 0.02f}, {-10, 0, 0}, {0.78f, 0.5f, 0.4f}, {90, 0, 0}, 0.1f, 1.2f},
+    Piece{"ThighLeft", {-0.28f, 1.02f, 0}, {}, {-0.4f, 0.55f, -0.25f}, {90, 0, 0}, 0.4f, 1.5f},
+    Piece{"ThighRight", {0.28f, 1.02f, 0}, {}, {0.4f, 0.55f, -0.25f}, {90, 0, 0}, 0.4f, 1.5f},
+    Piece{"ShinLeft", {-0.28f, 0.5f, 0}, {}, {-0.4f, 0.55f, -0.8f}, {90, 0, 0}, 0.4f, 1.6f},
+    Piece{"ShinRight", {0.28f, 0.5f, 0}, {}, {0.4f, 0.55f, -0.8f}, {90, 0, 0}, 0.4f, 1.6f},
+    Piece{"WheelFrontLeft", {-1.06f, 2.02f, -0.04f}, {}, {-0.84f, 0.34f, 1.3f}, {0, 0, 0}, 0.3f, 1.5f},
+    Piece{"WheelFrontRight", {1.06f, 2.02f, -0.04f}, {}, {0.84f, 0.34f, 1.3f}, {0, 0, 0}, 0.3f, 1.5f},
+    Piece{"WheelBackLeft", {-0.54f, 0.34f, -0.04f}, {}, {-0.84f, 0.34f, -1.25f}, {360, 0, 0}, 0.6f, 1.8f},
+    Piece{"WheelBackRight", {0.54f, 0.34f, -0.04f}, {}, {0.84f, 0.34f, -1.25f}, {360, 0, 0}, 0.6f, 1.8f},
 };
 
 void modelPelvis(Part& part) {
