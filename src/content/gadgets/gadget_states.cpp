@@ -207,9 +207,13 @@ void addGadgetStates(AnimatorLayer& base) {
     base.addWhile("IsGayro", "Gyro", gyro(), kGrounded);
     base.addWhile("Animal", "Riding", clips::sitAstride(kHorseSeating), kGrounded);
     base.addWhile("isSwimming", "Swimming", swim(), kGrounded);
-    base.addWhile("exbicep", "BicepCurl", bicepCurl(), kGrounded);
-    base.addWhile("exweight", "Weights", overheadPress(), kGrounded);
-    base.addWhile("exrunning", "Treadmill", treadmill(), kGrounded);
+    // The gym puts the player at a station from wherever he was, landing included.
+    for (const auto& [flag, state, clip] : {std::tuple{"exbicep", "BicepCurl", bicepCurl()},
+                                           std::tuple{"exweight", "Weights", overheadPress()},
+                                           std::tuple{"exrunning", "Treadmill", treadmill()}}) {
+        base.fromAnyTo(state).when(flag).fade(0.2f);
+        base.add(state, clip).to(kGrounded).unless(flag).fade(0.2f);
+    }
     base.addOnce("Stealth", "Stealth", choice("Stealth Blend", {takedown(30), takedown(-30)}), kGrounded);
     addRopeStates(base);
 }

@@ -10,7 +10,7 @@ const std::vector<Mission>& missions() {
     static const std::vector<Mission> all = {
         {"Fresh Start", {70.8f, -58}, 180,
          {
-             {Step::Talk, Where::City, {70, -54},
+             {Step::Talk, Where::City, {71, -65.5f},
               {"Hey, new face! I'm Rosa. Nobody gets far in Umber without a friend.",
                "Let's get you set up. First stop: the fountain in the park."}},
              {Step::Money, Where::City, {6, -40},

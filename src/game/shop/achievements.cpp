@@ -39,7 +39,8 @@ void AchievementItem::ClaimBtn() {
     Data& data = Data::Instance();
     if (data.GetAchievemenClaim("is" + key)) return;
     int reward = 0;
-    if (rewardText) std::from_chars(rewardText->text().data(), rewardText->text().data() + rewardText->text().size(), reward);
+    if (rewardText)
+        std::from_chars(rewardText->text().data(), rewardText->text().data() + rewardText->text().size(), reward);
     data.SetCoins(reward);
     if (claimBtn) claimBtn->hide();
     G::money = data.GetCoins();
@@ -135,10 +136,10 @@ float easeInOutBack(float t) {
 }  // namespace
 
 std::string_view nameOf(Type type) {
-    constexpr std::string_view kNames[] = {"EnemyKill",  "BombPlant",      "BombDefuse",   "RescueMission", "SniperEnemy",
-                                           "WeaponPick", "Online",         "HeadShot",     "Escape",        "SnatchCar",
-                                           "SnatchBike", "KillWithPistol", "KillWithAK47", "KillWithM4",    "KillWithSniper",
-                                           "Survive",    "Tutorial",       "SkyDiver"};
+    constexpr std::string_view kNames[] = {
+        "EnemyKill",    "BombPlant",  "BombDefuse",     "RescueMission", "SniperEnemy", "WeaponPick",
+        "Online",       "HeadShot",   "Escape",         "SnatchCar",     "SnatchBike",  "KillWithPistol",
+        "KillWithAK47", "KillWithM4", "KillWithSniper", "Survive",       "Tutorial",    "SkyDiver"};
     return kNames[std::size_t(type)];
 }
 
@@ -295,6 +296,7 @@ void AchievementItem::OnRewardCollectButton() {
 void AchievementsUI::CreateItem() {
     AchievementsManager* manager = AchievementsManager::Instance.get();
     if (!manager || !itemTemplate) return;
+    manager->ShowStartDetail(*this);
     for (ItemData& item : manager->data.gameAchievements) {
         Object& row = instantiate(itemTemplate, uiGroup.get());
         row.setLocalScale(Vec3(1));
@@ -341,8 +343,8 @@ void UnlockMessage::Exit() {
 }  // namespace umber
 
 #include "engine/scene/scenes.h"
-#include "game/core/profile/stats_manager.h"
 #include "engine/ui/button.h"
+#include "game/core/profile/stats_manager.h"
 #include "game/world/missions/mission_utilities.h"
 #include "game/world/modes/end_screens.h"
 
@@ -368,7 +370,8 @@ void AchievementTracker::addMission() {
 }
 
 void AchievementTracker::onStart() {
-    kills_ = StatsManager::Instance && StatsManager::Instance->playerInfo ? StatsManager::Instance->playerInfo->Kill : 0;
+    kills_ =
+        StatsManager::Instance && StatsManager::Instance->playerInfo ? StatsManager::Instance->playerInfo->Kill : 0;
     cityKills_ = GlobalConstant::currentKilledEnemy;
     callRepeating("watchForEnd", 0.5f, 0.5f, &AchievementTracker::watchForEnd);
 }
@@ -391,9 +394,8 @@ void AchievementTracker::watchForEnd() {
         endScreens_ = findAll<EndScreen>(Search::WithInactive);
         missionPanels_ = findAll<MissionComplete>(Search::WithInactive);
     }
-    const bool missionShown = std::ranges::any_of(missionPanels_, [](const Ref<MissionComplete>& panel) {
-        return panel && panel->object().isActiveInScene();
-    });
+    const bool missionShown = std::ranges::any_of(
+        missionPanels_, [](const Ref<MissionComplete>& panel) { return panel && panel->object().isActiveInScene(); });
     if (missionShown && !missionShown_) addMission();
     missionShown_ = missionShown;
     // A match has been played to its end once the way on from its end screen shows.

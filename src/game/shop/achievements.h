@@ -79,8 +79,24 @@ public:
 namespace Bramoli::Achievements {
 
 enum class Type {
-    EnemyKill, BombPlant, BombDefuse, RescueMission, SniperEnemy, WeaponPick, Online, HeadShot, Escape, SnatchCar,
-    SnatchBike, KillWithPistol, KillWithAK47, KillWithM4, KillWithSniper, Survive, Tutorial, SkyDiver
+    EnemyKill,
+    BombPlant,
+    BombDefuse,
+    RescueMission,
+    SniperEnemy,
+    WeaponPick,
+    Online,
+    HeadShot,
+    Escape,
+    SnatchCar,
+    SnatchBike,
+    KillWithPistol,
+    KillWithAK47,
+    KillWithM4,
+    KillWithSniper,
+    Survive,
+    Tutorial,
+    SkyDiver
 };
 std::string_view nameOf(Type type);
 

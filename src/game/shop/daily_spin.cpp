@@ -139,7 +139,8 @@ void DailySpinManager::checkForDay() {
     }
     oldDate = *stored;
     difference = currentDate - oldDate;
-    log::debug("last spin day {} ({} s)", oldDate.text(), std::chrono::duration_cast<std::chrono::seconds>(difference).count() % 60);
+    log::debug("last spin day {} ({} s)", oldDate.text(),
+               std::chrono::duration_cast<std::chrono::seconds>(difference).count() % 60);
     if (std::chrono::duration_cast<std::chrono::days>(difference).count() <= 0) {
         isSpinAvailable = false;
     } else if (isClaimed) {
@@ -201,7 +202,8 @@ void DailySpinUIController::checkAndSpin() {
             shop::rewardEvent("Spin");
         };
         if (MessageBox* box = shop::dialog())
-            return box->Show("CONGRATULATION", "COLLECT YOUR VIDEO REWARD", nullptr, "COLLECT", Callback<bool>(*this, start), false);
+            return box->Show("CONGRATULATION", "COLLECT YOUR VIDEO REWARD", nullptr, "COLLECT",
+                             Callback<bool>(*this, start), false);
         start(true);
     }));
 }
@@ -224,7 +226,10 @@ void DailySpinUIController::showRewardPopUp(int id) {
         if (rewardText) rewardText->setText(text);
     };
     switch (id) {
-        case 1: StatsManager::AddCash(100); say("Cash :", 100, "you have got 100 cash"); break;
+        case 1:
+            StatsManager::AddCash(100);
+            say("Cash :", 100, "you have got 100 cash");
+            break;
         case 2:
             StatsManager::SetShieldPack(StatsManager::ShieldPack() + 1);
             say("SHIELD :", 1, "You have got 1 (One) SHIELD");
@@ -237,11 +242,26 @@ void DailySpinUIController::showRewardPopUp(int id) {
             StatsManager::SetHealthPack(StatsManager::HealthPack() + 1);
             say("HEALTH :", 1, "You have got 1 (One) HEALTH PACK");
             break;
-        case 5: GlobalConstant::ammoCount += 100; say("AMMO :", 100, "You have got 100 AMMO "); break;
-        case 6: own(inventory.cars, 3); say("CAR :", 4, "You have got ROADSTER CAR"); break;
-        case 7: own(inventory.weapons, 3); say("RPG :", 3, "You have got ROCKET LAUNCHER"); break;
-        case 8: own(inventory.weapons, 2); say("MG :", 2, "You have got MACHINE GUN"); break;
-        case 9: own(inventory.weapons, 1); say("RIFLE :", 1, "You have got RIFLE GUN"); break;
+        case 5:
+            shop::addAmmo(100);
+            say("AMMO :", 100, "You have got 100 AMMO ");
+            break;
+        case 6:
+            own(inventory.cars, 3);
+            say("CAR :", 4, "You have got ROADSTER CAR");
+            break;
+        case 7:
+            own(inventory.weapons, 3);
+            say("RPG :", 3, "You have got ROCKET LAUNCHER");
+            break;
+        case 8:
+            own(inventory.weapons, 2);
+            say("MG :", 2, "You have got MACHINE GUN");
+            break;
+        case 9:
+            own(inventory.weapons, 1);
+            say("RIFLE :", 1, "You have got RIFLE GUN");
+            break;
         default: break;
     }
     shop::setShown(rewardPanel.get(), true);

@@ -16,9 +16,9 @@ class Label;
 /// One prize on the wheel.
 struct BonusItem {
     std::string name;
-    int ID = 0;                     ///< Selects the payout.
+    int ID = 0;  ///< Selects the payout.
     float ProbabilityPercent = 0;
-    float Angle = 0;                ///< Where the arrow points at it, in degrees.
+    float Angle = 0;  ///< Where the arrow points at it, in degrees.
 
     float Percent() const { return ProbabilityPercent / 100; }
 };

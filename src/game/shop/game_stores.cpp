@@ -11,8 +11,8 @@
 #include "game/player/hud/game_ui.h"
 #include "game/player/launchers/weapon_controller.h"
 #include "game/services/ads_manager.h"
-#include "game/world/missions/mission_events.h"
 #include "game/shop/shop_common.h"
+#include "game/world/missions/mission_events.h"
 
 namespace umber {
 namespace {
@@ -350,7 +350,8 @@ void GunShopPoint::onStart() {
     if (!player || !onFoot) return object().hide();
     // To the side, clear of whatever lies ahead on the way out.
     const Vec3 right = player->rotation() * Vec3(1, 0, 0);
-    object().setPosition(player->position() + glm::normalize(Vec3(right.x, 0, right.z) + Vec3(0, 0, 0.0001f)) * distance);
+    object().setPosition(player->position() +
+                         glm::normalize(Vec3(right.x, 0, right.z) + Vec3(0, 0, 0.0001f)) * distance);
 }
 
 }  // namespace umber

@@ -116,7 +116,8 @@ void InventoryModel::onFrame() {
     const float delta = time::delta();
     if (baseRotation && baseRotation->IsDrag) {
         const float angle = baseRotation->direction.x * delta * kDragDegreesPerUnit;
-        stand->setLocalRotation(glm::normalize(stand->localRotation() * glm::angleAxis(glm::radians(angle), Vec3(0, -1, 0))));
+        stand->setLocalRotation(
+            glm::normalize(stand->localRotation() * glm::angleAxis(glm::radians(angle), Vec3(0, -1, 0))));
     } else {
         stand->setLocalRotation(slerp(stand->localRotation(), startRotation, std::min(1.f, kSwingBack * delta)));
     }
@@ -173,7 +174,8 @@ void InventoryUI::SetItem() {
     purchaseButton->object().setActive(forSale);
     discountButton->object().setActive(forSale);
     if (currentItem)
-        if (ui::Label* price = labelIn(purchaseButton->object())) price->setText(std::to_string(currentItem->CashPrice));
+        if (ui::Label* price = labelIn(purchaseButton->object()))
+            price->setText(std::to_string(currentItem->CashPrice));
     InventoryModel* preview = InventoryModel::Instance.get();
     if (!currentItem || groupId < 0 || groupId > 4) {
         for (const Ref<Object>& row : stats) row->hide();

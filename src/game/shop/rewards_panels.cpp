@@ -1,7 +1,7 @@
 #include "game/shop/rewards_panels.h"
 
-#include "engine/ui/button.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
 #include "game/shop/timed_rewards.h"
 
 namespace umber {
@@ -20,13 +20,16 @@ std::string gotText(int amount, const std::string& unit) {
 
 void DailyRewardUI::Initialize() {
     if (textDay) textDay->setText(fmt::format("Day {}", day));
-    if (textReward) textReward->setText(reward >= 1 ? (showRewardName ? fmt::format("{} {}", reward, unit) : std::to_string(reward)) : unit);
+    if (textReward)
+        textReward->setText(reward >= 1 ? (showRewardName ? fmt::format("{} {}", reward, unit) : std::to_string(reward))
+                                        : unit);
 }
 
 void DailyRewardUI::Refresh() {
     if (imageRewardBackground)
         imageRewardBackground->color = state == DailyRewardState::UNCLAIMED_UNAVAILABLE ? colorUnclaimed : colorClaim;
     if (claimedMark) claimedMark->setActive(state == DailyRewardState::CLAIMED);
+    if (availableMark) availableMark->setActive(state == DailyRewardState::UNCLAIMED_AVAILABLE);
 }
 
 void DailyRewardsInterface::onStart() {

@@ -20,7 +20,7 @@ public:
     Ref<ui::Label> textDay, textReward;
     Ref<ui::Picture> imageRewardBackground, imageReward;
     Color colorClaim = kWhite, colorUnclaimed = kWhite;
-    Ref<Object> claimedMark;
+    Ref<Object> claimedMark, availableMark;
     int day = 0;
     int reward = 0;
     std::string unit;

@@ -1,8 +1,10 @@
 #include "game/shop/shop_common.h"
 
 #include "game/core/menu/canvas_manager.h"
+#include "game/core/profile/data.h"
 #include "game/core/profile/inventory.h"
 #include "game/core/sound/sound_manger.h"
+#include "game/core/state/global_constant.h"
 #include "game/core/widgets/message_box.h"
 #include "game/player/hud/game_ui.h"
 #include "game/services/ads_manager.h"
@@ -49,6 +51,11 @@ void rewardEvent(std::string_view tag) {
     if (AdsManager::Instance) AdsManager::Instance->RewardedEvent(std::string(tag));
 }
 
+void addAmmo(int rounds) {
+    GlobalConstant::ammoCount += rounds;
+    if (inMenu()) Data::Instance().SetAmmo(GlobalConstant::ammoCount);
+}
+
 void setShown(Object* object, bool shown) {
     if (object) object->setActive(shown);
 }
@@ -62,7 +69,8 @@ namespace umber {
 
 void CashLabel::onEnable() {
     require<ui::Label>().setText(std::to_string(StatsManager::Cash()));
-    StatsManager::cashChanged.subscribe(*this, [this](int cash) { require<ui::Label>().setText(std::to_string(cash)); });
+    StatsManager::cashChanged.subscribe(*this,
+                                        [this](int cash) { require<ui::Label>().setText(std::to_string(cash)); });
 }
 
 void CashLabel::onDisable() {

@@ -20,6 +20,8 @@ Item* catalogueItem(int group, int index);
 bool inMenu();
 bool inMatch();
 void rewardEvent(std::string_view tag);
+/// Adds rounds to the run's count; in the menu they are stored at once too, as a match stores its own.
+void addAmmo(int rounds);
 /// Shows or hides, doing nothing for an empty handle.
 void setShown(Object* object, bool shown);
 

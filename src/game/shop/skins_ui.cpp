@@ -151,7 +151,8 @@ void SkinsUI::OnClickCharacter(int index) {
     isStart = false;
     lastIndex = index;
 
-    for (int model = 0; model < std::ssize(characterModels); ++model) characterModels[std::size_t(model)]->setActive(model == index);
+    for (int model = 0; model < std::ssize(characterModels); ++model)
+        characterModels[std::size_t(model)]->setActive(model == index);
     if (index < std::ssize(characterModels)) {
         Object& model = *characterModels[std::size_t(index)];
         if (auto* animator = model.getInChildren<Animator>()) {
@@ -166,7 +167,8 @@ void SkinsUI::OnClickCharacter(int index) {
             weaponsObj->show();
             weaponsObj->setParent(info->rightHand.get(), Keep::LocalPose);
             if (info->weaponsPositions)
-                weaponsObj->setLocalPose(info->weaponsPositions->localPosition(), info->weaponsPositions->localRotation());
+                weaponsObj->setLocalPose(info->weaponsPositions->localPosition(),
+                                         info->weaponsPositions->localRotation());
         }
         if (!isSelect) model.setLocalPose({0, 0, -0.44f}, Quat{});
     }
@@ -198,9 +200,11 @@ void SkinsUI::OnPurchaseCharacter() {
     if (hero.IsPurchased()) return;
     if (StatsManager::Cash() < hero.CashPrice) {
         if (MessageBox* box = shop::dialog())
-            box->Show("CASH ALERT", "NOT ENOUGH CASH", nullptr, "GO TO STORE", Callback<bool>(*this, [](bool) {
-                          if (CanvasManager::Instance) CanvasManager::Instance->ShowScreen(kStore);
-                      }),
+            box->Show("CASH ALERT", "NOT ENOUGH CASH", nullptr, "GO TO STORE",
+                      Callback<bool>(*this,
+                                     [](bool) {
+                                         if (CanvasManager::Instance) CanvasManager::Instance->ShowScreen(kStore);
+                                     }),
                       false);
         return;
     }
@@ -226,7 +230,8 @@ void Emotes::OnEmotePlay(int index) {
 void Emotes::UnlockOnRewardedVideo(int index) {
     MessageBox* box = shop::dialog();
     if (!box) return;
-    box->Show("FREE EMOTE", "WATCH VIDEO TO GET TO FREE THIS EMOTE ?", "BUY", Callback<bool>(*this, [this, index](bool yes) {
+    box->Show("FREE EMOTE", "WATCH VIDEO TO GET TO FREE THIS EMOTE ?", "BUY",
+              Callback<bool>(*this, [this, index](bool yes) {
                   GlobalConstant::isPause = false;
                   if (!yes) return;
                   AdsManager::Instance->Rewarded(Callback<bool>(*this, [this, index](bool watched) {

@@ -22,7 +22,7 @@ public:
     Ref<Object> purchaseButton, selectButton, selectedButton;
     Ref<Object> purchaseCharButton, selectCharButton, selectedCharButton;
     ui::Sprite normalSprite, selectedSprite, lockedSprite;
-    std::vector<MaterialPtr> playerMaterial;  ///< By character id.
+    std::vector<MaterialPtr> playerMaterial;   ///< By character id.
     std::vector<Ref<ui::Button>> skinsButton;  ///< Child 0 of each is the skin's icon.
     std::vector<Ref<ui::Button>> charactersButton;
     std::vector<Ref<Object>> characterModels;

@@ -1,6 +1,7 @@
 #include "game/shop/timed_rewards.h"
 
 #include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
@@ -56,8 +57,8 @@ std::string roundTripText(DateTime moment) {
     const Ticks offset = wall_clock::utcOffset();
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(offset).count();
     const auto fraction = moment.sinceYearOne.count() % 10'000'000;
-    return fmt::format("{}.{:07}{}{:02}:{:02}", moment.text(), fraction, minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
-                       std::abs(minutes) % 60);
+    return fmt::format("{}.{:07}{}{:02}:{:02}", moment.text(), fraction, minutes < 0 ? '-' : '+',
+                       std::abs(minutes) / 60, std::abs(minutes) % 60);
 }
 
 std::optional<DateTime> readRoundTrip(std::string_view text) {
@@ -117,9 +118,8 @@ Routine RewardsClock::InitializeDate() {
     }
     while (true) {
         std::optional<WebResponse> response;
-        web::get(worldClockUrl, Callback<const WebResponse&>(*this, [&response](const WebResponse& answer) {
-                     response = answer;
-                 }));
+        web::get(worldClockUrl,
+                 Callback<const WebResponse&>(*this, [&response](const WebResponse& answer) { response = answer; }));
         auto arrived = until([&response] { return response.has_value(); });
         co_await arrived;
         // An answer that is not a clock counts as no answer.
@@ -127,7 +127,8 @@ Routine RewardsClock::InitializeDate() {
         if (clock) {
             now = *clock + Ticks(std::chrono::seconds(wall_clock::localNow().civil().second));
             const CivilTime c = now.civil();
-            log::debug("World Clock Time: {:04}/{:02}/{:02} {:02}:{:02}:{:02}", c.year, c.month, c.day, c.hour, c.minute, c.second);
+            log::debug("World Clock Time: {:04}/{:02}/{:02} {:02}:{:02}:{:02}", c.year, c.month, c.day, c.hour,
+                       c.minute, c.second);
             isInitialized = true;
             co_return;
         }
@@ -145,7 +146,8 @@ Routine RewardsClock::InitializeDate() {
 }
 
 void RewardsClock::onFrame() {
-    if (isInitialized) now = now + std::chrono::duration_cast<Ticks>(std::chrono::duration<float>(time::unscaledDelta()));
+    if (isInitialized)
+        now = now + std::chrono::duration_cast<Ticks>(std::chrono::duration<float>(time::unscaledDelta()));
 }
 
 void DailyRewards::ready() {
@@ -245,7 +247,8 @@ void IntegrationTimedRewards::onEnable() {
         if (!TimedRewards::instance || index < 0 || index >= std::ssize(TimedRewards::instance->rewards)) return;
         const Reward& reward = TimedRewards::instance->GetReward(index);
         log::debug("{} {}", reward.unit, reward.reward);
-        // Paid in the frame that records the claim, so that neither is kept without the other; the counter only shows it.
+        // Paid in the frame that records the claim, so that neither is kept without the other; the counter only shows
+        // it.
         Data::Instance().SetCoins(reward.reward);
         GlobalConstant::money = Data::Instance().GetCoins();
         if (counter && counter->object().isActiveInScene()) {

@@ -38,7 +38,7 @@ void InAppItem::Buy() {
         if (!watched) return;
         switch (typeOfReward) {
             case Type::Cash: StatsManager::AddCash(kCash); break;
-            case Type::Ammo: GlobalConstant::ammoCount += kAmmo; break;
+            case Type::Ammo: shop::addAmmo(kAmmo); break;
             case Type::Health:
                 StatsManager::SetHealthPack(StatsManager::HealthPack() + 1);
                 StatsManager::SetShieldPack(StatsManager::ShieldPack() + 1);

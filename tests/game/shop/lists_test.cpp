@@ -1,3 +1,5 @@
+#include "engine/scene/template.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/graphics.h"
@@ -7,7 +9,6 @@
 #include "game/shop/achievements.h"
 #include "game/shop/game_stores.h"
 #include "game/shop/skins_ui.h"
-#include "engine/scene/template.h"
 #include "support/engine_test.h"
 
 namespace umber {
@@ -72,6 +73,33 @@ TEST_F(Lists, TheBadgeCountsAfreshAtEveryBuild) {
     AchievementUpdater::Instance().Add("Sharpshooter", 1);  // No rows left: nothing to touch.
 }
 
+TEST_F(Lists, KillsInPlayAdvanceBothListsAndANewMatchIsANewBaseline) {
+    TemporaryFolder folder;
+    Object& keeper = build("Keeper", [](Object& root) {
+        auto& manager = root.add<Bramoli::Achievements::AchievementsManager>();
+        manager.fileName = "tracker_test.bin";
+        manager.data.gameAchievements = {{"FIRST", "", 1, 100, {}, Bramoli::Achievements::Type::EnemyKill, {}},
+                                         {"MORE", "", 5, 100, {}, Bramoli::Achievements::Type::EnemyKill, {}}};
+    });
+    Object& profile = build("Profile", [](Object& root) { root.add<StatsManager>().flags = {nullptr}; });
+    build("Tracker", [](Object& root) { root.add<AchievementTracker>(); });
+    runFrames();
+    Info& player = *profile.require<StatsManager>().playerInfo;
+    player.Kill = 2;
+    ++G::currentKilledEnemy;
+    runFrames();
+    EXPECT_FLOAT_EQ(prefs::getFloat(AchievementTracker::kKills), 3);
+    player.Kill = 0;  // The next match.
+    runFrames();
+    player.Kill = 1;
+    runFrames();
+    EXPECT_FLOAT_EQ(prefs::getFloat(AchievementTracker::kKills), 4);
+    const auto& list = keeper.require<Bramoli::Achievements::AchievementsManager>().data.gameAchievements;
+    EXPECT_TRUE(list[0].values.isCompleted);
+    EXPECT_EQ(list[1].values.current, 3);
+    std::filesystem::remove(files::dataFolder() / "tracker_test.bin");
+}
+
 TEST_F(Lists, AGameplaySceneForgetsAnAmmunitionStepLeftUndone) {
     G::isAmmoPurchasedAllow = G::isAmmoPurchased = true;
     build("Store", [](Object& root) { root.add<GamePlayStore>(); });
@@ -101,8 +129,9 @@ Heroes buildHeroes() {
         screen.Name = name;
         screen.price = price;
         screen.Icon = icon;
-        for (Ref<Object>* part : {&screen.purchaseButton, &screen.selectButton, &screen.selectedButton, &screen.purchaseCharButton,
-                                  &screen.selectCharButton, &screen.selectedCharButton, &screen.SkinBuyer, &screen.characterBuyer})
+        for (Ref<Object>* part :
+             {&screen.purchaseButton, &screen.selectButton, &screen.selectedButton, &screen.purchaseCharButton,
+              &screen.selectCharButton, &screen.selectedCharButton, &screen.SkinBuyer, &screen.characterBuyer})
             *part = &root.addChild("Part");
         for (int slot = 0; slot < 3; ++slot) {
             const ui::Builder button = ui::box({}).onClick(screen, &SkinsUI::OnClicked, slot);

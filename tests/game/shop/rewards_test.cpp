@@ -1,14 +1,14 @@
 #include "engine/net/web_system.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/graphics.h"
+#include "game/core/profile/stats_manager.h"
 #include "game/shop/achievements.h"
 #include "game/shop/daily_spin.h"
 #include "game/shop/menu_shop.h"
 #include "game/shop/timed_rewards.h"
 #include "game/shop/video_stores.h"
-#include "game/core/profile/stats_manager.h"
-#include "engine/ui/builder.h"
-#include "engine/ui/graphics.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -103,7 +103,8 @@ TEST_F(Shop, TheWorldClockIsRetriedThenReported) {
     LoopbackServer server;
     std::vector<std::pair<bool, std::string>> reports;
     Object& listener = Object::create("Listener");
-    DailyRewards::onInitialize.subscribe(listener, [&](bool error, std::string message) { reports.emplace_back(error, message); });
+    DailyRewards::onInitialize.subscribe(
+        listener, [&](bool error, std::string message) { reports.emplace_back(error, message); });
     const auto start = [&](const std::string& url) {
         reports.clear();
         return &build("Daily", [&](Object& root) {
@@ -171,7 +172,8 @@ TEST_F(Shop, TheAchievementsFileSurvivesDamageAndExtraEntries) {
     files::write(path, "truncated");
     Object* second = manager("test_achievements.bin");
     EXPECT_EQ(second->require<A::AchievementsManager>().data.gameAchievements[0].values.current, 0);
-    EXPECT_TRUE(std::filesystem::exists(path.string() + ".damaged-1") || std::filesystem::exists(path.string() + ".damaged-0"));
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".damaged-1") ||
+                std::filesystem::exists(path.string() + ".damaged-0"));
     std::filesystem::remove(path);
     takeWarnings();
 }

@@ -2,12 +2,15 @@
 #include "engine/physics/rigid_body.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/launchers/weapon_system.h"
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/world/ai/city/ai_character_control.h"
 #include "game/world/ai/city/creatures.h"
 #include "game/world/ai/city/gangs.h"
 #include "game/world/ai/city/status_in_game.h"
+#include "game/world/missions/guide_text.h"
+#include "game/world/missions/mission_events.h"
 #include "game/world/missions/mission_utilities.h"
 #include "support/engine_test.h"
 
@@ -81,21 +84,67 @@ TEST_F(CityPeople, ABeatenPasserByDiesOnceAndComesBackWhole) {
     EXPECT_EQ(bags, 2);  // A new life, a new death.
 }
 
-TEST_F(CityPeople, AMissionGangsterIsCountedOnceAndThenGone) {
-    auto& waves = build("Waves", [](Object& root) { root.add<EnemyWaves>(); }).require<EnemyWaves>();
-    Object& gang = waves.object().addChild("Gang");
-    Object& gangster = addPerson(CharacterAction::Fighter, false);
-    gangster.setParent(&gang);
-    gangster.require<AICharacterControl>().isBatGangster = true;
-    gangster.require<StatusInGame>().hp = 0;
+TEST_F(CityPeople, MissionGangstersAreCountedByTheirWavesAndPointAndThenGone) {
+    Object& point = build("Point", [](Object& root) { root.add<GuideText>().setEnabled(false); });
+    point.require<GuideText>().totalEnemyHaveToKill = 2;
+    int tasksDone = 0;
+    DelegatesHandler::TaskDone.add(point.require<GuideText>(), [&] { ++tasksDone; });
+    Object& gang = point.addChild("Waves");
+    auto& waves = gang.add<EnemyWaves>();
+    waves.guideText = point;
+    std::vector<Ref<Object>> gangsters;
+    for (int i = 0; i < 3; ++i) {
+        Object& gangster = addPerson(CharacterAction::Fighter, false);
+        gangster.setParent(&gang);
+        gangster.require<AICharacterControl>().isBatGangster = true;
+        gangsters.emplace_back(gangster);
+    }
+    waves.enemies = gangsters;
+    waves.enemiesWaves = {{1}, {2}};
     runFrames();
-    gangster.require<AICharacterControl>().onTriggerEnter(addFist("Kick").require<Collider>());
-    runFrames();
+
+    const auto kill = [&](Object& gangster) {
+        gangster.require<StatusInGame>().hp = 0;
+        runFrames();
+        gangster.require<AICharacterControl>().onTriggerEnter(addFist("Kick").require<Collider>());
+        runFrames();
+    };
+    kill(*gangsters[0]);
     EXPECT_EQ(waves.WaveKillCount, 1);
-    EXPECT_EQ(gangster.parent(), nullptr);
+    EXPECT_EQ(point.require<GuideText>().totalEnemyHaveToKill, 1);
+    EXPECT_EQ(tasksDone, 0);
+    EXPECT_EQ(gangsters[0]->parent(), nullptr);
+    kill(*gangsters[1]);
+    EXPECT_EQ(tasksDone, 1) << "the point's last kill ends its task";
+    kill(*gangsters[2]);
+    EXPECT_EQ(waves.WaveKillCount, 3);
+    EXPECT_EQ(tasksDone, 1) << "a kill beyond the count ends nothing again";
     runFor(5.1f);
     EXPECT_EQ(findByName("Person"), nullptr);
-    EXPECT_EQ(bags, 1);
+    EXPECT_EQ(bags, 3);
+}
+
+TEST_F(CityPeople, ACarHitIsBigOnlyWithBloodAndTheWeaponPool) {
+    Object& car = build("Car", [](Object& root) {
+        root.setTag("Vehicle");
+        root.add<BoxCollider>(Vec3(2));
+        root.add<AIVehicle>().vehicleStatus = VehicleStatus::AI;
+    });
+    Object& pools = build("WeaponSystem", [](Object& root) { root.add<ObjectPoolManager>(); });
+    const auto bumped = [&](bool withBlood, bool withPool) {
+        Object& person = addPerson(CharacterAction::Runner, false);
+        auto& brain = person.require<AICharacterControl>();
+        if (withBlood) brain.blood = moneyBag;
+        WeaponSystem::Pool = withPool ? pools.get<ObjectPoolManager>() : nullptr;
+        brain.onCollisionEnter({car.require<Collider>(), car, nullptr, person.require<Collider>(), {}, {}, {}});
+        const bool big = brain.isBigHit;
+        destroyNow(person);
+        return big;
+    };
+    EXPECT_TRUE(bumped(true, true));
+    EXPECT_FALSE(bumped(false, true));
+    EXPECT_FALSE(bumped(true, false));
+    WeaponSystem::Pool = nullptr;
 }
 
 TEST_F(CityPeople, KicksAndFistsHurtByTheirKind) {

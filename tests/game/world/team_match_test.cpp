@@ -1,6 +1,9 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/scene/scenes.h"
+#include "game/core/layers.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/stats_manager.h"
@@ -22,6 +25,7 @@ protected:
 
     TeamMatch& match() const { return mode<TeamMatch>(); }
     AI& enemy(int index) const { return match().enemyPool->child(index).require<AI>(); }
+    AI& ally(int index) const { return match().playerPool->child(index).require<AI>(); }
     Object& player() const { return *host().MainPlayer; }
 };
 
@@ -98,6 +102,28 @@ TEST_F(Deathmatch, AHurtBotMakesForAPickUpAndForgetsItOnceItIsGone) {
     runFrames(2);
     EXPECT_FALSE(bot.IsCustomTarget) << "a goal that has gone is given up";
     EXPECT_NE(bot.waypoint.get(), &item.object());
+}
+
+TEST_F(Deathmatch, ABotHitByASecondAttackerRunsToCoverAndCrouchesThere) {
+    AI& bot = enemy(0);
+    Object& spot = findByName("CoverSpots")->child(3);
+    EXPECT_EQ(spot.layer(), layers::kCover);
+    ASSERT_TRUE(bot.require<NavAgent>().warp(spot.position() - spot.forward() * 4.f));
+    runFrames(2);
+    const float scratch = bot.maxHealth * 0.1f;
+    const InfoPtr first = StatsManager::Instance->playerInfo, second = ally(0).myInfo;
+
+    bot.TakeDamage({scratch, first, 0, player()});
+    bot.TakeDamage({scratch, first, 0, player()});
+    EXPECT_FALSE(bot.IsCustomTarget) << "one attacker is no reason to hide";
+    bot.TakeDamage({scratch, second, 1, ally(0).object()});
+    ASSERT_TRUE(bot.IsCustomTarget);
+    ASSERT_TRUE(bot.waypoint);
+    EXPECT_EQ(bot.waypoint->layer(), layers::kCover);
+
+    const Vec3 cover = bot.waypoint->position();
+    EXPECT_TRUE(runUntil([&] { return bot.crouchMode; }, 8)) << "it goes and crouches at the spot";
+    EXPECT_LT(distance(bot.position(), cover), 4);
 }
 
 TEST_F(Deathmatch, APauseLeavesTheBotsAnimationSound) {

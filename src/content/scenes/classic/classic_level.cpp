@@ -71,6 +71,7 @@ void buildClassicLevel() {
             break;
         }
         case 4: addCityRace(world); break;
+        case 5: addProvingGround(levelCore({city.fightingYards.at(1) - Vec3(0, 0, 6), {}})); break;
         case 7: addStuntPark(world); break;
         default: buildOpenCity(); break;
     }

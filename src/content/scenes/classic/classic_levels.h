@@ -18,6 +18,9 @@ void addTargetYard(const Gameplay& scene);
 /// A car and a trail of coins down the ring road, in two sections, against the clock.
 void addCoinRun(const Gameplay& scene);
 
+/// A gun to pick up, a target that keeps its marks, and a room whose walls can be walked on.
+void addProvingGround(const Gameplay& scene);
+
 /// The keyboard yard: a big ramp, rings, balls, a pond and a car that flies.
 void addStuntPark(Object& world);
 

@@ -2,6 +2,7 @@
 
 #include "content/clips/movement_clips.h"
 #include "content/clips/node_clip.h"
+#include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
 #include "content/models/people/cast.h"
 #include "content/models/props/prop.h"
@@ -16,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/classic/classic_menu.h"
 #include "game/core/classic/showcase.h"
 #include "game/core/layers.h"
@@ -115,10 +117,14 @@ Garage addGarage() {
     table.add<CamRotate>().speed = 12;
     for (std::size_t i = 0; i < std::size(kVehicleKinds); ++i) {
         Object& slot = table.addChild(kVehicles[i].name);
-        addCar(slot, kVehicleKinds[i]);
+        const CarModel model = addCar(slot, kVehicleKinds[i]);
+        // The front wheels give a swing when the car comes on show.
+        for (const Ref<Object>& wheel : {model.frontRight, model.frontLeft})
+            if (wheel && glm::all(glm::epsilonEqual(wheel->localEulerAngles(), Vec3(0), 1e-3f))) wheel->add<RotateWheel>();
         garage.vehicles.emplace_back(slot);
     }
-    Object& stand = set.addChild("HeroStand", kTurntable + Vec3(0.9f, kTurntableTop, 0.4f), euler(0, 200, 0));
+    // On the rim of the turntable, clear of the turning car.
+    Object& stand = set.addChild("HeroStand", kTurntable + Vec3(-2.1f, kTurntableTop, -2.05f), euler(0, 165, 0));
     for (int i = 0; i < cast::kHeroCount; ++i) {
         Object& slot = stand.addChild(std::string(cast::heroName(i)));
         addPerson(slot, cast::hero(i), "Hero").root.add<Animator>(controllerPlaying(clips::idleProud()));
@@ -135,6 +141,39 @@ Garage addGarage() {
         garage.guns.emplace_back(slot);
     }
     garage.gunsBoard = board;
+
+    // A toy on the bench that folds from robot to car and back.
+    Object& toy = set.addChild("TransformerToy", {-6.2f, 0.95f, 6.4f}, euler(0, 150, 0));
+    MeshBuilder toyBody, toyHead, toyArm;
+    toyBody.color(kRed).box({0, 0.12f, 0}, {0.34f, 0.16f, 0.6f}, 0.03f).color(kGlass).box({0, 0.22f, -0.05f}, {0.28f, 0.06f, 0.2f});
+    toyHead.color(kSilver).box({0, 0.06f, 0}, {0.12f, 0.12f, 0.12f}, 0.02f).color(kSky).box({0, 0.07f, 0.061f}, {0.08f, 0.03f, 0.01f});
+    toyArm.color(kBlue).box({0, -0.12f, 0}, {0.07f, 0.24f, 0.07f}, 0.02f);
+    toy.addChild("Body").add<MeshRenderer>(toyBody.build());
+    toy.addChild("Head", {0, 0.1f, 0.2f}).add<MeshRenderer>(toyHead.build());
+    const MeshPtr arm = toyArm.build();
+    toy.addChild("ArmL", {-0.2f, 0.18f, 0}).add<MeshRenderer>(arm);
+    toy.addChild("ArmR", {0.2f, 0.18f, 0}).add<MeshRenderer>(arm);
+    AnimatorGraph toyGraph;
+    AnimatorLayer& modes = toyGraph.addLayer("Base");
+    const Clip toCar = NodeClip("ToCar", 0.8f)
+                           .turn("Body", {{0, {-90, 0, 0}}, {0.8f, {}, Ease::OutBack}})
+                           .move("Head", {{0, {0, 0.5f, 0}}, {0.8f, {0, 0.1f, 0.2f}}})
+                           .turn("ArmL", {{0, {0, 0, -20}}, {0.8f, {90, 0, 0}}})
+                           .turn("ArmR", {{0, {0, 0, 20}}, {0.8f, {90, 0, 0}}})
+                           .once();
+    const Clip toRobot = NodeClip("ToRobot", 0.8f)
+                             .turn("Body", {{0, {}}, {0.8f, {-90, 0, 0}, Ease::OutBack}})
+                             .move("Head", {{0, {0, 0.1f, 0.2f}}, {0.8f, {0, 0.5f, 0}}})
+                             .turn("ArmL", {{0, {90, 0, 0}}, {0.8f, {0, 0, -20}}})
+                             .turn("ArmR", {{0, {90, 0, 0}}, {0.8f, {0, 0, 20}}})
+                             .once();
+    modes.add("Car", toCar);
+    modes.add("Robot", toRobot);
+    modes.state("Car").to("Robot").on("car to robot");
+    modes.state("Robot").to("Car").on("robot to car");
+    auto& toyControl = toy.add<RobotAnimationDummyControl>();
+    toyControl.anim = toy.add<Animator>(toyGraph.build());
+    toyControl.delay = 2;
 
     const auto pose = [&set](const char* name, Vec3 at, Vec3 looking) { return posed(set, name, at, looking); };
     garage.mainPose = pose("MainPose", {0.4f, 2.1f, -7.4f}, {0.9f, 0.7f, 1.5f});
@@ -214,7 +253,7 @@ void buildClassicMenu() {
     const Builder main = layer("MainPanel",
                                {
                                    row({backButton("btnLeaveClassic").shows(leaving), logo(110),
-                                        heading("CLASSIC").color(kAccent)})
+                                        badge("CLASSIC", kAccent)})
                                        .gap(28)
                                        .at(kTopLeft, {kEdge, -kEdge}),
                                    cashChip("").bind(menu.moneyText).at(kTopRight, {-kEdge, -kEdge}),
@@ -340,7 +379,8 @@ void buildClassicMenu() {
     offline.with({paragraph("Videos need the internet. Check your connection and try again."),
                   button("btnCancelVideo", "OK", Style::Primary).wayBack().onClick(shop, &ObjectSelection::CancelBtn)});
     store.with({
-        row({backButton("BtnStoreback"), title("GARAGE"), spacer(), tabs, cashChip("").bind(shop.moneyText)})
+        row({backButton("BtnStoreback"), title("GARAGE"), spacer(), tabs, iconButton("BtnHome", "view-grid"),
+             cashChip("").bind(shop.moneyText)})
             .named("Header")
             .at(kTop)
             .fillWidth()
@@ -359,6 +399,8 @@ void buildClassicMenu() {
             store.object().hide();
         });
     main.find("BtnStore").onClick(glide, glideTo(shopView));
+    // Straight from the garage to the modes.
+    store.find("BtnHome").hides(store).shows(modes).onClick(glide, glideTo(garage.garagePose));
 
     // ---- Outfits ------------------------------------------------------------------------------------------------
     Object& wardrobeSet = garage.camera->parent()->addChild("Wardrobe", {-8, 0, 3}, euler(0, 160, 0));
@@ -444,7 +486,6 @@ void buildClassicMenu() {
     });
 
     const Builder records = page("Achievements", "RECORDS", backButton("btnRecordsBack")).hidden().bind(menu.achivement);
-    records.asColumn(18);
     constexpr std::pair<const char*, const char*> kRecords[] = {
         {"Target yard", "Shoot every melon and spare the man"},
         {"Coin run", "Reach the finish before the clock runs out"},
@@ -452,7 +493,13 @@ void buildClassicMenu() {
         {"City race", "Finish first of four"},
         {"Stunt park", "Fly the big ramp"},
     };
-    for (const auto& [name, text] : kRecords) records.add(namedRow(name, {caption(text)}));
+    const Builder recordList = scrollList("RecordsList");
+    for (const auto& [name, text] : kRecords) recordList.add(namedRow(name, {caption(text)}));
+    records.add(recordList.fill());
+    // After each drag the list settles with a whole row at its top.
+    auto& snapping = recordList.attach<ScrollController>();
+    snapping.scrollContant = recordList.get<ui::ScrollView>().content;
+    for (int row = 0; row < int(std::size(kRecords)); ++row) snapping.itemScroll_Posy.push_back(float(row) * 102);
     records.find("btnRecordsBack").onClick(menu, &MainMenu::BtnClick, std::string("btnBackSetting"));
 
     const Builder privacy = modal("PrivacyPanel", "PRIVACY").hidden().bind(menu.PrivacyPolicy);
@@ -463,7 +510,7 @@ void buildClassicMenu() {
     root.with({main, modes, levels, store, outfits, settings, records, lostData, privacy, leaving});
 
     // Every named button goes through the menu's own dispatcher.
-    constexpr const char* kNamed[] = {"btnPlay", "BtnbackMode", "BtnStore", "BtnStoreback", "btnSetting",
+    constexpr const char* kNamed[] = {"btnPlay", "BtnHome", "BtnbackMode", "BtnStore", "BtnStoreback", "btnSetting",
                                       "btnBackSetting", "BtnAchivement", "LowQuality", "MidQuality", "HighQuality",
                                       "btnRateUs", "btnMore", "PP", "btnExit", "btnYes", "btnNo", "FreeMode",
                                       "FreeCashMode", "FreeShooting", "PlayPrevious"};

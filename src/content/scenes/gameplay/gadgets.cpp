@@ -217,7 +217,8 @@ void addRope(const Gameplay& scene) {
                                                       }});
         rope.particlesSpawnPoints.push_back(player.addChild("MagicPoint", i < 2 ? Vec3(0, 1.4f, 0.6f) : Vec3(0, 0.1f, 1.5f)));
     }
-    rope.lookAtPoint = scene.camera;
+    // Where the view is aimed, well ahead of the camera.
+    if (rope.cam) rope.lookAtPoint = rope.cam->addChild("MagicAim", {0, 0, 30});
     rope.RopeThrowSnd = sound(Sound::RopeThrow);
     rope.jumpSnd = sound(Sound::Jump);
     rope.jumpEndSnd = sound(Sound::Explosion);
@@ -259,7 +260,7 @@ void addBuilding(const Gameplay& scene) {
     Object& player = scene.player;
     auto& craft = player.add<CraftingSys>();
     if (auto* lens = scene.camera.getInChildren<Camera>(Search::WithInactive)) craft.maincamera = lens->object();
-    craft.distance = 14;
+    craft.distance = 30;
     craft.instpt = Object::create("BuiltPieces");
     const LayerMask ground = LayerMask::of({layers::kDefault, layers::kTrigger});
     struct Piece {
@@ -295,11 +296,9 @@ void addBuilding(const Gameplay& scene) {
                            })
                                .gap(16)
                                .hidden()
-                               .at(kTopRight, {-kEdge, -394});
-    Object& shown = pieces.object();
-    Ref<Object> shownRef = shown;
-    hud.showIn({Melee, Weapon}, hud.set(MainControls::Player).add(column({}).named("BuildSet")))
-        .with({pieces});
+                               .at(kTopRight, {-kEdge - 400, -394});
+    Ref<Object> shownRef = pieces.object();
+    hud.set(MainControls::Player).add(pieces);
     hud.showIn({Melee, Weapon}, hud.sideButtons.add(moveButton(hud, "btnBuild", "wrench", [c, shownRef] {
         c->SwitchCraft();
         if (shownRef) shownRef->setActive(c->crafting);

@@ -276,6 +276,7 @@ void addGang(Object& point, const story::Point& spec) {
         Object& gangster = instantiate(gangsterTemplate(i, i == 1 ? GangGun::Laser : GangGun::Minigun), at,
                                        euler(0, 0, 0), &waves);
         if (auto* brain = gangster.get<AICharacterControl>()) brain->isBatGangster = true;
+        if (auto* clearer = gangster.get<DestroySceneObject>()) clearer->isStaticMan = true;
         gangster.hide();
         fight.enemies.push_back(gangster);
     }
@@ -285,6 +286,9 @@ void addGang(Object& point, const story::Point& spec) {
 void addLookout(Vec3 at) {
     Object& lookout = instantiate(pedestrianTemplate(5), at, euler(0, 180, 0));
     lookout.setName("Lookout");
+    // He is no passer-by of the population's, and keeps his post however far the camera goes.
+    if (auto* clearer = lookout.get<DestroySceneObject>()) destroyNow(*clearer);
+    lookout.show();
     if (auto* brain = lookout.get<AICharacterControl>()) brain->setEnabled(false);
     if (auto* agent = lookout.get<NavAgent>()) agent->setEnabled(false);
     Object& back = lookout.addChild("StealthBack", {0, 1, 0.8f});
@@ -433,6 +437,20 @@ Object& addEpilogue(const Hud& hud) {
     return screen.object();
 }
 
+/// The sea off the promenade swallows the player or his car; the fountain's basin is a pool that wears him down.
+void addWater() {
+    Object& sea = Object::create("SeaWater");
+    sea.setPosition({0, city::kSeaLevel - 2.5f, city::kShore - 200});
+    sea.setLayer(layers::kWater);
+    sea.add<BoxCollider>(Vec3(640, 4, 360)).setTrigger(true);
+    sea.add<WaterDeath>();
+    Object& pool = Object::create("FountainPool");
+    pool.setPosition(cityLayout().fountain);
+    pool.setTag("pool");
+    pool.setLayer(layers::kTrigger);
+    pool.add<BoxCollider>(Vec3(5, 1.2f, 5), Vec3(0, 0.6f, 0)).setTrigger(true);
+}
+
 }  // namespace
 
 void addMissions(const Gameplay& scene) {
@@ -452,6 +470,7 @@ void addMissions(const Gameplay& scene) {
     for (const Interior* room : {&kit.house, &kit.gym, &kit.club}) room->root.hide();
     addTaxi(cityLayout().parkingSpots.at(9));
     addLookout({14, city::kKerb, -251});
+    addWater();
 
     Object& root = Object::create("LevelManager");
     auto& manager = root.add<LevelManager>();
@@ -462,6 +481,8 @@ void addMissions(const Gameplay& scene) {
         Object& level = root.addChild(mission.name);
         auto& handle = level.add<LevelHandle>();
         handle.playerPosition = pose(level, "PlayerStart", onPavement(mission.start), mission.startYaw);
+        // The story opens where the city's own start is, looking downtown.
+        if (m == 0) handle.playerPosition->setPose(cityLayout().playerStart);
         std::vector<Ref<GuideText>> points;
         for (int i = 0; i < int(mission.points.size()); ++i)
             points.push_back(addPoint(kit, level, mission.points[i], m, i, total));

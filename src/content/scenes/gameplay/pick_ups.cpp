@@ -4,6 +4,8 @@
 #include "content/maps/docks/docks_layout.h"
 #include "content/maps/island/island_layout.h"
 #include "content/scenes/gameplay/features.h"
+#include "engine/physics/collider.h"
+#include "game/core/layers.h"
 
 namespace umber::content {
 namespace {
@@ -67,9 +69,29 @@ void stockResort(Object& parent) {
     for (int i = 0; i < 5; ++i) dealer.dealAt(island::onGround(lawn.min + Vec2(2 + 4 * i, 2)));
 }
 
+/// A small trigger at each spot beside a cover piece, which a bot under fire from a second attacker looks for.
+void markCover(const std::vector<Pose>& points) {
+    Object& parent = Object::create("CoverSpots");
+    for (const Pose& point : points) {
+        Object& spot = parent.addChild("Cover", point.position, point.rotation);
+        spot.setLayer(layers::kCover);
+        spot.add<SphereCollider>(0.5f, Vec3(0, 0.5f, 0)).setTrigger(true);
+    }
+}
+
+const std::vector<Pose>* coverOf(Match match) {
+    switch (match) {
+        case Match::Royale: return &islandLayout().coverPoints;
+        case Match::Deathmatch: return &docksLayout().coverPoints;
+        case Match::Arena: return &cityLayout().arena.coverPoints;
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 void addPickUps(const Gameplay& scene) {
+    if (const std::vector<Pose>* cover = coverOf(scene.match)) markCover(*cover);
     Object& parent = Object::create("PickUps");
     switch (scene.match) {
         case Match::Missions: return stockCity(parent);

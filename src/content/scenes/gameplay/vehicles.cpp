@@ -6,6 +6,7 @@
 #include "content/models/weapons/small_model.h"
 #include "content/scenes/gameplay/features.h"
 #include "content/sounds/sounds.h"
+#include "content/templates/player/player.h"
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
@@ -86,7 +87,14 @@ void fitPlayer(Object& player) {
 
 void addSkidmarks() {
     Object& marks = Object::create("Skidmarks");
-    marks.add<MeshRenderer>(makeMesh(), effects::skidMarkMaterial()).castShadows = false;
+    // A mark's strength is half its wheel's sideways slip, which is seldom above 0.3 in a hard corner on a city
+    // street, so the tread is drawn four times as strong as the strength it is given.
+    static const MaterialPtr kTread = [] {
+        auto tread = std::make_shared<Material>(*effects::skidMarkMaterial());
+        tread->color = kWhite.withAlpha(4);
+        return tread;
+    }();
+    marks.add<MeshRenderer>(makeMesh(), kTread).castShadows = false;
     marks.add<Skidmarks>();
 }
 
@@ -177,7 +185,7 @@ void addCityVehicles(const Gameplay& scene) {
         if (parked.physics == CarPhysics::Direct) placeNitroAhead(spot);
     }
     const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
-    place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)});
+    addTankCrush(place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)}));
     place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
     Object& pad = addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
     addRouteLine(scene, pad);

@@ -44,10 +44,12 @@ void addGunButtons(const Hud& hud) {
     const Builder aim = actionButton("Aim", "crosshairs-gps", 140).key(Key::G).onClick(hud.ui, &GameUI::OnAimButton);
     aim.add(highlight(kFullyRound)).hidden().bind(hud.ui.require<HudGauges>().aimMark);
     const Builder reload = actionButton("Reload", "reload", 140).key(Key::R);
+    const Builder swap = actionButton("SwitchGun", "swap-horizontal", 140).holds("switchGun").key(Key::T);
     hud.set(Weapon).with({
         movable(numbered(hud, zones::kFire, fire), ElementType::Fire, hud.layout),
         movable(aim, ElementType::Zoom, hud.layout),
         movable(reload.onClick(hud.ui, [] { control().GunReload(); }), ElementType::Reload, hud.layout),
+        swap.hidden().bind(hud.ui.require<HudGauges>().switchGunButton).centeredAt(kBottomRight, {-560, 500}),
     });
 }
 

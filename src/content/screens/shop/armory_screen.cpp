@@ -62,7 +62,8 @@ Preview addPreviewSet(const MainMenu& menu, InventoryModel& model) {
     // Each hero's showcase pose stops the others'.
     for (const Ref<Object>& hero : preview.heroes)
         for (const Ref<Object>& other : preview.heroes)
-            if (other != hero) hero->require<ItemsAnimatorController>().animxallchars.emplace_back(&other->require<Animator>());
+            if (other != hero)
+                hero->require<ItemsAnimatorController>().animxallchars.emplace_back(&other->require<Animator>());
     Object& guns = podium.addChild("PreviewGuns");
     for (const Weapon& weapon : InventoryManager::Instance->weapons) {
         Object& gun = guns.addChild(weapon.Name);
@@ -104,14 +105,13 @@ Builder wallet() {
 }
 
 Builder statRow(int row) {
-    return listRow("Stat" + std::to_string(row),
-                   {picture().size(60), bar("Bar", kAccent, 0).size(300, 30),
-                    caption("").named("StatName").width(200).align(Align::Start)});
+    return listRow("Stat" + std::to_string(row), {picture().size(60), bar("Bar", kAccent, 0).size(300, 30),
+                                                  caption("").named("StatName").width(200).align(Align::Start)});
 }
 
 void addArmory(const MainMenu& menu, InventoryModel& model) {
-    const Builder screen = menu.add(CanvasManager::ScreenType::Inventory,
-                                    page("InventoryScreen", "ARMORY", menu.back(), {wallet()}));
+    const Builder screen =
+        menu.add(CanvasManager::ScreenType::Inventory, page("InventoryScreen", "ARMORY", menu.back(), {wallet()}));
     screen.find("Backdrop").color(kClear);
     auto& shop = screen.attach<InventoryUI>();
 
@@ -124,16 +124,18 @@ void addArmory(const MainMenu& menu, InventoryModel& model) {
                      .bind(shop.buttons));
     const Builder list = scrollList("Items").asGrid(2, 16);
     for (int item = 0; item < kItemButtons; ++item)
-        list.add(card("btnItem" + std::to_string(item), nullptr, "").width(250).onClick(
-            shop, &InventoryUI::OnItemClick, item).bind(shop.items));
+        list.add(card("btnItem" + std::to_string(item), nullptr, "")
+                     .width(250)
+                     .onClick(shop, &InventoryUI::OnItemClick, item)
+                     .bind(shop.items));
     screen.add(column({tabs, node("ItemsArea").size(540, 640).with({list})}).at(kTopLeft).gap(16));
 
     const Builder ratings = panel("Ratings").width(620);
     for (int row = 0; row < kStatRows; ++row) ratings.add(statRow(row).bind(shop.stats));
     for (const char* name : {"DAMAGE", "FIRE RATE", "RANGE", "SPEED", "HANDLING", "TOUGHNESS"}) {
-        constexpr std::pair<const char*, const char*> kIcons[] = {
-            {"DAMAGE", "target"}, {"FIRE RATE", "flash"},     {"RANGE", "crosshairs-gps"},
-            {"SPEED", "speedometer"}, {"HANDLING", "steering"}, {"TOUGHNESS", "shield"}};
+        constexpr std::pair<const char*, const char*> kIcons[] = {{"DAMAGE", "target"},        {"FIRE RATE", "flash"},
+                                                                  {"RANGE", "crosshairs-gps"}, {"SPEED", "speedometer"},
+                                                                  {"HANDLING", "steering"},    {"TOUGHNESS", "shield"}};
         for (const auto& [stat, iconName] : kIcons)
             if (std::string_view(stat) == name) shop.statsIcons.push_back(Sprite::icon(iconName, kAccent));
         shop.statsIconNames.emplace_back(name);
@@ -152,8 +154,8 @@ void addArmory(const MainMenu& menu, InventoryModel& model) {
 }
 
 void addHeroes(const MainMenu& menu, const Preview& preview) {
-    const Builder screen = menu.add(CanvasManager::ScreenType::Skins,
-                                    page("SkinsScreen", "HEROES", menu.back(), {wallet()}));
+    const Builder screen =
+        menu.add(CanvasManager::ScreenType::Skins, page("SkinsScreen", "HEROES", menu.back(), {wallet()}));
     screen.find("Backdrop").color(kClear);
     auto& skins = screen.attach<SkinsUI>();
     auto& emotes = screen.attach<Emotes>();
@@ -183,19 +185,27 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
     skins.selectedSprite = nullptr;
     skins.lockedSprite = nullptr;
 
-    const Builder skinBuyer =
-        panel("SkinBuyer", {row({picture().size(120).shape(kCardShape).bind(skins.Icon), heading("").bind(skins.Name)}),
-                            slots,
-                            row({videoButton("btnUnlockSkin", "UNLOCK").bind(skins.purchaseButton).onClick(skins, &SkinsUI::OnPurchase),
-                                 button("btnSelectSkin", "WEAR", Style::Primary).bind(skins.selectButton).onClick(skins, &SkinsUI::OnSelect),
-                                 button("btnSkinWorn", "WORN", Style::Secondary, "check").bind(skins.selectedButton)})});
+    const Builder skinBuyer = panel(
+        "SkinBuyer",
+        {row({picture().size(120).shape(kCardShape).bind(skins.Icon), heading("").bind(skins.Name)}), slots,
+         row({videoButton("btnUnlockSkin", "UNLOCK").bind(skins.purchaseButton).onClick(skins, &SkinsUI::OnPurchase),
+              button("btnSelectSkin", "WEAR", Style::Primary)
+                  .bind(skins.selectButton)
+                  .onClick(skins, &SkinsUI::OnSelect),
+              button("btnSkinWorn", "WORN", Style::Secondary, "check").bind(skins.selectedButton)})});
     const Builder heroBuyer =
         panel("CharacterBuyer",
               {heading("HERO"),
-               row({priceButton("btnBuyHero", "0").bind(skins.purchaseCharButton).onClick(skins, &SkinsUI::OnPurchaseCharacter),
-                    button("btnChooseHero", "CHOOSE", Style::Primary).bind(skins.selectCharButton).onClick(skins, &SkinsUI::OnCharSelect),
+               row({priceButton("btnBuyHero", "0")
+                        .bind(skins.purchaseCharButton)
+                        .onClick(skins, &SkinsUI::OnPurchaseCharacter),
+                    button("btnChooseHero", "CHOOSE", Style::Primary)
+                        .bind(skins.selectCharButton)
+                        .onClick(skins, &SkinsUI::OnCharSelect),
                     button("btnHeroChosen", "CHOSEN", Style::Secondary, "check").bind(skins.selectedCharButton)}),
-               button("btnShowSkins", "SKINS", Style::Secondary, "tshirt-crew").onClick(skins, [&skins] { skins.OnClicked(skins.currentIndex); })});
+               button("btnShowSkins", "SKINS", Style::Secondary, "tshirt-crew").onClick(skins, [&skins] {
+                   skins.OnClicked(skins.currentIndex);
+               })});
     skins.price = Ref<ui::Label>(heroBuyer.find("btnBuyHero").get<ui::Label>());
     skins.SkinBuyer = skinBuyer;
     skins.characterBuyer = heroBuyer;
@@ -206,7 +216,9 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
 
     const Builder emoteRow = row({}).named("Emotes").gap(14);
     for (int emote = 0; emote < clips::kDanceCount; ++emote) {
-        const Builder play = iconButton("btnEmote" + std::to_string(emote), "human-handsup").onClick(emotes, &Emotes::OnEmotePlay, emote);
+        constexpr const char* kEmoteIcons[] = {"music-note", "human-male", "human-greeting", "human-handsup"};
+        const Builder play = iconButton("btnEmote" + std::to_string(emote), kEmoteIcons[emote])
+                                 .onClick(emotes, &Emotes::OnEmotePlay, emote);
         const Builder unlock = box({.fill = kNight.withAlpha(0.7f), .radius = kRadius})
                                    .named("EmoteLock" + std::to_string(emote))
                                    .fill()

@@ -2,12 +2,12 @@
 #include "content/effects/effects.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
-#include "engine/render/renderer.h"
 #include "content/models/weapons/pickup_models.h"
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/shop/shop_screens.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/core/layers.h"
 #include "game/core/profile/inventory.h"
 #include "game/player/hud/map_marker.h"
@@ -60,10 +60,11 @@ void fillPauseStore(const Hud& hud, const Builder& store) {
     }
     const Builder packs = row({}).named("AmmoPacks").gap(20);
     for (int pack = 0; pack < std::ssize(kPackPrices); ++pack) {
-        const Builder buy = priceButton("btnAmmoPack" + std::to_string(pack), "").onClick(shop, &GamePlayStore::itemBtnClick, pack);
+        const Builder buy =
+            priceButton("btnAmmoPack" + std::to_string(pack), "").onClick(shop, &GamePlayStore::itemBtnClick, pack);
         shop.priceText.emplace_back(buy.get<ui::Label>());
-        packs.add(panel("AmmoPack" + std::to_string(pack),
-                        {picture(pickupIcon(PickupModel::Ammunition)).size(90), caption("").bind(shop.strenthTextList), buy})
+        packs.add(panel("AmmoPack" + std::to_string(pack), {picture(pickupIcon(PickupModel::Ammunition)).size(90),
+                                                            caption("").bind(shop.strenthTextList), buy})
                       .width(250));
     }
     const Builder health = grid(2, {}).named("Refills").gap(16);
@@ -77,12 +78,15 @@ void fillPauseStore(const Hud& hud, const Builder& store) {
                                      priceButton("btnHealth", std::to_string(GamePlayStore::kRefillPrice))
                                          .onClick(shop, &GamePlayStore::BtnClick, std::string_view("btnHealth"))})
                    .width(280));
-    const Builder figures = row({chip(symbol(Symbol::Ammo, kAccent), "").bind(shop.ammoText), chip(cashSprite(), "").bind(shop.moneyText)}).gap(30);
+    const Builder figures =
+        row({chip(symbol(Symbol::Ammo, kAccent), "").bind(shop.ammoText), chip(cashSprite(), "").bind(shop.moneyText)})
+            .gap(30);
     const Builder cashVideo = window.find("btnWatchVideoCash");
     window.with({row({figures, cashVideo}).gap(40),
                  row({column({caption("AMMUNITION"), packs}), column({caption("HEALTH"), health})}).gap(40)});
 
-    const Builder poor = notice("NotEnoughCoins", "NOT ENOUGH COINS", "Play a match or watch a video to earn more.", "btnNotNow");
+    const Builder poor =
+        notice("NotEnoughCoins", "NOT ENOUGH COINS", "Play a match or watch a video to earn more.", "btnNotNow");
     poor.find("btnNotNow").onClick(shop, &GamePlayStore::BtnClick, std::string_view("btnNotNow"));
     const Builder healthy = notice("HealthNotice", "HEALTH IS FULL", "Your health is already at that level.", "btnOk");
     healthy.find("btnOk").onClick(shop, &GamePlayStore::BtnClick, std::string_view("btnOk"));
@@ -99,7 +103,8 @@ void fillPauseStore(const Hud& hud, const Builder& store) {
 void fillAmmoStore(const Hud& hud, const Builder& store, const Builder& close) {
     auto& ammo = store.attach<AmmoStore>();
     close.sound(nullptr).onClick(ammo, &AmmoStore::OnExitButtonClick);
-    const Builder outside = notice("AmmoCashStore", "NOT ENOUGH COINS", "Earn coins in a match, then come back.", "btnAmmoCashOk");
+    const Builder outside =
+        notice("AmmoCashStore", "NOT ENOUGH COINS", "Earn coins in a match, then come back.", "btnAmmoCashOk");
     outside.find("btnAmmoCashOk").hides(outside);
     hud.top.add(outside);
     struct Offer {
@@ -116,18 +121,32 @@ void fillAmmoStore(const Hud& hud, const Builder& store, const Builder& close) {
         const Builder card = panel(std::string("AmmoOffer") + std::to_string(i)).width(300);
         auto& item = card.attach<AmmoItem>();
         item.myData = AmmoStore::Data{offer.name, i, offer.price, offer.rounds, offer.type, outside};
-        const Builder buy = offer.type == AmmoStore::Type::Video ? videoButton("btnAmmoOffer" + std::to_string(i), "FREE")
-                                                                 : priceButton("btnAmmoOffer" + std::to_string(i), "");
+        const Builder buy = offer.type == AmmoStore::Type::Video
+                                ? videoButton("btnAmmoOffer" + std::to_string(i), "FREE")
+                                : priceButton("btnAmmoOffer" + std::to_string(i), "");
         if (offer.type != AmmoStore::Type::Video) item.priceText = Ref<ui::Label>(buy.get<ui::Label>());
         card.with({heading("").bind(item.NameText), picture(pickupIcon(PickupModel::Ammunition)).size(120),
                    row({caption("ROUNDS"), heading("").bind(item.rewardText)}), buy.onClick(item, &AmmoItem::Buy)});
         offers.add(card);
     }
+    // The pack store's video offers, under the ammunition.
+    store.attach<InAppStore>();
+    const Builder packs = row({}).named("FreePacks").gap(20);
+    constexpr std::tuple<InAppItem::Type, const char*, const char*> kPacks[] = {
+        {InAppItem::Type::Cash, "btnFreeCashPack", "+500 CASH"},
+        {InAppItem::Type::Ammo, "btnFreeAmmoPack", "+100 AMMO"},
+        {InAppItem::Type::Health, "btnFreeKitPack", "+1 EACH PACK"}};
+    for (const auto& [type, name, text] : kPacks) {
+        const Builder offer = videoButton(name, text).width(300);
+        auto& item = offer.attach<InAppItem>();
+        item.typeOfReward = type;
+        packs.add(offer.onClick(item, &InAppItem::Buy));
+    }
     const Builder window = store.find("Window");
     window.width(1100);
     const Builder mark = pulsing(highlight(kRadius)).named("AmmoHighlighter").hidden();
     ammo.highlighter = mark;
-    window.with({caption("BUY AMMUNITION"), offers});
+    window.with({caption("BUY AMMUNITION"), offers, caption("OR WATCH A VIDEO"), packs});
     window.overlay(mark);
 }
 
@@ -202,7 +221,8 @@ void fillGunShop(const Hud& hud, const Builder& shop, const Builder& close) {
     store.weaponMenu = shop;
     store.MainControl = hud.main;
     store.touchControl = &hud.touch;
-    const Builder poor = notice("GunShopNoCoins", "NOT ENOUGH COINS", "Earn coins in play, or watch a video.", "btnGunShopCancel");
+    const Builder poor =
+        notice("GunShopNoCoins", "NOT ENOUGH COINS", "Earn coins in play, or watch a video.", "btnGunShopCancel");
     poor.find("btnGunShopCancel").onClick(store, &Store::CancelBtn);
     store.errorPannel = poor;
     const Builder buy = priceButton("btnGunBuy", "").onClick(store, &Store::Buy);
@@ -214,7 +234,9 @@ void fillGunShop(const Hud& hud, const Builder& shop, const Builder& close) {
     const Builder videoStore = modal("VideoStore", "FREE COINS", 1500).hidden();
     const Builder deals = videoDeals(videos);
     videoStore.with({row({caption("COINS"), chip(cashSprite(), "").bind(videos.money)}), deals,
-                     button("btnVideoStoreBack", "BACK", Style::Secondary, "arrow-left").wayBack().onClick(videos, &WatchVideoStore::BtnClick, "btnCancel")});
+                     button("btnVideoStoreBack", "BACK", Style::Secondary, "arrow-left")
+                         .wayBack()
+                         .onClick(videos, &WatchVideoStore::BtnClick, "btnCancel")});
     videos.videoStore = videoStore;
     videos.mainPannel = hud.main;
     videos.gunStore = shop;
@@ -226,10 +248,11 @@ void fillGunShop(const Hud& hud, const Builder& shop, const Builder& close) {
     const Builder next = iconButton("btnGunNext", "chevron-right").onClick(store, &Store::nextButton);
     store.BtnPrevious = previous;
     store.BtnNext = next;
-    window.with({row({picture().size(260, 170).bind(store.imageDetail), column({heading("").bind(store.item_name),
-                                                                                  row({chip(symbol(Symbol::Ammo, kAccent), "").bind(store.ammo),
-                                                                                       chip(cashSprite(), "").bind(store.totalCoins)})})}),
-                 row({previous, buy, next}).gap(20), earn});
+    window.with(
+        {row({picture().size(260, 170).bind(store.imageDetail),
+              column({heading("").bind(store.item_name), row({chip(symbol(Symbol::Ammo, kAccent), "").bind(store.ammo),
+                                                              chip(cashSprite(), "").bind(store.totalCoins)})})}),
+         row({previous, buy, next}).gap(20), earn});
     hud.top.add(poor);
 }
 
@@ -238,12 +261,14 @@ Template simpleRow() {
         auto& item = root.add<AchievementItem>();
         const Builder line = listRow("Achievement");
         Builder(root).size(1180, 110).with({line.fill()});
-        const Builder claim = button("btnClaim", "CLAIM", Style::Primary).onClick(item, &AchievementItem::ClaimBtn).hidden();
+        const Builder claim =
+            button("btnClaim", "CLAIM", Style::Primary).onClick(item, &AchievementItem::ClaimBtn).hidden();
         line.with({picture().size(70).bind(item.image),
                    column({heading("").bind(item.name).align(Align::Start).width(420),
                            caption("").bind(item.Description).align(Align::Start).width(420)}),
                    spacer(), bar("Progress", kGood, 0).size(220, 24).bind(item.progressSlider),
-                   row({picture(cashSprite()).size(44), heading("").bind(item.rewardText)}), claim.bind(item.claimBtn)});
+                   row({picture(cashSprite()).size(44), heading("").bind(item.rewardText)}),
+                   claim.bind(item.claimBtn)});
     });
 }
 
@@ -251,8 +276,8 @@ void fillAchievements(const Hud& hud, const Builder& panel) {
     auto& manager = hud.main.attach<AchievementManager>();
     hud.main.attach<AchievementTracker>();
     for (const SimpleAchievement& each : kSimple)
-        manager.Achievements.push_back({each.name, each.text, Sprite::icon("trophy-outline", kMuted), Sprite::icon("trophy", kAccent),
-                                        each.reward, each.target});
+        manager.Achievements.push_back({each.name, each.text, Sprite::icon("trophy-outline", kMuted),
+                                        Sprite::icon("trophy", kAccent), each.reward, each.target});
     const Builder window = panel.find("Window");
     window.width(1300);
     const Builder rows = column({}).named("AchievementRows").gap(14);

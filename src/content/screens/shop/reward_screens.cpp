@@ -1,11 +1,11 @@
 #include "backends/deployment.h"
 #include "content/models/weapons/pickup_models.h"
-#include "game/core/profile/inventory.h"
 #include "content/screens/shop/shop_screens.h"
 #include "content/sounds/sounds.h"
 #include "content/theme/theme.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/graphics.h"
+#include "game/core/profile/inventory.h"
 #include "game/shop/achievements.h"
 #include "game/shop/daily_bonus.h"
 #include "game/shop/daily_spin.h"
@@ -38,8 +38,9 @@ struct Prize {
     float percent;
     const char* name;
 };
-constexpr Prize kPrizes[] = {{1, 24, "100 CASH"}, {2, 14, "SHIELD"}, {3, 14, "ENERGY"}, {4, 14, "HEALTH"}, {5, 14, "100 AMMO"},
-                             {6, 3, "ROADSTER"},  {7, 2, "LAUNCHER"}, {8, 5, "MACHINE GUN"}, {9, 10, "RIFLE"}};
+constexpr Prize kPrizes[] = {{1, 24, "100 CASH"}, {2, 14, "SHIELD"},     {3, 14, "ENERGY"},
+                             {4, 14, "HEALTH"},   {5, 14, "100 AMMO"},   {6, 3, "ROADSTER"},
+                             {7, 2, "LAUNCHER"},  {8, 5, "MACHINE GUN"}, {9, 10, "RIFLE"}};
 
 }  // namespace
 
@@ -49,15 +50,20 @@ Builder videoDeals(WatchVideoStore& videos) {
         videos.numberOfvideo[std::size_t(k)] = kVideoTargets[std::size_t(k)];
         videos.reward[std::size_t(k)] = kVideoRewards[std::size_t(k)];
         const Builder watched = heading("0"), needed = heading("0"), reward = heading("").color(kAccent);
-        deals.add(panel("Deal" + std::to_string(k + 1),
-                        {reward.bind(videos.rewardText), row({watched.bind(videos.watchvideoCount), caption("/"),
-                                                              needed.bind(videos.TotalWatchVideoText), caption("VIDEOS")}),
-                         videoButton("watc" + std::to_string(k + 1), "WATCH").width(280).onClick(videos, &WatchVideoStore::watchFor, k + 1)})
-                      .width(330));
+        deals.add(
+            panel("Deal" + std::to_string(k + 1), {reward.bind(videos.rewardText),
+                                                   row({watched.bind(videos.watchvideoCount), caption("/"),
+                                                        needed.bind(videos.TotalWatchVideoText), caption("VIDEOS")}),
+                                                   videoButton("watc" + std::to_string(k + 1), "WATCH")
+                                                       .width(280)
+                                                       .onClick(videos, &WatchVideoStore::watchFor, k + 1)})
+                .width(330));
     }
     const Builder offline = modal("NoVideoInternet", "NO CONNECTION").hidden();
-    offline.with({paragraph("Videos need the internet."),
-                  button("btnErrorOk", "OK", Style::Primary).wayBack().onClick(videos, &WatchVideoStore::BtnClick, "btnErrorOk")});
+    offline.with(
+        {paragraph("Videos need the internet."), button("btnErrorOk", "OK", Style::Primary)
+                                                     .wayBack()
+                                                     .onClick(videos, &WatchVideoStore::BtnClick, "btnErrorOk")});
     videos.erroPanel = offline;
     return deals;
 }
@@ -109,7 +115,8 @@ std::string prizeName(const Prize& prize) {
 }
 
 Builder wheel(DailyBonusController& bonus) {
-    const Builder disc = node("Wheel").size(640).shape({.fill = kDusk, .fadeTo = kNight, .radius = kFullyRound, .border = 12, .borderColor = kAccent});
+    const Builder disc = node("Wheel").size(640).shape(
+        {.fill = kDusk, .fadeTo = kNight, .radius = kFullyRound, .border = 12, .borderColor = kAccent});
     constexpr float kRing = 225;
     const float sector = 360.f / float(std::size(kPrizes));
     for (std::size_t i = 0; i < std::size(kPrizes); ++i) {
@@ -117,15 +124,20 @@ Builder wheel(DailyBonusController& bonus) {
         const auto along = [](float degrees, float length) {
             return Vec2{-std::sin(glm::radians(degrees)) * length, std::cos(glm::radians(degrees)) * length};
         };
-        disc.overlay(box({.fill = kAccent.withAlpha(0.35f), .radius = 2}).size(4, 300).turned(angle + sector / 2).centeredAt(kCenter, along(angle + sector / 2, 160)));
-        disc.overlay(column({picture(prizePicture(kPrizes[i].id)).size(92, 64), caption(prizeName(kPrizes[i])).color(i % 2 ? kText : kAccent).textSize(24)})
+        disc.overlay(box({.fill = kAccent.withAlpha(0.35f), .radius = 2})
+                         .size(4, 300)
+                         .turned(angle + sector / 2)
+                         .centeredAt(kCenter, along(angle + sector / 2, 160)));
+        disc.overlay(column({picture(prizePicture(kPrizes[i].id)).size(92, 64),
+                             caption(prizeName(kPrizes[i])).color(i % 2 ? kText : kAccent).textSize(24)})
                          .gap(0)
                          .width(150)
                          .centeredAt(kCenter, along(angle, kRing)));
         bonus.BonusItems.push_back({kPrizes[i].name, kPrizes[i].id, kPrizes[i].percent, angle});
     }
     const Builder arrow = node("Arrow").size(40, 200);
-    arrow.overlay(box(glossy(kBad, 12)).size(26, 125).at(kTop, {0, -25})).overlay(box(glossy(kAccent)).size(70).centeredAt(kBottom));
+    arrow.overlay(box(glossy(kBad, 12)).size(26, 125).at(kTop, {0, -25}))
+        .overlay(box(glossy(kAccent)).size(70).centeredAt(kBottom));
     const Builder pivot = node("ArrowPivot").size(1).centeredAt(kCenter);
     pivot.overlay(arrow.centeredAt(kCenter, {0, 90}));
     disc.overlay(pivot);
@@ -143,13 +155,16 @@ void addSpinWheel(const MainMenu& menu, Object& host) {
     bonus.ChoiceEndedSound = sound(Sound::Purchase);
     auto& spin = screen.attach<DailySpinUIController>();
     spin.refBonus = &bonus;
-    const Builder play = button("btnSpin", "SPIN", Style::Primary, "refresh").onClick(spin, &DailySpinUIController::ButtonPressed, "Play");
-    const Builder video = videoButton("btnBuySpin", "EXTRA SPIN").onClick(spin, &DailySpinUIController::ButtonPressed, "buySpin");
+    const Builder play = button("btnSpin", "SPIN", Style::Primary, "refresh")
+                             .onClick(spin, &DailySpinUIController::ButtonPressed, "Play");
+    const Builder video =
+        videoButton("btnBuySpin", "EXTRA SPIN").onClick(spin, &DailySpinUIController::ButtonPressed, "buySpin");
     spin.playBtn = play;
     spin.buyspinBtn = video;
     const Builder prize = modal("SpinReward", "YOU WON").hidden();
-    prize.with({icon("gift", 140, kAccent), heading("").bind(spin.rewardText),
-                button("btnRewardOk", "COLLECT", Style::Primary).wayBack().onClick(spin, &DailySpinUIController::rewardOK)});
+    prize.with(
+        {icon("gift", 140, kAccent), heading("").bind(spin.rewardText),
+         button("btnRewardOk", "COLLECT", Style::Primary).wayBack().onClick(spin, &DailySpinUIController::rewardOK)});
     spin.rewardPanel = prize;
     screen.asRow(60).gravity(kCenter);
     screen.with({wheel(bonus), column({caption("ONE FREE SPIN A DAY"), play.width(420), video.width(420)}).gap(24)});
@@ -161,12 +176,16 @@ Template achievementRow() {
         A::AchievementItem* item = &root.add<A::AchievementItem>();
         const Builder line = listRow("Achievement");
         Builder(root).size(1500, 120).with({line.fill()});
-        const Builder collect = button("btnCollect", "COLLECT", Style::Primary).onClick(*item, &A::AchievementItem::OnRewardCollectButton);
-        line.with({icon("trophy", 70, kAccent), column({heading("").bind(item->title).align(Align::Start).width(520),
-                                                       caption("").bind(item->description).align(Align::Start).width(520)}),
-                  spacer(), column({caption("").bind(item->count), bar("Progress", kGood, 0).size(240, 24).bind(item->filler)}).bind(item->progressObject),
-                  row({icon("cash", 44, kGood), heading("").bind(item->reward)}), collect.bind(item->rewardButton),
-                  icon("check-circle", 70, kGood).bind(item->collectedObject)});
+        const Builder collect =
+            button("btnCollect", "COLLECT", Style::Primary).onClick(*item, &A::AchievementItem::OnRewardCollectButton);
+        line.with({icon("trophy", 70, kAccent),
+                   column({heading("").bind(item->title).align(Align::Start).width(520),
+                           caption("").bind(item->description).align(Align::Start).width(520)}),
+                   spacer(),
+                   column({caption("").bind(item->count), bar("Progress", kGood, 0).size(240, 24).bind(item->filler)})
+                       .bind(item->progressObject),
+                   row({icon("cash", 44, kGood), heading("").bind(item->reward)}), collect.bind(item->rewardButton),
+                   icon("check-circle", 70, kGood).bind(item->collectedObject)});
     });
 }
 
@@ -189,7 +208,8 @@ void addAchievementScreen(const MainMenu& menu) {
             auto& toast = root.add<A::UnlockMessage>();
             const Builder plate = panel("Toast").asRow(20);
             Builder(root).at(kTop, {0, -kEdge}).with({plate});
-            plate.with({picture().size(90).bind(toast.icon), column({caption("").bind(toast.messageType), heading("").bind(toast.title)})});
+            plate.with({picture().size(90).bind(toast.icon),
+                        column({caption("").bind(toast.messageType), heading("").bind(toast.title)})});
             toast.rectTransform = plate;
         });
     }
@@ -210,10 +230,12 @@ void addCalendar(const Builder& home, Object& host) {
     calendar.refCheckDailyBonus = &checker;
     calendar.audioSource = &panel.attach<AudioSource>();
     calendar.CoinSound = sound(Sound::Coin);
-    calendar.CoinsEffect = Template("CoinBurst", [](Object& root) { Builder(root).with({icon("cash-multiple", 120, kAccent)}); });
+    calendar.CoinsEffect =
+        Template("CoinBurst", [](Object& root) { Builder(root).with({icon("cash-multiple", 120, kAccent)}); });
     close.onClick(calendar, &DailyBonusUiController::ClosePress);
     using Kind = DailyBonusReward::RewardType;
-    constexpr Kind kDays[] = {Kind::Cash, Kind::Cash, Kind::Health, Kind::Cash, Kind::Cash, Kind::EnergyDrink, Kind::Cash, Kind::Cash, Kind::FreeSpin};
+    constexpr Kind kDays[] = {Kind::Cash,        Kind::Cash, Kind::Health, Kind::Cash,    Kind::Cash,
+                              Kind::EnergyDrink, Kind::Cash, Kind::Cash,   Kind::FreeSpin};
     const Builder days = panel.grid(5);
     for (int day = 0; day < CheckDailyBonuns::kCycle; ++day) {
         const bool cash = kDays[day] == Kind::Cash;
@@ -221,8 +243,15 @@ void addCalendar(const Builder& home, Object& host) {
         auto& reward = slot.attach<DailyBonusReward>();
         reward.rewardType = kDays[day];
         slot.onClick(calendar, &DailyBonusUiController::RewardCollected_Day, day + 1);
-        slot.with({caption("DAY " + std::to_string(day + 1)), icon(cash ? "cash" : kDays[day] == Kind::FreeSpin ? "chart-pie" : "heart", 70, cash ? kGood : kInfo),
-                   heading(cash ? "100" : kDays[day] == Kind::FreeSpin ? "SPIN" : "BONUS").textSize(40)});
+        slot.with({caption("DAY " + std::to_string(day + 1)),
+                   icon(cash                           ? "cash"
+                        : kDays[day] == Kind::FreeSpin ? "chart-pie"
+                                                       : "heart",
+                        70, cash ? kGood : kInfo),
+                   heading(cash                           ? "100"
+                           : kDays[day] == Kind::FreeSpin ? "SPIN"
+                                                          : "BONUS")
+                       .textSize(40)});
         const Builder locked = node("Locked").fill().shape({.fill = kNight.withAlpha(0.5f), .radius = kRadius});
         const Builder collected = node("Collected").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius});
         collected.with({icon("check-circle", 90, kGood)});
@@ -249,14 +278,17 @@ Builder addDailyRewards(const Builder& home, Object& host) {
     for (int day = 0; day < std::ssize(kDailyCash); ++day) {
         const Builder tile = box(kCardShape).named("Daily" + std::to_string(day + 1)).size(190, 210).asColumn(4);
         auto& view = tile.attach<DailyRewardUI>();
-        view.colorClaim = lerp(kWhite, kAccent, 0.55f);
-        view.colorUnclaimed = kWhite;
-        tile.with({caption("").bind(view.textDay), icon("cash", 64, kGood), heading("").textSize(36).bind(view.textReward)});
+        view.colorClaim = kWhite;
+        view.colorUnclaimed = kWhite.shaded(0.7f);
+        tile.with(
+            {caption("").bind(view.textDay), icon("cash", 64, kGood), heading("").textSize(36).bind(view.textReward)});
         view.imageRewardBackground = Ref<ui::Picture>(tile.get<ui::Picture>());
         const Builder claimed = node("Claimed").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius});
         claimed.with({icon("check-circle", 80, kGood)});
-        tile.overlay(claimed);
+        const Builder due = highlight().named("DailyDue");
+        tile.overlay(claimed).overlay(due);
         view.claimedMark = claimed;
+        view.availableMark = due;
         tiles.add(tile);
         ui.dailyRewardsUI.emplace_back(&view);
     }
@@ -264,8 +296,9 @@ Builder addDailyRewards(const Builder& home, Object& host) {
     got.with({icon("cash-multiple", 120, kAccent), heading("").bind(ui.textReward),
               button("btnDailyOk", "OK", Style::Primary).wayBack().hides(got)});
     ui.panelReward = got;
-    panel.with({caption("").bind(ui.textTimeDue),
-                button("btnClaimDaily", "CLAIM", Style::Primary).onClick(ui, &DailyRewardsInterface::OnClaimClick).bind(ui.buttonClaim)});
+    panel.with({caption("").bind(ui.textTimeDue), button("btnClaimDaily", "CLAIM", Style::Primary)
+                                                      .onClick(ui, &DailyRewardsInterface::OnClaimClick)
+                                                      .bind(ui.buttonClaim)});
     home.with({panel, got});
     return panel;
 }
@@ -279,7 +312,9 @@ Builder addTimedRewards(const Builder& home, Object& host) {
     auto& ui = panel.attach<TimedRewardsInterface>();
     const Builder choice = row({}).named("GiftChoice").gap(24);
     for (int index = 0; index < std::ssize(rewards.rewards); ++index)
-        choice.add(button("btnGift" + std::to_string(index), std::to_string(rewards.rewards[std::size_t(index)].reward) + " CASH", Style::Secondary, "gift")
+        choice.add(button("btnGift" + std::to_string(index),
+                          std::to_string(rewards.rewards[std::size_t(index)].reward) + " CASH", Style::Secondary,
+                          "gift")
                        .onClick(ui, &TimedRewardsInterface::OnClaimIndex, index));
     ui.panelAvailableRewards = choice;
     const Builder got = modal("TimedGot", "GIFT").hidden();
@@ -292,13 +327,16 @@ Builder addTimedRewards(const Builder& home, Object& host) {
     counter.moneyitem = Template("Coin", [](Object& root) { Builder(root).with({icon("cash", 50, kGood)}); });
     counter.moneyItemPos = coins;
     counter.moneyItemParent = coins;
-    const Builder ok = button("btnTimedOk", "OK", Style::Primary).wayBack().hides(got).hidden();  // Once the count is in.
+    const Builder ok =
+        button("btnTimedOk", "OK", Style::Primary).wayBack().hides(got).hidden();  // Once the count is in.
     counter.button.emplace_back(ok);
     got.with({coins, heading("0").bind(counter.rewradMoneyText), heading("").bind(ui.textReward), ok});
     ui.panelReward = got;
     panel.attach<IntegrationTimedRewards>().counter = &counter;
     panel.with({icon("gift", 150, kAccent), heading("").bind(ui.textInfo), choice,
-                button("btnClaimGift", "OPEN", Style::Primary).onClick(ui, &TimedRewardsInterface::OnClaimClick).bind(ui.buttonClaim)});
+                button("btnClaimGift", "OPEN", Style::Primary)
+                    .onClick(ui, &TimedRewardsInterface::OnClaimClick)
+                    .bind(ui.buttonClaim)});
     home.with({panel, got});
     return panel;
 }
@@ -313,7 +351,8 @@ void addRewardTests(const Builder& home, DailyRewardsInterface& daily, TimedRewa
                       button("btnTestDailyDay", "+1 DAY").onClick(daily, &DailyRewardsInterface::OnAdvanceDayClick),
                       button("btnTestDailyHour", "+1 HOUR").onClick(daily, &DailyRewardsInterface::OnAdvanceHourClick),
                       button("btnTestTimedReset", "GIFT NOW").onClick(timed, &TimedRewardsInterface::OnResetClick),
-                      button("btnTestAchievements", "TROPHY +1").onClick(*A::AchievementsManager::Instance, &A::AchievementsManager::TestAchievements),
+                      button("btnTestAchievements", "TROPHY +1")
+                          .onClick(*A::AchievementsManager::Instance, &A::AchievementsManager::TestAchievements),
                   });
     home.with({iconButton("btnRewardTests", "bug").at(kTop, {-140, -kEdge}).shows(panel), panel});
 }

@@ -94,6 +94,8 @@ Built buildPerson(Object& root, const PersonModel& model, CharacterAction role) 
     brain.charaterAction = brain.currentCharAction = role;
     brain.playerRoot = person.root;
     brain.moneyBag = moneyBagTemplate();
+    // A run-over person bleeds; only its presence is asked for, to tell a heavy blow from a light one.
+    brain.blood = {"PersonBlood", [](Object& root) { effects::addBlood(root); }};
     brain.audioSource = voice;
     brain.deathSoundClips = soundTakes(Sound::ManDeath);
     brain.walkBlend = 0;

@@ -15,6 +15,9 @@ Object& addPlayer(const Pose& start);
 /// Fills the control's gun slots.
 void addPlayerGuns(ThirdPersonUserControl& control);
 
+/// A trigger round the tank's tracks that crushes people and cars while the player drives it.
+void addTankCrush(Object& tank);
+
 /// The gameplay camera's rig, with the PlayerCamera on its root. The guns of `player` shoot where it looks.
 Object& addPlayerCamera(Object& player);
 

@@ -171,6 +171,7 @@ void GliderController::stopAfterDeath() {
     animator->setBool(how.flag, false);
     if (thirdPersonCharacter) thirdPersonCharacter->setEnabled(false);
     if (auto* foot = get<ThirdPersonUserControl>()) foot->setEnabled(false);
+    if (GameUI::Instance) GameUI::Instance->PlayerControlUI(PlayerControls::Melee);
 }
 
 void GliderController::onFrame() {

@@ -48,7 +48,7 @@ void GameUI::ShowVehicleUI() {
     const float speed = AIVehicleComponent->vehicleSpeed;
     vehicleUI.speedText->setText(std::to_string(int(std::abs(speed))));
 
-    // A car without a gearbox has one gear each way, revs with its speed and carries no nitro.
+    // A car without a gearbox has one gear each way and revs with its speed.
     const auto* drive = AIVehicleComponent->get<Drivetrain>();
     const bool manual = drive && !drive->isAutomatic();
     gearst = drive ? drive->currentGear : speed > 0;
@@ -56,7 +56,9 @@ void GameUI::ShowVehicleUI() {
     const float rpm = drive ? drive->motorRPM : std::abs(speed) * kRevsPerSpeed;
     thisAngle = std::clamp(rpm / 20 - 175, -180.f, 90.f);
     vehicleUI.tachometerNeedle->object().setLocalRotation(euler(0, 0, -thisAngle));
-    vehicleUI.barShiftGUI->object().setLocalScale({drive ? drive->powerShift / 100 : 0, 1, 1});
+    // A gearbox's shift power is the bar's length; a gentle car's nitro fills the bar itself.
+    if (drive) vehicleUI.barShiftGUI->setFill(1);
+    vehicleUI.barShiftGUI->object().setLocalScale({drive ? drive->powerShift / 100 : 1, 1, 1});
 }
 
 }  // namespace umber

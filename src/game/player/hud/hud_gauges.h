@@ -13,6 +13,7 @@ public:
     ui::Sprite fistIcon;
     Ref<Object> gunShopButton;  ///< Up while the player stands at a gun shop.
     Ref<Object> aimMark;        ///< Up while he aims.
+    Ref<Object> switchGunButton;  ///< Up while he mans a mount with guns to choose between.
 
     HudGauges() : Component(priority::kLate) {}
 

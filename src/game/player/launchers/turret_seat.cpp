@@ -7,6 +7,7 @@
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/hud/game_ui.h"
+#include "game/player/hud/hud_gauges.h"
 #include "game/player/hud/message_handler.h"
 #include "game/player/launchers/weapon_controller.h"
 #include "game/player/launchers/weapon_launcher.h"
@@ -56,10 +57,14 @@ void TurretSeat::onTriggerEnter(Collider& other) {
     playersGun_ = GlobalConstant::CurrrentGun;
     man(true);
     if (auto* control = playerControl()) control->RestGun(true);
-    GameUI::Instance->OnTriggerAction(true, Callback<>(*this, [this] {
-                                          if (handle) handle->SwitchWeapon();
-                                      }));
+    offerSwitch(true);
     MessageHandler::Instance->ShowActivity("Turret manned: draw a gun to fire it");
+}
+
+// The mount's own button, which its handle reads; it shows with the other gun buttons.
+void TurretSeat::offerSwitch(bool shown) const {
+    auto* gauges = GameUI::Instance ? GameUI::Instance->get<HudGauges>() : nullptr;
+    if (gauges && gauges->switchGunButton) gauges->switchGunButton->setActive(shown);
 }
 
 void TurretSeat::onTriggerExit(Collider& other) {
@@ -71,7 +76,7 @@ void TurretSeat::leave() {
     man(false);
     GlobalConstant::CurrrentGun = playersGun_;
     if (auto* control = playerControl()) control->RestGun(false);
-    if (GameUI::Instance) GameUI::Instance->OnTriggerAction(false);
+    offerSwitch(false);
 }
 
 }  // namespace umber

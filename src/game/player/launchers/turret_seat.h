@@ -7,7 +7,7 @@ namespace umber {
 class GunHanddle;
 
 /// A trigger at a mounted gun. While the player stands in it, his own gun is lowered, the fire control works the
-/// mount instead, the mount's head looks where the camera looks, and the context button changes the mount's gun.
+/// mount instead, the mount's head looks where the camera looks, and the HUD offers a button that changes its gun.
 class TurretSeat : public Component {
 public:
     Ref<GunHanddle> handle;
@@ -24,6 +24,7 @@ private:
     void leave();
     void man(bool manned) const;
     void sweep(bool on) const;
+    void offerSwitch(bool shown) const;
 
     bool seated_ = false;
     int playersGun_ = 0;

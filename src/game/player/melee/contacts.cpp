@@ -4,8 +4,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
+#include "game/core/host/game_controller.h"
 #include "game/core/pools/pool.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/camera/player_camera.h"
 #include "game/player/hud/game_ui.h"
 #include "game/world/ai/city/status_in_game.h"
 
@@ -53,7 +55,24 @@ void TriggerContoller::showOffer(const Object& place, bool shown) const {
 }
 
 void TriggerEnterStay::onTriggerStay(Collider& other) {
-    if (auto* status = other.get<StatusInGame>(); status && GlobalConstant::isRTCContoller) status->hp -= kCrushPerStep;
+    auto* status = other.get<StatusInGame>();
+    // The tank's own hull is in its trigger too.
+    if (!status || object().isInside(status->object())) return;
+    if (GlobalConstant::isRTCContoller) status->hp -= kCrushPerStep;
+}
+
+void TankDriverFlag::onFrame() {
+    const auto* host = GameController::Instance.get();
+    const auto* camera = PlayerCamera::Instance.get();
+    const bool driven = host && camera && host->currentControl == MainControls::Car && camera->target &&
+                        object().isInside(*camera->target);
+    if (driven == driven_) return;
+    driven_ = driven;
+    GlobalConstant::isRTCContoller = driven;
+}
+
+void TankDriverFlag::onDisable() {
+    if (std::exchange(driven_, false)) GlobalConstant::isRTCContoller = false;
 }
 
 void FootStepController::onStart() {

@@ -29,6 +29,15 @@ public:
     void onTriggerStay(Collider& other) override;
 };
 
+/// Beside a tank's crushing trigger: raises `isRTCContoller` while the player drives the vehicle that it is part of,
+/// and lowers it when he gets out.
+class TankDriverFlag : public Component {
+    void onFrame() override;
+    void onDisable() override;
+
+    bool driven_ = false;
+};
+
 /// Tells whether the player is wading.
 class FootStepController : public Component {
 public:

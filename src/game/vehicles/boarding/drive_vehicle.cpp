@@ -24,6 +24,7 @@
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
+#include "game/vehicles/traffic/police_car.h"
 
 namespace umber {
 namespace {
@@ -239,7 +240,8 @@ void DriveVehicle::setCarKinematic(bool kinematic) {
 
 void DriveVehicle::boardedCarFromAI() {
     if (!m_AIVehicle) return;
-    if (m_AIVehicle->vehicleStatus == VehicleStatus::ChasePlayer) {
+    if (auto* police = m_AIVehicle->get<PoliceManHandlerInCar>()) {
+        if (police->doorAnim) police->doorAnim->setEnabled(false);
         G::isStealPoliceCar = true;
         if (AIContoller::manager) AIContoller::manager->currentCahseVehicles = 0;
     }

@@ -41,6 +41,9 @@ void VehicleNitro1::onFrame() {
         NitroClicked = false;
     }
     if (nitrobarimage && nitrobar && nitrobar->fill() < 1) nitrobar->setFill(nitrobar->fill() + 35 * time::delta());
+    // The bar is the HUD's one vehicle bar: while this car is driven and has taken no can, it stands empty.
+    const auto* brain = get<AIVehicle>();
+    if (!nitrobarimage && nitrobar && brain && brain->vehicleStatus == VehicleStatus::Player) nitrobar->setFill(0);
 }
 
 void VehicleNitro1::onStep() {

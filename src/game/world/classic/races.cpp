@@ -117,6 +117,11 @@ void RaceStartCounter::Go() {
     if (body) body->setKinematic(false);
 }
 
+// A race has no gameplay host to clear the last level's outcome.
+void RaceHud::onWake() {
+    GlobalConstant::isGameSuccess = GlobalConstant::isGameOver = GlobalConstant::isWorngWay = false;
+}
+
 void RaceHud::onFrame() {
     const float vertical = input::axis("Vertical");
     GameControl::accelFwd = input::buttonHeld("Gas") ? 1 : std::max(vertical, 0.f);

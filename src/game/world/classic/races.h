@@ -99,6 +99,7 @@ public:
     int racers = 4;
 
 private:
+    void onWake() override;
     void onFrame() override;
     void onDisable() override;
 

@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/message.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/touch_kit.h"
@@ -154,13 +155,24 @@ void GuideText::onDisable() {
 }
 
 void GuideText::onTriggerEnter(Collider& other) {
+    // A car or a player arrives with several colliders at once; the point plays its part once for all of them.
+    if (colliderDia && !colliderDia->isEnabled()) return;
+    Object& toucher = other.object();
+    Object& vehicle = toucher.root();
+    const Ref<Object>& driver = GameController::Instance ? GameController::Instance->MainPlayer : Ref<Object>();
+    // The player's car, whichever of its colliders arrives first: the one that he sits in.
+    const bool byCar = toucher.hasTag("P_Vehicle") || vehicle.hasTag("P_Vehicle") ||
+                       (driver && &vehicle != driver.get() && driver->isInside(vehicle) && vehicle.get<AIVehicle>());
+    if (!toucher.hasTag("Player") && !byCar && !isAmmoPurchasePoint) return;
+    if (time::frameCount() == lastEntryFrame_ && lastEntryRoot_.get() == &vehicle) return;
+    lastEntryFrame_ = time::frameCount();
+    lastEntryRoot_ = vehicle;
     if (guidController) guidController->isLastMission = isLastMission;
     if (isAmmoPurchasePoint) {
         GlobalConstant::isAmmoPurchasedAllow = true;
         if (GameUI::Instance && GameUI::Instance->panels.ammoStoreHighlighter)
             GameUI::Instance->panels.ammoStoreHighlighter->show();
     }
-    Object& toucher = other.object();
     if (toucher.hasTag("Player")) {
         reachedOnFoot();
         if (isDoorPoint) {
@@ -210,11 +222,6 @@ void GuideText::onTriggerEnter(Collider& other) {
             }
         }
     }
-    // The player's car, whichever of its colliders arrives first: the one that he sits in.
-    Object& vehicle = toucher.root();
-    const Ref<Object>& driver = GameController::Instance ? GameController::Instance->MainPlayer : Ref<Object>();
-    const bool byCar = toucher.hasTag("P_Vehicle") || vehicle.hasTag("P_Vehicle") ||
-                       (driver && &vehicle != driver.get() && driver->isInside(vehicle) && vehicle.get<AIVehicle>());
     if (byCar && (isPassengerPoint || isPassengerDrop || isWeaoponPickUpPoint))
         reachedByCar(vehicle);
 }

@@ -125,6 +125,9 @@ private:
     void movePlayerTo(const std::vector<Ref<Object>>& nodes, bool withRotation = false) const;
     void holdCars(bool held, float lift = 0) const;
     void switchZones(std::initializer_list<int> zones, bool on) const;
+
+    std::int64_t lastEntryFrame_ = -1;
+    Ref<Object> lastEntryRoot_;
 };
 
 }  // namespace umber

@@ -12,10 +12,12 @@
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_character.h"
 #include "game/player/launchers/weapon_controller.h"
+#include "game/player/launchers/weapon_system.h"
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/world/ai/city/status_in_game.h"
 #include "game/world/missions/guide_text.h"
+#include "game/world/missions/mission_events.h"
 #include "game/world/missions/mission_utilities.h"
 
 namespace umber {
@@ -359,7 +361,7 @@ void AICharacterControl::onCollisionEnter(const Collision& collision) {
     Object& vehicle = other.root();
     if (other.hasTag("Vehicle") || other.hasTag("vehicle_collider") || vehicle.hasTag("Vehicle") ||
         vehicle.hasTag("P_Vehicle")) {
-        if (object().childCount() > 0 && blood) isBigHit = true;
+        if (object().childCount() > 0 && blood && WeaponSystem::Pool) isBigHit = true;
         if (const auto* brain = vehicle.get<AIVehicle>(); brain && brain->vehicleStatus == VehicleStatus::Player) {
             G::policeManActive = true;
             isBigHit = isSlowMo = true;
@@ -459,13 +461,18 @@ void AICharacterControl::Dead() {
 }
 
 void AICharacterControl::reportToMission() {
-    // The wave group he belongs to counts him and tells its mission point; without one the point counts him itself.
+    // His wave group counts him and lets out the next wave; the mission point above it counts him down to the end of
+    // its task. The group goes first, so that it never shows a point that the end of the task has just put away.
     Object* parent = object().parent();
     if (!parent) return;
-    if (auto* waves = parent->getInParents<EnemyWaves>())
-        waves->object().send(Message("EnemyKilled"));
-    else if (auto* step = parent->getInParents<GuideText>())
-        step->object().send(Message("EnemyKilled"));
+    if (auto* waves = parent->getInParents<EnemyWaves>()) {
+        ++waves->WaveKillCount;
+        if (waves->guideText && std::ssize(waves->enemies) >= waves->WaveKillCount) waves->guideText->show();
+        waves->NextWave();
+    }
+    // Only the kill that brings the count to nothing ends the task; one more would end it again.
+    if (auto* step = parent->getInParents<GuideText>(); step && step->totalEnemyHaveToKill > 0)
+        if (--step->totalEnemyHaveToKill == 0) DelegatesHandler::OnTaskDid();
 }
 
 void AICharacterControl::goLimp() {

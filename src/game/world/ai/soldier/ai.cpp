@@ -84,7 +84,9 @@ void AI::TakeDamage(const Bramoli::Damage& damage) {
 
     aiLookAt->SetTarget();
     if (!IsCustomTarget && Health < maxHealth * kHurtShare) headForNearest(pickLayer, ShootingRange);
-    if (damage.info) wasWounded(damage.info->name);
+    if (!damage.info) return;
+    SetCover(damage.info->name);
+    wasWounded(damage.info->name);
 }
 
 void AI::die(const Bramoli::Damage& damage) {

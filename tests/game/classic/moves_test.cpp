@@ -1,0 +1,81 @@
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
+#include "game/core/state/global_constant.h"
+#include "game/player/moves/wall_walker.h"
+#include "game/player/pickups/weapon_pickups.h"
+#include "support/engine_test.h"
+
+namespace umber {
+namespace {
+
+using Moves = EngineTest;
+
+TEST_F(Moves, AJumpOntoAWallLandsStandingOnIt) {
+    Object& floor = Object::create("Floor");
+    floor.add<BoxCollider>(Vec3(20, 1, 20), Vec3(0, -0.5f, 0));
+    Object& wall = Object::create("Wall");
+    wall.setPosition({0, 5, 5});
+    wall.add<BoxCollider>(Vec3(20, 10, 1));
+    Object& box = Object::create("Walker");
+    box.setPosition({0, 0.5f, 0});
+    box.add<RigidBody>(60);
+    box.add<BoxCollider>(Vec3(0.6f, 1, 0.6f));
+    auto& walker = box.add<QM_CharController>();
+    runFor(0.5f);
+    EXPECT_TRUE(walker.isGrounded);
+    EXPECT_NEAR(walker.distGround, 1, 1e-5f);
+
+    input::bindButton("Jump", Key::Space);
+    input::key("Space", true);
+    runFrames();
+    input::key("Space", false);
+    EXPECT_TRUE(walker.jumping);
+    EXPECT_TRUE(box.require<RigidBody>().isKinematic());
+    runFor(1.2f);
+    EXPECT_FALSE(walker.jumping);
+    EXPECT_FALSE(box.require<RigidBody>().isKinematic());
+    EXPECT_NEAR(walker.myNormal.z, -1, 1e-3f);
+    // It lands off the wall's face by its ground distance and half a metre, and the wall's pull draws it in.
+    EXPECT_GT(box.position().z, 4.5f - 1.5f - 0.01f);
+    EXPECT_LT(box.position().z, 4.5f - 0.5f + 0.01f);
+    EXPECT_NEAR(glm::dot(box.up(), Vec3(0, 0, -1)), 1, 0.01f);
+}
+
+TEST_F(Moves, LeavingAnyTriggerHidesThePickUpPanel) {
+    Object& place = Object::create("Place");
+    auto& pickUp = place.add<WeaponPickUpsSystem>();
+    pickUp.index = 3;
+    pickUp.panel = Object::create("Panel");
+    pickUp.panel->hide();
+    Object& player = Object::create("Player");
+    player.setTag("Player");
+    Collider& body = player.add<CapsuleCollider>();
+    Collider& other = Object::create("Crate").add<BoxCollider>();
+    pickUp.onTriggerEnter(other);
+    EXPECT_FALSE(pickUp.panel->isActive());
+    pickUp.onTriggerEnter(body);
+    EXPECT_EQ(GlobalConstant::GunPickIndex, 3);
+    EXPECT_TRUE(pickUp.panel->isActive());
+    pickUp.onTriggerExit(other);
+    EXPECT_FALSE(pickUp.panel->isActive());
+}
+
+TEST_F(Moves, HitMarksFillTheRingOfSlotsAndCoolOff) {
+    Object& model = Object::create("Model");
+    auto& renderer = model.add<MeshRenderer>();
+    auto& marks = model.add<DamageFX>();
+    for (int i = 0; i < 201; ++i) marks.Hit({float(i), 0, 0}, 0.1f, 1, 1, 1, 0.5f);
+    EXPECT_EQ(marks._counter, 1);
+    EXPECT_EQ(marks._points[0].x, 200);  // the 201st hit took the first slot again
+    EXPECT_EQ(renderer.material->vectorArrays.at("_Points").size(), 200);
+    runFor(3);
+    EXPECT_LT(marks._data[0].y, 1);  // heat and burn fade, dirt stays
+    EXPECT_EQ(marks._data[0].x, 1);
+    marks.Clear();
+    EXPECT_EQ(marks._points[5], Vec4(0));
+}
+
+}  // namespace
+}  // namespace umber
