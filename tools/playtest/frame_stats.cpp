@@ -43,8 +43,9 @@ void FrameStats::addSimulation(double milliseconds, std::uint64_t allocations) {
     allocations_ += allocations;
 }
 
-void FrameStats::addPicture(double milliseconds, long drawCalls, long triangles) {
+void FrameStats::addPicture(double milliseconds, double processorMilliseconds, long drawCalls, long triangles) {
     drawMs_.push_back(milliseconds);
+    drawCpuMs_ += processorMilliseconds;
     drawCalls_ += drawCalls;
     triangles_ += triangles;
 }
@@ -53,6 +54,7 @@ nlohmann::json FrameStats::takeReport() {
     nlohmann::json report{{"frames", simMs_.size()},
                           {"simMs", summary(simMs_)},
                           {"drawMs", summary(drawMs_)},
+                          {"drawCpuMs", mean(drawCpuMs_, drawMs_.size())},
                           {"allocsPerFrame", mean(allocations_, simMs_.size())},
                           {"drawCalls", mean(drawCalls_, drawMs_.size())},
                           {"triangles", mean(triangles_, drawMs_.size())},

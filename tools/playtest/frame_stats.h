@@ -14,13 +14,15 @@ std::uint64_t allocationCount();
 class FrameStats {
 public:
     void addSimulation(double milliseconds, std::uint64_t allocations);
-    void addPicture(double milliseconds, long drawCalls, long triangles);
+    /// `processorMilliseconds` is what all the process's threads spent on it, which the machine's load changes less.
+    void addPicture(double milliseconds, double processorMilliseconds, long drawCalls, long triangles);
     nlohmann::json takeReport();
 
 private:
     std::vector<double> simMs_;
     std::vector<double> drawMs_;
     double allocations_ = 0;
+    double drawCpuMs_ = 0;
     double drawCalls_ = 0;
     double triangles_ = 0;
 };

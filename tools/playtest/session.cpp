@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "backends/analytics/analytics.h"
 #include "engine/device/wall_clock.h"
@@ -18,6 +19,13 @@ double millisecondsOf(F&& work) {
     const auto began = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+}
+
+/// What all the threads of the process have run, the rasteriser's among them.
+double processorMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return spent.tv_sec * 1e3 + spent.tv_nsec / 1e6;
 }
 
 std::filesystem::path clockFile() {
@@ -62,11 +70,13 @@ void Session::runFrame() {
 }
 
 void Session::draw() {
+    const double processorBefore = processorMilliseconds();
     const double milliseconds = millisecondsOf([] {
         graphics().draw();
         graphics().finish();
     });
-    stats.addPicture(milliseconds, graphics().counts().drawCalls, graphics().counts().triangles);
+    stats.addPicture(milliseconds, processorMilliseconds() - processorBefore, graphics().counts().drawCalls,
+                     graphics().counts().triangles);
 }
 
 void Session::runFor(double seconds) {
