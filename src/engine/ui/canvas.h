@@ -28,6 +28,8 @@ public:
     bool avoidsBanner = true;
     bool facesCamera = false;        ///< For a world canvas.
     float drawDistance = kInfinity;  ///< Metres, for a world canvas.
+    /// For a world canvas: far away, it is drawn larger about its origin rather than let a unit cover fewer pixels.
+    float minUnitPixels = 0;
 
     bool isOverlay() const { return space == Space::Screen && !camera; }
     /// Pixels to the unit on a screen canvas.

@@ -60,8 +60,11 @@ void UiSystem::drawWorld(const Camera& camera, const View& view) {
         if (canvas->space != Canvas::Space::World || !camera.layers.contains(object.layer())) continue;
         if (distance(object.position(), view.pose.position) > canvas->drawDistance) continue;
         if (!view.frustum.touches(Bounds::around(object.position(), Vec3(2 * reachOf(object))))) continue;
-        display_.add(*canvas, {.distortion = canvas->facesCamera ? turnToFace(object, view) : Mat4(1),
-                               .worldPixel = pixelSizeAt(object, view)});
+        const Mat4 turn = canvas->facesCamera ? turnToFace(object, view) : Mat4(1);
+        const float pixel = pixelSizeAt(object, view);
+        const float growth = std::max(1.f, canvas->minUnitPixels * pixel);
+        const Mat4 grow = composeMatrix(object.position(), {}, Vec3(growth)) * composeMatrix(-object.position(), {});
+        display_.add(*canvas, {.distortion = grow * turn, .worldPixel = pixel / growth});
     }
     display_.draw(list_);
     for (Text3D* text : Roster<Text3D>::all()) {

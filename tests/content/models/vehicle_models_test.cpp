@@ -1,5 +1,9 @@
 #include "content/models/vehicles/vehicle_models.h"
 
+#include "content/kit/palette.h"
+#include "content/models/vehicles/robot.h"
+#include "engine/animation/animator.h"
+
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/detail_group.h"
 #include "support/physics_test.h"
@@ -67,6 +71,40 @@ TEST_F(VehicleModelTest, DoorsOpenOutwardsAndTheFarModelIsCheap) {
     const HelicopterModel helicopter = addHelicopter(Object::create("Helicopter"));
     helicopter.door->setLocalRotation(euler(-80, 0, 0));
     EXPECT_LT(boundsOf(helicopter.door).min.x, -1.5f);
+}
+
+/// Everything that the copy draws.
+Bounds drawnBounds(Object& copy) {
+    Bounds extent;
+    for (const Ref<Renderer>& renderer : copy.getAllInChildren<Renderer>()) extent.include(renderer->bounds());
+    return extent;
+}
+
+TEST_F(VehicleModelTest, TheRobotFoldsIntoACarAndStandsUpAgainOnItsTriggers) {
+    Object& robot = addTransformingRobot(Object::create("Robot"), palette::kPurple, RobotForm::Standing);
+    runFor(0.1f);
+    const Bounds standing = drawnBounds(robot);
+    EXPECT_GT(standing.size().y, 2.4f) << "taller than a man";
+    EXPECT_LT(standing.size().z, 1.2f);
+    EXPECT_NEAR(standing.min.y, 0, 0.05f) << "on its feet";
+
+    auto& animator = robot.require<Animator>();
+    animator.setTrigger("robot to car");
+    runFor(2.4f);
+    const Bounds folded = drawnBounds(robot);
+    EXPECT_LT(folded.size().y, 1.2f);
+    EXPECT_GT(folded.size().z, 2.5f) << "as long as a small car";
+    EXPECT_NEAR(folded.min.y, 0, 0.05f) << "on its wheels";
+
+    animator.setTrigger("car to robot");
+    runFor(1.3f);
+    EXPECT_LT(drawnBounds(robot).size().y, 2.4f) << "it takes its time";
+    runFor(1.6f);
+    EXPECT_NEAR(drawnBounds(robot).size().y, standing.size().y, 0.02f);
+
+    Object& car = addTransformingRobot(Object::create("Car"), palette::kPurple, RobotForm::Folded);
+    runFor(0.1f);
+    EXPECT_NEAR(drawnBounds(car).size().z, folded.size().z, 0.02f) << "a copy can start as the car";
 }
 
 }  // namespace

@@ -65,5 +65,26 @@ TEST_F(Flow, AFadeAnnouncesItsMiddleAndClears) {
     EXPECT_EQ(picture.color.a, 0);
 }
 
+TEST_F(Flow, AProgressBarGrowsToItsShareInASecondOrShowsItAtOnce) {
+    Object& bar = Object::create("Bar");
+    auto& progress = bar.add<ProgressUI>();
+    progress.title = bar.addChild("Title").add<ui::Label>();
+    progress.count = bar.addChild("Count").add<ui::Label>();
+    progress.filler = bar.addChild("Fill").add<ui::Picture>();
+
+    progress.Show(50, 200, "WIN RATE");
+    EXPECT_EQ(progress.title->text(), "WIN RATE");
+    runFor(0.5f);
+    EXPECT_GT(progress.filler->fill(), 0.05f);
+    EXPECT_LT(progress.filler->fill(), 0.2f);
+    runFor(0.6f);
+    EXPECT_FLOAT_EQ(progress.filler->fill(), 0.25f);
+    EXPECT_EQ(progress.count->text(), "25%");
+
+    progress.Show(150, 200);
+    EXPECT_FLOAT_EQ(progress.filler->fill(), 0.75f);
+    EXPECT_EQ(progress.count->text(), "75");
+}
+
 }  // namespace
 }  // namespace umber

@@ -1,5 +1,7 @@
 #include "game/core/pools/pool.h"
 
+#include "game/core/effects/combat_effects.h"
+
 #include "support/engine_test.h"
 
 namespace umber {
@@ -36,6 +38,22 @@ TEST_F(Pools, DestroyedCopiesAndPoolsAreForgotten) {
 
     destroyNow(*findByName("Pool Spark"));
     EXPECT_TRUE(PoolManager::Spawn(spark, kUp)->isActiveInScene());
+}
+
+TEST_F(Pools, AMarkOutlivingItsPoolOnAHiddenPropGoesAwayQuietly) {
+    const Template blood{"Blood", [](Object& root) { root.add<waitAndDestroy>(1.f, true); }};
+    Object& prop = Object::create("Prop");
+    Object* mark = PoolManager::Spawn(blood, kUp);
+    mark->setParent(&prop);
+    prop.hide();  // culled, or a fallen bot put away, before the mark's time is up
+    runFor(1.5f);
+    ASSERT_TRUE(mark);
+
+    // A scene change takes the pool; the prop comes back into view afterwards.
+    destroyNow(*findByName("Pool Blood"));
+    prop.show();
+    runFrames(2);
+    EXPECT_EQ(prop.childCount(), 0) << "a mark that no pool owns is done with";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/state/global_constant.h"
@@ -203,9 +204,14 @@ TEST_F(VehicleLogicTest, TheNitroButtonPushesAGentleCarPastItsLimit) {
     EXPECT_NEAR(limited, 10, 1);
     GameControl::shift = true;
     runFor(1);
+    const auto& nitro = car.require<VehicleNitro1>();
+    ASSERT_TRUE(nitro.Car1AfterBurner1->isActive());
+    const auto* flame = nitro.Car1AfterBurner1->getInChildren<ParticleSystem>();
+    ASSERT_TRUE(flame);
+    EXPECT_LT(dot(flame->object().rotation() * flame->style.axis, car.forward()), -0.9f)
+        << "the jet leaves the car backwards";
     GameControl::shift = false;
     EXPECT_GT(length(car.require<RigidBody>().velocity()), limited + 4);
-    const auto& nitro = car.require<VehicleNitro1>();
     runFor(0.1f);
     EXPECT_FALSE(nitro.Car1AfterBurner1->isActive()) << "the afterburners go out with the button";
 }

@@ -123,7 +123,8 @@ Garage addGarage() {
             if (wheel && glm::all(glm::epsilonEqual(wheel->localEulerAngles(), Vec3(0), 1e-3f))) wheel->add<RotateWheel>();
         garage.vehicles.emplace_back(slot);
     }
-    Object& stand = set.addChild("HeroStand", kTurntable + Vec3(0.9f, kTurntableTop, 0.4f), euler(0, 200, 0));
+    // On the rim of the turntable, clear of the turning car.
+    Object& stand = set.addChild("HeroStand", kTurntable + Vec3(-2.1f, kTurntableTop, -2.05f), euler(0, 165, 0));
     for (int i = 0; i < cast::kHeroCount; ++i) {
         Object& slot = stand.addChild(std::string(cast::heroName(i)));
         addPerson(slot, cast::hero(i), "Hero").root.add<Animator>(controllerPlaying(clips::idleProud()));
@@ -252,7 +253,7 @@ void buildClassicMenu() {
     const Builder main = layer("MainPanel",
                                {
                                    row({backButton("btnLeaveClassic").shows(leaving), logo(110),
-                                        heading("CLASSIC").color(kAccent)})
+                                        badge("CLASSIC", kAccent)})
                                        .gap(28)
                                        .at(kTopLeft, {kEdge, -kEdge}),
                                    cashChip("").bind(menu.moneyText).at(kTopRight, {-kEdge, -kEdge}),

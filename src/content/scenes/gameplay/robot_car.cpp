@@ -1,10 +1,11 @@
 #include "content/effects/effects.h"
 #include "content/kit/palette.h"
+#include "content/models/vehicles/robot.h"
 #include "content/scenes/gameplay/features.h"
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "content/theme/theme.h"
 #include "game/core/host/game_controller.h"
-#include "game/core/props/prop_motions.h"
+#include "engine/animation/animator.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/vehicles/boarding/car_components.h"
@@ -17,14 +18,13 @@ using G = GlobalConstant;
 
 constexpr Color kRobotPaint = palette::kPurple;
 
-/// The whirl of parts that stands in for the player or the car while one turns into the other.
-Object& addWhirl(Object& parent) {
-    Object& whirl = parent.addChild("Transforming");
-    addCar(whirl, CarKind::Roadster, kRobotPaint).root->setLocalScale(Vec3(0.8f));
-    whirl.add<Fesk_rotate>(Vec3(0, 540, 0));
-    effects::addSparkleBurst(whirl.addChild("Sparks", kUp), kRobotPaint);
-    whirl.hide();
-    return whirl;
+/// The robot that stands in for the player or the car while one turns into the other, with sparks about it.
+Object& addChangingRobot(Object& parent, RobotForm form) {
+    Object& robot = addTransformingRobot(parent, kRobotPaint, form);
+    robot.setName("Transforming");
+    effects::addSparkleBurst(robot.addChild("Sparks", kUp), kRobotPaint);
+    robot.hide();
+    return robot;
 }
 
 }  // namespace
@@ -34,14 +34,14 @@ void addRobotCar(const Gameplay& scene) {
         const CarModel model = buildCar(root, CarKind::Roadster, {.paint = kRobotPaint});
         auto& parts = root.require<CarComponents>();
         parts.actualCar = model.root;
-        parts.dummyTrafmationCar = addWhirl(root);
+        parts.dummyTrafmationCar = addChangingRobot(root, RobotForm::Folded);
         parts.posChar = model.entry;
     }));
     car.hide();
     auto& parts = car.require<CarComponents>();
     Object& player = scene.player;
     auto& drive = player.require<DriveVehicle>();
-    drive.tranformationDummyCar = addWhirl(player);
+    drive.tranformationDummyCar = addChangingRobot(player, RobotForm::Standing);
     drive.carSpawnPos = player;
     parts.mutalkaChar = player;
 
@@ -58,14 +58,17 @@ void addRobotCar(const Gameplay& scene) {
         drive.carComponents = parts;
         drive.actualChar = player.require<ThirdPersonUserControl>().currentPlayer;
         drive.TransformToDrive();
+        drive.tranformationDummyCar->require<Animator>().setTrigger("robot to car");
     });
     drive.turnedIntoCar.subscribe(drive, [&drive, &car, toRobot] {
         drive.ComponentsStatus(false);
         toRobot.object().show();
         GameController::Instance->MyControl(MainControls::Car, car);
     });
-    toRobot.onClick(parts,
-                    [&parts, &player] { parts.actualChar = player.require<ThirdPersonUserControl>().currentPlayer; });
+    toRobot.onClick(parts, [&parts, &player] {
+        parts.actualChar = player.require<ThirdPersonUserControl>().currentPlayer;
+        parts.dummyTrafmationCar->require<Animator>().setTrigger("car to robot");
+    });
     parts.turnedIntoRobot.subscribe(drive, [&drive, &player, toRobot] {
         toRobot.object().hide();
         drive.ComponentsStatus(true);

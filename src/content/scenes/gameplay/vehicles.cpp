@@ -87,7 +87,14 @@ void fitPlayer(Object& player) {
 
 void addSkidmarks() {
     Object& marks = Object::create("Skidmarks");
-    marks.add<MeshRenderer>(makeMesh(), effects::skidMarkMaterial()).castShadows = false;
+    // A mark's strength is half its wheel's sideways slip, which is seldom above 0.3 in a hard corner on a city
+    // street, so the tread is drawn four times as strong as the strength it is given.
+    static const MaterialPtr kTread = [] {
+        auto tread = std::make_shared<Material>(*effects::skidMarkMaterial());
+        tread->color = kWhite.withAlpha(4);
+        return tread;
+    }();
+    marks.add<MeshRenderer>(makeMesh(), kTread).castShadows = false;
     marks.add<Skidmarks>();
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/menu/main_menu.h"
 #include "content/theme/theme.h"
 #include "game/core/menu/player_stats_ui.h"
+#include "game/core/widgets/widgets.h"
 #include "game/core/profile/inventory.h"
 #include "game/services/ads/ad_placements.h"
 #include "game/services/ads_manager.h"
@@ -27,6 +28,17 @@ Builder profilePanel(PlayerStatsUI& stats) {
         });
 }
 
+/// The share of matches won as a bar, which fills when the screen first opens.
+Builder winRate(PlayerStatsUI& stats) {
+    const Builder line = row({});
+    auto& progress = line.attach<ProgressUI>();
+    stats.winRate = progress;
+    line.add(heading("").textSize(34).width(170).bind(progress.title));
+    line.add(bar("WinRateBar", kGood, 0).size(120, 22).bind(progress.filler));
+    line.add(figure(progress.count, kGood).width(80));
+    return line.named("WinRate");
+}
+
 }  // namespace
 
 void addStatsScreen(const MainMenu& menu) {
@@ -50,6 +62,7 @@ void addStatsScreen(const MainMenu& menu) {
                              namedRow("Won", {figure(stats.matchWin), figure(stats.matchWinRatio, kGood)}),
                              namedRow("Lost", {figure(stats.matchLose), figure(stats.matchLoseRatio, kBad)}),
                              namedRow("Played", {figure(stats.matchPlay)}),
+                             winRate(stats),
                          });
     screen.asRow();
     for (const Builder& each : {profilePanel(stats), combat, matches}) screen.add(each.size(590, 700).gap(12));

@@ -7,6 +7,7 @@
 #include "content/sounds/sounds.h"
 #include "content/templates/fighters/soldier_graph.h"
 #include "content/theme/theme.h"
+#include "engine/ui/canvas.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
@@ -29,6 +30,8 @@ constexpr float kBodyRadius = 0.35f;  ///< Metres.
 constexpr float kSight = 30;          ///< Metres: the sphere in which a bot notices enemies.
 constexpr float kRange = 26;          ///< Metres within which it opens fire; it closes in from farther.
 constexpr float kPlateHeight = 2.25f;
+constexpr float kPlateMinUnitPixels = 0.4f;  ///< The name then stands about 15 pixels high.
+constexpr float kPlateDistance = 45;        ///< Metres: a little beyond a bot's firing range.
 
 /// A bot's guns by index. The first is never drawn at the start, but is what an index beyond the list gives.
 struct BotGun {
@@ -52,7 +55,7 @@ const BotGun kGuns[] = {
 Template sparks() {
     return {"BotHitSparks", [](Object& root) {
                 effects::addImpact(root);
-                root.add<waitAndDestroy>(1.5f);
+                root.add<waitAndDestroy>(1.5f, true);
             }};
 }
 
@@ -127,14 +130,19 @@ void addPlate(AI& bot, Color color) {
     Object& settings = bot.object().addChild("Settings");
     bot.settings = settings;
     const Builder plate = worldCanvas(settings, "NamePlate", kUp * kPlateHeight, 0.0075f);
+    // Compact, so that a group standing close together stays legible; held at a readable size out to firing range,
+    // and left out beyond it.
+    auto& canvas = plate.get<ui::Canvas>();
+    canvas.minUnitPixels = kPlateMinUnitPixels;
+    canvas.drawDistance = kPlateDistance;
     auto& flag = plate.attach<AIFlag>();
     bot.aiFlag = flag;
     plate
         .column({
-            row({theme::flag().size(54, 36).bind(flag.Icon), hudText("", 40).color(color).bind(flag.Name)}).gap(10),
-            bar("Health", color).size(200, 14).bind(flag.healthFiller),
+            row({theme::flag().size(42, 28).bind(flag.Icon), hudText("", 38).color(color).bind(flag.Name)}).gap(8),
+            bar("Health", color).size(170, 12).bind(flag.healthFiller),
         })
-        .gap(6);
+        .gap(4);
     auto& marker = settings.add<MapMarker>(ui::Sprite::icon("checkbox-blank-circle", color), 22);
     bot.mapIcon = marker;
 }

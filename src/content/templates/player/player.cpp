@@ -1,6 +1,9 @@
 #include "content/templates/player/player.h"
 
 #include "content/effects/effects.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/palette.h"
+#include "content/models/weapons/small_model.h"
 #include "content/models/people/cast.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/player/player_graph.h"
@@ -101,6 +104,21 @@ void addMelee(ThirdPersonUserControl& control) {
                           }};
 }
 
+void modelDumbbell(MeshBuilder& m) {
+    m.color(palette::kSteel).cylinder({0, -0.13f, 0}, {0, 0.13f, 0}, 0.018f, 8);
+    m.color(palette::kCharcoal);
+    for (const float end : {-1.f, 1.f}) m.cylinder({0, end * 0.09f, 0}, {0, end * 0.16f, 0}, 0.065f, 12);
+}
+
+/// A dumbbell in each fist, out of sight until the gym's curls or presses begin.
+void addGymEquipment(ThirdPersonUserControl& control) {
+    for (Object* hand : {&*control.rightHandGuns, &*control.leftHandGuns}) {
+        Object& bell = addSmallModel(*hand, "Dumbbell", modelDumbbell);
+        bell.hide();
+        control.gymEquipment.emplace_back(bell);
+    }
+}
+
 }  // namespace
 
 Object& addPlayer(const Pose& start) {
@@ -115,6 +133,7 @@ Object& addPlayer(const Pose& start) {
     root.add<HeadLookAt>().weight = 0.5f;
     addPlayerGuns(control);
     addMelee(control);
+    addGymEquipment(control);
     root.setPose(start);
     return root;
 }

@@ -88,12 +88,18 @@ std::vector<Ref<Light>> addLamps(const std::vector<Ref<Object>>& nodes, Color co
     return lamps;
 }
 
+/// A nitro flame out of an exhaust. The exhaust faces backwards and the flame's jet runs along its own -Z, so it
+/// hangs from a node turned to face forwards.
+Object& addFlameAt(Object& exhaust) {
+    return effects::addNitroFlame(exhaust.addChild("FlameHolder", {}, euler(0, 180, 0)));
+}
+
 /// The two nitro flames, at the exhausts.
 std::array<Ref<ParticleSystem>, 2> addFlames(const WheeledModel& model) {
     std::array<Ref<ParticleSystem>, 2> flames;
     for (int i = 0; i < 2; ++i)
         if (Object* exhaust = model.exhausts[i].get()) {
-            Object& flame = effects::addNitroFlame(*exhaust);
+            Object& flame = addFlameAt(*exhaust);
             flames[i] = flame.get<ParticleSystem>();
             if (flames[i]) flames[i]->stop();
         }
@@ -211,7 +217,7 @@ void fillControllerCar(Object& root, const CarModel& model, const CarTuning& tun
     nitro.EndLook = kCameraFieldOfView + 15;
     for (int i = 0; i < 2; ++i)
         if (Object* exhaust = model.exhausts[i].get()) {
-            Object& burner = effects::addNitroFlame(*exhaust);
+            Object& burner = addFlameAt(*exhaust);
             burner.hide();
             (i == 0 ? nitro.Car1AfterBurner1 : nitro.Car1AfterBurner2) = burner;
         }

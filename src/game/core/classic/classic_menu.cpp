@@ -228,8 +228,8 @@ int LevelSelection::unlockedLevel() const {
 
 void LevelSelection::onEnable() {
     const int unlocked = unlockedLevel();
-    if (mode == Mode::Chasing) log::info("{}unlockLevelChaseMode", unlocked);
-    if (mode == Mode::Shooting) log::info("{}unlockLevelShootMode", unlocked);
+    if (mode == Mode::Chasing) log::debug("{}unlockLevelChaseMode", unlocked);
+    if (mode == Mode::Shooting) log::debug("{}unlockLevelShootMode", unlocked);
     for (int level = 0; level <= unlocked; ++level) {
         if (level < int(levelButtons.size()) && levelButtons[level]) levelButtons[level]->show();
         if (level < int(locksImg.size()) && locksImg[level]) locksImg[level]->hide();

@@ -22,7 +22,7 @@ void CamRotate::onFrame() {
 }
 
 void RobotAnimationDummyControl::onEnable() {
-    log::info("start is here ");
+    log::debug("start is here ");
     startRoutine(loop());
 }
 
@@ -31,7 +31,7 @@ void RobotAnimationDummyControl::onDisable() {
 }
 
 Routine RobotAnimationDummyControl::loop() {
-    log::info("HERE I AM ");
+    log::debug("HERE I AM ");
     co_await seconds(delay);
     for (bool toCar = true;; toCar = !toCar) {
         if (anim) anim->setTrigger(toCar ? "robot to car" : "car to robot");
@@ -63,7 +63,7 @@ void RotateWheel::onFrame() {
 void ScrollController::onFrame() {
     if (input::pointerPressed()) {
         isValueChange = false;
-        log::info("MouseDonw");
+        log::debug("MouseDonw");
         return;
     }
     if (isValueChange || !scrollContant) return;
@@ -77,7 +77,7 @@ void ScrollController::onFrame() {
 }
 
 void ScrollController::onTriggerEnter(Collider& other) {
-    log::info("{}name", other.object().name());
+    log::debug("{}name", other.object().name());
 }
 
 Vec2 SpriteResize::fillScale(float halfHeight, float aspect, Vec2 spriteSize) {

@@ -51,7 +51,11 @@ void ExplosionForce::onStart() {
 }
 
 void waitAndDestroy::onEnable() {
-    PoolObject ? PoolManager::Despawn(object(), waitTime) : destroy(object(), waitTime);
+    // A pooled mark can be shown again with whatever it was stuck to after its pool has gone with the scene.
+    if (PoolObject && PoolManager::Holds(object()))
+        PoolManager::Despawn(object(), waitTime);
+    else
+        destroy(object(), waitTime);
 }
 
 void ParticleAutoDestroy::onWake() {

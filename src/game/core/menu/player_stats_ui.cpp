@@ -2,6 +2,7 @@
 
 #include "engine/math/number_text.h"
 #include "game/core/profile/stats_manager.h"
+#include "game/core/widgets/widgets.h"
 
 namespace umber {
 namespace {
@@ -29,6 +30,9 @@ void PlayerStatsUI::UpdateStats() {
     deathRatio->setText(shareText(Profile::Death(), Profile::Kill()));
     matchWinRatio->setText(shareText(Profile::MatchWin(), Profile::MatchLoss()));
     matchLoseRatio->setText(shareText(Profile::MatchLoss(), Profile::MatchWin()));
+    // With no match played the bar stands at half, as the ratios do.
+    const int won = Profile::MatchWin(), played = won + Profile::MatchLoss();
+    if (winRate) winRate->Show(played > 0 ? won : 1, played > 0 ? played : 2, "WIN RATE");
 }
 
 }  // namespace umber

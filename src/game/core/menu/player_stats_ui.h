@@ -4,6 +4,8 @@
 
 namespace umber {
 
+class ProgressUI;
+
 /// The menu's statistics screen.
 class PlayerStatsUI : public Component {
 public:
@@ -11,6 +13,7 @@ public:
     Ref<ui::Label> kill, killRatio, death, deathRatio;
     Ref<ui::Label> matchPlay, matchWin, matchWinRatio, matchLose, matchLoseRatio;
     Ref<ui::Picture> flag;
+    Ref<ProgressUI> winRate;  ///< Optional: a bar of the matches won.
 
     void UpdateStats();
 

@@ -101,12 +101,25 @@ void PoolManager::Despawn(Object& instance, float time) {
     if (Pool* pool = GetPool(instance)) time > 0 ? pool->Despawn(instance, time) : pool->Despawn(instance);
 }
 
-Pool* PoolManager::GetPool(const Object& instance) {
-    for (const Ref<Pool>& pool : Pools)
+namespace {
+
+Pool* holderOf(const std::vector<Ref<Pool>>& pools, const Object& instance) {
+    for (const Ref<Pool>& pool : pools)
         if (pool && std::find(pool->active.begin(), pool->active.end(), &instance) != pool->active.end())
             return pool.get();
+    return nullptr;
+}
+
+}  // namespace
+
+Pool* PoolManager::GetPool(const Object& instance) {
+    if (Pool* pool = holderOf(Pools, instance)) return pool;
     log::error("PoolManager couldn't find Pool for instance: {}", instance.name());
     return nullptr;
+}
+
+bool PoolManager::Holds(const Object& instance) {
+    return holderOf(Pools, instance) != nullptr;
 }
 
 void PoolManager::Add(Pool& pool) {

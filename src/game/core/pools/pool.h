@@ -44,6 +44,8 @@ public:
     static Object* Spawn(const Template& prefab, Vec3 position, Quat rotation = {});
     static void Despawn(Object& instance, float time = 0);
     static Pool* GetPool(const Object& instance);
+    /// Whether a live pool has handed out this copy; unlike `GetPool`, silent when none has.
+    static bool Holds(const Object& instance);
 
     static void Add(Pool& pool);
     static void CreatePool(const Template& prefab, int preLoad, bool limit, int maxCount);

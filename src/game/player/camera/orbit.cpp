@@ -82,6 +82,7 @@ void OrbitCamera::orbit(Object& view) {
         eye = shoulder + normalized(length(out) > 0.01f ? out : place - shoulder) * reach;
     eye = clearOfWalls(from, eye);
     view.setPosition(eye);
+    if (room >= kCloseUp) return;
     // From above, he stays in the lower part of the picture.
     const Vec3 down = shoulder - eye;
     const float overhead = degrees(std::atan2(-down.y, std::max(dot(down, flattened(forward)), 0.01f)));

@@ -83,6 +83,7 @@ void ThirdPersonUserControl::attachSkydiveGear() {
 
 void ThirdPersonUserControl::onStep() {
     if (input::buttonHeld("ExerciseExit")) endExercise();
+    holdGymEquipment(GlobalConstant::isBicepEquipment || GlobalConstant::isWeightEquipment);
     animator->setBool("isDance", input::buttonHeld("Dance"));
     readStick();
     if (GlobalConstant::isShootControlOn) readFireButton();
@@ -106,6 +107,11 @@ void ThirdPersonUserControl::onDisable() {
     // Nothing feeds the legs from here on, and they would run on with the last push of the stick.
     animator->setBool("isRunFast", false);
     animator->setFloat("Pace", 0);
+}
+
+void ThirdPersonUserControl::holdGymEquipment(bool held) {
+    for (const Ref<Object>& equipment : gymEquipment)
+        if (equipment->isActive() != held) equipment->setActive(held);
 }
 
 void ThirdPersonUserControl::endExercise() {

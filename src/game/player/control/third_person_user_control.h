@@ -31,7 +31,7 @@ public:
     Ref<Object> currentPlayer;            ///< The model that is shown.
     Ref<CharacterInfo> charInfo;          ///< Of that model.
     Ref<Object> Attechment;               ///< Goes with whichever model is shown.
-    std::vector<Ref<Object>> gymEquipment;
+    std::vector<Ref<Object>> gymEquipment;  ///< In the hands while a curl or press of the gym goes on.
     Ref<Object> hitGroundEffect;
 
     float normalSpeed = 1;  ///< Multiples of the clips' own speed.
@@ -87,6 +87,7 @@ private:
     void attachSkydiveGear();
     void takeBackHitGroundEffect();
     void endExercise();
+    void holdGymEquipment(bool held);
     void readStick();
     void readFireButton();
     void readSprintButton();

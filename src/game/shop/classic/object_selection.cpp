@@ -51,7 +51,7 @@ void ObjectSelection::onEnable() {
     showAll(charaters.mesh, false);
     buttonIndex = Data::Instance().GetSelectedCharacter() - 1;
     CharaterSelectBtn(0);
-    log::info("GetSelectedCharacter :: {}", Data::Instance().GetSelectedCharacter());
+    log::debug("GetSelectedCharacter :: {}", Data::Instance().GetSelectedCharacter());
     showAll(guns.mesh, false);
 }
 
@@ -128,7 +128,7 @@ void ObjectSelection::BtnClick(const std::string& name) {
 
 void ObjectSelection::VehicleSelectBtn(int direction) {
     step(Kind::Vehicle, direction);
-    log::info("buttonIndex :: {}", buttonIndex);
+    log::debug("buttonIndex :: {}", buttonIndex);
 }
 
 void ObjectSelection::GunSelectBtn(int direction) {
@@ -206,14 +206,14 @@ void ObjectSelection::Buy() {
 
 void ObjectSelection::Equipped() {
     id = buttonIndex;
-    log::info("id : {}", id);
+    log::debug("id : {}", id);
     Data& data = Data::Instance();
     if (g_priceText) g_priceText->setText("Selected");
     if (isVehiclePannel) data.SetSelectedVehicle(id);
     else if (isGunsPannel) data.SetSelectedGun(id);
     else if (isCharaterPannel) data.SetSelectedCharacter(id);
     setShown(equippedButton, false);
-    log::info("{}slectedgun", data.GetSelectedGun());
+    log::debug("{}slectedgun", data.GetSelectedGun());
 }
 
 void ObjectSelection::UnlockItem() {

@@ -122,7 +122,7 @@ void GameSuccessPoint::GameSuccessCall() {
 
 void MegaRampFinishedPoint::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag(tagObj)) return;
-    log::info("{}isCollision_On", other.object().name());
+    log::debug("{}isCollision_On", other.object().name());
     callLater("GameSuccess", 20, &MegaRampFinishedPoint::GameSuccess);
 }
 

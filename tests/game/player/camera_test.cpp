@@ -1,0 +1,46 @@
+#include "game/core/layers.h"
+#include "game/player/camera/orbit.h"
+#include "support/physics_test.h"
+
+namespace umber {
+namespace {
+
+constexpr Vec3 kHead{0, 1.55f, 0};
+
+struct OrbitNearWall : PhysicsTest {
+    Object& player = []() -> Object& {
+        Object& body = place("Player", {});
+        body.setTag("Player");
+        return body;
+    }();
+    CameraRotationControl& camera = []() -> CameraRotationControl& {
+        auto& orbit = place("Camera", {0, 1.55f, -3.9f}).add<CameraRotationControl>();
+        orbit.lineOfSightMask = LayerMask::of({layers::kDefault});
+        orbit.cameraDistance = 3.9f;
+        orbit.targetOffset = {0.35f, 1.55f, 0};
+        return orbit;
+    }();
+};
+
+// The player's back is a capsule's radius from the wall, so the camera has no room behind him at all.
+TEST_F(OrbitNearWall, WithAWallAtHisBackTheCameraStaysOutOfBothTheWallAndHisHead) {
+    block("Wall", {0, 2, -0.85f}, {10, 4, 1});
+    runFor(1.5f);
+    const Vec3 eye = camera.position();
+    EXPECT_GT(eye.z, -0.35f) << "in the wall";
+    EXPECT_GT(distance(eye, kHead), 0.8f) << "in his head";
+    // Within the picture of a 55 degree lens on a wide screen.
+    const Vec3 seen = camera.object().toLocalDirection(kHead - eye);
+    ASSERT_GT(seen.z, 0);
+    EXPECT_LT(degrees(std::atan2(std::abs(seen.y), seen.z)), 27.5f) << "he is out of sight";
+    EXPECT_LT(degrees(std::atan2(std::abs(seen.x), seen.z)), 40.f) << "he is out of sight";
+}
+
+TEST_F(OrbitNearWall, InTheOpenItNeitherRisesNorTiltsAndStaysOutOfHisWay) {
+    runFor(4);
+    EXPECT_GT(distance(camera.position(), kHead + Vec3(0.35f, 0, 0)), 3.7f);
+    EXPECT_NEAR(camera.object().eulerAngles().x, 0, 0.5f);
+}
+
+}  // namespace
+}  // namespace umber
