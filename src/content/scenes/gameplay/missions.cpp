@@ -169,10 +169,13 @@ CarActivationController& addShowroom(const Hud& hud) {
         const ForSale& sale = kForSale[i];
         Object& car = instantiate(carTemplate(sale.kind, {.paint = std::array{palette::kLime, palette::kRed, palette::kSky}[i]}),
                                   {163.8f, 0, sale.z}, euler(0, 180, 0));
+        // The forecourt's own, which the population never puts away.
+        if (auto* clearer = car.get<DestroySceneObject>()) destroyNow(*clearer);
         car.hide();
         cars.AllCars.push_back(car);
         auto* seats = car.get<CarComponents>();
         cars.triggerHandler.push_back(seats ? seats->handleTrigger : Ref<Object>());
+        if (seats && seats->handleTrigger) seats->handleTrigger->setName("ForSale" + std::to_string(i) + "Handle");
 
         Object& stand = root.addChild("Stand", {163.8f, 0.01f, sale.z});
         MeshBuilder disc;
@@ -275,6 +278,7 @@ void addGang(Object& point, const story::Point& spec) {
         const Vec3 at = point.position() + Vec3(-8.f + 8 * i, 0, -3.f - (i % 2) * 2);
         Object& gangster = instantiate(gangsterTemplate(i, i == 1 ? GangGun::Laser : GangGun::Minigun), at,
                                        euler(0, 0, 0), &waves);
+        gangster.setName("Viper" + std::to_string(i + 1));
         if (auto* brain = gangster.get<AICharacterControl>()) brain->isBatGangster = true;
         if (auto* clearer = gangster.get<DestroySceneObject>()) clearer->isStaticMan = true;
         gangster.hide();

@@ -77,6 +77,9 @@ void StealthControler::EndOFStealth() {
     if (!victam) return;
     victam->setParent(nullptr);
     if (auto* status = victam->get<StatusInGame>()) status->hp = 0;
+    // His brain is what lets him fall, so it comes back for that.
+    if (auto* brain = victam->getInChildren<AICharacterControl>(Search::WithInactive)) brain->setEnabled(true);
+    if (auto* body = victam->get<RigidBody>()) body->setUseGravity(true);
 }
 
 void SwimmingController::onWake() {
