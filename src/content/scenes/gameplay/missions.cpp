@@ -138,16 +138,19 @@ FadeInFadeOut& addWhiteScreen(const Hud& hud) {
 
 /// A big chevron over the player's head that swings round to the next point.
 ArrowManager& addArrow(Object& player) {
-    Object& holder = player.addChild("MissionArrow", {0, 2.35f, 0});
+    Object& holder = player.addChild("MissionArrow", {0, 2.75f, 0});
     auto& arrow = holder.add<ArrowManager>();
     Object& turned = holder.addChild("Arrow");
     // Tipped toward the camera, which sees it from behind and above.
     Object& model = turned.addChild("ArrowModel", {}, euler(-35, 0, 0));
-    model.setLocalScale(Vec3(1.6f));
+    model.setLocalScale(Vec3(0.85f));
     MeshBuilder b;
-    b.color(palette::kYellow).box({0, 0, 0.15f}, {0.18f, 0.1f, 0.6f}, 0.03f);
-    b.color(palette::kYellow).box({0.16f, 0, 0.42f}, {0.12f, 0.1f, 0.42f}, 0.03f);
-    b.color(palette::kYellow).box({-0.16f, 0, 0.42f}, {0.12f, 0.1f, 0.42f}, 0.03f);
+    b.color(palette::kYellow).box({0, 0, 0.05f}, {0.16f, 0.1f, 0.6f}, 0.03f);
+    // The two barbs slant back from the tip.
+    b.mirrored([&b] {
+        const auto barb = b.at({0.13f, 0, 0.42f}, {0, -40, 0});
+        b.box({}, {0.14f, 0.1f, 0.46f}, 0.03f);
+    });
     model.add<MeshRenderer>(b.build(), makeMaterial({.emission = palette::kYellow.shaded(0.4f)})).castShadows = false;
     arrow.arrow = turned;
     return arrow;
@@ -269,12 +272,12 @@ void addTaxi(Pose where) {
 
 // The gangsters by the water, and their lookout.
 
-void addGang(Object& point, const story::Point& spec) {
+void addGang(Object& point, const story::Point& plan) {
     Object& waves = point.addChild("EnemyWaves");
     auto& fight = waves.add<EnemyWaves>();
     fight.guideText = point;
-    fight.enemiesWaves = {{1}, {spec.gangsters - 1}};
-    for (int i = 0; i < spec.gangsters; ++i) {
+    fight.enemiesWaves = {{1}, {plan.gangsters - 1}};
+    for (int i = 0; i < plan.gangsters; ++i) {
         const Vec3 at = point.position() + Vec3(-8.f + 8 * i, 0, -3.f - (i % 2) * 2);
         Object& gangster = instantiate(gangsterTemplate(i, i == 1 ? GangGun::Laser : GangGun::Minigun), at,
                                        euler(0, 0, 0), &waves);
@@ -303,7 +306,7 @@ void addLookout(Vec3 at) {
 
 // The mission points.
 
-void fitPoint(const MissionKit& kit, GuideText& point, const story::Point& spec, int mission, int total) {
+void fitPoint(const MissionKit& kit, GuideText& point, const story::Point& plan, int mission, int total) {
     const Hud& hud = kit.scene.hud;
     point.guidController = kit.guide;
     point.fadeInOut = kit.fade;
@@ -311,9 +314,9 @@ void fitPoint(const MissionKit& kit, GuideText& point, const story::Point& spec,
     point.touchControl = hud.touch;
     point.soundManager = SoundManger::instance;
     point.creatAI = kit.police;
-    point.sentenceList = spec.lines;
-    point.moneyGive = spec.money;
-    point.isMoneyRecieve = spec.money > 0;
+    point.sentenceList = plan.lines;
+    point.moneyGive = plan.money;
+    point.isMoneyRecieve = plan.money > 0;
     Object& me = point.object();
     const auto outside = [&](Venue venue) {
         return std::vector<Ref<Object>>{pose(me, "Outside", doorOf(venue), toEuler(cityLayout().door(venue).rotation).y + 180)};
@@ -321,7 +324,7 @@ void fitPoint(const MissionKit& kit, GuideText& point, const story::Point& spec,
     const auto arrival = [&](const Interior& room) {
         return std::vector<Ref<Object>>{pose(me, "Arrival", room.origin + Vec3(0, 0.05f, kArrivalZ), 0)};
     };
-    switch (spec.step) {
+    switch (plan.step) {
         case Step::Talk:
         case Step::Money: break;
         case Step::Ammo: point.isAmmoPurchasePoint = true; break;
@@ -333,16 +336,16 @@ void fitPoint(const MissionKit& kit, GuideText& point, const story::Point& spec,
         case Step::DropOff:
         case Step::Weapons:
             point.isDialoguePoint = false;
-            point.isPassengerDrop = spec.step == Step::DropOff;
-            point.isWeaoponPickUpPoint = spec.step == Step::Weapons;
+            point.isPassengerDrop = plan.step == Step::DropOff;
+            point.isWeaoponPickUpPoint = plan.step == Step::Weapons;
             // Only the fade lets the car go again, and its way out hides the point.
             point.isFadeScreen = point.isExitDoor = true;
             break;
         case Step::Shooting:
             point.isDialoguePoint = false;
             point.isShootingPoint = true;
-            point.totalEnemyHaveToKill = spec.gangsters;
-            addGang(me, spec);
+            point.totalEnemyHaveToKill = plan.gangsters;
+            addGang(me, plan);
             break;
         case Step::HouseIn:
             point.isDialoguePoint = false;
@@ -367,9 +370,9 @@ void fitPoint(const MissionKit& kit, GuideText& point, const story::Point& spec,
         case Step::Running:
             point.isDialoguePoint = false;
             point.isExercisePoint = true;
-            point.isBicep = spec.step == Step::Bicep;
-            point.isWeight = spec.step == Step::Weights;
-            point.isRunning = spec.step == Step::Running;
+            point.isBicep = plan.step == Step::Bicep;
+            point.isWeight = plan.step == Step::Weights;
+            point.isRunning = plan.step == Step::Running;
             point.exercisePoint = {pose(me, "Station", me.position(), 0)};
             break;
         case Step::GymOut:
@@ -397,8 +400,8 @@ void fitPoint(const MissionKit& kit, GuideText& point, const story::Point& spec,
         case Step::End:
         case Step::Last:
             point.isMissionCompleted = true;
-            point.isLastMission = spec.step == Step::Last;
-            point.LevelIndex = spec.step == Step::Last ? 0 : (mission + 1) % total;
+            point.isLastMission = plan.step == Step::Last;
+            point.LevelIndex = plan.step == Step::Last ? 0 : (mission + 1) % total;
             break;
     }
 }
@@ -407,23 +410,23 @@ bool byCar(Step step) {
     return step == Step::PickUp || step == Step::DropOff || step == Step::Weapons;
 }
 
-GuideText& addPoint(const MissionKit& kit, Object& level, const story::Point& spec, int mission, int index, int total) {
-    Object& me = level.addChild("MissionPoint" + std::to_string(mission) + "_" + std::to_string(index), placeOf(kit, spec));
+GuideText& addPoint(const MissionKit& kit, Object& level, const story::Point& plan, int mission, int index, int total) {
+    Object& me = level.addChild("MissionPoint" + std::to_string(mission) + "_" + std::to_string(index), placeOf(kit, plan));
     me.setLayer(layers::kTaskPoint);
-    const float radius = byCar(spec.step) ? 4.f : spec.step == Step::Shooting ? 1.f : 1.4f;
+    const float radius = byCar(plan.step) ? 4.f : plan.step == Step::Shooting ? 1.f : 1.4f;
     auto& sphere = me.add<SphereCollider>(radius, Vec3(0, 1, 0));
     sphere.setTrigger(true);
     auto& point = me.add<GuideText>();
     point.Id = mission * 100 + index;
     point.pointIndex = mission * 100 + index + 1;
     point.colliderDia = sphere;
-    if (spec.step != Step::Shooting) {
-        const Color color = spec.step == Step::End || spec.step == Step::Last ? palette::kLime
-                            : byCar(spec.step)                                ? palette::kSky
+    if (plan.step != Step::Shooting) {
+        const Color color = plan.step == Step::End || plan.step == Step::Last ? palette::kLime
+                            : byCar(plan.step)                                ? palette::kSky
                                                                                : palette::kYellow;
-        point.particle = effects::addMarkerColumn(me, color, std::max(1.f, radius * 0.7f), byCar(spec.step) ? 5.f : 3.f);
+        point.particle = effects::addMarkerColumn(me, color, std::max(1.f, radius * 0.7f), byCar(plan.step) ? 5.f : 3.f);
     }
-    fitPoint(kit, point, spec, mission, total);
+    fitPoint(kit, point, plan, mission, total);
     me.hide();
     return point;
 }
