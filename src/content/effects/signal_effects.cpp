@@ -96,11 +96,26 @@ Object& addMarkerColumn(Object& parent, Color color, float radius, float height)
     return effect;
 }
 
+/// Open at the top, with an alpha that falls from `base` at the foot to nothing at the rim, by the power `fall`.
+MeshPtr curtain(int sides, float base, float fall) {
+    MeshBuilder b;
+    b.colorBy([=](Vec3 position, Vec3) { return kWhite.withAlpha(base * std::pow(1 - position.y, fall)); });
+    return b.smooth()
+        .lathe({}, kUp, {{0.5f, 0}, {0.5f, 0.05f}, {0.5f, 0.15f}, {0.5f, 0.35f}, {0.5f, 0.65f}, {0.5f, 1}}, sides)
+        .build();
+}
+
 Object& addZoneWall(Object& parent) {
-    static const MeshPtr tube = fadingTube(64);
+    // The zone is scaled to hundreds of metres, so the wall is seen from far off through the haze: a strong curtain
+    // that thins out slowly, and a bright band along its foot where it crosses the ground.
+    static const MeshPtr wall = curtain(96, 0.75f, 1.2f);
+    static const MeshPtr band = curtain(96, 1, 0.35f);
     Object& effect = parent.addChild("ZoneWall");
     // From inside, its middle is nearer than anything that stands in front of it.
-    addVeil(effect, tube, shining(kBlue).withAlpha(0.6f)).sortOrder = -1;
+    addVeil(effect, wall, shining(kBlue).withAlpha(0.85f)).sortOrder = -1;
+    Object& foot = effect.addChild("Foot");
+    foot.setLocalScale({1.002f, 0.035f, 1.002f});
+    addVeil(foot, band, lerp(shining(kSky), kWhite, 0.35f)).sortOrder = -1;
     return effect;
 }
 
