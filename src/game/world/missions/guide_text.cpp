@@ -167,7 +167,9 @@ void GuideText::onTriggerEnter(Collider& other) {
     if (time::frameCount() == lastEntryFrame_ && lastEntryRoot_.get() == &vehicle) return;
     lastEntryFrame_ = time::frameCount();
     lastEntryRoot_ = vehicle;
-    if (guidController) guidController->isLastMission = isLastMission;
+    // Where the story's last point leads on to closing words, those go back to the menu once they have been read.
+    const bool menuNow = isLastMission && nextPoint.empty();
+    if (guidController) guidController->isLastMission = menuNow;
     if (isAmmoPurchasePoint) {
         GlobalConstant::isAmmoPurchasedAllow = true;
         if (GameUI::Instance && GameUI::Instance->panels.ammoStoreHighlighter)
@@ -200,7 +202,7 @@ void GuideText::onTriggerEnter(Collider& other) {
         }
         if (isDialoguePoint) {
             callLater("MissionCompleteCall", 3, &GuideText::MissionCompleteCall);
-            if (isLastMission) callLater("MainMenuCall", 3, &GuideText::MainMenuCall);
+            if (menuNow) callLater("MainMenuCall", 3, &GuideText::MainMenuCall);
             AdsManager::Instance->CustomEvent("Start", pointIndex);
             if (tankCollider) tankCollider->show();
             if (!Data::Instance().GetAchivementPoint(Id)) Data::Instance().SetAchivementPoint(Id, true);

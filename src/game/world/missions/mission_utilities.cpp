@@ -10,11 +10,13 @@
 #include "engine/ui/graphics.h"
 #include "game/core/flow/scene_handler.h"
 #include "game/core/profile/data.h"
+#include "game/core/profile/stats_manager.h"
 #include "game/core/state/global_constant.h"
 #include "game/core/widgets/message_box.h"
 #include "game/player/hud/game_ui.h"
 #include "game/services/ads_manager.h"
 #include "game/services/app_rating.h"
+#include "game/world/ai/city/ai_character_control.h"
 #include "game/world/modes/level_manager.h"
 
 namespace umber {
@@ -45,8 +47,12 @@ void EnemyWaves::NextWave() {
     }
     // Never more than the fight holds, however the waves add up.
     const int released = std::min(totalInUsedWaves, int(enemies.size()));
-    for (int i = 0; i < released; ++i)
-        if (enemies[i]) enemies[i]->show();
+    // A wave that comes out comes for the player: the gangsters are awake, not standing about.
+    for (int i = 0; i < released; ++i) {
+        if (!enemies[i]) continue;
+        enemies[i]->show();
+        if (auto* brain = enemies[i]->get<AICharacterControl>()) brain->activeEnemy = true;
+    }
 }
 
 void MissionComplete::onEnable() {
@@ -160,6 +166,8 @@ Routine GameOvertTextType::PlayText() {
 }
 
 void GameOvertTextType::LoadLevel() {
+    // The story is over: the menu opens where a new game is chosen, as it does after the last point.
+    if (StatsManager::Instance) StatsManager::Instance->menuStart = 7;
     Bramoli::SceneHandler::Instance->LoadLevel("Mainmenu", 0.2f);
 }
 
