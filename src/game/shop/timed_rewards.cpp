@@ -35,6 +35,21 @@ bool expect(std::string_view text, std::size_t& at, char c) {
     return true;
 }
 
+/// "2025-03-03T10:00", from `at`, moving past it.
+std::optional<CivilTime> readToTheMinute(std::string_view text, std::size_t& at) {
+    const auto year = digits(text, at, 4);
+    if (!year || !expect(text, at, '-')) return std::nullopt;
+    const auto month = digits(text, at, 2);
+    if (!month || !expect(text, at, '-')) return std::nullopt;
+    const auto day = digits(text, at, 2);
+    if (!day || !expect(text, at, 'T')) return std::nullopt;
+    const auto hour = digits(text, at, 2);
+    if (!hour || !expect(text, at, ':')) return std::nullopt;
+    const auto minute = digits(text, at, 2);
+    if (!minute) return std::nullopt;
+    return CivilTime{*year, *month, *day, *hour, *minute, 0};
+}
+
 /// "+01:00", "-05:30" or "Z".
 std::optional<Ticks> readOffset(std::string_view text, std::size_t& at) {
     if (at < text.size() && text[at] == 'Z') return ++at, Ticks{};
@@ -63,23 +78,14 @@ std::string roundTripText(DateTime moment) {
 
 std::optional<DateTime> readRoundTrip(std::string_view text) {
     std::size_t at = 0;
-    CivilTime civil;
-    const auto year = digits(text, at, 4);
-    if (!year || !expect(text, at, '-')) return std::nullopt;
-    const auto month = digits(text, at, 2);
-    if (!month || !expect(text, at, '-')) return std::nullopt;
-    const auto day = digits(text, at, 2);
-    if (!day || !expect(text, at, 'T')) return std::nullopt;
-    const auto hour = digits(text, at, 2);
-    if (!hour || !expect(text, at, ':')) return std::nullopt;
-    const auto minute = digits(text, at, 2);
-    if (!minute || !expect(text, at, ':')) return std::nullopt;
+    std::optional<CivilTime> civil = readToTheMinute(text, at);
+    if (!civil || !expect(text, at, ':')) return std::nullopt;
     const auto second = digits(text, at, 2);
     if (!second || !expect(text, at, '.')) return std::nullopt;
     const auto fraction = digits(text, at, 7);
     if (!fraction || !readOffset(text, at) || at != text.size()) return std::nullopt;
-    civil = {*year, *month, *day, *hour, *minute, *second};
-    const std::optional<DateTime> moment = DateTime::from(civil);
+    civil->second = *second;
+    const std::optional<DateTime> moment = DateTime::from(*civil);
     if (!moment) return std::nullopt;
     return *moment + Ticks(*fraction);
 }
@@ -90,17 +96,9 @@ std::optional<DateTime> parseWorldClock(std::string_view body) {
         return std::nullopt;
     const std::string text = answer["currentDateTime"];
     std::size_t at = 0;
-    const auto year = digits(text, at, 4);
-    if (!year || !expect(text, at, '-')) return std::nullopt;
-    const auto month = digits(text, at, 2);
-    if (!month || !expect(text, at, '-')) return std::nullopt;
-    const auto day = digits(text, at, 2);
-    if (!day || !expect(text, at, 'T')) return std::nullopt;
-    const auto hour = digits(text, at, 2);
-    if (!hour || !expect(text, at, ':')) return std::nullopt;
-    const auto minute = digits(text, at, 2);
-    if (!minute || !readOffset(text, at) || at != text.size()) return std::nullopt;
-    return DateTime::from({*year, *month, *day, *hour, *minute, 0});
+    const std::optional<CivilTime> civil = readToTheMinute(text, at);
+    if (!civil || !readOffset(text, at) || at != text.size()) return std::nullopt;
+    return DateTime::from(*civil);
 }
 
 Routine RewardsClock::InitializeTimer() {

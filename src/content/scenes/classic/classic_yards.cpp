@@ -204,6 +204,7 @@ void addCoinRun(const Gameplay& scene) {
     for (std::size_t i = 4; i + 3 < path.size(); i += 2) {
         Object& part = i < path.size() / 2 ? firstPart : secondPart;
         Object& piece = part.addChild(fmt::format("Coin{}", ++number), path[i] + right * 5.8f + kUp * 1.1f);
+        piece.setTag("coin");  // so that the car's own brain takes it up too
         piece.addChild("Face").add<MeshRenderer>(coin);
         piece.child(0).add<Fesk_rotate>(Vec3(0, 160, 0));
         piece.add<BoxCollider>(Vec3(3, 2.4f, 2)).setTrigger(true);
