@@ -228,12 +228,6 @@ void GuideText::onTriggerEnter(Collider& other) {
         reachedByCar(vehicle);
 }
 
-void GuideText::onMessage(const Message& message) {
-    // A marked gangster of this point has died; the last of them ends the task.
-    if (message.name != "EnemyKilled" || totalEnemyHaveToKill <= 0) return;
-    if (--totalEnemyHaveToKill == 0) DelegatesHandler::OnTaskDid();
-}
-
 void GuideText::reachedOnFoot() {
     position = object().position();
 }

@@ -117,7 +117,6 @@ private:
     void onEnable() override;
     void onDisable() override;
     void onTriggerEnter(Collider& other) override;
-    void onMessage(const Message& message) override;
 
     void reachedOnFoot();
     void reachedByCar(Object& car);

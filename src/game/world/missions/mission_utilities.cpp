@@ -27,14 +27,6 @@ void EnemyWaves::onStart() {
         LevelManager::Instance->currentLevel->totalEnemiesHaveToKill = int(enemies.size());
 }
 
-void EnemyWaves::onMessage(const Message& message) {
-    // Its gangsters stand under it and report here; the mission point counts them too.
-    if (message.name != "EnemyKilled") return;
-    ++WaveKillCount;
-    NextWave();
-    if (guideText) guideText->send(message);
-}
-
 void EnemyWaves::NextWave() {
     if (waveCount >= int(enemiesWaves.size())) return;
     if (waveCount == 0) {

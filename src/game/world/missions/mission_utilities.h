@@ -29,7 +29,6 @@ public:
 
 private:
     void onStart() override;
-    void onMessage(const Message& message) override;
 };
 
 /// The reward panel at the end of a mission, which pays each time it is shown.
