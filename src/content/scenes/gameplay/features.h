@@ -29,6 +29,8 @@ void addVehicles(const Gameplay& scene);
 /// A car that the player can turn into where he stands, and that turns back into him, each by a HUD button.
 void addRobotCar(const Gameplay& scene);
 
+/// The gadgets on the player without their buttons, for a match that offers them only from the sky dive.
+void addDiveGadgets(const Gameplay& scene);
 /// The gadgets and special moves on the player, with their buttons.
 void addGadgets(const Gameplay& scene);
 /// The feature hub's tasks at the resort.

@@ -309,6 +309,10 @@ void addBuilding(const Gameplay& scene) {
 
 }  // namespace
 
+void addDiveGadgets(const Gameplay& scene) {
+    addGliderControls(scene);
+}
+
 void addGadgets(const Gameplay& scene) {
     addGliderControls(scene);
     addGadgetButtons(scene.hud);

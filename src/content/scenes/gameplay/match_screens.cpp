@@ -15,6 +15,7 @@ using namespace theme;
 namespace {
 
 constexpr int kTeamRows = 5;  ///< Of each side on the scoreboard.
+constexpr int kDiveGlider = 4;  ///< The glider's number among the player's gadgets.
 
 /// A result row: its children are the name, the flag and the kills.
 Builder podiumRow(std::string name, Color medal) {
@@ -124,8 +125,11 @@ void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
     const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kCenter, {0, -60}).hidden();
     panel.with({
         hudText("CHOOSE YOUR WAY DOWN", 48),
-        // The gadgets that the dive can also offer for a video have no way down of their own yet.
-        button("btnParachute", "PARACHUTE", Style::Primary).onClick(dive, &SkyDivingController::OnOpenParachute),
+        row({
+               button("btnParachute", "PARACHUTE", Style::Primary).onClick(dive, &SkyDivingController::OnOpenParachute),
+               videoButton("btnDiveGlider", "GLIDER").onClick(dive, [&dive] { dive.ActiveControl(kDiveGlider); }),
+           })
+            .gap(24),
     });
     hud.set(MainControls::SkyDive).add(panel);
     dive.openInventry = panel;

@@ -17,6 +17,7 @@
 #include "game/core/props/prop_motions.h"
 #include "game/player/control/character_info.h"
 #include "game/player/control/third_person_user_control.h"
+#include "game/player/gadgets/glider_controller.h"
 #include "game/player/gadgets/sky_diving_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/map_marker.h"
@@ -163,6 +164,11 @@ void addDive(const Gameplay& scene) {
     dive.parachuteAnimator = pack.add<Animator>(parachuteController());
     // The model is made round a standing wearer, so on the back it would float above him: it is put away instead.
     dive.landed.subscribe(pack, [&pack] { pack.hide(); });
+    // A gadget taken in the air for a video goes down with the player and stops when he lands.
+    addDiveGadgets(scene);
+    auto& gadgets = player.require<GliderController>();
+    dive.gadgetChosen.subscribe(gadgets, [&gadgets](int index) { gadgets.ActiveControl(index); });
+    dive.landed.subscribe(gadgets, [&gadgets] { gadgets.DeActiveControl(); });
     dive.rightHandparaObj = parachute.rightHand;
     dive.leftHandparaObj = parachute.leftHand;
     const CharacterInfo& wearer = *player.require<ThirdPersonUserControl>().characters.front()->get<CharacterInfo>();
