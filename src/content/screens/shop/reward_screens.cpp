@@ -207,7 +207,8 @@ void addAchievementScreen(const MainMenu& menu) {
         manager.unlockMessageTemplate = Template("UnlockMessage", [](Object& root) {
             auto& toast = root.add<A::UnlockMessage>();
             const Builder plate = panel("Toast").asRow(20);
-            Builder(root).at(kTop, {0, -kEdge}).with({plate});
+            // Below the match HUD's counters and hints at the top of the screen.
+            Builder(root).at(kTop, {0, -270}).with({plate});
             plate.with({picture().size(90).bind(toast.icon),
                         column({caption("").bind(toast.messageType), heading("").bind(toast.title)})});
             toast.rectTransform = plate;
