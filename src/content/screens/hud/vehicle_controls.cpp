@@ -81,12 +81,20 @@ void addHelicopterControls(const Hud& hud) {
                               .gap(30)
                               .centeredAt(kBottomRight, {-150, 250});
     const Builder gauge = bar("HeliGunHeat", kBad).size(200, 22);
+    // Getting out and lifting off make sense only on the ground.
+    const Builder ground = row({
+                               actionButton("btnLeaveHeli", "exit-to-app", 130)
+                                   .with({actionLabel("EXIT")})
+                                   .onClick(heli, [&heli] { heli.OutHeliButton(); }),
+                               actionButton("btnLiftOff", "airplane-takeoff", 150)
+                                   .with({actionLabel("LIFT OFF")})
+                                   .onClick(heli, &HelicopterUI::OnLiftOff),
+                           })
+                               .named("HeliGroundControls")
+                               .gap(110)
+                               .centeredAt(kBottomRight, {-270, 520});
     set.with({
         climb.hidden(),
-        actionButton("btnLiftOff", "airplane-takeoff", 150)
-            .with({actionLabel("LIFT OFF")})
-            .onClick(heli, &HelicopterUI::OnLiftOff)
-            .centeredAt(kBottomRight, {-150, 520}),
         fireButton("btnHeliFire", symbol(Symbol::Bullet), 200)
             .onPress(heli, &HelicopterUI::OnFireButton)
             .onRelease(heli, &HelicopterUI::OnFireRelease)
@@ -94,14 +102,11 @@ void addHelicopterControls(const Hud& hud) {
             .centeredAt(kBottomRight, {-400, 160}),
         column({hudText("GUN", 30), gauge}).gap(0).named("HeliGauge").at(kBottom, {220, 92}),
         hudPlate("HeliHome", {icon("home", 40), hudText("", 34).named("HeliHomeDistance")}).at(kBottom, {-200, 92}),
-        actionButton("btnLeaveHeli", "exit-to-app", 130)
-            .with({actionLabel("EXIT")})
-            .onClick(heli, [&heli] { heli.OutHeliButton(); })
-            .centeredAt(kBottomRight, {-400, 520}),
+        ground,
     });
     heli.MoveControlButtons = climb;
     heli.ViewContainer = set;
-    heli.outButton = set.object().findDescendant("btnLeaveHeli");
+    heli.outButton = ground;
     heli.fireFiller = gauge.object().get<ui::Picture>();
 }
 
