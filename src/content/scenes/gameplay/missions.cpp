@@ -163,6 +163,7 @@ struct ForSale {
     int price;
     float z;
 };
+constexpr float kForecourtX = 163.8f;  ///< The row of parked cars in front of the showroom.
 constexpr ForSale kForSale[] = {{CarKind::Hatchback, 1200, -38}, {CarKind::Roadster, 2500, -50}, {CarKind::OffRoader, 4000, -62}};
 
 CarActivationController& addShowroom(const Hud& hud) {
@@ -171,7 +172,7 @@ CarActivationController& addShowroom(const Hud& hud) {
     for (int i = 0; i < int(std::size(kForSale)); ++i) {
         const ForSale& sale = kForSale[i];
         Object& car = instantiate(carTemplate(sale.kind, {.paint = std::array{palette::kLime, palette::kRed, palette::kSky}[i]}),
-                                  {163.8f, 0, sale.z}, euler(0, 180, 0));
+                                  {kForecourtX, 0, sale.z}, euler(0, 180, 0));
         // The forecourt's own, which the population never puts away.
         if (auto* clearer = car.get<DestroySceneObject>()) destroyNow(*clearer);
         car.hide();
@@ -180,14 +181,17 @@ CarActivationController& addShowroom(const Hud& hud) {
         cars.triggerHandler.push_back(seats ? seats->handleTrigger : Ref<Object>());
         if (seats && seats->handleTrigger) seats->handleTrigger->setName("ForSale" + std::to_string(i) + "Handle");
 
-        Object& stand = root.addChild("Stand", {163.8f, 0.01f, sale.z});
+        Object& stand = root.addChild("Stand", {kForecourtX, 0.01f, sale.z});
         MeshBuilder disc;
         disc.color(palette::kSilver).cylinder({0, 0, 0}, {0, 0.03f, 0}, 3, 24);
         stand.add<MeshRenderer>(disc.build());
 
-        Object& buy = root.addChild("BuyPoint", {168.6f, city::kKerb, sale.z});
-        buy.add<SphereCollider>(2.2f, Vec3(0, 1, 0)).setTrigger(true);
-        effects::addMarkerColumn(buy, palette::kGreen, 1.2f, 2.5f);
+        // The buy point is the car's own bay: a low glow round the car, and a zone that reaches onto the pavement, so
+        // the price comes up as the player walks along beside the car or round it.
+        Object& buy = root.addChild("BuyPoint", {kForecourtX, 0.01f, sale.z});
+        buy.add<BoxCollider>(Vec3(7, 2.5f, 7), Vec3(0.9f, 1.25f, 0)).setTrigger(true);
+        effects::addMarkerColumn(buy, palette::kGreen, 3.1f, 0.7f);
+        buy.addChild("CarSide", {3.6f, city::kKerb, 0});
         auto& store = buy.add<CarStoreManager>();
         store.price = sale.price;
         store.carNum = i;
