@@ -71,6 +71,7 @@ Hud emptyHud() {
             .cornerButtons = row().named("CornerButtons"),
             .sideButtons = row().named("SideButtons")};
     hud.touch.zones.resize(zones::kCount);
+    hud.touch.sharing.resize(zones::kCount);
     const Builder dialogs = canvas("HudDialogs", kDialogOrder);
     const Builder adBreak = dialogs.add(layer("AdBreakLayer"));
     ui.Video = addMessageBox(dialogs, "VideoBox");

@@ -10,10 +10,12 @@ class GameUI;
 
 namespace umber::content {
 
-/// The numbers of the touch layout's zones, by which missions put controls away. A mission's point gives back
-/// 2 to 6, and ThirdPersonUserControl::ShootControl the fire button; nothing would give back 1 or 8, so they are empty.
+/// The numbers of the touch layout's zones, by which missions put controls away. The gym and the club put away 0 to 6
+/// and 8, and the way out gives back only 2 to 6, so every on-foot control sits in those five: the trigger shares the
+/// punch's number (the two are never up at once) and crouch shares jump's. 0, 1, 7 and 8 are empty, as nothing that
+/// hides the rest would hide 7.
 namespace zones {
-enum Zone { kFire, kWeapons = 2, kPunch, kKick, kJump, kRun, kCrouch, kDance = 9, kExerciseExit, kCount };
+enum Zone { kWeapons = 2, kPunch, kKick, kJump, kRun, kDance = 9, kExerciseExit, kCount };
 }
 
 /// The HUD while it is being built, and the places where each feature puts its part of it.
