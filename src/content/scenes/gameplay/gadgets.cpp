@@ -172,6 +172,16 @@ Builder moveButton(const Hud& hud, std::string name, std::string_view iconName, 
     return actionButton(std::move(name), iconName, kTouchSize).onClick(hud.ui, action);
 }
 
+/// The jump-down button, which the rope shows only while the player clings to a wall, carries the climb button
+/// under it, so that the two come and go together.
+Builder wallMoves(const Hud& hud, RopeThrowController& rope) {
+    RopeThrowController* r = &rope;
+    const Builder down = moveButton(hud, "btnJumpDown", "arrow-down-bold", [] {}).bind(rope.jumpToGroundBtn);
+    down.add(moveButton(hud, "btnMoveUp", "stairs", [r] { r->MoveUp(); })
+                 .centeredAt(kBottom, {0, -kTouchSize * 0.5f - 16}));
+    return down;
+}
+
 void addRope(const Gameplay& scene) {
     Object& player = scene.player;
     auto& rope = player.add<RopeThrowController>();
@@ -231,7 +241,7 @@ void addRope(const Gameplay& scene) {
     RopeThrowController* r = &rope;
     hud.showIn({Melee, Weapon}, hud.set(MainControls::Player).add(row({
                                     moveButton(hud, "btnRope", "vector-line", [r] { r->ThrowRope(); }).bind(rope.RayCasterBtn),
-                                    moveButton(hud, "btnJumpDown", "arrow-down-bold", [] {}).bind(rope.jumpToGroundBtn),
+                                    wallMoves(hud, rope),
                                     moveButton(hud, "btnLongJump", "arrow-up-bold", [r] { r->LongJump(); }).bind(rope.longJumpBtn),
                                     moveButton(hud, "btnSlam", "chevron-double-down", [] {}).bind(rope.hitDownBtn),
                                     moveButton(hud, "btnMagic", "auto-fix", [r] { r->LaserOrBallThrow(); }).bind(rope.laserMAgicBtn),
@@ -307,7 +317,39 @@ void addBuilding(const Gameplay& scene) {
     })));
 }
 
+/// A see-through outline of a wall, where a wall piece snaps into place.
+void addWallSlot(Object& plot, std::string name, Vec3 at, float yaw) {
+    Object& slot = plot.addChild(std::move(name), at, euler(0, yaw, 0));
+    slot.setTag("WallData");
+    slot.setLayer(layers::kTrigger);
+    slot.add<BoxCollider>(Vec3(3, 2.6f, 0.5f), Vec3(0, 1.3f, 0)).setTrigger(true);
+    slot.add<DataHolder>().data = slot.addChild("WallPose", {0, 1.3f, 0});
+    MeshBuilder b;
+    b.color(Color(1, 0.85f, 0.3f, 1));
+    for (const float x : {-1.45f, 1.45f}) b.box({x, 1.3f, 0}, {0.1f, 2.6f, 0.1f}, 0.02f);
+    for (const float y : {0.05f, 2.55f}) b.box({0, y, 0}, {3, 0.1f, 0.1f}, 0.02f);
+    slot.add<MeshRenderer>(b.build(), makeMaterial({.shading = Shading::Unlit})).castShadows = false;
+    Object& pane = slot.addChild("Pane", {0, 1.3f, 0});
+    MeshBuilder glass;
+    glass.color(Color(1, 0.85f, 0.3f, 0.22f)).box({}, {2.9f, 2.5f, 0.04f}, 0);
+    pane.add<MeshRenderer>(glass.build(), makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha})).castShadows =
+        false;
+}
+
 }  // namespace
+
+void addBuildPlot(Vec3 at, float yaw) {
+    Object& plot = Object::create("BuildPlot");
+    plot.setPose(at, euler(0, yaw, 0));
+    // A floor of planks to build on, and three walls of a shed marked out round it, open at the front.
+    Object& floor = plot.addChild("PlotFloor", {0, 0.1f, 0});
+    floor.setTag("ground");
+    floor.add<BoxCollider>(Vec3(3, 0.2f, 3));
+    addPlanks(floor, {3, 0.2f, 3}, false);
+    addWallSlot(plot, "WallSlotBack", {0, 0.2f, 1.5f}, 0);
+    addWallSlot(plot, "WallSlotLeft", {-1.5f, 0.2f, 0}, 90);
+    addWallSlot(plot, "WallSlotRight", {1.5f, 0.2f, 0}, 90);
+}
 
 void addDiveGadgets(const Gameplay& scene) {
     addGliderControls(scene);

@@ -17,6 +17,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_events.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics.h"
 #include "game/core/layers.h"
@@ -154,6 +155,34 @@ ArrowManager& addArrow(Object& player) {
     model.add<MeshRenderer>(b.build(), makeMaterial({.emission = palette::kYellow.shaded(0.4f)})).castShadows = false;
     arrow.arrow = turned;
     return arrow;
+}
+
+/// Lying down on the flat's bed: the screen goes white and the bed is made when it clears.
+void addBedTime(const Hud& hud, const Interior& house, FadeInFadeOut& fade) {
+    Object& bed = house.root.addChild("BedSide", {3, 0, 3.5f});
+    bed.setLayer(layers::kTrigger);
+    bed.add<BoxCollider>(Vec3(2.4f, 2, 3.4f), Vec3(0, 1, 0)).setTrigger(true);
+    auto& sleep = bed.add<ScreenManager>();
+    sleep.fadeInOut = fade;
+    sleep.ObjectOf = {house.root.findChild("Blanket")};
+    sleep.ObjectOn = {house.root.findChild("MadeBlanket")};
+    const Builder button = actionButton("btnSleep", "hotel", 150)
+                               .key(Key::E)
+                               .with({actionLabel("SLEEP")})
+                               .onClick(sleep, &ScreenManager::FadeIn)
+                               .hidden()
+                               .centeredAt(kBottomRight, {-560, 470});
+    hud.set(MainControls::Player).add(button);
+    Ref<Object> shown = button.object();
+    sleep.ObjectOf.push_back(shown);
+    auto& side = bed.add<TriggerEvents>();
+    side.tag = "Player";
+    side.entered.subscribe(sleep, [shown] {
+        if (shown) shown->show();
+    });
+    side.exited.subscribe(sleep, [shown] {
+        if (shown) shown->hide();
+    });
 }
 
 // The showroom's forecourt: three cars on the kerb by the showroom, each with a buy point on the pavement.
@@ -449,7 +478,7 @@ Object& addEpilogue(const Hud& hud) {
 }
 
 /// The sea off the promenade swallows the player or his car; the fountain's basin is a pool that wears him down.
-void addWater() {
+void addWater(SwimmingController* swim) {
     Object& sea = Object::create("SeaWater");
     sea.setPosition({0, city::kSeaLevel - 2.5f, city::kShore - 200});
     sea.setLayer(layers::kWater);
@@ -460,6 +489,10 @@ void addWater() {
     pool.setTag("pool");
     pool.setLayer(layers::kTrigger);
     pool.add<BoxCollider>(Vec3(5, 1.2f, 5), Vec3(0, 0.6f, 0)).setTrigger(true);
+    // Stepping into the basin starts the swim; leaving it ends it.
+    auto& wading = pool.add<TriggerEvents>();
+    wading.tag = "Player";
+    if (swim) wading.entered.subscribe(*swim, &SwimmingController::SwimngOnVehicle);
 }
 
 }  // namespace
@@ -478,10 +511,12 @@ void addMissions(const Gameplay& scene) {
                          .gym = addGymInterior(kGymRoom),
                          .club = addClubInterior(kClubRoom),
                          .police = scene.camera.get<CreateAI>()};
+    addBedTime(hud, kit.house, kit.fade);
     for (const Interior* room : {&kit.house, &kit.gym, &kit.club}) room->root.hide();
     addTaxi(cityLayout().parkingSpots.at(9));
     addLookout({14, city::kKerb, -251});
-    addWater();
+    addWater(scene.player.get<SwimmingController>());
+    addBuildPlot(cityLayout().fountain + Vec3(0, 0, 14), 180);
 
     Object& root = Object::create("LevelManager");
     auto& manager = root.add<LevelManager>();
