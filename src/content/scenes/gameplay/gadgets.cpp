@@ -99,6 +99,27 @@ Object& addHorse(Object& player, ThirdPersonUserControl& foot) {
     return horse;
 }
 
+/// The great bird, with its own wing beats for the stick's paces, a burst of feathers as it comes and its cry.
+Object& addBird(Object& player) {
+    Object& bird = addRidingBird(player);
+    bird.add<Animator>(controllerPlaying(blend("Vertical", {{0, clips::bird(clips::Pace::Idle)},
+                                                            {0.35f, clips::bird(clips::Pace::Walk)},
+                                                            {1, clips::bird(clips::Pace::Run)}})));
+    auto& ride = bird.add<AnimalRide>();
+    ride.playerPosition = bird.findDescendant("Saddle");
+    Object& feathers = bird.addChild("Feathers", {0, 1.5f, 0});
+    effects::addSparkleBurst(feathers, palette::kCream);
+    effects::addDustPuff(feathers);
+    feathers.hide();
+    ride.startParticle = feathers;
+    for (const char* tip : {"Wing tip left", "Wing tip right"})
+        if (Object* node = bird.findDescendant(tip)) effects::addVapourTrail(*node);
+    auto& cry = bird.add<AudioSource>();
+    cry.setClip(sound(Sound::Screech));
+    cry.playsOnEnable = true;
+    return bird;
+}
+
 void addGliderControls(const Gameplay& scene) {
     Object& player = scene.player;
     auto& foot = player.require<ThirdPersonUserControl>();
@@ -118,6 +139,8 @@ void addGliderControls(const Gameplay& scene) {
         for (const Ref<Object>& tip : model->wingTips) effects::addVapourTrail(*tip);
     }
     horse.hide();
+    Object& bird = addBird(player);
+    bird.hide();
     Object& lift = effects::addDustPuff(*glider.root);
     lift.setLocalPosition({0, -1, 0});
     const GadgetModel* models[] = {&gyro, &board, &glider, nullptr, &glider, nullptr};
@@ -132,11 +155,13 @@ void addGliderControls(const Gameplay& scene) {
             item.leftHand = node(*model, &GadgetModel::leftHand);
             item.rightHand = node(*model, &GadgetModel::rightHand);
         } else {
-            item.Obj = horse;
-            item.leftFoot = horse.findDescendant("Stirrup left");
-            item.rightFoot = horse.findDescendant("Stirrup right");
-            item.leftHand = horse.findDescendant("Rein left");
-            item.rightHand = horse.findDescendant("Rein right");
+            // The animals: the horse for its own entry, the bird for the flying one.
+            Object& animal = row.name == std::string_view("FLYING BIRD") ? bird : horse;
+            item.Obj = animal;
+            item.leftFoot = animal.findDescendant("Stirrup left");
+            item.rightFoot = animal.findDescendant("Stirrup right");
+            item.leftHand = animal.findDescendant("Rein left");
+            item.rightHand = animal.findDescendant("Rein right");
         }
         gadgets.controls.push_back(item);
     }
