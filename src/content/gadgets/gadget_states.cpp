@@ -26,7 +26,7 @@ Clip withSound(const Clip& clip, float progress, Sound which) {
 Clip skate() {
     return cycleClip("Skate", 1.6f, [](float phase) {
         const float bob = 0.025f * wave(phase), sway = wave(phase + 0.2f);
-        return standing()
+        Stance stance = standing()
             .hips({0.04f, -0.22f + bob, 0}, {10, 72, 0})
             .chest(16, -28, 5 * sway)
             .look(6, 0)
@@ -38,6 +38,9 @@ Clip skate() {
             .wrist(kRightSide, 60)
             .curl(kLeftSide, 0.15f)
             .curl(kRightSide, 0.15f);
+        // Both knees bend the way the chest faces, across the board.
+        for (const Side side : kSides) stance.legs[side].kneeWay = {1, 0.15f, 0.2f};
+        return stance;
     });
 }
 
