@@ -89,7 +89,10 @@ void InventoryModel::ShowHeli(int) {
         currentModel->OnHide();
         currentModel->OnSet();
     }
+    // The helicopter shares the vehicles' stand, which has to come up in place of the hero's as for any vehicle.
+    switchStand(false);
     groupIndex = 4;
+    switchStand(true);
 }
 
 void InventoryModel::CurrentCharacter(Animator& animator) {

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "game/core/layers.h"
+#include "game/core/props/prop_motions.h"
 #include "game/core/profile/inventory.h"
 #include "game/player/control/character_info.h"
 #include "game/shop/menu_shop.h"
@@ -42,6 +43,7 @@ Controller previewController() {
 struct Preview {
     std::vector<Ref<Object>> heroes;
     Ref<Object> weapons;
+    Ref<ItemModel> helicopter;  ///< Shown on the vehicles' stand, not for sale.
 };
 
 Preview addPreviewSet(const MainMenu& menu, InventoryModel& model) {
@@ -88,6 +90,12 @@ Preview addPreviewSet(const MainMenu& menu, InventoryModel& model) {
         model.Bikes.push_back(place(bike.Name, [&](Object& o) { addBike(o, shopBike(bike.Id)); }));
     for (const Tank& tank : inventory.tanks)
         model.Tanks.push_back(place(tank.Name, [](Object& o) { addCar(o, CarKind::Tank); }));
+    preview.helicopter = place("Helicopter", [](Object& o) {
+        o.setLocalScale(Vec3(0.75f));
+        const HelicopterModel heli = addHelicopter(o);
+        heli.mainRotor->add<Fesk_rotate>(Vec3(0, 540, 0));
+        heli.tailRotor->add<Fesk_rotate>(Vec3(900, 0, 0));
+    });
     stand.hide();
 
     model.weaponParticle = &effects::addPickupGlow(podium);
@@ -109,7 +117,7 @@ Builder statRow(int row) {
                                                   caption("").named("StatName").width(200).align(Align::Start)});
 }
 
-void addArmory(const MainMenu& menu, InventoryModel& model) {
+void addArmory(const MainMenu& menu, InventoryModel& model, const Preview& preview) {
     const Builder screen =
         menu.add(CanvasManager::ScreenType::Inventory, page("InventoryScreen", "ARMORY", menu.back(), {wallet()}));
     screen.find("Backdrop").color(kClear);
@@ -118,19 +126,40 @@ void addArmory(const MainMenu& menu, InventoryModel& model) {
     const Builder tabs = row({}).named("Tabs").gap(12);
     constexpr std::pair<const char*, const char*> kTabs[] = {
         {"GUNS", "crosshairs-gps"}, {"CARS", "car"}, {"BIKES", "motorbike"}, {"TANKS", "truck"}};
+    const Builder ratings = panel("Ratings").width(620);
     for (int group = 0; group < 4; ++group)
         tabs.add(tab("btnGroup" + std::to_string(group), kTabs[group].first, kTabs[group].second)
-                     .onClick(shop, &InventoryUI::OnButtonClick, group)
+                     .onClick(shop,
+                              [&shop, group, panel = Ref<Object>(ratings.object())] {
+                                  panel->show();
+                                  shop.OnButtonClick(group);
+                              })
                      .bind(shop.buttons));
+    // The fifth group is a showcase: the helicopter turns on the stand, and there is nothing to buy or rate.
+    tabs.add(tab("btnGroup4", "HELI", "fan")
+                 .onClick(shop,
+                          [&shop, &model, heli = preview.helicopter, panel = Ref<Object>(ratings.object())] {
+                              panel->hide();
+                              shop.OnButtonClick(4);
+                              if (model.currentModel && model.currentModel != heli) model.currentModel->OnHide();
+                              model.currentModel = heli;
+                              model.ShowHeli(0);
+                          })
+                 .bind(shop.buttons));
+    // The home screen puts the hero back on the podium, so the showcase ends there too.
+    menu.manager.returnedToMain.subscribe(shop, [&shop, panel = Ref<Object>(ratings.object())] {
+        if (shop.groupId != 4) return;
+        panel->show();
+        shop.OnButtonClick(0);
+    });
     const Builder list = scrollList("Items").asGrid(2, 16);
     for (int item = 0; item < kItemButtons; ++item)
         list.add(card("btnItem" + std::to_string(item), nullptr, "")
                      .width(250)
                      .onClick(shop, &InventoryUI::OnItemClick, item)
                      .bind(shop.items));
-    screen.add(column({tabs, node("ItemsArea").size(540, 640).with({list})}).at(kTopLeft).gap(16));
+    screen.add(column({tabs, node("ItemsArea").size(540, 640).with({list})}).at(kTopLeft).gap(16).gravity(kTopLeft));
 
-    const Builder ratings = panel("Ratings").width(620);
     for (int row = 0; row < kStatRows; ++row) ratings.add(statRow(row).bind(shop.stats));
     for (const char* name : {"DAMAGE", "FIRE RATE", "RANGE", "SPEED", "HANDLING", "TOUGHNESS"}) {
         constexpr std::pair<const char*, const char*> kIcons[] = {{"DAMAGE", "target"},        {"FIRE RATE", "flash"},
@@ -249,7 +278,7 @@ void addArmoryScreens(MainMenu& menu) {
     InventoryModel::Instance = &model;  // The heroes screen hands it the hero before anything wakes.
     menu.manager.returnedToMain.subscribe(model, [&model] { model.ShowWeapon(0); });
     const Preview preview = addPreviewSet(menu, model);
-    addArmory(menu, model);
+    addArmory(menu, model, preview);
     addHeroes(menu, preview);
 }
 
