@@ -64,6 +64,7 @@ void InventoryModel::ShowWeapon(int id) {
     groupIndex = 0;
     switchStand(true);
     if (character) {
+        holdGun();
         character->setTrigger("Take");
         character->setFloat("Idle_ID", 4);
     }
@@ -97,6 +98,11 @@ void InventoryModel::ShowHeli(int) {
 
 void InventoryModel::CurrentCharacter(Animator& animator) {
     character = &animator;
+    holdGun();
+}
+
+void InventoryModel::holdGun() const {
+    if (character) character->setFloat("Hold", gunModel ? float(gunModel->hold) : 0.f);
 }
 
 void InventoryModel::DeActiveParticle() {

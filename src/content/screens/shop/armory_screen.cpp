@@ -24,13 +24,20 @@ constexpr int kItemButtons = 7;
 constexpr int kStatRows = 3;
 constexpr float kVehicleScale = 0.42f;
 
-/// Idle by hero, armed at 4; "Take" draws, "Entry" steps in, "SetEmote" dances the emote "Emotes".
+/// By hold, in the order of `kHolds`.
+Motion byHold(Clip (*clip)(Hold)) {
+    std::vector<Motion> motions;
+    for (const Hold hold : kHolds) motions.emplace_back(clip(hold));
+    return choice("Hold", std::move(motions));
+}
+
+/// Idle by hero, armed at 4 with the grip "Hold"; "Take" draws, "Entry" steps in, "SetEmote" dances the emote "Emotes".
 Controller previewController() {
     AnimatorGraph graph;
     auto& base = graph.addLayer("Base");
     base.add("Idle", choice("Idle_ID", {clips::idleProud(), clips::idle(), clips::idleProud(), clips::idle(),
-                                        clips::carry(Hold::Rifle)}));
-    base.addOnce("Take", "Take", clips::draw(Hold::Rifle), "Idle");
+                                        byHold(clips::carry)}));
+    base.addOnce("Take", "Take", byHold(clips::draw), "Idle");
     base.addOnce("Entry", "Entry", clips::land(), "Idle");
     std::vector<Motion> dances;
     for (int dance = 0; dance < clips::kDanceCount; ++dance) dances.emplace_back(clips::dance(dance));
@@ -70,7 +77,9 @@ Preview addPreviewSet(const MainMenu& menu, InventoryModel& model) {
     for (const Weapon& weapon : InventoryManager::Instance->weapons) {
         Object& gun = guns.addChild(weapon.Name);
         addWeapon(gun, gunModel(weapon.Id));
-        model.Weapons.emplace_back(&gun.add<ItemModel>());
+        auto& item = gun.add<ItemModel>();
+        item.hold = int(std::ranges::find(kHolds, holdOf(gunModel(weapon.Id))) - kHolds.begin());
+        model.Weapons.emplace_back(&item);
         gun.hide();
     }
     preview.weapons = &guns;
