@@ -199,11 +199,11 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
     auto& emotes = screen.attach<Emotes>();
     const InventoryManager& inventory = *InventoryManager::Instance;
 
-    const Builder heroes = column({}).named("Heroes").gap(14);
+    const Builder heroes = column({}).named("Heroes").gap(16);
     for (int hero = 0; hero < std::ssize(inventory.characters); ++hero) {
         const Character& character = inventory.characters[std::size_t(hero)];
-        heroes.add(card("btnHero" + std::to_string(hero), character.Icon, character.Name, kRare)
-                       .width(230)
+        heroes.add(card("btnHero" + std::to_string(hero), character.Icon, character.Name)
+                       .width(250)
                        .onClick(skins, &SkinsUI::OnClickCharacter, hero)
                        .bind(skins.charactersButton));
     }
@@ -223,34 +223,45 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
     skins.selectedSprite = nullptr;
     skins.lockedSprite = nullptr;
 
-    const Builder skinBuyer = panel(
-        "SkinBuyer",
-        {row({picture().size(120).shape(kCardShape).bind(skins.Icon), heading("").bind(skins.Name)}), slots,
-         row({videoButton("btnUnlockSkin", "UNLOCK").bind(skins.purchaseButton).onClick(skins, &SkinsUI::OnPurchase),
+    // Laid out as the armoury is: a panel over the buttons at the lower right, the main action under them at full width.
+    constexpr float kColumn = 620, kHalf = (kColumn - 16) / 2;
+    const Builder skinBuyer = column(
+        {panel("SkinPanel",
+               {row({picture().size(120).shape(kCardShape).bind(skins.Icon), heading("").bind(skins.Name)}).gap(20),
+                slots})
+             .width(kColumn),
+         row({button("btnBackToHero", "HERO", Style::Secondary, "account").width(kHalf).onClick(skins,
+                                                                                   [&skins] {
+                                                                                       skins.SkinBuyer->hide();
+                                                                                       skins.characterBuyer->show();
+                                                                                   }),
+              videoButton("btnUnlockSkin", "UNLOCK").width(kHalf).bind(skins.purchaseButton).onClick(skins, &SkinsUI::OnPurchase),
               button("btnSelectSkin", "WEAR", Style::Primary)
+                  .width(kHalf)
                   .bind(skins.selectButton)
                   .onClick(skins, &SkinsUI::OnSelect),
-              button("btnSkinWorn", "WORN", Style::Secondary, "check").bind(skins.selectedButton)})});
-    const Builder heroBuyer =
-        panel("CharacterBuyer",
-              {heading("HERO"),
-               row({priceButton("btnBuyHero", "0")
-                        .bind(skins.purchaseCharButton)
-                        .onClick(skins, &SkinsUI::OnPurchaseCharacter),
-                    button("btnChooseHero", "CHOOSE", Style::Primary)
-                        .bind(skins.selectCharButton)
-                        .onClick(skins, &SkinsUI::OnCharSelect),
-                    button("btnHeroChosen", "CHOSEN", Style::Secondary, "check").bind(skins.selectedCharButton)}),
-               button("btnShowSkins", "SKINS", Style::Secondary, "tshirt-crew").onClick(skins, [&skins] {
-                   skins.OnClicked(skins.currentIndex);
-               })});
+              button("btnSkinWorn", "WORN", Style::Secondary, "check").width(kHalf).bind(skins.selectedButton)})
+             .gap(16)});
+    skinBuyer.named("SkinBuyer").gap(16);
+    const Builder heroBuyer = column(
+        {row({button("btnShowSkins", "SKINS", Style::Secondary, "tshirt-crew").width(kHalf).onClick(skins,
+                                                                                     [&skins] {
+                                                                                         skins.OnClicked(skins.currentIndex);
+                                                                                     }),
+              priceButton("btnBuyHero", "0")
+                  .width(kHalf)
+                  .bind(skins.purchaseCharButton)
+                  .onClick(skins, &SkinsUI::OnPurchaseCharacter)})
+             .gap(16),
+         button("btnChooseHero", "CHOOSE", Style::Primary, "account-check")
+             .width(kColumn)
+             .bind(skins.selectCharButton)
+             .onClick(skins, &SkinsUI::OnCharSelect),
+         button("btnHeroChosen", "CHOSEN", Style::Secondary, "check").width(kColumn).bind(skins.selectedCharButton)});
+    heroBuyer.named("CharacterBuyer").gap(16);
     skins.price = Ref<ui::Label>(heroBuyer.find("btnBuyHero").get<ui::Label>());
     skins.SkinBuyer = skinBuyer;
     skins.characterBuyer = heroBuyer;
-    skinBuyer.add(button("btnBackToHero", "HERO", Style::Secondary, "account").onClick(skins, [&skins] {
-        skins.SkinBuyer->hide();
-        skins.characterBuyer->show();
-    }));
 
     const Builder emoteRow = row({}).named("Emotes").gap(14);
     for (int emote = 0; emote < clips::kDanceCount; ++emote) {
@@ -274,7 +285,7 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
     });
     emoteRow.add(showcase);
     screen.add(heroes.at(kTopLeft));
-    screen.add(column({skinBuyer.hidden(), heroBuyer, panel("EmotePanel", {caption("EMOTES"), emoteRow})})
+    screen.add(column({panel("EmotePanel", {caption("EMOTES"), emoteRow}).width(kColumn), skinBuyer.hidden(), heroBuyer})
                    .at(kBottomRight)
                    .gap(16));
     skins.presetPreview();
