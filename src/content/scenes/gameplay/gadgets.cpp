@@ -174,8 +174,9 @@ Template pictured(const char* name, std::function<void(Object&)> build) {
 /// The start buttons, up on foot, and a stop button in each gadget's own set.
 void addGadgetButtons(const Hud& hud) {
     const auto start = [&](std::string name, Template model, int id) {
-        return actionButton(std::move(name), Sprite(makeIcon(std::move(model), {.size = {128, 128}})), kTouchSize)
-            .onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); });
+        return hud.underZone(zones::kRun, actionButton(std::move(name), Sprite(makeIcon(std::move(model), {.size = {128, 128}})),
+                                                       kTouchSize)
+                                              .onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); }));
     };
     hud.showIn({Melee, Weapon}, hud.sideButtons.add(row({
                                     start("btnGlider", pictured("Glider", [](Object& o) { addGlider(o); }), 2),
@@ -194,7 +195,8 @@ void addGadgetButtons(const Hud& hud) {
 
 template <class F>
 Builder moveButton(const Hud& hud, std::string name, std::string_view iconName, F action) {
-    return actionButton(std::move(name), iconName, kTouchSize).onClick(hud.ui, action);
+    // Nothing that carries the player off belongs in a room, so the interiors put these away with the run button.
+    return hud.underZone(zones::kRun, actionButton(std::move(name), iconName, kTouchSize).onClick(hud.ui, action));
 }
 
 /// The jump-down button, which the rope shows only while the player clings to a wall, carries the climb button

@@ -18,10 +18,6 @@ Builder numbered(const Hud& hud, zones::Zone zone, Builder button) {
     return button.bind(hud.touch.zones.at(zone));
 }
 
-/// A second button under a zone's number, put away and given back with it.
-Builder sharing(const Hud& hud, zones::Zone zone, Builder button) {
-    return button.bind(hud.touch.sharing.at(zone));
-}
 
 void addMoves(const Hud& hud) {
     const Builder jump = actionButton("Jump", symbol(Symbol::Jump)).holds("Jump").key(Key::Space);
@@ -30,7 +26,7 @@ void addMoves(const Hud& hud) {
     hud.showIn({Melee, Weapon}, hud.set(MainControls::Player).add(layer("Moves")))
         .with({
             movable(numbered(hud, zones::kJump, jump), ElementType::Jump, hud.layout),
-            movable(sharing(hud, zones::kJump, crouch), ElementType::Crouch, hud.layout),
+            movable(hud.underZone(zones::kJump, crouch), ElementType::Crouch, hud.layout),
             numbered(hud, zones::kRun, run).centeredAt(kBottomRight, {-550, 330}),
         });
 }
@@ -51,7 +47,7 @@ void addGunButtons(const Hud& hud) {
     const Builder reload = actionButton("Reload", "reload", 140).key(Key::R);
     const Builder swap = actionButton("SwitchGun", "swap-horizontal", 140).holds("switchGun").key(Key::T);
     hud.set(Weapon).with({
-        movable(sharing(hud, zones::kPunch, fire), ElementType::Fire, hud.layout),
+        movable(hud.underZone(zones::kPunch, fire), ElementType::Fire, hud.layout),
         movable(aim, ElementType::Zoom, hud.layout),
         movable(reload.onClick(hud.ui, [] { control().GunReload(); }), ElementType::Reload, hud.layout),
         swap.hidden().bind(hud.ui.require<HudGauges>().switchGunButton).centeredAt(kBottomRight, {-560, 500}),

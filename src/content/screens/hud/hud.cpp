@@ -129,4 +129,8 @@ Hud buildHud(Object& camera) {
     return hud;
 }
 
+ui::Builder Hud::underZone(zones::Zone zone, ui::Builder button) const {
+    return button.bind(touch.sharing.at(zone));
+}
+
 }  // namespace umber::content

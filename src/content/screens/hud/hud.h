@@ -12,8 +12,9 @@ namespace umber::content {
 
 /// The numbers of the touch layout's zones, by which missions put controls away. The gym and the club put away 0 to 6
 /// and 8, and the way out gives back only 2 to 6, so every on-foot control sits in those five: the trigger shares the
-/// punch's number (the two are never up at once) and crouch shares jump's. 0, 1, 7 and 8 are empty, as nothing that
-/// hides the rest would hide 7.
+/// punch's number (the two are never up at once), crouch shares jump's, and the gadgets, the rope's moves and the car
+/// share run's, as nothing of them belongs in a room. 0, 1, 7 and 8 are empty, as nothing that hides the rest would
+/// hide 7.
 namespace zones {
 enum Zone { kWeapons = 2, kPunch, kKick, kJump, kRun, kDance = 9, kExerciseExit, kCount };
 }
@@ -45,6 +46,9 @@ struct Hud {
     /// Has the HUD show `part` in those states and hide it in all others.
     ui::Builder showIn(std::initializer_list<MainControls> controls, ui::Builder part) const;
     ui::Builder showIn(std::initializer_list<PlayerControls> controls, ui::Builder part) const;
+    /// Files a play button under a zone's number, so that whatever puts that zone away or gives it back does the
+    /// same to the button.
+    ui::Builder underZone(zones::Zone zone, ui::Builder button) const;
 };
 
 /// The whole HUD, as a new root. Its arrows take their bearings from `camera`.
