@@ -121,7 +121,8 @@ Clip bird(Pace pace) {
             return Pose{{way * 0.5f, 0.25f, 0.35f}, euler(0, way * beat.fold, way * flap)};
         });
         clip.follow(fmt::format("Leg {}", side), [beat, way](float phase) {
-            return Pose{{way * 0.26f, -0.32f, -0.15f}, euler(beat.legs * wave(phase + (way > 0 ? 0.5f : 0)) - beat.tuck, 0, 0)};
+            return Pose{{way * 0.26f, -0.32f, -0.15f},
+                        euler(beat.legs * wave(phase + (way > 0 ? 0.5f : 0)) - beat.tuck, 0, 0)};
         });
     }
     return clip.looped();

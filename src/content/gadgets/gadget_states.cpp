@@ -27,17 +27,17 @@ Clip skate() {
     return cycleClip("Skate", 1.6f, [](float phase) {
         const float bob = 0.025f * wave(phase), sway = wave(phase + 0.2f);
         Stance stance = standing()
-            .hips({0.04f, -0.22f + bob, 0}, {10, 72, 0})
-            .chest(16, -28, 5 * sway)
-            .look(6, 0)
-            .foot(kLeftSide, {0, 0, 0.25f}, 62)
-            .foot(kRightSide, {0, 0, -0.27f}, 88)
-            .arm(kLeftSide, 24, 68 + 8 * sway, 28, 10)
-            .arm(kRightSide, -8, 62 - 8 * sway, 34, 10)
-            .wrist(kLeftSide, 60)
-            .wrist(kRightSide, 60)
-            .curl(kLeftSide, 0.15f)
-            .curl(kRightSide, 0.15f);
+                            .hips({0.04f, -0.22f + bob, 0}, {10, 72, 0})
+                            .chest(16, -28, 5 * sway)
+                            .look(6, 0)
+                            .foot(kLeftSide, {0, 0, 0.25f}, 62)
+                            .foot(kRightSide, {0, 0, -0.27f}, 88)
+                            .arm(kLeftSide, 24, 68 + 8 * sway, 28, 10)
+                            .arm(kRightSide, -8, 62 - 8 * sway, 34, 10)
+                            .wrist(kLeftSide, 60)
+                            .wrist(kRightSide, 60)
+                            .curl(kLeftSide, 0.15f)
+                            .curl(kRightSide, 0.15f);
         // Both knees bend the way the chest faces, across the board.
         for (const Side side : kSides) stance.legs[side].kneeWay = {1, 0.15f, 0.2f};
         return stance;

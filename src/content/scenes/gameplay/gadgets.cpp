@@ -174,9 +174,10 @@ Template pictured(const char* name, std::function<void(Object&)> build) {
 /// The start buttons, up on foot, and a stop button in each gadget's own set.
 void addGadgetButtons(const Hud& hud) {
     const auto start = [&](std::string name, Template model, int id) {
-        return hud.underZone(zones::kRun, actionButton(std::move(name), Sprite(makeIcon(std::move(model), {.size = {128, 128}})),
-                                                       kTouchSize)
-                                              .onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); }));
+        return hud.underZone(
+            zones::kRun,
+            actionButton(std::move(name), Sprite(makeIcon(std::move(model), {.size = {128, 128}})), kTouchSize)
+                .onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); }));
     };
     hud.showIn({Melee, Weapon}, hud.sideButtons.add(row({
                                     start("btnGlider", pictured("Glider", [](Object& o) { addGlider(o); }), 2),
@@ -204,8 +205,8 @@ Builder moveButton(const Hud& hud, std::string name, std::string_view iconName, 
 Builder wallMoves(const Hud& hud, RopeThrowController& rope) {
     RopeThrowController* r = &rope;
     const Builder down = moveButton(hud, "btnJumpDown", "arrow-down-bold", [] {}).bind(rope.jumpToGroundBtn);
-    down.add(moveButton(hud, "btnMoveUp", "stairs", [r] { r->MoveUp(); })
-                 .centeredAt(kBottom, {0, -kTouchSize * 0.5f - 16}));
+    down.add(
+        moveButton(hud, "btnMoveUp", "stairs", [r] { r->MoveUp(); }).centeredAt(kBottom, {0, -kTouchSize * 0.5f - 16}));
     return down;
 }
 
@@ -266,14 +267,20 @@ void addRope(const Gameplay& scene) {
 
     const Hud& hud = scene.hud;
     RopeThrowController* r = &rope;
-    hud.showIn({Melee, Weapon}, hud.set(MainControls::Player).add(row({
-                                    moveButton(hud, "btnRope", "vector-line", [r] { r->ThrowRope(); }).bind(rope.RayCasterBtn),
-                                    wallMoves(hud, rope),
-                                    moveButton(hud, "btnLongJump", "arrow-up-bold", [r] { r->LongJump(); }).bind(rope.longJumpBtn),
-                                    moveButton(hud, "btnSlam", "chevron-double-down", [] {}).bind(rope.hitDownBtn),
-                                    moveButton(hud, "btnMagic", "auto-fix", [r] { r->LaserOrBallThrow(); }).bind(rope.laserMAgicBtn),
-                                    moveButton(hud, "btnAreaMagic", "weather-lightning", [r] { r->AreaMagicThrow(); }),
-                                }).gap(16).at(kTopRight, {-kEdge, -272})));
+    hud.showIn(
+        {Melee, Weapon},
+        hud.set(MainControls::Player)
+            .add(row({
+                         moveButton(hud, "btnRope", "vector-line", [r] { r->ThrowRope(); }).bind(rope.RayCasterBtn),
+                         wallMoves(hud, rope),
+                         moveButton(hud, "btnLongJump", "arrow-up-bold", [r] { r->LongJump(); }).bind(rope.longJumpBtn),
+                         moveButton(hud, "btnSlam", "chevron-double-down", [] {}).bind(rope.hitDownBtn),
+                         moveButton(hud, "btnMagic", "auto-fix", [r] { r->LaserOrBallThrow(); })
+                             .bind(rope.laserMAgicBtn),
+                         moveButton(hud, "btnAreaMagic", "weather-lightning", [r] { r->AreaMagicThrow(); }),
+                     })
+                     .gap(16)
+                     .at(kTopRight, {-kEdge, -272})));
 }
 
 void addStealthAndWater(const Gameplay& scene) {
@@ -359,8 +366,8 @@ void addWallSlot(Object& plot, std::string name, Vec3 at, float yaw) {
     Object& pane = slot.addChild("Pane", {0, 1.3f, 0});
     MeshBuilder glass;
     glass.color(Color(1, 0.85f, 0.3f, 0.22f)).box({}, {2.9f, 2.5f, 0.04f}, 0);
-    pane.add<MeshRenderer>(glass.build(), makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha})).castShadows =
-        false;
+    pane.add<MeshRenderer>(glass.build(), makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha}))
+        .castShadows = false;
 }
 
 }  // namespace

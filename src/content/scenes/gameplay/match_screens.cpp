@@ -127,10 +127,11 @@ void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
     panel.with({
         hudText("CHOOSE YOUR WAY DOWN", 48),
         row({
-               button("btnParachute", "PARACHUTE", Style::Primary).onClick(dive, &SkyDivingController::OnOpenParachute),
-               videoButton("btnDiveGlider", "GLIDER").onClick(dive, [&dive] { dive.ActiveControl(kDiveGlider); }),
-               videoButton("btnDiveBird", "FLYING BIRD").onClick(dive, [&dive] { dive.ActiveControl(kDiveBird); }),
-           })
+                button("btnParachute", "PARACHUTE", Style::Primary)
+                    .onClick(dive, &SkyDivingController::OnOpenParachute),
+                videoButton("btnDiveGlider", "GLIDER").onClick(dive, [&dive] { dive.ActiveControl(kDiveGlider); }),
+                videoButton("btnDiveBird", "FLYING BIRD").onClick(dive, [&dive] { dive.ActiveControl(kDiveBird); }),
+            })
             .gap(24),
     });
     hud.set(MainControls::SkyDive).add(panel);

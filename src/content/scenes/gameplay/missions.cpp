@@ -22,8 +22,8 @@
 #include "engine/ui/graphics.h"
 #include "game/core/layers.h"
 #include "game/core/sound/sound_manger.h"
-#include "game/player/hud/game_ui.h"
 #include "game/player/gadgets/stealth_and_swimming.h"
+#include "game/player/hud/game_ui.h"
 #include "game/vehicles/boarding/car_components.h"
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/create_ai.h"
@@ -200,8 +200,9 @@ CarActivationController& addShowroom(const Hud& hud) {
     auto& cars = root.add<CarActivationController>();
     for (int i = 0; i < int(std::size(kForSale)); ++i) {
         const ForSale& sale = kForSale[i];
-        Object& car = instantiate(carTemplate(sale.kind, {.paint = std::array{palette::kLime, palette::kRed, palette::kSky}[i]}),
-                                  {kForecourtX, 0, sale.z}, euler(0, 180, 0));
+        Object& car =
+            instantiate(carTemplate(sale.kind, {.paint = std::array{palette::kLime, palette::kRed, palette::kSky}[i]}),
+                        {kForecourtX, 0, sale.z}, euler(0, 180, 0));
         // The forecourt's own, which the population never puts away.
         if (auto* clearer = car.get<DestroySceneObject>()) destroyNow(*clearer);
         car.hide();

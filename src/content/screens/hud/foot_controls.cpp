@@ -18,7 +18,6 @@ Builder numbered(const Hud& hud, zones::Zone zone, Builder button) {
     return button.bind(hud.touch.zones.at(zone));
 }
 
-
 void addMoves(const Hud& hud) {
     const Builder jump = actionButton("Jump", symbol(Symbol::Jump)).holds("Jump").key(Key::Space);
     const Builder crouch = actionButton("Crouch", symbol(Symbol::Crouch), 140).holds("Crouch").key(Key::C);
