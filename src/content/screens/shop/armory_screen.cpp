@@ -167,7 +167,12 @@ void addArmory(const MainMenu& menu, InventoryModel& model, const Preview& previ
                      .width(250)
                      .onClick(shop, &InventoryUI::OnItemClick, item)
                      .bind(shop.items));
-    screen.add(column({tabs, node("ItemsArea").size(540, 640).with({list})}).at(kTopLeft).gap(16).gravity(kTopLeft));
+    // The grid takes whatever height the screen has below the tabs.
+    screen.add(column({tabs, node("ItemsArea").width(540).fillHeight().with({list})})
+                   .at(kTopLeft)
+                   .fillHeight()
+                   .gap(16)
+                   .gravity(kTopLeft));
 
     for (int row = 0; row < kStatRows; ++row) ratings.add(statRow(row).bind(shop.stats));
     for (const char* name : {"DAMAGE", "FIRE RATE", "RANGE", "SPEED", "HANDLING", "TOUGHNESS"}) {
