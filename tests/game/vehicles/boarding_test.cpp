@@ -173,5 +173,19 @@ TEST_F(BoardingTest, LeavingTheHelicopterWhileStillClimbingInIsIgnored) {
     EXPECT_TRUE(heli.require<HelicopterController>().IsControl);
 }
 
+TEST_F(BoardingTest, LettingGoOfTheGunOnTheGroundDoesNotCallOffTheTakeOff) {
+    Object& heli = spawn(helicopterTemplate());
+    auto& controller = heli.require<HelicopterController>();
+    HelicopterController::Instance = controller;
+    drive->OnHelicopter();
+    ASSERT_TRUE(runUntil([&] { return G::isOnVehicle; }, 5));
+    ASSERT_TRUE(controller.IsOnGround());
+
+    // A tap on the fire button while the rotors are still winding up.
+    controller.FireBullets();
+    controller.Release();
+    EXPECT_TRUE(runUntil([&] { return !controller.IsOnGround(); }, 20));
+}
+
 }  // namespace
 }  // namespace umber::content
