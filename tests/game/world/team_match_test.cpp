@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "game/core/layers.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphics.h"
@@ -156,6 +157,17 @@ TEST_F(Deathmatch, TheSidesMeetAndFightFromCover) {
     EXPECT_FALSE(firing.empty());
     EXPECT_FALSE(crouched.empty()) << "the docks' cover is where bots crouch";
     EXPECT_FALSE(fallen.empty());
+}
+
+/// A match begun on a save that names a gun he does not have.
+class DamagedSave : public MatchTest {};
+
+TEST_F(DamagedSave, AStoredGunThatIsNoneOfHisCountsAsTheFirst) {
+    prefs::setInt("selectedGun", 99);
+    startMatch(2, "Docks");
+    runFor(3);
+    EXPECT_EQ(GlobalConstant::CurrrentGun, 0);
+    EXPECT_TRUE(GlobalConstant::isShootControlOn) << "the deathmatch's gun still comes out";
 }
 
 /// Not driven by any match: a test shows them and ends them by hand.
