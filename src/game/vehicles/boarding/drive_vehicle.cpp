@@ -45,7 +45,8 @@ bool seatedHeld() {
 
 void DriveVehicle::onStart() {
     m_Animator = get<Animator>();
-    G::inCar = G::isOnVehicle = false;
+    // A match left from the saddle must not leave the next one thinking that he rides.
+    G::inCar = G::isOnVehicle = G::isOnBike = false;
     G::isHumanFireOnCar = false;
 }
 
