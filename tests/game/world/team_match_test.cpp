@@ -10,6 +10,7 @@
 #include "game/core/profile/stats_manager.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
+#include "game/player/hud/hud_gauges.h"
 #include "game/shop/loot/mestory.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/death_match.h"
@@ -168,6 +169,16 @@ TEST_F(DamagedSave, AStoredGunThatIsNoneOfHisCountsAsTheFirst) {
     runFor(3);
     EXPECT_EQ(GlobalConstant::CurrrentGun, 0);
     EXPECT_TRUE(GlobalConstant::isShootControlOn) << "the deathmatch's gun still comes out";
+}
+
+/// A match begun after one that was left while the player stood at the gun stall.
+class AfterAMatchLeftAtTheStall : public MatchTest {};
+
+TEST_F(AfterAMatchLeftAtTheStall, TheShopButtonWaitsForTheStall) {
+    GlobalConstant::isOnGunShopingPoint = true;
+    startMatch(2, "Docks");
+    runFor(1);
+    EXPECT_FALSE(GameUI::Instance->require<HudGauges>().gunShopButton->isActive());
 }
 
 /// Not driven by any match: a test shows them and ends them by hand.

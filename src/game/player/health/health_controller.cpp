@@ -37,6 +37,8 @@ void HealthController::onStart() {
     controler = get<ThirdPersonUserControl>();
     G::playerHealth = HP;
     G::isFastRunnig = false;
+    // Only the stall's trigger says that he stands at it, and the last match may have been left there.
+    G::isOnGunShopingPoint = false;
 }
 
 void HealthController::onFrame() {
