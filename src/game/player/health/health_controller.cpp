@@ -19,6 +19,7 @@
 #include "game/player/launchers/weapon_system.h"
 #include "game/services/ads_manager.h"
 #include "game/vehicles/boarding/bike_components.h"
+#include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/trigger.h"
 
@@ -71,6 +72,7 @@ void HealthController::PlayerDead() {
         bike->require<BoxCollider>().setCenter(centre);
         bike->require<BoxCollider>().setSize(size);
     }
+    if (auto* drive = get<DriveVehicle>()) drive->FallFromHelicopter();
     controler->setEnabled(false);
     for (const Ref<RigidBody>& body : object().getAllInChildren<RigidBody>()) {
         body->setKinematic(false);

@@ -589,6 +589,24 @@ void DriveVehicle::OnHelicopter() {
         startRoutine(GetOutHelicopter());
 }
 
+// Dead in the seat he would hang under it, out of sight, with the HUD flying a helicopter that nobody flies.
+void DriveVehicle::FallFromHelicopter() {
+    if (Control != TriggerType::Heli && !helicopterMoveRunning_) return;
+    stopRoutines();
+    helicopterMoveRunning_ = false;
+    Control = TriggerType::None;
+    if (HelicopterController::Instance) HelicopterController::Instance->OnControl(false);
+    if (m_Animator) {
+        m_Animator->setInt("TriggerID", 0);
+        m_Animator->setBool("IsTrigger", false);
+    }
+    if (door) door->setLocalRotation(Quat());
+    object().setParent(nullptr);
+    ComponentsStatus(true);
+    G::isOnVehicle = false;
+    returnControl();
+}
+
 Routine DriveVehicle::GetInHelicopter() {
     helicopterMoveRunning_ = true;
     Ref<HelicopterController> heli = HelicopterController::Instance;

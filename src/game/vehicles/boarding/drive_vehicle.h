@@ -69,6 +69,8 @@ public:
 
     /// Boards the current helicopter, or leaves it.
     void OnHelicopter();
+    /// Lets go of the helicopter when he dies aboard: it comes down by itself, and he falls.
+    void FallFromHelicopter();
 
     void TransformToDrive();
     void DelayCarActivation();

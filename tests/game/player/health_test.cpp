@@ -1,0 +1,36 @@
+#include "game/player/health/health_controller.h"
+#include "game/vehicles/boarding/drive_vehicle.h"
+#include "game/vehicles/driving/helicopter.h"
+#include "game/world/match_test.h"
+
+namespace umber {
+namespace {
+
+/// The story's open city, where the player can take the helicopter.
+class HealthInTheCity : public MatchTest {
+protected:
+    void SetUp() override { startMatch(0, "City"); }
+    Object& player() const { return *host().MainPlayer; }
+};
+
+TEST_F(HealthInTheCity, DyingAboardTheHelicopterDropsHimOutOfItAndTheRevivedPlayerIsOnFoot) {
+    auto& heli = *findFirst<HelicopterController>();
+    HelicopterController::Instance = heli;
+    player().require<DriveVehicle>().OnHelicopter();
+    ASSERT_TRUE(runUntil([&] { return GlobalConstant::isOnVehicle && !heli.IsOnGround(); }, 15));
+
+    GlobalConstant::playerHealth = 0;
+    runFor(2);
+    EXPECT_FALSE(player().isInside(heli.object()));
+    EXPECT_FALSE(heli.IsControl) << "with nobody at the controls it comes down by itself";
+    EXPECT_EQ(host().currentControl, MainControls::Player);
+    EXPECT_FALSE(GlobalConstant::isOnVehicle);
+
+    player().require<HealthController>().RecoverPlayer();
+    runFor(1);
+    EXPECT_FALSE(player().isInside(heli.object()));
+    EXPECT_EQ(player().require<DriveVehicle>().Control, TriggerType::None);
+}
+
+}  // namespace
+}  // namespace umber
