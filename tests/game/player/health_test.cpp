@@ -2,6 +2,13 @@
 #include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/driving/helicopter.h"
 #include "game/world/match_test.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/player/control/third_person_user_control.h"
+#include "game/vehicles/boarding/bike_components.h"
+#include "game/vehicles/driving/bike_control.h"
+#include "game/vehicles/input/game_control.h"
+#include "game/vehicles/traffic/ai_vehicle.h"
 
 namespace umber {
 namespace {
@@ -32,5 +39,27 @@ TEST_F(HealthInTheCity, DyingAboardTheHelicopterDropsHimOutOfItAndTheRevivedPlay
     EXPECT_EQ(player().require<DriveVehicle>().Control, TriggerType::None);
 }
 
+TEST_F(HealthInTheCity, DyingOnABikeDropsHimOffIt) {
+    Object& handle = *findByName("SportsBikeHandle");
+    Object& bike = handle.root();
+    auto& drive = player().require<DriveVehicle>();
+    GameControl::driving = true;
+    drive.OnTrigger(handle.require<Collider>());
+    ASSERT_TRUE(runUntil([&] { return drive.playerBikeStatus == PlayerBikeStatus::Sit; }, 10));
+
+    GlobalConstant::playerHealth = 0;
+    runFor(2);
+    EXPECT_FALSE(player().isInside(bike));
+    EXPECT_EQ(drive.playerBikeStatus, PlayerBikeStatus::Idle);
+    EXPECT_EQ(host().currentControl, MainControls::Player);
+    EXPECT_FALSE(GlobalConstant::isOnVehicle || GlobalConstant::isOnBike);
+
+    player().require<HealthController>().RecoverPlayer();
+    runFor(1);
+    EXPECT_FALSE(player().isInside(bike));
+    EXPECT_FALSE(player().require<RigidBody>().isKinematic()) << "on his own feet again";
+}
+
 }  // namespace
 }  // namespace umber
+

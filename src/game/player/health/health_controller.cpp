@@ -72,7 +72,7 @@ void HealthController::PlayerDead() {
         bike->require<BoxCollider>().setCenter(centre);
         bike->require<BoxCollider>().setSize(size);
     }
-    if (auto* drive = get<DriveVehicle>()) drive->FallFromHelicopter();
+    if (auto* drive = get<DriveVehicle>()) drive->LeaveVehicleAtDeath();
     controler->setEnabled(false);
     for (const Ref<RigidBody>& body : object().getAllInChildren<RigidBody>()) {
         body->setKinematic(false);

@@ -589,21 +589,34 @@ void DriveVehicle::OnHelicopter() {
         startRoutine(GetOutHelicopter());
 }
 
-// Dead in the seat he would hang under it, out of sight, with the HUD flying a helicopter that nobody flies.
-void DriveVehicle::FallFromHelicopter() {
-    if (Control != TriggerType::Heli && !helicopterMoveRunning_) return;
+// Dead in the seat he would hang below it, and a revive would find him aboard a vehicle that no longer answers
+// (a bike whose rider has died stands empty) with the HUD still driving it. A car is left by its wreck.
+void DriveVehicle::LeaveVehicleAtDeath() {
+    const bool flying = Control == TriggerType::Heli || helicopterMoveRunning_;
+    const bool riding = gettingOnBike || playerBikeStatus != PlayerBikeStatus::Idle;
+    if (!flying && !riding) return;
     stopRoutines();
-    helicopterMoveRunning_ = false;
-    Control = TriggerType::None;
-    if (HelicopterController::Instance) HelicopterController::Instance->OnControl(false);
-    if (m_Animator) {
-        m_Animator->setInt("TriggerID", 0);
-        m_Animator->setBool("IsTrigger", false);
+    if (flying) {
+        helicopterMoveRunning_ = false;
+        Control = TriggerType::None;
+        if (HelicopterController::Instance) HelicopterController::Instance->OnControl(false);
+        if (m_Animator) {
+            m_Animator->setInt("TriggerID", 0);
+            m_Animator->setBool("IsTrigger", false);
+        }
+        if (door) door->setLocalRotation(Quat());
+    } else {
+        gettingOnBike = false;
+        playerBikeStatus = PlayerBikeStatus::Idle;
+        if (m_AIVehicle) m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
+        tagVehicle(false);
+        if (auto* rider = get<BikeAnimation>()) rider->setEnabled(false);
+        if (m_Animator) m_Animator->setBool("DriveBike", false);
+        GameControl::driving = false;
     }
-    if (door) door->setLocalRotation(Quat());
     object().setParent(nullptr);
     ComponentsStatus(true);
-    G::isOnVehicle = false;
+    G::isOnVehicle = G::isOnBike = false;
     returnControl();
 }
 

@@ -69,8 +69,8 @@ public:
 
     /// Boards the current helicopter, or leaves it.
     void OnHelicopter();
-    /// Lets go of the helicopter when he dies aboard: it comes down by itself, and he falls.
-    void FallFromHelicopter();
+    /// Lets go of a helicopter or a bike when he dies aboard: the helicopter comes down by itself, and he falls.
+    void LeaveVehicleAtDeath();
 
     void TransformToDrive();
     void DelayCarActivation();
