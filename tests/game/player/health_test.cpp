@@ -60,6 +60,26 @@ TEST_F(HealthInTheCity, DyingOnABikeDropsHimOffIt) {
     EXPECT_FALSE(player().require<RigidBody>().isKinematic()) << "on his own feet again";
 }
 
+TEST_F(HealthInTheCity, DyingOnTheWayIntoACarCallsTheBoardingOff) {
+    Object& handle = *findByName("SedanHandle");
+    Object& car = handle.root();
+    auto& drive = player().require<DriveVehicle>();
+    GameControl::driving = true;
+    drive.OnTrigger(handle.require<Collider>());
+    ASSERT_TRUE(runUntil([&] { return drive.playerCarStatus == PlayerCarStatus::inCar; }, 10));
+
+    GlobalConstant::playerHealth = 0;
+    runFor(2);
+    EXPECT_FALSE(player().isInside(car));
+    EXPECT_FALSE(drive.gettingOnCar);
+    EXPECT_EQ(host().currentControl, MainControls::Player);
+
+    player().require<HealthController>().RecoverPlayer();
+    runFor(1);
+    EXPECT_FALSE(player().isInside(car));
+    EXPECT_EQ(drive.playerCarStatus, PlayerCarStatus::Idle);
+}
+
 }  // namespace
 }  // namespace umber
 

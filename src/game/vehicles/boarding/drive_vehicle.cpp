@@ -590,8 +590,12 @@ void DriveVehicle::OnHelicopter() {
 }
 
 // Dead in the seat he would hang below it, and a revive would find him aboard a vehicle that no longer answers
-// (a bike whose rider has died stands empty) with the HUD still driving it. A car is left by its wreck.
+// (a bike whose rider has died stands empty) with the HUD still driving it. A car that he sits in is left by its
+// wreck; one that he is climbing into or out of is given up at the door.
 void DriveVehicle::LeaveVehicleAtDeath() {
+    const bool atTheDoor = (gettingOnCar || playerCarStatus != PlayerCarStatus::Idle) &&
+                           playerCarStatus != PlayerCarStatus::Sit;
+    if (atTheDoor) return OutOfGetDrivePRocess();
     const bool flying = Control == TriggerType::Heli || helicopterMoveRunning_;
     const bool riding = gettingOnBike || playerBikeStatus != PlayerBikeStatus::Idle;
     if (!flying && !riding) return;
