@@ -14,6 +14,7 @@
 #include "game/core/sound/sound_manger.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_character.h"
+#include "game/player/gadgets/glider_controller.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/vehicles/boarding/bike_animation.h"
 #include "game/vehicles/boarding/bike_components.h"
@@ -89,6 +90,7 @@ void DriveVehicle::onMessage(const Message& message) {
 
 void DriveVehicle::OnTrigger(Collider& other) {
     Object& root = other.object().root();
+    endRide();
     setHeadLook(false);
     if (characterComponents.myThirdPersonUserControl) characterComponents.myThirdPersonUserControl->GunHide();
     G::isHumanFireOnCar = true;
@@ -181,6 +183,11 @@ void DriveVehicle::incarSoundPlay() {
 }
 
 // ---- Shared steps ----------------------------------------------------------------------------------------------
+
+// He steps off a board, a scooter or an animal to take a vehicle; left on, it would fight his legs once he is out.
+void DriveVehicle::endRide() const {
+    if (GliderController::Instance) GliderController::Instance->DeActiveControl();
+}
 
 void DriveVehicle::setHeadLook(bool looks) {
     if (auto* head = get<HeadLookAt>()) head->setEnabled(looks);
@@ -383,6 +390,7 @@ void DriveVehicle::GetinCar() {
         sitPoint = car->sitPoint;
         G::inCar = true;
         GameControl::driving = true;
+        endRide();
         startRoutine(GetInCar());
     } else if (playerCarStatus == PlayerCarStatus::Sit && !GameControl::driving && carComponents)
         startRoutine(GetOutCar());
@@ -626,6 +634,7 @@ void DriveVehicle::LeaveVehicleAtDeath() {
 
 Routine DriveVehicle::GetInHelicopter() {
     helicopterMoveRunning_ = true;
+    endRide();
     Ref<HelicopterController> heli = HelicopterController::Instance;
     Control = TriggerType::Heli;
     if (m_Animator) {

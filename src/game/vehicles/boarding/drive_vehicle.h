@@ -87,6 +87,7 @@ private:
     void takeCar(Object& root, CarComponents& car);
     void takeBike(Object& root, BikeComponents& bike);
     void setHeadLook(bool looks);
+    void endRide() const;
     void standUpright();
     void stowRope();
     /// "P_Vehicle" while he drives it, "Vehicle" otherwise; a mission's own tag is left alone.

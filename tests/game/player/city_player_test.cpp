@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/player/control/third_person_user_control.h"
+#include "game/player/gadgets/glider_controller.h"
 #include "game/vehicles/boarding/bike_components.h"
 #include "game/vehicles/driving/bike_control.h"
 #include "game/vehicles/input/game_control.h"
@@ -13,14 +14,14 @@
 namespace umber {
 namespace {
 
-/// The story's open city, where the player can take the helicopter.
-class HealthInTheCity : public MatchTest {
+/// The story's open city, with its vehicles and the player's gadgets.
+class InTheCity : public MatchTest {
 protected:
     void SetUp() override { startMatch(0, "City"); }
     Object& player() const { return *host().MainPlayer; }
 };
 
-TEST_F(HealthInTheCity, DyingAboardTheHelicopterDropsHimOutOfItAndTheRevivedPlayerIsOnFoot) {
+TEST_F(InTheCity, DyingAboardTheHelicopterDropsHimOutOfItAndTheRevivedPlayerIsOnFoot) {
     auto& heli = *findFirst<HelicopterController>();
     HelicopterController::Instance = heli;
     player().require<DriveVehicle>().OnHelicopter();
@@ -39,7 +40,7 @@ TEST_F(HealthInTheCity, DyingAboardTheHelicopterDropsHimOutOfItAndTheRevivedPlay
     EXPECT_EQ(player().require<DriveVehicle>().Control, TriggerType::None);
 }
 
-TEST_F(HealthInTheCity, DyingOnABikeDropsHimOffIt) {
+TEST_F(InTheCity, DyingOnABikeDropsHimOffIt) {
     Object& handle = *findByName("SportsBikeHandle");
     Object& bike = handle.root();
     auto& drive = player().require<DriveVehicle>();
@@ -60,7 +61,7 @@ TEST_F(HealthInTheCity, DyingOnABikeDropsHimOffIt) {
     EXPECT_FALSE(player().require<RigidBody>().isKinematic()) << "on his own feet again";
 }
 
-TEST_F(HealthInTheCity, DyingOnTheWayIntoACarCallsTheBoardingOff) {
+TEST_F(InTheCity, DyingOnTheWayIntoACarCallsTheBoardingOff) {
     Object& handle = *findByName("SedanHandle");
     Object& car = handle.root();
     auto& drive = player().require<DriveVehicle>();
@@ -78,6 +79,22 @@ TEST_F(HealthInTheCity, DyingOnTheWayIntoACarCallsTheBoardingOff) {
     runFor(1);
     EXPECT_FALSE(player().isInside(car));
     EXPECT_EQ(drive.playerCarStatus, PlayerCarStatus::Idle);
+}
+
+TEST_F(InTheCity, TakingACarFromASkateboardPutsTheBoardAway) {
+    GliderController::Instance->ActiveControl(1);
+    ASSERT_TRUE(runUntil([] { return GlobalConstant::isSkating; }, 3));
+    Object& handle = *findByName("SedanHandle");
+    auto& drive = player().require<DriveVehicle>();
+    GameControl::driving = true;
+    drive.OnTrigger(handle.require<Collider>());
+    ASSERT_TRUE(runUntil([&] { return drive.playerCarStatus == PlayerCarStatus::Sit; }, 10));
+    EXPECT_FALSE(GlobalConstant::isSkating);
+
+    GameControl::driving = false;
+    ASSERT_TRUE(runUntil([&] { return drive.playerCarStatus == PlayerCarStatus::Idle; }, 10));
+    EXPECT_TRUE(player().require<ThirdPersonUserControl>().isEnabled());
+    EXPECT_FALSE(GliderController::Instance->isControlActive) << "nothing but his own legs move him";
 }
 
 }  // namespace
