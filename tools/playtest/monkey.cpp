@@ -1,9 +1,14 @@
 #include "engine/math/random.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/inspection.h"
+#include "game_state.h"
 #include "gestures.h"
+#include "on_screen.h"
 #include "session.h"
+#include "words.h"
 
 namespace umber::playtest {
 namespace {
@@ -69,10 +74,49 @@ private:
 }  // namespace
 
 void monkey(Session& session, double seconds) {
+    constexpr int kFramesBetweenChecks = 60;
     const auto lastFrame = time::frameCount() + std::llround(seconds / Session::kFrame);
-    for (Monkey player(session); time::frameCount() < lastFrame;) player.act();
+    auto nextCheck = time::frameCount();
+    for (Monkey player(session); time::frameCount() < lastFrame;) {
+        player.act();
+        if (time::frameCount() < nextCheck) continue;
+        nextCheck = time::frameCount() + kFramesBetweenChecks;
+        if (const std::string fault = worldFault(); !fault.empty()) fail("{}", fault);
+    }
     session.fingers.releaseAll();
     session.runFrame();
+}
+
+namespace {
+
+/// The buttons that lead straight back to the main menu, from a match, a level or the older menu.
+constexpr std::string_view kWaysHome[] = {"btnMainMenu", "btnRestart",  "Home",         "btnRaceMenu",
+                                          "btnRangeHome", "btnWaveHome", "btnSettingsHome", "btnStuntMenu",
+                                          "btnYardMenu", "btnLeaveClassic"};
+
+bool atHome() {
+    return scenes::find("Mainmenu") && isVisible("HomeScreen") && findReachable("btnPlay");
+}
+
+}  // namespace
+
+void goHome(Session& session, double seconds) {
+    session.fingers.releaseAll();
+    const auto lastFrame = time::frameCount() + std::llround(seconds / Session::kFrame);
+    while (!atHome()) {
+        if (time::frameCount() >= lastFrame) fail("there is no way back to the main menu from here");
+        const auto way = std::ranges::find_if(kWaysHome, [](std::string_view name) {
+            return findReachable(std::string(name)).has_value();
+        });
+        if (way != std::end(kWaysHome)) {
+            tap(session, std::string(*way));
+        } else {
+            input::key("Escape", true);
+            session.runFrame();
+            input::key("Escape", false);
+        }
+        session.runFor(0.5);
+    }
 }
 
 }  // namespace umber::playtest
