@@ -6,13 +6,6 @@ source tests/programs/checks.sh
 kills=${KILLS:-200} lanes=${LANES:-16}
 width=480 height=270
 start_cash=100000 video=500
-# The goods that the armoury sells, by their preference and price.
-declare -A price=([Weapon1]=300 [Weapon2]=900 [Weapon3]=1800 [Weapon4]=3000 [Weapon5]=4500 [Weapon6]=6000 [Car1]=600
-    [Car2]=1400 [Car3]=2400 [Car4]=5000 [Bike1]=1200 [Bike2]=3200 [Tank0]=9000)
-# The tiles that the shopper picks from, in the guns, the cars and the bikes: those whose price is no whole number of
-# videos.
-tiles=("1 4 5" "1 2 3" "1 2")
-
 # A fresh install past its consent, rich and senior enough for all of them.
 play --size ${width}x${height} <<END >/dev/null
 include tests/play/start/menu.play
@@ -41,7 +34,53 @@ until text COLLECT 10
 print buttons
 END
 )
-for needed in btnInventory btnGroup0 btnGroup1 btnGroup2 btnItem1 btnItem2 btnItem3 btnItem4 btnItem5 btnBuy btnFreeCash btnYes; do
+# What the armoury sells in the guns, the cars and the bikes, learnt by buying each on a copy of the install: the
+# preference that each purchase sets, and its price. The shopper picks only the tiles whose price is no whole number
+# of videos, so that a purchase half made would show.
+probe() {
+    cp -r "$scratch/data" "$scratch/probe"
+    play_probe() { "$build/playtest" --data "$scratch/probe" --size ${width}x${height} -; }
+    local opening=$'until visible btnPlay\nuntil not visible LoadingScreen\nwait 0.5\ntap btnInventory\nuntil visible InventoryScreen\n'
+    local group tile script=$opening
+    for group in 0 1 2; do script+="tap btnGroup$group"$'\n'"print buttons"$'\n'; done
+    mapfile -t tiles_shown < <(play_probe <<<"$script" | jq -r '[.[] | .name | select(startswith("btnItem")) | ltrimstr("btnItem")] | join(" ")')
+    script=$opening
+    for group in 0 1 2; do
+        for tile in ${tiles_shown[group]}; do
+            script+="tap btnGroup$group"$'\n'"tap btnItem$tile"$'\n'"print buttons"$'\n'
+        done
+    done
+    local -a buyable
+    mapfile -t buyable < <(play_probe <<<"$script" | jq -r 'any(.[]; .name == "btnBuy")')
+    script=$opening
+    local n=0
+    local -a bought=()
+    for group in 0 1 2; do
+        for tile in ${tiles_shown[group]}; do
+            if [[ ${buyable[n++]} == true ]]; then
+                script+="tap btnGroup$group"$'\n'"tap btnItem$tile"$'\n'"print prefs"$'\n'"tap btnBuy"$'\n'"print prefs"$'\n'
+                bought+=("$group $tile")
+            fi
+        done
+    done
+    local before after
+    n=0
+    while read -r before && read -r after; do
+        local key cost
+        key=$(jq -rn --argjson a "$before" --argjson b "$after" '$b | to_entries[] | select(.value == 1 and ($a[.key] // 0) != 1) | .key')
+        cost=$(jq -rn --argjson a "$before" --argjson b "$after" '$a.GameCash - $b.GameCash')
+        [[ -n $key ]] || fail "buying tile ${bought[n]} set no preference"
+        price[$key]=$cost
+        read -r group tile <<<"${bought[n++]}"
+        ((cost % video)) && tiles[group]+=" $tile"
+    done < <(play_probe <<<"$script")
+}
+declare -A price
+tiles=("" "" "")
+probe
+for group in 0 1 2; do [[ -n ${tiles[group]} ]] || fail "group $group has nothing to buy at a price that shows"; done
+
+for needed in btnInventory btnGroup0 btnGroup1 btnGroup2 btnItem1 btnItem2 btnItem3 btnItem4 btnBuy btnFreeCash btnYes; do
     [[ -n ${at[$needed]:-} ]] || fail "no place was found for $needed"
 done
 

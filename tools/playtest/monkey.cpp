@@ -30,12 +30,21 @@ public:
             touch("monkey drag", 0, anyOffset());
         else if (choice < 0.75f)
             toggleHold(random_.chance(0.5f) ? "monkey thumb" : "monkey forefinger");
-        else if (choice < 0.9f)
+        else if (choice < 0.88f)
             holdStick(session_, random_.chance(0.2f) ? Vec2(0) : normalized(random_.insideUnitCircle()));
-        else
+        else if (choice < 0.96f)
             nudgeLook(session_, anyOffset());
+        else if (choice < 0.98f)
+            pressWayBack();
+        else if (choice < 0.99f)
+            leaveAndComeBack();
+        else
+            reshapeScreen();
         session_.runFor(random_.range(0.02f, 0.6f));
     }
+
+    /// Back to the shape that the run was started with.
+    void restoreScreen() { screen::setSize(startingSize_); }
 
 private:
     Vec2 anyOffset() { return random_.insideUnitCircle() * (screen::size().y * 0.4f); }
@@ -67,8 +76,27 @@ private:
             pressAnywhere(finger);
     }
 
+    void pressWayBack() {
+        input::key("Escape", true);
+        session_.runFrame();
+        input::key("Escape", false);
+    }
+
+    void leaveAndComeBack() {
+        session_.engine.setFocused(false);
+        session_.runFor(random_.range(0.1f, 2.f));
+        session_.engine.setFocused(true);
+    }
+
+    /// A phone turned, a tablet, or the window dragged to another size.
+    void reshapeScreen() {
+        constexpr IVec2 kShapes[] = {{1280, 720}, {720, 1280}, {1024, 768}, {2400, 1080}, {640, 360}};
+        screen::setSize(random_.pick(kShapes));
+    }
+
     Session& session_;
     Random random_;
+    const IVec2 startingSize_ = screen::size();
 };
 
 }  // namespace
@@ -77,12 +105,14 @@ void monkey(Session& session, double seconds) {
     constexpr int kFramesBetweenChecks = 60;
     const auto lastFrame = time::frameCount() + std::llround(seconds / Session::kFrame);
     auto nextCheck = time::frameCount();
-    for (Monkey player(session); time::frameCount() < lastFrame;) {
+    Monkey player(session);
+    while (time::frameCount() < lastFrame) {
         player.act();
         if (time::frameCount() < nextCheck) continue;
         nextCheck = time::frameCount() + kFramesBetweenChecks;
         if (const std::string fault = worldFault(); !fault.empty()) fail("{}", fault);
     }
+    player.restoreScreen();
     session.fingers.releaseAll();
     session.runFrame();
 }
