@@ -117,6 +117,7 @@ constexpr Command kCommands[] = {
     {"look", [](Session& s, Words& w) { look(s, takePair(w)); }},
     {"key", holdKey},
     {"monkey", [](Session& s, Words& w) { monkey(s, w.number()); }},
+    {"home", [](Session& s, Words& w) { goHome(s, w.empty() ? kDefaultPatience : w.number()); }},
     {"fight", [](Session& s, Words& w) { fight(s, w.number()); }},
 
     {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},

@@ -21,3 +21,11 @@ void goTo(const std::string& name);
 void face(const std::string& name);
 
 }  // namespace umber::playtest
+
+namespace umber::playtest {
+
+/// What is wrong with the world as it stands: a transform that is not a number, or a player with no ground under him.
+/// Empty when all is well.
+std::string worldFault();
+
+}  // namespace umber::playtest
