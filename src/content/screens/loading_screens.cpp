@@ -62,7 +62,7 @@ Builder loadingScreen(std::string name) {
 Template loadingTemplate() {
     return {"Loading", [](Object& root) {
                 root.hide();
-                root.add<ui::Canvas>(kLoadingOrder);
+                root.add<ui::Canvas>(kLoadingOrder).coversScreen = true;
                 Builder(root).add(loadingScreen("LoadingScreen"));
             }};
 }

@@ -37,6 +37,10 @@ UiSystem::UiSystem(RenderSystem& render) {
     ui::setUnsafeEdges({});
     ui::reserveForBanner({});
     render.overlayPass = [this] { drawScreen(nullptr); };
+    render.curtain = [] {
+        return std::ranges::any_of(Roster<Canvas>::all(),
+                                   [](const Canvas* canvas) { return canvas->coversScreen && canvas->isOverlay(); });
+    };
     render.worldCanvasPass = [this](const Camera& camera, const View& view) {
         drawWorld(camera, view);
         if (!camera.target) drawScreen(&camera);
