@@ -35,6 +35,7 @@ Builder logo(float size) {
 
 Builder loadingScreen(std::string name) {
     const Builder screen = layer(std::move(name)).opacity();
+    screen.attach<ui::Curtain>();
     auto& loading = screen.attach<Bramoli::Loading>();
     loading.modeSprites = backgrounds();
 
@@ -62,7 +63,7 @@ Builder loadingScreen(std::string name) {
 Template loadingTemplate() {
     return {"Loading", [](Object& root) {
                 root.hide();
-                root.add<ui::Canvas>(kLoadingOrder).coversScreen = true;
+                root.add<ui::Canvas>(kLoadingOrder);
                 Builder(root).add(loadingScreen("LoadingScreen"));
             }};
 }

@@ -30,9 +30,6 @@ public:
     float drawDistance = kInfinity;  ///< Metres, for a world canvas.
     /// For a world canvas: far away, it is drawn larger about its origin rather than let a unit cover fewer pixels.
     float minUnitPixels = 0;
-    /// Promises that the canvas hides the whole screen behind opaque pictures, as a loading screen does. While such a
-    /// canvas shows, the world is not drawn and the time goes to getting its pictures ready.
-    bool coversScreen = false;
 
     bool isOverlay() const { return space == Space::Screen && !camera; }
     /// Pixels to the unit on a screen canvas.

@@ -37,10 +37,7 @@ UiSystem::UiSystem(RenderSystem& render) {
     ui::setUnsafeEdges({});
     ui::reserveForBanner({});
     render.overlayPass = [this] { drawScreen(nullptr); };
-    render.curtain = [] {
-        return std::ranges::any_of(Roster<Canvas>::all(),
-                                   [](const Canvas* canvas) { return canvas->coversScreen && canvas->isOverlay(); });
-    };
+    render.curtain = &ui::Curtain::isDown;
     render.worldCanvasPass = [this](const Camera& camera, const View& view) {
         drawWorld(camera, view);
         if (!camera.target) drawScreen(&camera);

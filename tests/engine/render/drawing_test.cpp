@@ -255,7 +255,8 @@ TEST_F(Drawing, UnderACurtainTheWorldIsNotDrawnButGotReady) {
                             })});
     addTile(Vec3(0), 4, plain(kRed));
     graphics().curtain = [] { return true; };
-    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlack));
+    // Each picture spends a share of a frame getting ready, however long that takes in all.
+    for (int picture = 0; picture < 100 && paintings == 0; ++picture) EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlack));
     EXPECT_EQ(paintings, 1);
     graphics().curtain = nullptr;
     EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kRed));

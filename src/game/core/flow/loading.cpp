@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kHeldProgress = 0.9f;
 constexpr float kSecondsForFullBar = 3;
-constexpr float kSecondsToClose = 0.4f;
 
 }  // namespace
 
@@ -49,11 +48,6 @@ Routine Loading::loadSingleScene() {
     time::setScale(1);
     load.setHeld(false);
     co_await load;
-    // The bar closes while the new scene's pictures are got ready behind it, so that its first sight does not wait.
-    for (const float start = Progress->value(); Progress->value() < 1;) {
-        showProgress(moveTowards(Progress->value(), 1.f, time::unscaledDelta() * (1 - start) / kSecondsToClose));
-        co_await endOfFrame();
-    }
 }
 
 Routine Loading::swapScenes() {
