@@ -129,7 +129,11 @@ constexpr Command kCommands[] = {
     {"background", [](Session& s, Words&) { setFocus(s, false); }},
     {"foreground", [](Session& s, Words&) { setFocus(s, true); }},
 
-    {"render", [](Session& s, Words& w) { s.drawsEveryFrame = takeSwitch(w); }},
+    {"render",
+     [](Session& s, Words& w) {
+         const bool was = std::exchange(s.drawsEveryFrame, takeSwitch(w));
+         s.preparesPictures = s.preparesPictures || (s.drawsEveryFrame && !was);
+     }},
     {"quality", [](Session&, Words& w) { quality::setLevel(int(w.number())); }},
     {"shot", screenshot},
     {"dump", [](Session& s, Words&) { std::cout << lineOf(dumpState(s)) << std::endl; }},
