@@ -84,4 +84,11 @@ void face(const std::string& name) {
     camera.y = deltaAngle(0, toEuler(lookRotation(way)).x);
 }
 
+void thin(const std::string& name, int kept) {
+    if (kept < 0) fail("cannot keep {} children", kept);
+    const Object& parent = named(name);
+    if (parent.childCount() < kept) fail("{} has only {} children", name, parent.childCount());
+    for (Object* child : parent.children().subspan(std::size_t(kept))) destroy(*child);
+}
+
 }  // namespace umber::playtest
