@@ -165,12 +165,22 @@ void addRipples(Object& parent, Vec3 fountain) {
     flow.scrollSpeed2 = 0.025f;
 }
 
+}  // namespace
+
+Pose cityGarage() {
+    const CityLayout& plan = cityLayout();
+    return {{plan.openLot.min.x + 4, plan.helipad.y, plan.openLot.min.y + 5}, Quat(1, 0, 0, 0)};
+}
+
+namespace {
+
 void addCityPieces(Object& root) {
     const CityLayout& plan = cityLayout();
     Object& pieces = root.addChild("SetPieces");
     const Vec3 pad = plan.helipad;
     const Rect lot = plan.openLot;
-    addGarage(pieces, {lot.min.x + 4, pad.y, lot.min.y + 5}, 0);
+    const Pose garage = cityGarage();
+    addGarage(pieces, garage.position, yawOf(garage.rotation * kForward));
     addLooseProps(pieces, {lot.min.x + 16, pad.y, lot.min.y + 7});
     addBeacon(pieces, pad + Vec3(-15, 0, -4));
     addFailingLamp(pieces, pad + Vec3(17, 8.6f, -12));

@@ -197,22 +197,9 @@ Object& addGunDisplay(Store& store) {
     return display;
 }
 
-/// The stall that opens the shop, a few steps ahead of the player.
-void addShopPoint() {
-    Object& point = Object::create("GunShopingPoint");
-    point.setTag("GunShopingPoint");
-    point.setLayer(layers::kTrigger);
-    point.add<BoxCollider>(Vec3(3, 3, 3), Vec3(0, 1.5f, 0)).setTrigger(true);
-    point.add<GunShopPoint>();
-    addPickup(point.addChild("Sign", {0, 0.6f, 0}), PickupModel::LootCrate).setLocalScale(Vec3(1.6f));
-    effects::addMarkerColumn(point, palette::kYellow, 1.5f, 3);
-    point.add<MapMarker>(ui::Sprite::icon("cart", kAccent), 22);
-}
-
 void fillGunShop(const Hud& hud, const Builder& shop, const Builder& close) {
     auto& store = shop.attach<Store>();
     addGunDisplay(store);
-    addShopPoint();
     shop.find("Scrim").color(kClear);
     const Builder window = shop.find("Window");
     window.width(760).at(kMiddleRight, {-kEdge, 0});
@@ -294,6 +281,18 @@ void fillAchievements(const Hud& hud, const Builder& panel) {
 }
 
 }  // namespace
+
+Object& addGunShopStall(Vec3 at) {
+    Object& point = Object::create("GunShopingPoint");
+    point.setPosition(at);
+    point.setTag("GunShopingPoint");
+    point.setLayer(layers::kTrigger);
+    point.add<BoxCollider>(Vec3(3, 3, 3), Vec3(0, 1.5f, 0)).setTrigger(true);
+    addPickup(point.addChild("Sign", {0, 0.6f, 0}), PickupModel::LootCrate).setLocalScale(Vec3(1.6f));
+    effects::addMarkerColumn(point, palette::kYellow, 1.5f, 3);
+    point.add<MapMarker>(ui::Sprite::icon("cart", kAccent), 22);
+    return point;
+}
 
 void addHudStores(const Hud& hud) {
     const auto& panels = hud.ui.panels;
