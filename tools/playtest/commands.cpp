@@ -123,6 +123,11 @@ constexpr Command kCommands[] = {
     {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},
     {"face", [](Session& s, Words& w) { face(w.text()), s.runFrame(); }},
     {"set", set},
+    {"thin", [](Session& s, Words& w) {
+         const std::string name = w.text();
+         thin(name, int(w.number()));
+         s.runFrame();
+     }},
     {"step", [](Session&, Words& w) { time::setStep(float(w.number())); }},
     {"ads", [](Session& s, Words& w) { s.adViewer.setHabit(w.text()); }},
     {"clock", moveClock},
