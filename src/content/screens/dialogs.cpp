@@ -36,7 +36,7 @@ MessageBox& addMessageBox(Builder parent, std::string name) {
     return box;
 }
 
-void addAdBreak(Builder hud, MessageBox& message) {
+void addAdBreak(Builder hud, MessageBox& message, Builder countdown) {
     const Builder close = closeButton("btnCloseBreak");
     const Builder panel = hud.add(modal("AdBreak", "TAKE A BREAK", close, 1100).hidden());
     auto& offer = panel.attach<AdsBreakPopup>();
@@ -53,7 +53,7 @@ void addAdBreak(Builder hud, MessageBox& message) {
                 .onClick(offer, &AdsBreakPopup::OnCoins),
         }),
     });
-    hud.object().addChild("AdTimer").add<AdTimer>().AdsCaller = panel;
+    countdown.attach<AdTimer>().AdsCaller = panel;
 }
 
 Template promptTemplate() {

@@ -11,8 +11,9 @@ namespace umber::content {
 
 /// Hidden until it is shown; its buttons are "btnYes" and "btnNo". Add it after whatever it should cover.
 MessageBox& addMessageBox(ui::Builder parent, std::string name);
-/// The in-game ad countdown and the offer that it brings up. Rewards are announced in `message`.
-void addAdBreak(ui::Builder hud, MessageBox& message);
+/// The offer of an ad break, in `hud`, and the countdown that brings it up, on `countdown`, which should be active only
+/// during play. Rewards are announced in `message`.
+void addAdBreak(ui::Builder hud, MessageBox& message, ui::Builder countdown);
 /// For AdsManager::ShowPopUp.
 Template promptTemplate();
 

@@ -28,8 +28,11 @@ public:
     bool avoidsBanner = true;
     bool facesCamera = false;        ///< For a world canvas.
     float drawDistance = kInfinity;  ///< Metres, for a world canvas.
+    float nearDistance = 0;          ///< Metres: a world canvas closer to the camera than this is not drawn.
     /// For a world canvas: far away, it is drawn larger about its origin rather than let a unit cover fewer pixels.
     float minUnitPixels = 0;
+    /// For a world canvas: close by, it is drawn smaller about its origin rather than let a unit cover more pixels.
+    float maxUnitPixels = 0;
 
     bool isOverlay() const { return space == Space::Screen && !camera; }
     /// Pixels to the unit on a screen canvas.

@@ -58,11 +58,13 @@ void UiSystem::drawWorld(const Camera& camera, const View& view) {
     for (Canvas* canvas : ui::canvasesInOrder()) {
         const Object& object = canvas->object();
         if (canvas->space != Canvas::Space::World || !camera.layers.contains(object.layer())) continue;
-        if (distance(object.position(), view.pose.position) > canvas->drawDistance) continue;
+        const float away = distance(object.position(), view.pose.position);
+        if (away > canvas->drawDistance || away < canvas->nearDistance) continue;
         if (!view.frustum.touches(Bounds::around(object.position(), Vec3(2 * reachOf(object))))) continue;
         const Mat4 turn = canvas->facesCamera ? turnToFace(object, view) : Mat4(1);
         const float pixel = pixelSizeAt(object, view);
-        const float growth = std::max(1.f, canvas->minUnitPixels * pixel);
+        float growth = std::max(1.f, canvas->minUnitPixels * pixel);
+        if (canvas->maxUnitPixels > 0) growth = std::min(growth, canvas->maxUnitPixels * pixel);
         const Mat4 grow = composeMatrix(object.position(), {}, Vec3(growth)) * composeMatrix(-object.position(), {});
         display_.add(*canvas, {.distortion = grow * turn, .worldPixel = pixel / growth});
     }

@@ -117,7 +117,7 @@ TEST_F(Ads, TheBreakComesThreeSecondsEarlyAndPaysThePowerThatWasChosen) {
     ads().ConfigData.autoAdTime = 5;
     Object& hud = build("Hud", [](Object& root) {
         root.add<ui::Canvas>();
-        content::addAdBreak(root, content::addMessageBox(root, "Message"));
+        content::addAdBreak(root, content::addMessageBox(root, "Message"), root.addChild("Countdown"));
     });
     runFor(1.9f);
     EXPECT_EQ(findFirst<AdsBreakPopup>(), nullptr);

@@ -139,12 +139,16 @@ template <class Screen>
 Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
     const Builder holder = hud.screens.add(layer(name)).hidden(!counters);
     auto& screen = holder.attach<Screen>();
-    // Under the HUD's two counters, which show the enemy's score and then the player's side's.
-    (counters ? hud.objective : holder)
-        .add(row({hudText("ENEMY:", 30).color(kBad).bind(screen.enemyTeam),
-                  hudText("YOU:", 30).color(kInfo).bind(screen.playerTeam)})
-                 .named(name + "Labels")
-                 .gap(160));
+    // In front of the HUD's two counters, which show the enemy's score and then the player's side's.
+    const Builder enemyLabel = hudText("ENEMY:", 30).color(kBad).bind(screen.enemyTeam);
+    const Builder playerLabel = hudText("YOU:", 30).color(kInfo).bind(screen.playerTeam);
+    if (counters) {
+        Object& plate = hud.objective.object();
+        Builder(*plate.findDescendant("KillCaption")).hidden(false).add(enemyLabel);
+        Builder(*plate.findDescendant("AliveCaption")).hidden(false).add(playerLabel);
+    } else {
+        holder.add(row({enemyLabel, playerLabel}).named(name + "Labels").gap(160));
+    }
 
     const Builder board =
         ui::column(

@@ -53,6 +53,8 @@ void addEdges(const Hud& hud) {
     hud.set(Player).add(hud.sideButtons.gap(16).at(kTopRight, {-kEdge, -150}));
     hud.showIn(inPlay, hud.main.add(hud.objective.gap(10).at(kTop, {0, -28})));
     hud.showIn(inPlay, hud.main.add(hud.status.gap(10).gravity(kTopLeft).at(kTopLeft, {kEdge + 300, -kEdge})));
+    // An ad break counts only playing time, so that it never comes up over the end of a match.
+    hud.showIn(inPlay, Builder(*hud.main.object().findChild("AdCountdown")));
 }
 
 Hud emptyHud() {
@@ -75,7 +77,7 @@ Hud emptyHud() {
     const Builder adBreak = dialogs.add(layer("AdBreakLayer"));
     ui.Video = addMessageBox(dialogs, "VideoBox");
     ui.Message = addMessageBox(dialogs, "MessageBox");
-    addAdBreak(adBreak, *ui.Message);
+    addAdBreak(adBreak, *ui.Message, hud.main.add(layer("AdCountdown")));
     return hud;
 }
 

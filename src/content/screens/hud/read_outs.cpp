@@ -58,8 +58,11 @@ void addMatchReadOuts(const Hud& hud) {
     GameUI& ui = hud.ui;
     hud.objective.with({
         row({
-            hudPlate("KillAndAlive", {picture(symbol(Symbol::Skull)).size(42), hudText("0").bind(ui.killCount),
-                                      node("Gap").size(10), icon("account", 48), hudText("0").bind(ui.aliveCount)})
+            // The captions stay folded away unless a mode names its two counters.
+            hudPlate("KillAndAlive", {node("KillCaption").hug().asRow(0).hidden(), picture(symbol(Symbol::Skull)).size(42),
+                                      hudText("0").bind(ui.killCount), node("Gap").size(10),
+                                      node("AliveCaption").hug().asRow(0).hidden(), icon("account", 48),
+                                      hudText("0").bind(ui.aliveCount)})
                 .padding({22, 4})
                 .hidden()
                 .bind(ui.killAndAlive),

@@ -32,6 +32,8 @@ constexpr float kRange = 26;          ///< Metres within which it opens fire; it
 constexpr float kPlateHeight = 2.25f;
 constexpr float kPlateStep = 0.4f;           ///< Metres between the three heights of plates.
 constexpr float kPlateMinUnitPixels = 0.5f;  ///< The name then stands about 19 pixels high.
+constexpr float kPlateMaxUnitPixels = 0.9f;  ///< And never more than about 34, however close the bot comes.
+constexpr float kPlateNearDistance = 3;      ///< Metres: closer than this the plate would only hide the view.
 constexpr float kPlateDistance = 45;        ///< Metres: a little beyond a bot's firing range.
 
 /// A bot's guns by index. The first is never drawn at the start, but is what an index beyond the list gives.
@@ -137,6 +139,8 @@ void addPlate(AI& bot, Color color) {
     // Held at a readable size out to firing range, and left out beyond it.
     auto& canvas = plate.get<ui::Canvas>();
     canvas.minUnitPixels = kPlateMinUnitPixels;
+    canvas.maxUnitPixels = kPlateMaxUnitPixels;
+    canvas.nearDistance = kPlateNearDistance;
     canvas.drawDistance = kPlateDistance;
     auto& flag = plate.attach<AIFlag>();
     bot.aiFlag = flag;
