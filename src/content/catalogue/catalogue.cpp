@@ -22,14 +22,15 @@ struct Offer {
     Ratings ratings;
 };
 
-// The spin wheel pays weapons by their place in this list, and everything else goes by id.
+// The spin wheel pays weapons and cars by their place in these lists, and names them: the rifle is second, the machine gun
+// third and the rocket launcher fourth, and the roadster is the fourth car. Everything else goes by id.
 constexpr std::array kGunRatings{"DAMAGE", "FIRE RATE", "RANGE"};
 constexpr Offer<WeaponModel> kGuns[] = {
     {0, "RANGER AR", WeaponModel::AssaultRifle, 0, 1, {45, 60, 60}},
-    {1, "SIDEKICK", WeaponModel::Pistol, 300, 1, {55, 25, 40}},
+    {1, "WASP", WeaponModel::Carbine, 300, 1, {35, 85, 45}},
     {5, "HAILSTORM", WeaponModel::Minigun, 4500, 6, {50, 100, 50}},
     {6, "THUMPER", WeaponModel::RocketLauncher, 6000, 8, {100, 10, 70}},
-    {2, "WASP", WeaponModel::Carbine, 900, 2, {35, 85, 45}},
+    {2, "SIDEKICK", WeaponModel::Pistol, 600, 2, {55, 25, 40}},
     {3, "BULLDOG", WeaponModel::Bullpup, 1800, 3, {65, 55, 70}},
     {4, "LONGSHOT", WeaponModel::SniperRifle, 3000, 5, {95, 15, 100}},
 };
@@ -39,8 +40,8 @@ constexpr Offer<CarKind> kCars[] = {
     {0, "COMMUTER", CarKind::Sedan, 0, 1, {55, 60, 50}},
     {1, "PEBBLE", CarKind::Hatchback, 600, 1, {50, 80, 35}},
     {2, "MULE", CarKind::Pickup, 1400, 2, {55, 45, 75}},
-    {3, "RIDGEBACK", CarKind::OffRoader, 2400, 4, {65, 60, 85}},
-    {4, "SUNCHASER", CarKind::Roadster, 5000, 6, {95, 90, 35}},
+    {3, "SUNCHASER", CarKind::Roadster, 5000, 6, {95, 90, 35}},
+    {4, "RIDGEBACK", CarKind::OffRoader, 2400, 4, {65, 60, 85}},
 };
 constexpr Offer<BikeKind> kBikes[] = {
     {0, "PEDALLER", BikeKind::Bicycle, 0, 1, {25, 90, 15}},

@@ -11,7 +11,7 @@ namespace umber::content {
 
 inline constexpr int kGunCount = 7;
 
-/// The model of a gun id: 0 is the free rifle, 1 the pistol, 5 the minigun and 6 the launcher.
+/// The model of a gun id: 0 is the free rifle, 1 the carbine, 2 the pistol, 5 the minigun and 6 the launcher.
 WeaponModel gunModel(int id);
 /// The models of the catalogue's vehicles, by their ids.
 CarKind shopCar(int id);

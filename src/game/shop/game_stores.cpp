@@ -337,21 +337,3 @@ void GamePlayStore::onAppFocus(bool) {
 }
 
 }  // namespace umber
-
-#include "game/core/host/game_controller.h"
-
-namespace umber {
-
-void GunShopPoint::onStart() {
-    const Object* player = findByTag("Player");
-    // Matches that start in the air or in a base have no shop.
-    const GameMode mode = GameController::Instance ? GameController::Instance->gameMode : GameMode::Mission;
-    const bool onFoot = mode == GameMode::Mission || mode == GameMode::FeatureHub || mode == GameMode::ZombiesWorld;
-    if (!player || !onFoot) return object().hide();
-    // To the side, clear of whatever lies ahead on the way out.
-    const Vec3 right = player->rotation() * Vec3(1, 0, 0);
-    object().setPosition(player->position() +
-                         glm::normalize(Vec3(right.x, 0, right.z) + Vec3(0, 0, 0.0001f)) * distance);
-}
-
-}  // namespace umber

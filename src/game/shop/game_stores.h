@@ -115,16 +115,3 @@ private:
 };
 
 }  // namespace umber
-
-namespace umber {
-
-/// A shopping point that stands a few steps to the right of where the player starts.
-class GunShopPoint : public Component {
-public:
-    float distance = 8;  ///< Metres from the player.
-
-private:
-    void onStart() override;
-};
-
-}  // namespace umber

@@ -64,6 +64,7 @@ void InventoryModel::ShowWeapon(int id) {
     groupIndex = 0;
     switchStand(true);
     if (character) {
+        holdGun();
         character->setTrigger("Take");
         character->setFloat("Idle_ID", 4);
     }
@@ -89,11 +90,19 @@ void InventoryModel::ShowHeli(int) {
         currentModel->OnHide();
         currentModel->OnSet();
     }
+    // The helicopter shares the vehicles' stand, which has to come up in place of the hero's as for any vehicle.
+    switchStand(false);
     groupIndex = 4;
+    switchStand(true);
 }
 
 void InventoryModel::CurrentCharacter(Animator& animator) {
     character = &animator;
+    holdGun();
+}
+
+void InventoryModel::holdGun() const {
+    if (character) character->setFloat("Hold", gunModel ? float(gunModel->hold) : 0.f);
 }
 
 void InventoryModel::DeActiveParticle() {

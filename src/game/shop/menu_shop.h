@@ -19,6 +19,9 @@ int discounted(int price);
 /// One model on the preview stands.
 class ItemModel : public Component {
 public:
+    /// For a gun, how the preview hero holds it: the number his animator takes as "Hold".
+    int hold = 0;
+
     void OnSet() { object().show(); }
     void OnHide() { object().hide(); }
 };
@@ -68,6 +71,8 @@ private:
     void onFrame() override;
     void showVehicle(const std::vector<Ref<ItemModel>>& models, int id, int group);
     void switchStand(bool on) const;
+    /// The hero takes the grip that suits the gun shown.
+    void holdGun() const;
 };
 
 /// The armoury: group tabs, the items of a group, their ratings, and buying for cash or a video discount.

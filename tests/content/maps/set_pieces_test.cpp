@@ -1,5 +1,7 @@
 #include "content/maps/set_pieces.h"
 
+#include "content/templates/vehicles/vehicle_templates.h"
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
@@ -39,6 +41,23 @@ TEST_F(SetPieces, ConesFallWhenStruckAndTheShutterRisesForAVehicleOnly) {
     walker.setPosition(walker.position() + kUp * 50.f);
     runFor(3);
     EXPECT_LT(door.shutter->position().y, shut.y + 0.05f);
+}
+
+// A car of the city carries the marker that the shutter looks for, so rolling up to the door lifts it.
+TEST_F(SetPieces, TheShutterRisesForACarOfTheCity) {
+    Object& city = Object::create("City");
+    content::addSetPieces(city, "City");
+    runFrames(3);
+    ShutterController& door = *findFirst<ShutterController>();
+    const Vec3 shut = door.shutter->position();
+    Object& car = instantiate(content::carTemplate(content::CarKind::Pickup));
+    car.require<RigidBody>().setKinematic(true);  // there is no ground here
+    car.setPose(door.object().position() + door.object().forward() * 20.f + kUp * 0.5f, door.object().rotation());
+    runFor(1);
+    EXPECT_EQ(door.shutter->position(), shut) << "still well away";
+    car.setPosition(door.object().position() + door.object().forward() * 6.f + kUp * 0.5f);
+    runFor(2);
+    EXPECT_GT(door.shutter->position().y, shut.y + 2.5f);
 }
 
 TEST_F(SetPieces, OnlyTheCityHasThem) {

@@ -248,9 +248,6 @@ void addCoinRun(const Gameplay& scene) {
     car.setPose(path[1] + right * 5.8f, alongPath(path, 1));
     const CarModel model = buildCar(car, CarKind::Hatchback, {.paint = kLime});
     model.entry->addChild("RunCarEntry");
-    Object& bumper = car.addChild("vehicle_collider", {0, 0.7f, 0});
-    bumper.setTag("vehicle_collider");
-    bumper.add<BoxCollider>(Vec3(1.6f, 1, 3.6f)).setTrigger(true);
 
     static const MeshPtr coin = [] {
         MeshBuilder b;

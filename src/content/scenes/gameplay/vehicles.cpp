@@ -3,6 +3,7 @@
 #include "content/kit/palette.h"
 #include "content/maps/city/city_layout.h"
 #include "content/maps/island/island_layout.h"
+#include "content/maps/set_pieces.h"
 #include "content/models/weapons/small_model.h"
 #include "content/scenes/gameplay/features.h"
 #include "content/sounds/sounds.h"
@@ -187,6 +188,9 @@ void addCityVehicles(const Gameplay& scene) {
     const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
     addTankCrush(place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)}));
     place(carTemplate(CarKind::Police), {lot + Vec3(0, 0, 8), euler(0, 90, 0)});
+    // A pickup waits on the garage's apron, nose to the shutter.
+    const Pose garage = cityGarage();
+    place(carTemplate(CarKind::Pickup), {garage.transformPoint({0, 0.02f, 16}), garage.rotation * euler(0, 180, 0)});
     Object& pad = addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
     addRouteLine(scene, pad);
     addRobotCar(scene);

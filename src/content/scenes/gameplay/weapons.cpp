@@ -1,6 +1,8 @@
 #include "content/effects/effects.h"
+#include "content/maps/city/city_layout.h"
 #include "content/maps/island/island_layout.h"
 #include "content/scenes/gameplay/features.h"
+#include "content/screens/shop/shop_screens.h"
 #include "content/templates/player/test_range.h"
 #include "engine/physics/collider.h"
 #include "game/core/layers.h"
@@ -32,13 +34,30 @@ void addSpot(Object& parent, std::string name, const char* tag, Vec3 at, Color c
     effects::addMarkerColumn(spot, color, 1.2f, 2.5f);
 }
 
-/// Beside the range: where the gun shop opens, and where the player may dance.
+/// Beside the range: where the player may dance. The gun shop's stall stands across from it.
 void addSpots(Object& parent) {
-    const Rect lawn = islandLayout().resort.lawn;
-    const Vec2 middle = lawn.center();
-    addSpot(parent, "GunShopPoint", "GunShopingPoint", island::onGround({middle.x + 6, middle.y - 4}),
-            palette::kYellow);
+    const Vec2 middle = islandLayout().resort.lawn.center();
     addSpot(parent, "DanceSpot", "DancingZoon", island::onGround({middle.x - 6, middle.y - 4}), palette::kPink);
+}
+
+/// The gun shop keeps one stall in each place that is played on foot: in the story's city on the park's pavement,
+/// past the bus stop ahead of the start, on a corner of the zombies' crossroads, and on the resort's lawn beside the range.
+std::optional<Vec3> gunShopStall(Match match) {
+    using namespace city;
+    const CityLayout& city = cityLayout();
+    switch (match) {
+        case Match::Missions:
+            return Vec3(city.park.max.x + kPavementWidth / 2, kKerb, city.park.min.y + 26);
+        case Match::Zombies: {
+            constexpr float kCorner = kStreetHalfWidth + kPavementWidth / 2;
+            return city.quarter.playerStart.position + Vec3(kCorner, kKerb, kCorner);
+        }
+        case Match::Hub: {
+            const Vec2 middle = islandLayout().resort.lawn.center();
+            return island::onGround({middle.x + 6, middle.y - 4});
+        }
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -49,6 +68,7 @@ void addWeapons(const Gameplay& scene) {
     system.add<FinderPool>();
     system.add<WeaponSystemManager>();
     if (Object* lens = scene.camera.findDescendant("Main Camera")) lens->add<CameraShaker>();
+    if (const auto stall = gunShopStall(scene.match)) addGunShopStall(*stall);
     if (scene.match != Match::Hub) return;
     Object& range = Object::create("TestRange");
     addTestRange(range);

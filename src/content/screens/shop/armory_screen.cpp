@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "game/core/layers.h"
+#include "game/core/props/prop_motions.h"
 #include "game/core/profile/inventory.h"
 #include "game/player/control/character_info.h"
 #include "game/shop/menu_shop.h"
@@ -23,13 +24,20 @@ constexpr int kItemButtons = 7;
 constexpr int kStatRows = 3;
 constexpr float kVehicleScale = 0.42f;
 
-/// Idle by hero, armed at 4; "Take" draws, "Entry" steps in, "SetEmote" dances the emote "Emotes".
+/// By hold, in the order of `kHolds`.
+Motion byHold(Clip (*clip)(Hold)) {
+    std::vector<Motion> motions;
+    for (const Hold hold : kHolds) motions.emplace_back(clip(hold));
+    return choice("Hold", std::move(motions));
+}
+
+/// Idle by hero, armed at 4 with the grip "Hold"; "Take" draws, "Entry" steps in, "SetEmote" dances the emote "Emotes".
 Controller previewController() {
     AnimatorGraph graph;
     auto& base = graph.addLayer("Base");
     base.add("Idle", choice("Idle_ID", {clips::idleProud(), clips::idle(), clips::idleProud(), clips::idle(),
-                                        clips::carry(Hold::Rifle)}));
-    base.addOnce("Take", "Take", clips::draw(Hold::Rifle), "Idle");
+                                        byHold(clips::carry)}));
+    base.addOnce("Take", "Take", byHold(clips::draw), "Idle");
     base.addOnce("Entry", "Entry", clips::land(), "Idle");
     std::vector<Motion> dances;
     for (int dance = 0; dance < clips::kDanceCount; ++dance) dances.emplace_back(clips::dance(dance));
@@ -42,6 +50,7 @@ Controller previewController() {
 struct Preview {
     std::vector<Ref<Object>> heroes;
     Ref<Object> weapons;
+    Ref<ItemModel> helicopter;  ///< Shown on the vehicles' stand, not for sale.
 };
 
 Preview addPreviewSet(const MainMenu& menu, InventoryModel& model) {
@@ -68,7 +77,9 @@ Preview addPreviewSet(const MainMenu& menu, InventoryModel& model) {
     for (const Weapon& weapon : InventoryManager::Instance->weapons) {
         Object& gun = guns.addChild(weapon.Name);
         addWeapon(gun, gunModel(weapon.Id));
-        model.Weapons.emplace_back(&gun.add<ItemModel>());
+        auto& item = gun.add<ItemModel>();
+        item.hold = int(std::ranges::find(kHolds, holdOf(gunModel(weapon.Id))) - kHolds.begin());
+        model.Weapons.emplace_back(&item);
         gun.hide();
     }
     preview.weapons = &guns;
@@ -88,6 +99,12 @@ Preview addPreviewSet(const MainMenu& menu, InventoryModel& model) {
         model.Bikes.push_back(place(bike.Name, [&](Object& o) { addBike(o, shopBike(bike.Id)); }));
     for (const Tank& tank : inventory.tanks)
         model.Tanks.push_back(place(tank.Name, [](Object& o) { addCar(o, CarKind::Tank); }));
+    preview.helicopter = place("Helicopter", [](Object& o) {
+        o.setLocalScale(Vec3(0.75f));
+        const HelicopterModel heli = addHelicopter(o);
+        heli.mainRotor->add<Fesk_rotate>(Vec3(0, 540, 0));
+        heli.tailRotor->add<Fesk_rotate>(Vec3(900, 0, 0));
+    });
     stand.hide();
 
     model.weaponParticle = &effects::addPickupGlow(podium);
@@ -109,7 +126,7 @@ Builder statRow(int row) {
                                                   caption("").named("StatName").width(200).align(Align::Start)});
 }
 
-void addArmory(const MainMenu& menu, InventoryModel& model) {
+void addArmory(const MainMenu& menu, InventoryModel& model, const Preview& preview) {
     const Builder screen =
         menu.add(CanvasManager::ScreenType::Inventory, page("InventoryScreen", "ARMORY", menu.back(), {wallet()}));
     screen.find("Backdrop").color(kClear);
@@ -118,19 +135,45 @@ void addArmory(const MainMenu& menu, InventoryModel& model) {
     const Builder tabs = row({}).named("Tabs").gap(12);
     constexpr std::pair<const char*, const char*> kTabs[] = {
         {"GUNS", "crosshairs-gps"}, {"CARS", "car"}, {"BIKES", "motorbike"}, {"TANKS", "truck"}};
+    const Builder ratings = panel("Ratings").width(620);
     for (int group = 0; group < 4; ++group)
         tabs.add(tab("btnGroup" + std::to_string(group), kTabs[group].first, kTabs[group].second)
-                     .onClick(shop, &InventoryUI::OnButtonClick, group)
+                     .onClick(shop,
+                              [&shop, group, panel = Ref<Object>(ratings.object())] {
+                                  panel->show();
+                                  shop.OnButtonClick(group);
+                              })
                      .bind(shop.buttons));
+    // The fifth group is a showcase: the helicopter turns on the stand, and there is nothing to buy or rate.
+    tabs.add(tab("btnGroup4", "HELI", "fan")
+                 .onClick(shop,
+                          [&shop, &model, heli = preview.helicopter, panel = Ref<Object>(ratings.object())] {
+                              panel->hide();
+                              shop.OnButtonClick(4);
+                              if (model.currentModel && model.currentModel != heli) model.currentModel->OnHide();
+                              model.currentModel = heli;
+                              model.ShowHeli(0);
+                          })
+                 .bind(shop.buttons));
+    // The home screen puts the hero back on the podium, so the showcase ends there too.
+    menu.manager.returnedToMain.subscribe(shop, [&shop, panel = Ref<Object>(ratings.object())] {
+        if (shop.groupId != 4) return;
+        panel->show();
+        shop.OnButtonClick(0);
+    });
     const Builder list = scrollList("Items").asGrid(2, 16);
     for (int item = 0; item < kItemButtons; ++item)
         list.add(card("btnItem" + std::to_string(item), nullptr, "")
                      .width(250)
                      .onClick(shop, &InventoryUI::OnItemClick, item)
                      .bind(shop.items));
-    screen.add(column({tabs, node("ItemsArea").size(540, 640).with({list})}).at(kTopLeft).gap(16));
+    // The grid takes whatever height the screen has below the tabs.
+    screen.add(column({tabs, node("ItemsArea").width(540).fillHeight().with({list})})
+                   .at(kTopLeft)
+                   .fillHeight()
+                   .gap(16)
+                   .gravity(kTopLeft));
 
-    const Builder ratings = panel("Ratings").width(620);
     for (int row = 0; row < kStatRows; ++row) ratings.add(statRow(row).bind(shop.stats));
     for (const char* name : {"DAMAGE", "FIRE RATE", "RANGE", "SPEED", "HANDLING", "TOUGHNESS"}) {
         constexpr std::pair<const char*, const char*> kIcons[] = {{"DAMAGE", "target"},        {"FIRE RATE", "flash"},
@@ -161,11 +204,11 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
     auto& emotes = screen.attach<Emotes>();
     const InventoryManager& inventory = *InventoryManager::Instance;
 
-    const Builder heroes = column({}).named("Heroes").gap(14);
+    const Builder heroes = column({}).named("Heroes").gap(16);
     for (int hero = 0; hero < std::ssize(inventory.characters); ++hero) {
         const Character& character = inventory.characters[std::size_t(hero)];
-        heroes.add(card("btnHero" + std::to_string(hero), character.Icon, character.Name, kRare)
-                       .width(230)
+        heroes.add(card("btnHero" + std::to_string(hero), character.Icon, character.Name)
+                       .width(250)
                        .onClick(skins, &SkinsUI::OnClickCharacter, hero)
                        .bind(skins.charactersButton));
     }
@@ -185,34 +228,44 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
     skins.selectedSprite = nullptr;
     skins.lockedSprite = nullptr;
 
-    const Builder skinBuyer = panel(
-        "SkinBuyer",
-        {row({picture().size(120).shape(kCardShape).bind(skins.Icon), heading("").bind(skins.Name)}), slots,
-         row({videoButton("btnUnlockSkin", "UNLOCK").bind(skins.purchaseButton).onClick(skins, &SkinsUI::OnPurchase),
+    // Laid out as the armoury is: a panel over the buttons at the lower right, the main action under them at full width.
+    constexpr float kColumn = 620, kHalf = (kColumn - 16) / 2;
+    const Builder skinBuyer = column(
+        {panel("SkinPanel",
+               {row({picture().size(120).shape(kCardShape).bind(skins.Icon), heading("").bind(skins.Name)}).gap(20),
+                slots})
+             .width(kColumn),
+         row({button("btnBackToHero", "HERO", Style::Secondary, "account").width(kHalf).onClick(skins,
+                                                                                   [&skins] {
+                                                                                       skins.SkinBuyer->hide();
+                                                                                       skins.characterBuyer->show();
+                                                                                   }),
+              videoButton("btnUnlockSkin", "UNLOCK").width(kHalf).bind(skins.purchaseButton).onClick(skins, &SkinsUI::OnPurchase),
               button("btnSelectSkin", "WEAR", Style::Primary)
+                  .width(kHalf)
                   .bind(skins.selectButton)
                   .onClick(skins, &SkinsUI::OnSelect),
-              button("btnSkinWorn", "WORN", Style::Secondary, "check").bind(skins.selectedButton)})});
-    const Builder heroBuyer =
-        panel("CharacterBuyer",
-              {heading("HERO"),
-               row({priceButton("btnBuyHero", "0")
-                        .bind(skins.purchaseCharButton)
-                        .onClick(skins, &SkinsUI::OnPurchaseCharacter),
-                    button("btnChooseHero", "CHOOSE", Style::Primary)
-                        .bind(skins.selectCharButton)
-                        .onClick(skins, &SkinsUI::OnCharSelect),
-                    button("btnHeroChosen", "CHOSEN", Style::Secondary, "check").bind(skins.selectedCharButton)}),
-               button("btnShowSkins", "SKINS", Style::Secondary, "tshirt-crew").onClick(skins, [&skins] {
-                   skins.OnClicked(skins.currentIndex);
-               })});
+              button("btnSkinWorn", "WORN", Style::Secondary, "check").width(kHalf).bind(skins.selectedButton)})
+             .gap(16)});
+    skinBuyer.named("SkinBuyer").gap(16);
+    // One of price, CHOOSE and CHOSEN shows at a time, over the way to the skins.
+    const Builder heroBuyer = column(
+        {priceButton("btnBuyHero", "0")
+             .width(kColumn)
+             .bind(skins.purchaseCharButton)
+             .onClick(skins, &SkinsUI::OnPurchaseCharacter),
+         button("btnChooseHero", "CHOOSE", Style::Primary, "account-check")
+             .width(kColumn)
+             .bind(skins.selectCharButton)
+             .onClick(skins, &SkinsUI::OnCharSelect),
+         button("btnHeroChosen", "CHOSEN", Style::Secondary, "check").width(kColumn).bind(skins.selectedCharButton),
+         button("btnShowSkins", "SKINS", Style::Secondary, "tshirt-crew").width(kColumn).onClick(skins, [&skins] {
+             skins.OnClicked(skins.currentIndex);
+         })});
+    heroBuyer.named("CharacterBuyer").gap(16);
     skins.price = Ref<ui::Label>(heroBuyer.find("btnBuyHero").get<ui::Label>());
     skins.SkinBuyer = skinBuyer;
     skins.characterBuyer = heroBuyer;
-    skinBuyer.add(button("btnBackToHero", "HERO", Style::Secondary, "account").onClick(skins, [&skins] {
-        skins.SkinBuyer->hide();
-        skins.characterBuyer->show();
-    }));
 
     const Builder emoteRow = row({}).named("Emotes").gap(14);
     for (int emote = 0; emote < clips::kDanceCount; ++emote) {
@@ -236,7 +289,7 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
     });
     emoteRow.add(showcase);
     screen.add(heroes.at(kTopLeft));
-    screen.add(column({skinBuyer.hidden(), heroBuyer, panel("EmotePanel", {caption("EMOTES"), emoteRow})})
+    screen.add(column({panel("EmotePanel", {caption("EMOTES"), emoteRow}).width(kColumn), skinBuyer.hidden(), heroBuyer})
                    .at(kBottomRight)
                    .gap(16));
     skins.presetPreview();
@@ -249,7 +302,7 @@ void addArmoryScreens(MainMenu& menu) {
     InventoryModel::Instance = &model;  // The heroes screen hands it the hero before anything wakes.
     menu.manager.returnedToMain.subscribe(model, [&model] { model.ShowWeapon(0); });
     const Preview preview = addPreviewSet(menu, model);
-    addArmory(menu, model);
+    addArmory(menu, model, preview);
     addHeroes(menu, preview);
 }
 

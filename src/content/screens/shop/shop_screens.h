@@ -17,7 +17,9 @@ void addArmoryScreens(MainMenu& menu);
 void addRewardScreens(const MainMenu& menu);
 /// The four offers of the video store. Its no-internet panel is `videos.erroPanel`, for the caller to place.
 ui::Builder videoDeals(WatchVideoStore& videos);
-/// Fills the HUD's store and achievement panels, and puts a gun shop's stall ahead of the player.
+/// Fills the HUD's store and achievement panels.
 void addHudStores(const Hud& hud);
+/// The stall where the HUD offers the gun shop, standing at `at`.
+Object& addGunShopStall(Vec3 at);
 
 }  // namespace umber::content

@@ -19,7 +19,7 @@ struct Family {
     Motion motion(F make) const {
         if (hold != Hold::Rifle) return make(hold);
         const Motion rifle = make(hold);
-        return choice("Gun", {rifle, make(Hold::Pistol), rifle});
+        return choice("Gun", {rifle, rifle, make(Hold::Pistol), rifle});
     }
 };
 

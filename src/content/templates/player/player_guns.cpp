@@ -35,8 +35,8 @@ struct GunRow {
 /// By gun id.
 const GunRow kGuns[kGunCount] = {
     {0.115f, 30, 22, 38, Sound::RifleShot, 1, kFlameYellow},
-    {0.3f, 12, 0, 44, Sound::PistolShot, 0.75f, kWhiteHot},
     {0.075f, 40, 17, 42, Sound::SmgShot, 0.8f, kLime, true},
+    {0.3f, 12, 0, 44, Sound::PistolShot, 0.75f, kWhiteHot},
     {0.175f, 24, 38, 32, Sound::HeavyRifleShot, 1.3f, kRed},
     {0.99f, 5, 110, 14, Sound::SniperShot, 1.7f, kSky},
     {0.055f, 120, 24, 46, Sound::MinigunShot, 1.5f, kFlameOrange},

@@ -51,6 +51,18 @@ void addHull(Object& root, const VehicleModel& model, float mass) {
     for (const Bounds& box : model.hull) root.add<BoxCollider>(box.size(), box.center());
 }
 
+/// A trigger just round the hull, on the layer that shots pass through, by which set pieces such as the garage's
+/// shutter know that a vehicle has come up to them.
+void addVehicleMarker(Object& root, const VehicleModel& model) {
+    Bounds hull;
+    for (const Bounds& box : model.hull) hull.include(box);
+    if (hull.empty()) return;
+    Object& marker = root.addChild("vehicle_collider", hull.center());
+    marker.setTag("vehicle_collider");
+    marker.setLayer(layers::kTrigger);
+    marker.add<BoxCollider>(hull.grown(0.1f).size()).setTrigger(true);
+}
+
 /// A trigger at the door, on the layer that shots pass through, tagged so that the player's boarding sees it.
 void addHandle(Object& entry, std::string_view vehicle) {
     entry.setName(std::string(vehicle) + "Handle");
@@ -242,6 +254,7 @@ CarModel buildCar(Object& root, CarKind kind, const CarOptions& options) {
     root.setTag("Vehicle");
     root.setLayerOfTree(layers::kVehicle);
     addHull(root, model, tuning.mass > 0 ? tuning.mass : model.mass);
+    addVehicleMarker(root, model);
     addBrain(root, options.status, tank ? VehicleType::Tank : VehicleType::Car);
 
     auto& parts = root.add<CarComponents>();
@@ -269,6 +282,8 @@ BikeModel buildBike(Object& root, BikeKind kind, const BikeOptions& options) {
     root.setTag("Vehicle");
     root.setLayerOfTree(layers::kVehicle);
     addHull(root, model, tuning.mass > 0 ? tuning.mass : model.mass);
+    // Not the boat: a vehicle marked so that is lost in water.
+    if (!boat) addVehicleMarker(root, model);
     const VehicleType type = boat ? VehicleType::Boat : motor ? VehicleType::Bike : VehicleType::Bicycle;
     addBrain(root, options.status, type);
 

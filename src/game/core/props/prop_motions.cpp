@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
@@ -52,11 +53,14 @@ void PropsFallControl::onTriggerEnter(Collider& other) {
 void ShutterController::onTriggerStay(Collider& other) {
     if (!other.object().hasTag("vehicle_collider")) return;
     isClose = false;
+    if (!std::exchange(opening_, true)) log::debug("{}: the shutter opens for {}", object().name(), other.object().root().name());
     approach(EndPosition);
 }
 
 void ShutterController::onTriggerExit(Collider& other) {
-    if (other.object().hasTag("vehicle_collider")) isClose = true;
+    if (!other.object().hasTag("vehicle_collider")) return;
+    isClose = true;
+    if (std::exchange(opening_, false)) log::debug("{}: the shutter closes", object().name());
 }
 
 void ShutterController::onFrame() {

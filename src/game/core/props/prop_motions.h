@@ -125,6 +125,7 @@ private:
     void approach(Vec3 target);
 
     bool isClose = false;
+    bool opening_ = false;  ///< A vehicle is at the door.
 };
 
 /// A marker over a vehicle that goes for good once the player has taken that vehicle.
