@@ -65,7 +65,7 @@ void play(const LaunchOptions& options, bool fullscreen) {
             window.present();
             if (!std::exchange(shown, true)) {
                 const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - launched;
-                log::info("the first frame is on the screen {:.0f} ms after launch", waited.count());
+                log::debug("the first frame is on the screen {:.0f} ms after launch", waited.count());
             }
         }
         engine.endFrame();
@@ -78,12 +78,14 @@ void play(const LaunchOptions& options, bool fullscreen) {
 int main(int argc, char** argv) {
     CLI::App parser("Umber, an open-world action game played by touch.", "umber");
     umber::LaunchOptions options;
-    bool fullscreen = false;
+    bool fullscreen = false, verbose = false;
     options.declare(parser);
     parser.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    parser.add_flag("--verbose", verbose, "Print the debug log, with the times of the start and of each scene load");
     parser.set_version_flag("--version", "umber " UMBER_VERSION);
     CLI11_PARSE(parser, argc, argv);
 
+    if (verbose) umber::log::setPrintLevel(umber::log::Level::Debug);
     try {
         umber::play(options, fullscreen);
     } catch (const std::runtime_error& error) {
