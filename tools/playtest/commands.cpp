@@ -117,6 +117,7 @@ constexpr Command kCommands[] = {
     {"look", [](Session& s, Words& w) { look(s, takePair(w)); }},
     {"key", holdKey},
     {"monkey", [](Session& s, Words& w) { monkey(s, w.number()); }},
+    {"home", [](Session& s, Words& w) { goHome(s, w.empty() ? kDefaultPatience : w.number()); }},
     {"fight", [](Session& s, Words& w) { fight(s, w.number()); }},
 
     {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},
@@ -133,7 +134,11 @@ constexpr Command kCommands[] = {
     {"background", [](Session& s, Words&) { setFocus(s, false); }},
     {"foreground", [](Session& s, Words&) { setFocus(s, true); }},
 
-    {"render", [](Session& s, Words& w) { s.drawsEveryFrame = takeSwitch(w); }},
+    {"render",
+     [](Session& s, Words& w) {
+         const bool was = std::exchange(s.drawsEveryFrame, takeSwitch(w));
+         s.preparesPictures = s.preparesPictures || (s.drawsEveryFrame && !was);
+     }},
     {"quality", [](Session&, Words& w) { quality::setLevel(int(w.number())); }},
     {"shot", screenshot},
     {"dump", [](Session& s, Words&) { std::cout << lineOf(dumpState(s)) << std::endl; }},

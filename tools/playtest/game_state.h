@@ -24,3 +24,11 @@ void face(const std::string& name);
 void thin(const std::string& name, int kept);
 
 }  // namespace umber::playtest
+
+namespace umber::playtest {
+
+/// What is wrong with the world as it stands: a transform that is not a number, or a player with no ground under him.
+/// Empty when all is well.
+std::string worldFault();
+
+}  // namespace umber::playtest

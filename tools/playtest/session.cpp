@@ -80,6 +80,7 @@ void Session::runFrame() {
 }
 
 void Session::draw() {
+    if (std::exchange(preparesPictures, false)) graphics().prepare(std::chrono::steady_clock::time_point::max());
     const double processorBefore = processorMilliseconds();
     const double milliseconds = millisecondsOf([] {
         graphics().draw();
