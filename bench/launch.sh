@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Times the real program's start in a virtual display: from launch to the first frame on the screen, and to each scene
-# that the start loads (the main menu generates a map). A fresh data folder each run, as on a first launch.
+# Times the real program's start in a virtual display: from launch to the first frame on the screen, and what each scene
+# that the start loads took to prepare and to place. A fresh data folder each run, as on a first launch. The maps of
+# the modes are timed the same way by the playtest:  build/playtest --verbose tests/play/start/royale.play | grep 'is in:'
+
 # Usage: bench/launch.sh [BUILD_FOLDER] [RUNS]      (default: build, 3 runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,5 +34,5 @@ for ((run = 1; run <= runs; run++)); do
     echo "run $run:"
     rm -rf "$work/data" "$work/data.log"
     timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" "$work/run.sh" "$(realpath "$umber")" "$work/data" 10 |
-        grep -E 'first frame|is in,' || true
+        grep -E 'first frame|is in:' || true
 done

@@ -40,9 +40,10 @@ void LaunchOptions::declare(CLI::App& parser) {
 
 void prepareProcess(const LaunchOptions& options) {
     // The software rasteriser frees and takes back large blocks each frame; returning them to the system every time
-    // can double the frame's cost.
+    // can double the frame's cost. Blocks of a megabyte and more (textures, buffers) are mapped on their own instead,
+    // so that freeing one gives its memory back rather than leaving a hole in the heap that only grows.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // A file-size limit should fail the save, not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
     if (!options.settingsFile.empty()) deployment() = Deployment::load(options.settingsFile);

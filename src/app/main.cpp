@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     bool fullscreen = false, verbose = false;
     options.declare(parser);
     parser.add_flag("--fullscreen", fullscreen, "Fill the screen");
-    parser.add_flag("--verbose", verbose, "Print the game's debug log");
+    parser.add_flag("--verbose", verbose, "Print the debug log, with the times of the start and of each scene load");
     parser.set_version_flag("--version", "umber " UMBER_VERSION);
     CLI11_PARSE(parser, argc, argv);
 

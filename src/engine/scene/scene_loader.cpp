@@ -1,6 +1,7 @@
 #include "engine/scene/scene_loader.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
@@ -45,9 +46,11 @@ void SceneLoader::update() {
     Request request = std::move(queue_.front());
     queue_.pop_front();
     if (request.recipe) {
+        const auto began = std::chrono::steady_clock::now();
         bringIn(request);
-        const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - request.asked;
-        log::debug("the scene {} is in, {:.0f} ms after it was asked for", request.name, waited.count());
+        const std::chrono::duration<double, std::milli> placing = std::chrono::steady_clock::now() - began;
+        log::debug("the scene {} is in: {:.0f} ms to prepare, {:.0f} ms to place", request.name, *request.preparing,
+                   placing.count());
     } else if (Scene* scene = find(request.name))
         drop(*scene);
     request.operation.finish();
@@ -56,7 +59,14 @@ void SceneLoader::update() {
 bool SceneLoader::isReady(Request& request) const {
     bool ready = true;
     if (request.recipe->prepare) {
-        if (!request.prepared.valid()) request.prepared = std::async(std::launch::async, request.recipe->prepare);
+        if (!request.prepared.valid()) {
+            request.prepared = std::async(std::launch::async, [prepare = request.recipe->prepare, took = request.preparing] {
+                const auto began = std::chrono::steady_clock::now();
+                SceneRecipe::Builder builder = prepare();
+                *took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+                return builder;
+            });
+        }
         if (pacing_ == LoadPacing::Lockstep) request.prepared.wait();
         ready = request.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }

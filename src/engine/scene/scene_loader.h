@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <future>
 #include <list>
@@ -43,7 +42,8 @@ private:
         LoadMode mode = LoadMode::Single;
         Operation operation;
         std::future<SceneRecipe::Builder> prepared;
-        std::chrono::steady_clock::time_point asked = std::chrono::steady_clock::now();
+        /// Milliseconds that the worker took to prepare it, written before `prepared` is ready.
+        std::shared_ptr<double> preparing = std::make_shared<double>(0);
     };
 
     Operation enqueueLoad(const SceneRecipe* recipe, const std::string& asked, LoadMode mode);

@@ -96,6 +96,10 @@ private:
     void setOrigin(int axis, float origin);
 
     Vec2 size_, resolved_;
+    // What the element needs along the axis being laid out, kept for the rest of that pass: a parent asks for it
+    // both to total its children and to place them, and so does every ancestor that hugs its content.
+    std::uint32_t measuredIn_ = 0;
+    float measured_ = 0;
     Vec2 origin_;    ///< Where the anchor lies in the parent's own space.
     Vec2 anchored_;  ///< As last set, and so exact.
     Vec2 placedAt_;  ///< The local position that it led to; any difference is a move made through the object.

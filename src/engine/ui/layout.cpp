@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
@@ -7,7 +9,7 @@ namespace umber::ui {
 /// Lays a tree out along one axis. All widths are settled before any height, since wrapped text needs its width.
 class Arranger {
 public:
-    explicit Arranger(int axis) : axis_(axis) {}
+    explicit Arranger(int axis) : axis_(axis), pass_(nextPass()) {}
 
     void arrangeChildren(Element& parent) const {
         const Stretch whole = stretchOf(parent.localRect());
@@ -96,6 +98,16 @@ private:
     }
 
     float needed(Element& element) const {
+        if (element.measuredIn_ != pass_) {
+            element.measured_ = measure(element);
+            element.measuredIn_ = pass_;
+        }
+        return element.measured_;
+    }
+
+    /// Within one pass this depends only on what is already settled: the element's own sizes and, for the heights,
+    /// the widths.
+    float measure(Element& element) const {
         const float least = element.size_[axis_];
         if (element.sizing[axis_] == Sizing::Fixed) return least;
         if (element.layout.kind != Layout::Free) return std::max(least, neededByChildren(element));
@@ -155,7 +167,15 @@ private:
         return room.start + (axis_ == 0 ? passed : room.length - passed - length);
     }
 
+    /// Never 0, which no element has been measured in.
+    static std::uint32_t nextPass() {
+        static std::atomic<std::uint32_t> passes{0};
+        std::uint32_t pass = ++passes;
+        return pass ? pass : ++passes;
+    }
+
     int axis_;
+    std::uint32_t pass_;
 };
 
 void Element::layOut() {
