@@ -123,13 +123,22 @@ constexpr Command kCommands[] = {
     {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},
     {"face", [](Session& s, Words& w) { face(w.text()), s.runFrame(); }},
     {"set", set},
+    {"thin", [](Session& s, Words& w) {
+         const std::string name = w.text();
+         thin(name, int(w.number()));
+         s.runFrame();
+     }},
     {"step", [](Session&, Words& w) { time::setStep(float(w.number())); }},
     {"ads", [](Session& s, Words& w) { s.adViewer.setHabit(w.text()); }},
     {"clock", moveClock},
     {"background", [](Session& s, Words&) { setFocus(s, false); }},
     {"foreground", [](Session& s, Words&) { setFocus(s, true); }},
 
-    {"render", [](Session& s, Words& w) { s.drawsEveryFrame = takeSwitch(w); }},
+    {"render",
+     [](Session& s, Words& w) {
+         const bool was = std::exchange(s.drawsEveryFrame, takeSwitch(w));
+         s.preparesPictures = s.preparesPictures || (s.drawsEveryFrame && !was);
+     }},
     {"quality", [](Session&, Words& w) { quality::setLevel(int(w.number())); }},
     {"shot", screenshot},
     {"dump", [](Session& s, Words&) { std::cout << lineOf(dumpState(s)) << std::endl; }},

@@ -103,4 +103,11 @@ std::string worldFault() {
     return fault;
 }
 
+void thin(const std::string& name, int kept) {
+    if (kept < 0) fail("cannot keep {} children", kept);
+    const Object& parent = named(name);
+    if (parent.childCount() < kept) fail("{} has only {} children", name, parent.childCount());
+    for (Object* child : parent.children().subspan(std::size_t(kept))) destroy(*child);
+}
+
 }  // namespace umber::playtest

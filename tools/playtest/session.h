@@ -36,6 +36,8 @@ public:
 
     const std::uint64_t seed;
     bool drawsEveryFrame = false;
+    /// Set when drawing starts: the next picture is first got ready as the game does behind a loading screen.
+    bool preparesPictures = false;
     Fingers fingers;
     FrameStats stats;
     AdViewer adViewer;

@@ -35,6 +35,7 @@ Builder logo(float size) {
 
 Builder loadingScreen(std::string name) {
     const Builder screen = layer(std::move(name)).opacity();
+    screen.attach<ui::Curtain>();
     auto& loading = screen.attach<Bramoli::Loading>();
     loading.modeSprites = backgrounds();
 

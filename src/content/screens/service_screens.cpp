@@ -80,6 +80,7 @@ Builder fullScreen(const Advert& advert, AdStage& stage) {
             adBadge().at(kTopLeft, {kEdge, -kEdge}),
             closeButton("btnCloseAd").at(kTopRight, {-kEdge, -kEdge}).onClick(stage, &AdStage::close),
         });
+    screen.attach<ui::Curtain>();
     if (advert.format != AdFormat::Rewarded) return screen;
     drift.duration = stage.videoLength;
     return screen.with({

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/light.h"
@@ -17,6 +19,10 @@ namespace umber {
 namespace {
 
 constexpr int kSamples = 4;
+/// What a picture under a curtain may spend on getting things ready, give or take one variant.
+constexpr auto kCurtainPreparing = std::chrono::milliseconds(40);
+
+const Material kPlainMaterial;
 
 RenderSystem* instance = nullptr;
 
@@ -84,6 +90,9 @@ struct RenderSystem::Passes {
     IVec2 size{0};
     int level = -1;
     std::vector<const Camera*> cameras;
+    /// For each camera, the renderers that `prepare` has been through.
+    std::unordered_map<const Camera*, std::unordered_set<const Renderer*>> prepared;
+    bool pictured = true;  ///< Whether `prepare` has drawn each camera since it last prepared a renderer.
 };
 
 RenderSystem::RenderSystem() {
@@ -134,6 +143,12 @@ void RenderSystem::draw() {
     });
 
     const gl::Framebuffer& world = own.worldTarget();
+    // Building a variant can take a tenth of a second on a software rasteriser, so it is done ahead only where it
+    // cannot be seen to stall anything.
+    if (curtain && curtain()) {
+        prepare(std::chrono::steady_clock::now() + kCurtainPreparing);
+        own.cameras.clear();
+    }
     const auto fillsScreen = [&](const Camera* camera) {
         return !camera->target && camera->backdrop != Backdrop::Keep && camera->view().size == own.size;
     };
@@ -170,6 +185,73 @@ void RenderSystem::drawCamera(const Camera& camera, const gl::Framebuffer& scree
     };
     passes().painter.paint(Roster<Renderer>::all(), shot);
     if (worldCanvasPass) worldCanvasPass(camera, view);
+}
+
+bool RenderSystem::prepare(std::chrono::steady_clock::time_point deadline) {
+    fitFramebuffers();
+    Passes& own = passes();
+    const gl::DrawCounts counted = gl::counts();
+    const bool done = prepareRenderers(deadline);
+    if (!done) return false;
+    if (!own.pictured && std::chrono::steady_clock::now() >= deadline) return false;
+    if (!std::exchange(own.pictured, true)) {
+        for (const Camera* camera : Roster<Camera>::all()) drawCamera(*camera, own.worldTarget());
+        own.screen.bind();
+        gl::setViewport({0, 0}, own.size);
+        if (overlayPass) overlayPass();
+    }
+    gl::counts() = counted;
+    return done;
+}
+
+bool RenderSystem::prepareRenderers(std::chrono::steady_clock::time_point deadline) {
+    Passes& own = passes();
+    const gl::DrawCounts counted = gl::counts();
+    bool done = true;
+    for (const Camera* camera : Roster<Camera>::all()) done = done && prepareFor(*camera, deadline);
+    // Keep the lists from growing for ever on renderers that have gone.
+    for (auto& [camera, renderers] : own.prepared)
+        if (renderers.size() > 2 * Roster<Renderer>::all().size() + 1024) renderers.clear();
+    gl::counts() = counted;
+    return done;
+}
+
+bool RenderSystem::prepareFor(const Camera& camera, std::chrono::steady_clock::time_point deadline) {
+    Passes& own = passes();
+    std::unordered_set<const Renderer*>& prepared = own.prepared[&camera];
+    const auto renderers = Roster<Renderer>::all();
+    if (prepared.size() >= renderers.size() &&
+        std::ranges::all_of(renderers, [&](const Renderer* renderer) { return prepared.contains(renderer); }))
+        return true;
+
+    const View view = camera.view();
+    const Atmosphere& atmosphere = camera.atmosphere ? *camera.atmosphere : Environment::current();
+    const gl::Framebuffer& target = camera.target ? gl::Framebuffer::of(*camera.target) : own.worldTarget();
+    const Lighting lighting{view, atmosphere, aimedShadowsOf(camera, view, atmosphere), {},
+                            quality::current().softShadows, time::now()};
+    const auto aim = [&] {
+        target.bind();
+        gl::setViewport(camera.pixelRect().min, {1, 1});
+    };
+    aim();
+    if (camera.backdrop == Backdrop::Sky) own.surfaces.prepareSky(lighting);
+    for (Renderer* renderer : renderers) {
+        if (prepared.contains(renderer)) continue;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        prepared.insert(renderer);
+        own.pictured = false;
+        if (!camera.layers.contains(renderer->object().layer())) continue;
+        guarded(*renderer, [&] {
+            const Material& material = renderer->material ? *renderer->material : kPlainMaterial;
+            // Painting a texture may take a picture of its own.
+            if (material.texture) material.texture->image();
+            const PlacedMesh geometry = renderer->geometry(view);
+            if (!geometry.mesh || geometry.mesh->triangleCount() == 0) return;
+            aim();
+            own.surfaces.prepare({geometry, &material, renderer->tint, renderer->bounds()}, lighting);
+        });
+    }
+    return true;
 }
 
 void RenderSystem::finish() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,8 +25,14 @@ public:
     /// the first picture makes a context of its own, and pictures stay off screen.
     void useWindow();
 
-    /// Draws one picture of everything.
+    /// Draws one picture of everything; see `curtain`.
     void draw();
+    /// Gets all that the running cameras could show ready to be drawn, in sight or not: paints and uploads textures
+    /// and meshes, and has each shader variant built, so that nothing waits for that when it first shows. Then it draws
+    /// each camera's picture and the overlay once, which leaves the lasting shadows drawn and the overlay's pictures
+    /// painted. Returns false if it stopped at `deadline`
+    /// with work left; the next call goes on from there.
+    bool prepare(std::chrono::steady_clock::time_point deadline);
     /// Waits until the driver has finished what has been drawn.
     void finish();
     /// Draws a picture and reads it back.
@@ -37,6 +44,9 @@ public:
     std::function<void(const Camera&, const View&)> worldCanvasPass;
     /// Runs last, with the whole screen as the viewport.
     std::function<void()> overlayPass;
+    /// Whether something opaque, such as a loading screen, covers the whole screen. While it does the cameras are not
+    /// drawn, and each picture gives its time to `prepare` instead.
+    std::function<bool()> curtain;
 
     /// The passes, with a context current.
     SurfacePass& surfaces();
@@ -51,6 +61,8 @@ private:
     Passes& passes();
     void fitFramebuffers();
     void drawCamera(const Camera& camera, const gl::Framebuffer& screen);
+    bool prepareRenderers(std::chrono::steady_clock::time_point deadline);
+    bool prepareFor(const Camera& camera, std::chrono::steady_clock::time_point deadline);
 
     std::unique_ptr<Passes> passes_;
     bool windowed_ = false;

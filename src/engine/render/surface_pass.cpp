@@ -1,6 +1,7 @@
 #include "engine/render/surface_pass.h"
 
 #include <map>
+#include <set>
 #include <optional>
 #include <utility>
 
@@ -112,6 +113,13 @@ gl::State stateOf(const DrawItem& item) {
     };
 }
 
+/// What the driver's code for a variant depends on: the features, the blending and depth, and the sampling.
+std::uint64_t preparedKey(unsigned features, const gl::State& state, const Material& material) {
+    const Sampling sampling = material.texture ? material.texture->sampling() : Sampling{};
+    return std::uint64_t(features) << 16 | std::uint64_t(state.blend) << 8 | std::uint64_t(state.depthTest) << 7 |
+           std::uint64_t(state.depthWrite) << 6 | std::uint64_t(sampling.wrap) << 2 | std::uint64_t(sampling.filter);
+}
+
 }  // namespace
 
 struct SurfacePass::Variant {
@@ -148,6 +156,9 @@ struct SurfacePass::Shaders {
     Atmosphere atmosphere;
     std::map<unsigned, Variant> variants;
     std::optional<gl::Program> sky;
+    /// Variants that have been drawn with, each with a state and sampling, as told by `preparedKey`.
+    std::set<std::uint64_t> prepared;
+    bool skyPrepared = false;
 };
 
 SurfacePass::SurfacePass() : depth_(shaders::kDepthVertex, shaders::kDepthFragment), noise_(makeNoiseTexture()) {}
@@ -191,6 +202,36 @@ void SurfacePass::draw(const DrawItem& item, const Lighting& lighting, Shaders& 
     shader.setMaterial(*item.material, item.tint);
     gl::apply(stateOf(item));
     gl::draw(*item.mesh);
+}
+
+void SurfacePass::prepare(const DrawItem& item, const Lighting& lighting) {
+    const Material& material = *item.material;
+    const unsigned features = featuresOf(material, lighting);
+    const bool takesLights = (features & (kLit | kWater)) == kLit;
+    const gl::State state = stateOf(item);
+    Shaders& shaders = shadersFor(lighting.atmosphere);
+    for (const unsigned lights : {0u, unsigned(kOneLight), unsigned(kSeveralLights)}) {
+        if (lights != 0 && !takesLights) break;
+        if (!shaders.prepared.insert(preparedKey(features | lights, state, material)).second) continue;
+        Variant& shader = shaders.variant(features | lights);
+        shader.program.use();
+        current_ = nullptr;
+        shader.batch = 0;
+        setLighting(shader.program, lighting);
+        if (lighting.shadows) lighting.shadows->bind(kShadowUnit);
+        if (features & kWater) gl::bind(*noise_, kNoiseUnit);
+        // Every corner at the origin: the triangle covers no pixel, but the driver builds all it would need.
+        gl::set(shader.transform, Mat4(0));
+        shader.setMaterial(material, item.tint);
+        gl::apply(state);
+        gl::draw(*item.mesh, 0, 1);
+    }
+}
+
+void SurfacePass::prepareSky(const Lighting& lighting) {
+    if (std::exchange(shadersFor(lighting.atmosphere).skyPrepared, true)) return;
+    drawSky(lighting);
+    current_ = nullptr;
 }
 
 void SurfacePass::drawSky(const Lighting& lighting) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/roster.h"
 #include "engine/render/shape.h"
 #include "engine/render/text_layout.h"
 #include "engine/scene/component.h"
@@ -113,6 +114,21 @@ public:
     bool takesTouches = true;
 
     Group() : Component(priority::kEngine) {}
+};
+
+/// Promises that its element hides the whole screen behind opaque pictures, as a loading screen or a full-screen
+/// advert does. While one is shown the world is not drawn, and the time goes to getting its pictures ready.
+class Curtain : public Component {
+public:
+    Curtain() : Component(priority::kEngine) {}
+
+    static bool isDown() { return !Roster<Curtain>::all().empty(); }
+
+private:
+    void onEnable() override { roster_.join(*this); }
+    void onDisable() override { roster_.leave(); }
+
+    Roster<Curtain> roster_;
 };
 
 /// Makes its element fade in and grow into place whenever it is shown, also while the game is paused.

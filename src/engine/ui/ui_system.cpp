@@ -37,6 +37,7 @@ UiSystem::UiSystem(RenderSystem& render) {
     ui::setUnsafeEdges({});
     ui::reserveForBanner({});
     render.overlayPass = [this] { drawScreen(nullptr); };
+    render.curtain = &ui::Curtain::isDown;
     render.worldCanvasPass = [this](const Camera& camera, const View& view) {
         drawWorld(camera, view);
         if (!camera.target) drawScreen(&camera);

@@ -227,6 +227,53 @@ TEST_F(Drawing, AnIconIsTakenOnceWhenFirstDrawnAndLeavesTheRunAlone) {
     EXPECT_EQ(icon->image().at(8, 16).a, 255);
 }
 
+TEST_F(Drawing, PreparingPaintsWhatIsOutOfSightGivesWayToADeadlineAndLeavesThePictureAlone) {
+    int paintings = 0;
+    const TexturePtr picture = makeLazyTexture({4, 4}, [&] {
+        ++paintings;
+        return Image(4, 4, kBlue);
+    });
+    addTile({0, 30, 0}, 2, {.texture = picture});  // Above the camera, out of sight.
+    addTile(Vec3(0), 4, {.color = kRed, .gloss = 0.5f});
+    Object::create("Lamp").add<Light>(kGreen, 3).object().setPosition({8, 1, 0});
+    const Image before = graphics().screenshot();
+    EXPECT_EQ(paintings, 0);
+
+    EXPECT_FALSE(graphics().prepare(std::chrono::steady_clock::now()));
+    EXPECT_EQ(paintings, 0);
+    EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+    EXPECT_EQ(paintings, 1);
+    const Image after = graphics().screenshot();
+    EXPECT_TRUE(std::equal(before.data(), before.data() + 160 * 120, after.data()));
+}
+
+TEST_F(Drawing, UnderACurtainTheWorldIsNotDrawnButGotReady) {
+    int paintings = 0;
+    addTile({0, 30, 0}, 2, {.texture = makeLazyTexture({4, 4}, [&] {
+                                ++paintings;
+                                return Image(4, 4, kBlue);
+                            })});
+    addTile(Vec3(0), 4, plain(kRed));
+    graphics().curtain = [] { return true; };
+    // Each picture spends a share of a frame getting ready, however long that takes in all.
+    for (int picture = 0; picture < 100 && paintings == 0; ++picture) EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlack));
+    EXPECT_EQ(paintings, 1);
+    graphics().curtain = nullptr;
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kRed));
+}
+
+TEST_F(Drawing, ATextureSeenSmallShowsTheMeanOfItsTexels) {
+    Image checks(64, 64, kRed);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = (y + 1) % 2; x < 64; x += 2) checks.at(x, y) = Rgba8(kGreen);
+    }
+    // Sixty-four texels to the metre, and a few pixels to the metre.
+    addTile(Vec3(0), 8, {.texture = makeTexture(checks), .textureScale = {8, 8}, .shading = Shading::Unlit});
+    const Rgba8 seen = seenAt(Vec3(0));
+    EXPECT_NEAR(seen.r, 128, 3);
+    EXPECT_NEAR(seen.g, 128, 3);
+}
+
 TEST_F(Drawing, ATopDownPictureHasEastOnTheRightAndNorthAtTheTop) {
     MeshRenderer& mark = addTile({35, 0, 15}, 10, plain(kRed));
     const Image map = takePicture(mark.object(), PictureOptions::topDown({{-40, -20}, {40, 20}}, {80, 40}));
