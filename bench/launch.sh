@@ -19,7 +19,7 @@ set -uo pipefail
 umber=$1 data=$2 seconds=$3
 mkfifo "$data.log"
 began=$(date +%s%N)
-"$umber" --data "$data" --size 1280x720 2>"$data.log" >/dev/null &
+"$umber" --verbose --data "$data" --size 1280x720 2>"$data.log" >/dev/null &
 game=$!
 (sleep "$seconds"; kill "$game" 2>/dev/null) &
 while IFS= read -r line; do

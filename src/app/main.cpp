@@ -42,8 +42,9 @@ private:
     Clock::time_point due_ = began_;
 };
 
-void play(const LaunchOptions& options, bool fullscreen) {
+void play(const LaunchOptions& options, bool fullscreen, bool verbose) {
     const auto launched = std::chrono::steady_clock::now();
+    if (verbose) log::setPrintLevel(log::Level::Debug);
     prepareProcess(options);
     Window window("Umber", options.size, fullscreen);
     Engine engine({.seed = std::random_device()(),
@@ -65,7 +66,7 @@ void play(const LaunchOptions& options, bool fullscreen) {
             window.present();
             if (!std::exchange(shown, true)) {
                 const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - launched;
-                log::info("the first frame is on the screen {:.0f} ms after launch", waited.count());
+                log::debug("the first frame is on the screen {:.0f} ms after launch", waited.count());
             }
         }
         engine.endFrame();
@@ -78,14 +79,15 @@ void play(const LaunchOptions& options, bool fullscreen) {
 int main(int argc, char** argv) {
     CLI::App parser("Umber, an open-world action game played by touch.", "umber");
     umber::LaunchOptions options;
-    bool fullscreen = false;
+    bool fullscreen = false, verbose = false;
     options.declare(parser);
     parser.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    parser.add_flag("--verbose", verbose, "Print the debug log, with the times of the start and of each scene");
     parser.set_version_flag("--version", "umber " UMBER_VERSION);
     CLI11_PARSE(parser, argc, argv);
 
     try {
-        umber::play(options, fullscreen);
+        umber::play(options, fullscreen, verbose);
     } catch (const std::runtime_error& error) {
         umber::log::error("{}", error.what());
         return 1;

@@ -47,7 +47,7 @@ void SceneLoader::update() {
     if (request.recipe) {
         bringIn(request);
         const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - request.asked;
-        log::info("the scene {} is in, {:.0f} ms after it was asked for", request.name, waited.count());
+        log::debug("the scene {} is in, {:.0f} ms after it was asked for", request.name, waited.count());
     } else if (Scene* scene = find(request.name))
         drop(*scene);
     request.operation.finish();
