@@ -42,9 +42,8 @@ private:
     Clock::time_point due_ = began_;
 };
 
-void play(const LaunchOptions& options, bool fullscreen, bool verbose) {
+void play(const LaunchOptions& options, bool fullscreen) {
     const auto launched = std::chrono::steady_clock::now();
-    if (verbose) log::setPrintLevel(log::Level::Debug);
     prepareProcess(options);
     Window window("Umber", options.size, fullscreen);
     Engine engine({.seed = std::random_device()(),
@@ -82,12 +81,13 @@ int main(int argc, char** argv) {
     bool fullscreen = false, verbose = false;
     options.declare(parser);
     parser.add_flag("--fullscreen", fullscreen, "Fill the screen");
-    parser.add_flag("--verbose", verbose, "Print the debug log, with the times of the start and of each scene");
+    parser.add_flag("--verbose", verbose, "Print the game's debug log");
     parser.set_version_flag("--version", "umber " UMBER_VERSION);
     CLI11_PARSE(parser, argc, argv);
 
+    if (verbose) umber::log::setPrintLevel(umber::log::Level::Debug);
     try {
-        umber::play(options, fullscreen, verbose);
+        umber::play(options, fullscreen);
     } catch (const std::runtime_error& error) {
         umber::log::error("{}", error.what());
         return 1;

@@ -156,7 +156,11 @@ lane() {
         (
             window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Umber$') || exit
             # The menu is up once it has told the analytics so.
-            until (($(menus_seen "$data") > menus)); do sleep 0.1; done
+            # Stops with the game: a loop left behind would hold the test's output open for ever.
+            until (($(menus_seen "$data") > menus)); do
+                kill -0 $game 2>/dev/null || exit
+                sleep 0.1
+            done
             shopper "$window"
         ) 2>/dev/null &
         hands=$!

@@ -100,8 +100,8 @@ void addYardRiders(const Object& yard) {
         float speed, startAngle;
     };
     static constexpr Lap kLaps[] = {
-        {BikeKind::SportsBike, kRed, {8, 0, 3}, {3.5f, 5}, 5, 0},
-        {BikeKind::Cruiser, kSky, {8, 0, 3}, {3.5f, 5}, 5, 180},
+        {BikeKind::SportsBike, kRed, {8, 0, 1.5f}, {3.5f, 5}, 5, 0},
+        {BikeKind::Cruiser, kSky, {8, 0, 1.5f}, {3.5f, 5}, 5, 180},
     };
     constexpr int kCorners = 16;
     int number = 0;
@@ -160,7 +160,7 @@ void addTargetYard(const Gameplay& scene) {
         PropBuilder p;
         p.solidBlock(kWood, {-1.6f, 0, 0}, {2.6f, 1.2f, 0.6f});
         p.body.color(kWood.shaded(0.8f)).block({-1.6f, 1.2f, 0}, {2.8f, 0.06f, 0.7f});
-        p.put(props::hayBales(), {{-5.8f, 0, 1.4f}, 20}).put(props::barrel(kRed), {{-3.8f, 0, 0.8f}});
+        p.put(props::hayBales(), {{-8.5f, 0, 2.8f}, 20}).put(props::barrel(kRed), {{-3.8f, 0, 0.8f}});
         return p.build();
     }();
     addProp(yard, "Stand", stand);

@@ -99,7 +99,8 @@ Controller heroController() {
     base.state("Phone").to("Phone").on("JustOneMint");
     base.state("Phone").to("Hurry").on("Run");
     base.state("Hurry").to("Back").on("RunBack");
-    base.fromAnyTo("Seated").on("DriveCar");
+    // A slow settle from the run into the seat, as he ducks in at the door.
+    base.fromAnyTo("Seated").on("DriveCar").fade(1.2f);
     return graph.build();
 }
 
@@ -125,6 +126,16 @@ Pose at(Vec3 place, float yaw) {
     return {place, euler(0, yaw, 0)};
 }
 
+// When the phone call's routine, started at kCallStart, sends the hero running: to the stair door at kRunStart, back
+// to the car at kRunBack. He runs by his clip's own root motion, so the points are where those runs end.
+constexpr float kCallStart = 0.2f;
+constexpr float kRunStart = kCallStart + 3 + 5 + 12 + 1;
+constexpr float kRunBack = kRunStart + 3;
+constexpr Vec3 kHeroStart{3.6f, 0, -3.7f};
+constexpr Vec3 kStairDoor{-7, 0, 4.5f};
+constexpr Vec3 kCarAt{9, 0, -2};          ///< Facing -X, in the roof camera's view.
+constexpr Vec3 kCarDoor{8.4f, 0, -3.3f};  ///< Beside the driver's door of the car.
+
 }  // namespace
 
 void buildIntro() {
@@ -136,9 +147,9 @@ void buildIntro() {
     auto& film = world.addChild("CutSceneController").add<CutSceneController>();
     auto& cast = world.addChild("CutSceneCharacterController").add<CutSceneCharacterController>();
     Object& hero = world.addChild("Hero");
-    hero.setPose(at({4, 0, -4}, 200));
+    hero.setPose(at(kHeroStart, 200));
     const Person heroFigure = addPerson(hero, cast::hero(0), "Figure");
-    heroFigure.root.add<Animator>(heroController());
+    heroFigure.root.add<Animator>(heroController()).applyRootMotion = true;
     Object& friendSlot = figure(world, cast::pedestrian(3), "Friend", at({2.6f, 0, -5.6f}, 20), otherController());
     film.playerAnim = hero.child(0).require<Animator>();
     film.otherAnim = friendSlot.child(0).require<Animator>();
@@ -161,10 +172,13 @@ void buildIntro() {
     film.gun->hide();
     film.ring = film.object().add<AudioSource>(sound(Sound::PhoneRing));
     film.ring->loops = true;
-    film.doorPoint = world.addChild("DoorPoint", {-7, 0, 4.5f});
-    film.doorPoint2 = world.addChild("DoorPoint2", {8, 0, -7.5f});
+    // The first run covers what three seconds carry him; the second lasts until he reaches the car.
+    const Vec3 reached = kHeroStart + normalized(kStairDoor - kHeroStart) * clips::kRunSpeed * (kRunBack - kRunStart);
+    const float boarding = kRunBack + glm::distance(reached, kCarDoor) / clips::kRunSpeed;
+    film.doorPoint = world.addChild("DoorPoint", kStairDoor);
+    film.doorPoint2 = world.addChild("DoorPoint2", kCarDoor);
     cast.doorAnim = world.findDescendant("Roof");
-    Object& car = world.addChild("Car", {10, 0, -9.5f}, euler(0, 270, 0));
+    Object& car = world.addChild("Car", kCarAt, euler(0, 270, 0));
     const CarModel model = addCar(car, CarKind::Roadster, kRed);
     film.car = car;
     film.DrivePos = model.seat;
@@ -183,7 +197,7 @@ void buildIntro() {
     wide.add<AudioListener>();
     AnimatorGraph cameraGraph;
     AnimatorLayer& shots = cameraGraph.addLayer("Base");
-    const Pose from{wide.localPosition(), wide.localRotation()}, closer{{3, 3, -15}, lookRotation(Vec3(10, 0.5f, -9.5f) - Vec3(3, 3, -15))};
+    const Pose from{wide.localPosition(), wide.localRotation()}, closer{{2, 3, -11}, lookRotation(kCarAt + Vec3(0, 0.5f, 0) - Vec3(2, 3, -11))};
     shots.add("Dolly", NodeClip("Dolly", 30).move("", {{0, from.position}, {30, from.position + Vec3(2, -1.5f, 4)}}).once());
     shots.add("SecClip", NodeClip("SecClip", 2)
                               .follow("", [from, closer](float t) {
@@ -193,8 +207,8 @@ void buildIntro() {
                               .once());
     shots.state("Dolly").to("SecClip").on("SecClip");
     wide.add<Animator>(cameraGraph.build());
-    Object& low = world.addChild("Camera2", {-10, 1.3f, -11.5f});
-    low.lookAt({5, 0.8f, -9.5f});
+    Object& low = world.addChild("Camera2", {-4, 1.3f, -9.5f});
+    low.lookAt(kCarAt + Vec3(-4, 0.8f, 0));
     Camera& second = low.add<Camera>();
     second.fieldOfView = 45;
     second.atmosphere = first.atmosphere;
@@ -244,10 +258,11 @@ void buildIntro() {
         });
         timeline.at(end, "Quiet", [caption] { caption.object().hide(); });
     };
-    timeline.duration = 36;
+    const float late = boarding - 27.5f;  ///< What the car scenes wait for the hero beyond the first cut.
+    timeline.duration = 36 + late;
     timeline.add(walker, 0, 3.5f);
     timeline.at(0, "FadeIn", [&cast] { cast.FadeIn(); });
-    timeline.at(0.2f, "GetPhoneCall", [&film] { film.startRoutine(film.GetPhoneCall(3)); });
+    timeline.at(kCallStart, "GetPhoneCall", [&film] { film.startRoutine(film.GetPhoneCall(3)); });
     timeline.at(3.5f, "SittingOnChairs", [&cast] { cast.SittingOnChairs(); });
     say(4, 8, "Nice view up here. Same time next week?");
     say(8.4f, 12, "Hello? ... Yes, it's me.");
@@ -255,11 +270,11 @@ void buildIntro() {
     say(14, 19.5f, "They took the whole shipment? Tonight?");
     say(20.2f, 21.2f, "Just one minute.");
     say(24.4f, 27, "Whatever you're into, keep me out of it.");
-    timeline.at(27.5f, "GetDriveCar", [&film] { film.startRoutine(film.GetDriveCar(0)); });
-    timeline.at(29.5f, "NextCamera", [&film] { film.NextCameraActiveter(); });
-    timeline.at(31.8f, "DriveOff", [&car] { car.require<ClipPlayer>().play(); });
-    timeline.at(34, "FadeOut", [&cast] { cast.FadeOut(); });
-    timeline.at(35.5f, "Load", [&loader, loading] {
+    timeline.at(boarding, "GetDriveCar", [&film] { film.startRoutine(film.GetDriveCar(0)); });
+    timeline.at(29.5f + late, "NextCamera", [&film] { film.NextCameraActiveter(); });
+    timeline.at(31.8f + late, "DriveOff", [&car] { car.require<ClipPlayer>().play(); });
+    timeline.at(34 + late, "FadeOut", [&cast] { cast.FadeOut(); });
+    timeline.at(35.5f + late, "Load", [&loader, loading] {
         loading.object().show();
         loader.LoadScene();
     });

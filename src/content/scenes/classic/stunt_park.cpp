@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/clips/movement_clips.h"
+#include "content/clips/node_clip.h"
 #include "content/effects/effects.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
@@ -14,6 +15,7 @@
 #include "content/theme/theme.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -42,7 +44,7 @@ Prop park() {
     p.solidBlock(kEarth, {0, -1, 60}, {120, 1, 220}, SolidKind::Ground);
     for (int i = 0; i < 12; ++i) p.body.color(i % 2 ? kSand : kEarth.shaded(1.1f)).tile({0, 0.01f, i * 16.f}, {10, 15.6f});
     p.body.color(kGrass).tile({-35, 0.005f, 60}, {50, 200}).tile({35, 0.005f, 60}, {50, 200});
-    p.body.color(kShallows).tile({22, 0.02f, 40}, {16, 20});
+    p.body.color(kShallows).tile({22, 0.02f, 40}, {16, 20}).tile({0, 0.025f, 17}, {10, 4});
     for (int i = 0; i < 8; ++i) p.put(props::flagpole(i % 2 ? kRed : kYellow), {{i % 2 ? -8.f : 8.f, 0, 10.f + i * 12}});
     for (int i = 0; i < 6; ++i) p.put(props::hayBales(), {{i % 2 ? -12.f : 12.f, 0, 110.f + i * 9}, i * 30.f});
     p.put(props::floodlight(7), {{-14, 0, 0}, 30}).put(props::floodlight(7), {{14, 0, 0}, -30});
@@ -53,6 +55,36 @@ MeshPtr ringMesh(Color color) {
     MeshBuilder b;
     b.color(color).torus({}, kForward, 3.2f, 0.22f, 28, 8);
     return b.build();
+}
+
+/// Spray at the front wheels and paddles at the back, which the car puts on in water and spins there.
+void addWaterGear(Object& root, const CarModel& model) {
+    auto& wading = root.add<chaseenemy>();
+    Object& splash = root.addChild("Splash", {0, 0.2f, -2.2f});  // behind, where the chase camera sees it
+    effects::addSplash(splash);
+    splash.hide();
+    wading.watersplash = splash;
+    Object& spray = root.addChild("WheelSpray");
+    for (const Ref<Object>& front : {model.frontLeft, model.frontRight})
+        effects::addWake(spray.addChild("Spray", front->localPosition() - kUp * model.wheelRadius * 0.8f));
+    spray.hide();
+    wading.wheel = spray;
+    static const MeshPtr paddles = [radius = model.wheelRadius] {
+        MeshBuilder b;
+        for (int i = 0; i < 6; ++i) {
+            const Quat turn = euler(i * 60.f, 0, 0);
+            b.color(kSky).box(turn * Vec3(0, radius + 0.06f, 0), {0.42f, 0.16f, 0.05f});
+        }
+        return b.build();
+    }();
+    const Clip spin = NodeClip("Paddle", 0.5f).turn("Blades", {{0, {}, Ease::Linear}, {0.5f, {360, 0, 0}, Ease::Linear}}).looped();
+    for (const Ref<Object>& back : {model.backLeft, model.backRight}) {
+        Object& hub = root.addChild("Paddles", back->localPosition());
+        hub.addChild("Blades").add<MeshRenderer>(paddles);
+        hub.add<Animator>(controllerPlaying(spin)).setEnabled(false);
+        hub.hide();
+        wading.Rearwheel.emplace_back(hub);
+    }
 }
 
 struct KeyboardCar {
@@ -96,6 +128,7 @@ KeyboardCar addKeyboardCar(Object& parent, Vec3 at) {
         entry.enterCurve = Curve({{0, 0}, {0.4f, 60}, {1, 0}});
         entry.exitCurve = Curve({{0, 0}, {0.5f, 45}, {1, 0}});
     }
+    addWaterGear(root, model);
     auto& money = root.add<moneyadd>();
     money.sound = root.addChild("Chime");
     money.sound->add<AudioSource>(sound(Sound::Coin)).playsOnEnable = true;
@@ -121,6 +154,10 @@ void addStuntPark(Object& world) {
     addProp(kicker, "Ramp", props::ramp({6, 1.6f, 8}));
     kicker.addChild("Push", {0, 1, 4}).setTag("ramp");
     kicker.child(1).add<BoxCollider>(Vec3(6, 2, 8)).setTrigger(true);
+    // A ford across the run-up, and the pond off to the side.
+    Object& ford = world.addChild("Ford", {0, 0.5f, 17});
+    ford.setTag("water");
+    ford.add<BoxCollider>(Vec3(10, 1, 4)).setTrigger(true);
     Object& water = world.addChild("Pond", {22, 0.5f, 40});
     water.setTag("water");
     water.add<BoxCollider>(Vec3(16, 1, 20)).setTrigger(true);
@@ -159,15 +196,43 @@ void addStuntPark(Object& world) {
     finish.add<MegaRampFinishedPoint>();
     effects::addMarkerColumn(finish.addChild("Marker"), kGood, 6, 4);
 
-    // A bystander moved by the mouse, and the tracker that keeps the camera's mark on him or his car.
-    Object& walker = world.addChild("Driver", {9, 0, 6});
-    addPerson(walker, cast::hero(1), "Figure").root.add<Animator>(controllerPlaying(clips::idle()));
+    // The park's sign turns on its post, once the park has started it.
+    Object& sign = world.addChild("ParkSign", {-9, 0, 4});
+    static const Prop post = [] {
+        PropBuilder p;
+        p.solidBlock(kSnow, {0, 0, 0}, {0.3f, 4, 0.3f});
+        return p.build();
+    }();
+    addProp(sign, "Post", post);
+    static const MeshPtr board = [] {
+        MeshBuilder b;
+        b.color(kAccent).box({0, 0, 0}, {3.2f, 1.2f, 0.14f}, 0.06f).color(kSnow).box({0, 0, 0}, {2.8f, 0.16f, 0.16f});
+        b.color(kYellow).box({-1.1f, 0.3f, 0}, {0.4f, 0.3f, 0.16f}).box({1.1f, -0.3f, 0}, {0.4f, 0.3f, 0.16f});
+        return b.build();
+    }();
+    sign.addChild("Board", {0, 4.6f, 0}).add<MeshRenderer>(board);
+    auto& turning = sign.add<ClipPlayer>(
+        NodeClip("Turn", 8).turn("Board", {{0, {}, Ease::Linear}, {8, {0, 360, 0}, Ease::Linear}}).looped(), false);
+    sign.add<AnimationPlay>().anim = turning;
+
+    // A bystander moved by the mouse, who can get into the car and out again, and the tracker that keeps the
+    // camera's mark on him or his car.
+    Object& walker = world.addChild("Driver", {-3.2f, 0, 2.5f});
+    walker.setRotation(euler(0, 90, 0));
+    const Person figure = addPerson(walker, cast::hero(1), "Bystander");
+    figure.root.add<Animator>(controllerPlaying(clips::idle()));
     auto& clicks = walker.add<CharacterDriverController>();
     clicks.floorPlane = world.findChild("Park");
     auto& person = walker.add<PhysicsCharacterController>();
     auto& tracker = walker.add<PlayerTracker>();
     tracker.playerController = person;
-    tracker.camTarget = world.addChild("CameraTarget").add<CameraTarget>();
+    Object& mark = world.addChild("CameraTarget");
+    mark.add<follow>();
+    tracker.camTarget = mark.add<CameraTarget>();
+    auto& boarding = walker.add<CarBoarding>();
+    boarding.person = person;
+    boarding.doors = car.root.require<CarModelControl>();
+    boarding.figure = figure.root;
 
     Object& eye = world.addChild("StuntCamera", {0, 3, -6});
     eye.setTag("MainCamera");
@@ -185,7 +250,7 @@ void addStuntPark(Object& world) {
     won.with({paragraph("The big ramp is yours."),
               button("btnStuntMenu", "CLASSIC MENU", Style::Primary, "home").wayBack().onClick(*SoundManger::instance, back)});
     const Builder keys = panel("Keys", {caption("ARROWS  drive and steer"), caption("SPACE  roll in the air"),
-                                        caption("B  handbrake   MOUSE  fly"), caption("LMB / RMB  move the bystander")});
+                                        caption("B  handbrake   MOUSE  fly"), caption("LMB  move the bystander   RMB  in / out")});
     hud.with({
         hudButton("btnStuntBack", "home").onClick(*SoundManger::instance, back).wayBack().at(kTopLeft, {kEdge, -kEdge}),
         hudPlate("StuntCoins", {icon("cash", 48, kAccent), hudText(std::to_string(prefs::getInt("Coins"))).bind(car.root.require<moneyadd>().coins)})
@@ -193,6 +258,8 @@ void addStuntPark(Object& world) {
         hudPlate("StuntGoal", {caption("Jump the big ramp and land in the green field")}).at(kTop, {0, -kEdge}),
         keys.at(kBottomLeft, {kEdge, kEdge}),
         hudText("").bind(clicks.help).textSize(28).at(kBottom, {0, kEdge}),
+        actionButton("btnEnterExit", "car").holds("EnterExit").with({actionLabel("IN / OUT")}).bind(boarding.button)
+            .at(kBottomRight, {-kEdge - 20, kEdge + 30}),
         won,
     });
     car.root.require<CarModelControl>().swing(0, true);

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/prefs.h"
+#include "game/vehicles/keyboard/car_motor.h"
 
 namespace umber {
 
@@ -142,6 +143,33 @@ void CharacterDriverController::onFrame() {
         object().setRotation(glm::slerp(object().rotation(), goal, std::min(1.f, rotateSpeed * time::delta())));
     }
     if (animator) animator->setBool("Idling", wasAttacking || left < 0.5f);
+}
+
+}  // namespace umber
+
+namespace umber {
+
+Object* CarBoarding::entry() const {
+    if (!doors || doors->entryPoints.empty()) return nullptr;
+    return doors->entryPoints.front().entryPoint.get();
+}
+
+void CarBoarding::onFrame() {
+    Object* door = entry();
+    if (!person || !door) return;
+    const bool inside = person->insideVehicle;
+    const bool near = glm::distance(flattened(position()), flattened(door->position())) <= reach;
+    if (button) button->setActive(inside || near);
+    // Inside, the figure rides along at the door, so that it steps out where the car now stands.
+    if (inside) object().setPosition(flattened(door->position()) + kUp * position().y);
+    const bool asked = input::keyPressed(Key::MouseRight) || input::buttonPressed("EnterExit");
+    if (!asked || (!inside && !near)) return;
+    person->insideVehicle = !inside;
+    person->targetCar = inside ? Ref<Object>() : Ref<Object>(doors->object());
+    if (figure) figure->setActive(inside);
+    doors->swing(0, !inside);
+    // Whatever way it was walking before, it stands still where it got out.
+    if (auto* walker = get<CharacterDriverController>()) walker->movementTargetPosition = position();
 }
 
 }  // namespace umber

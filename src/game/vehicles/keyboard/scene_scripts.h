@@ -8,6 +8,7 @@ namespace umber {
 
 class Animator;
 class ClipPlayer;
+class CarModelControl;
 class ParticleSystem;
 class RigidBody;
 
@@ -71,6 +72,21 @@ private:
 };
 
 class follow : public Component {};
+
+/// Lets a figure on foot get into a car and out again: the right mouse button, or the "EnterExit" button, boards the
+/// car when the figure stands within `reach` of its entry point and leaves it from inside. The door swings each way.
+class CarBoarding : public Component {
+public:
+    Ref<PhysicsCharacterController> person;
+    Ref<CarModelControl> doors;  ///< Its first entry point is the way in and out.
+    Ref<Object> figure;          ///< Hidden while inside.
+    Ref<Object> button;          ///< Shown only while it would do something.
+    float reach = 3;             ///< Metres.
+
+private:
+    void onFrame() override;
+    Object* entry() const;
+};
 
 /// Pays the stored "Coins" for rings driven through and balls knocked up.
 class moneyadd : public Component {
