@@ -14,18 +14,18 @@ END
 # game to report that analytics event once more.
 routes=(
     "menu +1"
-    "story btnPlay +1.5 tile0 +0.5 tile0 @Gameplay +2 btnCloseAd +3"
-    "royale btnPlay +1.5 tile1 @Gameplay +2 btnCloseAd +3"
-    "deathmatch btnPlay +1.5 tile2 +0.5 tile2 @Gameplay +2 btnCloseAd +3"
-    "hub btnPlay +1.5 tile3 +0.5 tile3 @Gameplay +2 btnCloseAd +3"
-    "zombies btnPlay +1.5 tile5 +0.5 tile5 @Gameplay +2 btnCloseAd +3"
-    "arena btnPlay +1.5 tile6 +0.5 tile6 @Gameplay +2 btnCloseAd +3"
-    "race btnPlay +1.5 btnClassic +10 btnPlay +1.5 BtnRaceMode +15"
-    "classic btnPlay +1.5 btnClassic +10"
-    "plates btnPlay +1.5 btnClassic +10 btnPlay +1.5 BtnShootMode +12"
-    "yard btnPlay +1.5 btnClassic +10 btnPlay +1.5 BtnChaseMode +1 Level1 @Gameplay +4"
-    "stunts btnPlay +1.5 btnClassic +10 btnPlay +1.5 BtnStuntMode +12"
-    "intro btnPlay +1.5 btnClassic +10 btnPlay +1.5 BtOpenWorldMode +6"
+    "story btnPlay +2.5 tile0 +1 tile0 @Gameplay +2 btnCloseAd +3"
+    "royale btnPlay +2.5 tile1 @Gameplay +2 btnCloseAd +3"
+    "deathmatch btnPlay +2.5 tile2 +1 tile2 @Gameplay +2 btnCloseAd +3"
+    "hub btnPlay +2.5 tile3 +1 tile3 @Gameplay +2 btnCloseAd +3"
+    "zombies btnPlay +2.5 tile5 +1 tile5 @Gameplay +2 btnCloseAd +3"
+    "arena btnPlay +2.5 tile6 +1 tile6 @Gameplay +2 btnCloseAd +3"
+    "race btnPlay +2.5 btnClassic +12 btnPlay +2.5 BtnRaceMode +15"
+    "classic btnPlay +2.5 btnClassic +12"
+    "plates btnPlay +2.5 btnClassic +12 btnPlay +2.5 BtnShootMode +12"
+    "yard btnPlay +2.5 btnClassic +12 btnPlay +2.5 BtnChaseMode +1 Level1 @Gameplay +4"
+    "stunts btnPlay +2.5 btnClassic +12 btnPlay +2.5 BtnStuntMode +12"
+    "intro btnPlay +2.5 btnClassic +12 btnPlay +2.5 BtOpenWorldMode +6"
 )
 
 # Where each button of a route stands, from the playtest on a copy of the same install at the same size: one

@@ -1,5 +1,5 @@
-#include "engine/math/random.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -120,9 +120,9 @@ void monkey(Session& session, double seconds) {
 namespace {
 
 /// The buttons that lead straight back to the main menu, from a match, a level or the older menu.
-constexpr std::string_view kWaysHome[] = {"btnMainMenu", "btnRestart",  "Home",         "btnRaceMenu",
-                                          "btnRangeHome", "btnWaveHome", "btnSettingsHome", "btnStuntMenu",
-                                          "btnYardMenu", "btnLeaveClassic"};
+constexpr std::string_view kWaysHome[] = {
+    "btnMainMenu", "btnRestart",      "Home",         "btnRaceMenu", "btnRangeHome",
+    "btnWaveHome", "btnSettingsHome", "btnStuntMenu", "btnYardMenu", "btnLeaveClassic"};
 
 bool atHome() {
     return scenes::find("Mainmenu") && isVisible("HomeScreen") && findReachable("btnPlay");
@@ -135,9 +135,8 @@ void goHome(Session& session, double seconds) {
     const auto lastFrame = time::frameCount() + std::llround(seconds / Session::kFrame);
     while (!atHome()) {
         if (time::frameCount() >= lastFrame) fail("there is no way back to the main menu from here");
-        const auto way = std::ranges::find_if(kWaysHome, [](std::string_view name) {
-            return findReachable(std::string(name)).has_value();
-        });
+        const auto way = std::ranges::find_if(
+            kWaysHome, [](std::string_view name) { return findReachable(std::string(name)).has_value(); });
         if (way != std::end(kWaysHome)) {
             tap(session, std::string(*way));
         } else {

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Long random play from every way into the game: no crash, hang, logged error, number that is not a number, player out
 # of the world, or state with no way back to the main menu. It takes a while and is not part of the tests; the short
-# form is tests/play/monkey/.
-# Usage: tools/soak/run.sh [BUILD_FOLDER] [MINUTES] [SEEDS] [PARALLEL]   (default: build 30 3 4)
+# form is tests/play/monkey/. A failed run keeps its script and log in the folder it names.
+# Usage: tools/soak/run.sh [BUILD_FOLDER] [MINUTES] [SEEDS] [PARALLEL] [FIRST_SEED]   (default: build 30 3 4 1)
 set -uo pipefail
 cd "$(dirname "$0")/../.."
-build=${1:-build} minutes=${2:-30} seeds=${3:-3} parallel=${4:-4}
+build=${1:-build} minutes=${2:-30} seeds=${3:-3} parallel=${4:-4} first=${5:-1}
 out=$(mktemp -d /tmp/soak.XXXXXX)
 echo "logs in $out"
 
 jobs=()
 for start in tests/play/start/*.play; do
-    for ((seed = 1; seed <= seeds; ++seed)); do jobs+=("$(basename "$start" .play) $seed"); done
+    for ((seed = first; seed < first + seeds; ++seed)); do jobs+=("$(basename "$start" .play) $seed"); done
 done
 
 soak() {

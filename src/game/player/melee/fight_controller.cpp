@@ -26,8 +26,13 @@ void FightController::onStart() {
 }
 
 void FightController::onStep() {
-    if (input::buttonHeld("punch") && !isPress) punch();
-    if (input::buttonHeld("kick") && !isPress) kick();
+    if (isPress) return;
+    const bool punching = input::buttonHeld("punch"), kicking = input::buttonHeld("kick");
+    if (!punching && !kicking) return;
+    // While he turns into a car his figure is away, and there is nothing to strike with.
+    const CharacterInfo* model = object().getInChildren<CharacterInfo>();
+    if (!model) return;
+    punching ? punch() : kick(*model);
 }
 
 // The flag outlives the match, and the call that would clear it does not.
@@ -45,14 +50,14 @@ void FightController::punch() {
     callLater("PunchStop", 1.4f, &FightController::PunchStop);
 }
 
-void FightController::kick() {
+void FightController::kick(const CharacterInfo& model) {
     if (GlobalConstant::totalHaveKicks <= 0) return GameUI::Instance->ShowKicksPanel();
     animstate = rng().pick(kickAnimStateSequence);
     faceCamera();
     if (animstate < 0 || animstate >= std::ssize(kKickFlags)) return;
 
-    if (const auto* model = object().getInChildren<CharacterInfo>(); model && model->kickCollider)
-        KickCollider = model->kickCollider;
+    if (model.kickCollider) KickCollider = model.kickCollider;
+    if (!KickCollider) return;
     KickCollider->setEnabled(true);
     setBlow(kKickFlags[animstate], true);
     callLater("kickSoundPlay", 0.35f, &FightController::kickSoundPlay);

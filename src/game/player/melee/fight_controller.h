@@ -7,6 +7,7 @@ namespace umber {
 
 class Animator;
 class AudioSource;
+class CharacterInfo;
 class Collider;
 
 /// The player's punches and kicks. Those who are struck take the damage themselves, while GlobalConstant::isAttack
@@ -25,7 +26,7 @@ private:
     void onDestroy() override;
 
     void punch();
-    void kick();
+    void kick(const CharacterInfo& model);
     void faceCamera();
     void setBlow(std::string_view flag, bool underWay);
     void PunchSoundPlay();
