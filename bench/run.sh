@@ -2,8 +2,9 @@
 # Runs every script in bench/ with the playtest driver and prints one table of their frame statistics.
 # Usage: bench/run.sh [BUILD_FOLDER] [SCRIPT...]      (default: build, and every bench/*.play)
 # Each `stats` line of a script is one row, named by the "# stats: NAME" comment just above it.
-# Timings depend on the machine's load: compare runs made under the same conditions, and repeat them. drawCpuMs, what
-# all threads spent on a drawn frame, is the steadier figure on a busy machine.
+# Timings depend on the machine's load: compare runs made under the same conditions, and repeat them. simCpuMs, what
+# the main thread ran of a frame's simulation, and drawCpuMs, what all threads spent on a drawn frame, are the steadier
+# figures on a busy machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -13,8 +14,8 @@ scripts=("$@")
 playtest="$build/playtest"
 [ -x "$playtest" ] || { echo "no $playtest: build it first" >&2; exit 2; }
 
-printf '%-11s %-26s %6s %22s %22s %9s %7s %6s %8s %6s\n' script stats frames 'simMs mean/p99/max' 'drawMs mean/p99/max' \
-    drawCpuMs allocs calls tris rssMb
+printf '%-11s %-26s %6s %22s %8s %22s %9s %7s %6s %8s %6s\n' script stats frames 'simMs mean/p99/max' simCpuMs \
+    'drawMs mean/p99/max' drawCpuMs allocs calls tris rssMb
 status=0
 for script in "${scripts[@]}"; do
     name=$(basename "$script" .play)
@@ -35,9 +36,9 @@ for script in "${scripts[@]}"; do
         jq -r --arg script "$name" --arg row "$label" '
             def f: if . == null then "-" else (. * 100 | round / 100 | tostring) end;
             def three(m): "\(m.mean|f)/\(m.p99|f)/\(m.max|f)";
-            [$script, $row, (.frames|tostring), three(.simMs), three(.drawMs), (.drawCpuMs|f), (.allocsPerFrame|f),
+            [$script, $row, (.frames|tostring), three(.simMs), (.simCpuMs|f), three(.drawMs), (.drawCpuMs|f), (.allocsPerFrame|f),
              (.drawCalls|round|tostring), (.triangles|round|tostring), (.rssMb|tostring)] | @tsv' <<<"$line" |
-            awk -F'\t' '{ printf "%-11s %-26s %6s %22s %22s %9s %7s %6s %8s %6s\n", $1, $2, $3, $4, $5, $6, $7, $8, $9, $10 }'
+            awk -F'\t' '{ printf "%-11s %-26s %6s %22s %8s %22s %9s %7s %6s %8s %6s\n", $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11 }'
     done < <(grep '^{"' "$out" | grep '"frames"')
     rm -f "$out"
 done

@@ -43,6 +43,7 @@ private:
 };
 
 void play(const LaunchOptions& options, bool fullscreen) {
+    const auto launched = std::chrono::steady_clock::now();
     prepareProcess(options);
     Window window("Umber", options.size, fullscreen);
     Engine engine({.seed = std::random_device()(),
@@ -54,6 +55,7 @@ void play(const LaunchOptions& options, bool fullscreen) {
     bootGame();
 
     FramePacer pacer;
+    bool shown = false;
     for (float frame = 0; window.pumpEvents(engine) && !engine.quitRequested();
          frame = pacer.finishFrame(engine.frameRate())) {
         screen::setSize(window.pixelSize());
@@ -61,6 +63,10 @@ void play(const LaunchOptions& options, bool fullscreen) {
         if (!window.isMinimized()) {
             graphics().draw();
             window.present();
+            if (!std::exchange(shown, true)) {
+                const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - launched;
+                log::info("the first frame is on the screen {:.0f} ms after launch", waited.count());
+            }
         }
         engine.endFrame();
     }

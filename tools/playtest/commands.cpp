@@ -117,11 +117,17 @@ constexpr Command kCommands[] = {
     {"look", [](Session& s, Words& w) { look(s, takePair(w)); }},
     {"key", holdKey},
     {"monkey", [](Session& s, Words& w) { monkey(s, w.number()); }},
+    {"home", [](Session& s, Words& w) { goHome(s, w.empty() ? kDefaultPatience : w.number()); }},
     {"fight", [](Session& s, Words& w) { fight(s, w.number()); }},
 
     {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},
     {"face", [](Session& s, Words& w) { face(w.text()), s.runFrame(); }},
     {"set", set},
+    {"thin", [](Session& s, Words& w) {
+         const std::string name = w.text();
+         thin(name, int(w.number()));
+         s.runFrame();
+     }},
     {"step", [](Session&, Words& w) { time::setStep(float(w.number())); }},
     {"ads", [](Session& s, Words& w) { s.adViewer.setHabit(w.text()); }},
     {"clock", moveClock},

@@ -12,6 +12,8 @@
 #include "game/core/layers.h"
 #include "game/player/camera/player_camera.h"
 #include "game/player/hud/game_ui.h"
+#include "game/world/ai/city/ai_character_control.h"
+#include "game/world/ai/city/status_in_game.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/ai/zombie/ai_custom_control.h"
 #include "gestures.h"
@@ -41,6 +43,12 @@ bool isStanding(const AI& bot) {
     return bot.IsAlive && bot.team != Team::Player && bot.object().isActiveInScene() && bot.isEnabled();
 }
 
+/// A gangster of a mission's gang, or a guard of the city who has been woken and is armed; passers-by are spared.
+bool isHostile(const AICharacterControl& man) {
+    if (!man.isEnabled() || !man.object().isActiveInScene() || (man.status && man.status->hp <= 0)) return false;
+    return man.isBatGangster || (man.activeEnemy && man.weapon);
+}
+
 std::optional<Foe> nearestFoe(Vec3 from) {
     std::optional<Foe> best;
     const auto consider = [&](Object& body) {
@@ -52,6 +60,8 @@ std::optional<Foe> nearestFoe(Vec3 from) {
         if (isStanding(*bot)) consider(bot->object());
     for (const Ref<AICustomControl>& zombie : findAll<AICustomControl>())
         if (zombie->isAlive && zombie->object().isActiveInScene()) consider(zombie->object());
+    for (const Ref<AICharacterControl>& man : findAll<AICharacterControl>())
+        if (isHostile(*man)) consider(man->object());
     return best;
 }
 

@@ -38,8 +38,9 @@ std::uint64_t allocationCount() {
     return allocationsMade;
 }
 
-void FrameStats::addSimulation(double milliseconds, std::uint64_t allocations) {
+void FrameStats::addSimulation(double milliseconds, double processorMilliseconds, std::uint64_t allocations) {
     simMs_.push_back(milliseconds);
+    simCpuMs_ += processorMilliseconds;
     allocations_ += allocations;
 }
 
@@ -53,6 +54,7 @@ void FrameStats::addPicture(double milliseconds, double processorMilliseconds, l
 nlohmann::json FrameStats::takeReport() {
     nlohmann::json report{{"frames", simMs_.size()},
                           {"simMs", summary(simMs_)},
+                          {"simCpuMs", mean(simCpuMs_, simMs_.size())},
                           {"drawMs", summary(drawMs_)},
                           {"drawCpuMs", mean(drawCpuMs_, drawMs_.size())},
                           {"allocsPerFrame", mean(allocations_, simMs_.size())},

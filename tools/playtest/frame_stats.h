@@ -13,7 +13,8 @@ std::uint64_t allocationCount();
 /// What the frames have cost since the last report.
 class FrameStats {
 public:
-    void addSimulation(double milliseconds, std::uint64_t allocations);
+    /// `processorMilliseconds` is what the main thread itself ran of it.
+    void addSimulation(double milliseconds, double processorMilliseconds, std::uint64_t allocations);
     /// `processorMilliseconds` is what all the process's threads spent on it, which the machine's load changes less.
     void addPicture(double milliseconds, double processorMilliseconds, long drawCalls, long triangles);
     nlohmann::json takeReport();
@@ -22,6 +23,7 @@ private:
     std::vector<double> simMs_;
     std::vector<double> drawMs_;
     double allocations_ = 0;
+    double simCpuMs_ = 0;
     double drawCpuMs_ = 0;
     double drawCalls_ = 0;
     double triangles_ = 0;

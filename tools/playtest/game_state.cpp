@@ -1,6 +1,7 @@
 #include "game_state.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "game/core/host/game_controller.h"
@@ -82,6 +83,31 @@ void face(const std::string& name) {
     const Vec3 way = point - (feet + euler(0, yawOf(point - feet), 0) * camera.targetOffset);
     camera.x += deltaAngle(camera.x, yawOf(way));
     camera.y = deltaAngle(0, toEuler(lookRotation(way)).x);
+}
+
+std::string worldFault() {
+    std::string fault;
+    scenes::visitObjects(Search::ActiveOnly, [&](const Object& object) {
+        const Mat4& matrix = object.worldMatrix();
+        const float* cell = &matrix[0][0];
+        if (fault.empty() && !std::all_of(cell, cell + 16, [](float x) { return std::isfinite(x); }))
+            fault = fmt::format("{} stands at a place that is not a number", object.name());
+    });
+    if (!fault.empty() || !GameController::Instance || !GameController::Instance->MainPlayer) return fault;
+    const Object& body = mover();
+    if (!body.isActiveInScene()) return fault;
+    // Every place that a player may reach has scenery under it: the maps, the water's bed, the interiors off the map.
+    const Vec3 feet = body.position();
+    if (!physics::groundHeight(feet + Vec3(0, 2, 0)))
+        fault = fmt::format("{} is out of the world at {} {} {}", body.name(), feet.x, feet.y, feet.z);
+    return fault;
+}
+
+void thin(const std::string& name, int kept) {
+    if (kept < 0) fail("cannot keep {} children", kept);
+    const Object& parent = named(name);
+    if (parent.childCount() < kept) fail("{} has only {} children", name, parent.childCount());
+    for (Object* child : parent.children().subspan(std::size_t(kept))) destroy(*child);
 }
 
 }  // namespace umber::playtest

@@ -19,5 +19,16 @@ nlohmann::json playerState();
 void goTo(const std::string& name);
 /// Turns the camera to the active object of that name.
 void face(const std::string& name);
+/// Destroys all but the first `kept` children of the active object of that name, as a benchmark does to compare a
+/// crowd with a smaller one.
+void thin(const std::string& name, int kept);
+
+}  // namespace umber::playtest
+
+namespace umber::playtest {
+
+/// What is wrong with the world as it stands: a transform that is not a number, or a player with no ground under him.
+/// Empty when all is well.
+std::string worldFault();
 
 }  // namespace umber::playtest

@@ -24,6 +24,9 @@ bool holdStick(Session& session, Vec2 tilt);
 bool nudgeLook(Session& session, Vec2 offset);
 
 /// Seeded random taps, holds, drags and stick moves. It never confirms quitting.
+/// Between moves it checks the world (see worldFault).
 void monkey(Session& session, double seconds);
+/// Finds the way back to the main menu with the buttons that lead there and the way-back key, within `seconds`.
+void goHome(Session& session, double seconds);
 
 }  // namespace umber::playtest

@@ -1,9 +1,11 @@
+#include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "app/launch.h"
 #include "engine/render/screen.h"
+#include "engine/scene/type_name.h"
 #include "on_screen.h"
 #include "script.h"
 #include "session.h"
@@ -18,7 +20,16 @@ struct Options : LaunchOptions {
     std::uint64_t seed = 1;
     bool inYard = false;
     bool verbose = false;
+    std::filesystem::path wokenFile;
 };
+
+/// One type name a line, for the check that every component is woken by some playthrough.
+void writeWokenTypes(const Session& session, const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path);
+    for (const std::type_index type : session.wokenTypes()) file << typeName(type) << '\n';
+    if (!file) throw std::runtime_error(fmt::format("{} cannot be written", path.string()));
+}
 
 void printScreen() {
     std::cerr << "Texts on screen:";
@@ -38,6 +49,7 @@ bool run(const Options& options) {
     try {
         session.runFrame();
         options.script == "-" ? runScript(session, std::cin, "input") : runScriptFile(session, options.script);
+        if (!options.wokenFile.empty()) writeWokenTypes(session, options.wokenFile);
         return true;
     } catch (const Failure& failure) {
         std::cerr << failure.what() << '\n';
@@ -56,6 +68,8 @@ int main(int argc, char** argv) {
     parser.add_option("--seed", options.seed, "The seed of the run (1)")->option_text("N");
     parser.add_flag("--yard", options.inYard, "Begin in the engine's test yard instead of the game");
     parser.add_flag("--verbose", options.verbose, "Print the game's debug log");
+    parser.add_option("--woken", options.wokenFile, "After a run that held, write the component types that woke")
+        ->option_text("FILE");
     parser.add_option("SCRIPT", options.script, "A script file, or - for standard input")->required();
     CLI11_PARSE(parser, argc, argv);
 

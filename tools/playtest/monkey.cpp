@@ -1,9 +1,14 @@
 #include "engine/math/random.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/inspection.h"
+#include "game_state.h"
 #include "gestures.h"
+#include "on_screen.h"
 #include "session.h"
+#include "words.h"
 
 namespace umber::playtest {
 namespace {
@@ -25,12 +30,21 @@ public:
             touch("monkey drag", 0, anyOffset());
         else if (choice < 0.75f)
             toggleHold(random_.chance(0.5f) ? "monkey thumb" : "monkey forefinger");
-        else if (choice < 0.9f)
+        else if (choice < 0.88f)
             holdStick(session_, random_.chance(0.2f) ? Vec2(0) : normalized(random_.insideUnitCircle()));
-        else
+        else if (choice < 0.96f)
             nudgeLook(session_, anyOffset());
+        else if (choice < 0.98f)
+            pressWayBack();
+        else if (choice < 0.99f)
+            leaveAndComeBack();
+        else
+            reshapeScreen();
         session_.runFor(random_.range(0.02f, 0.6f));
     }
+
+    /// Back to the shape that the run was started with.
+    void restoreScreen() { screen::setSize(startingSize_); }
 
 private:
     Vec2 anyOffset() { return random_.insideUnitCircle() * (screen::size().y * 0.4f); }
@@ -62,17 +76,77 @@ private:
             pressAnywhere(finger);
     }
 
+    void pressWayBack() {
+        input::key("Escape", true);
+        session_.runFrame();
+        input::key("Escape", false);
+    }
+
+    void leaveAndComeBack() {
+        session_.engine.setFocused(false);
+        session_.runFor(random_.range(0.1f, 2.f));
+        session_.engine.setFocused(true);
+    }
+
+    /// A phone turned, a tablet, or the window dragged to another size.
+    void reshapeScreen() {
+        constexpr IVec2 kShapes[] = {{1280, 720}, {720, 1280}, {1024, 768}, {2400, 1080}, {640, 360}};
+        screen::setSize(random_.pick(kShapes));
+    }
+
     Session& session_;
     Random random_;
+    const IVec2 startingSize_ = screen::size();
 };
 
 }  // namespace
 
 void monkey(Session& session, double seconds) {
+    constexpr int kFramesBetweenChecks = 60;
     const auto lastFrame = time::frameCount() + std::llround(seconds / Session::kFrame);
-    for (Monkey player(session); time::frameCount() < lastFrame;) player.act();
+    auto nextCheck = time::frameCount();
+    Monkey player(session);
+    while (time::frameCount() < lastFrame) {
+        player.act();
+        if (time::frameCount() < nextCheck) continue;
+        nextCheck = time::frameCount() + kFramesBetweenChecks;
+        if (const std::string fault = worldFault(); !fault.empty()) fail("{}", fault);
+    }
+    player.restoreScreen();
     session.fingers.releaseAll();
     session.runFrame();
+}
+
+namespace {
+
+/// The buttons that lead straight back to the main menu, from a match, a level or the older menu.
+constexpr std::string_view kWaysHome[] = {"btnMainMenu", "btnRestart",  "Home",         "btnRaceMenu",
+                                          "btnRangeHome", "btnWaveHome", "btnSettingsHome", "btnStuntMenu",
+                                          "btnYardMenu", "btnLeaveClassic"};
+
+bool atHome() {
+    return scenes::find("Mainmenu") && isVisible("HomeScreen") && findReachable("btnPlay");
+}
+
+}  // namespace
+
+void goHome(Session& session, double seconds) {
+    session.fingers.releaseAll();
+    const auto lastFrame = time::frameCount() + std::llround(seconds / Session::kFrame);
+    while (!atHome()) {
+        if (time::frameCount() >= lastFrame) fail("there is no way back to the main menu from here");
+        const auto way = std::ranges::find_if(kWaysHome, [](std::string_view name) {
+            return findReachable(std::string(name)).has_value();
+        });
+        if (way != std::end(kWaysHome)) {
+            tap(session, std::string(*way));
+        } else {
+            input::key("Escape", true);
+            session.runFrame();
+            input::key("Escape", false);
+        }
+        session.runFor(0.5);
+    }
 }
 
 }  // namespace umber::playtest

@@ -28,6 +28,13 @@ double processorMilliseconds() {
     return spent.tv_sec * 1e3 + spent.tv_nsec / 1e6;
 }
 
+/// What this thread has run: on a busy machine it leaves out the time that others had the core.
+double threadMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return spent.tv_sec * 1e3 + spent.tv_nsec / 1e6;
+}
+
 std::filesystem::path clockFile() {
     return files::dataFolder() / "playtest-clock";
 }
@@ -56,16 +63,19 @@ void Session::runFrame() {
     if (WebSystem::current().isBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
 
     std::uint64_t allocations = 0;
+    double processor = 0;
     const auto measured = [&](auto half) {
         const std::uint64_t before = allocationCount();
+        const double processorBefore = threadMilliseconds();
         const double milliseconds = millisecondsOf(half);
+        processor += threadMilliseconds() - processorBefore;
         allocations += allocationCount() - before;
         return milliseconds;
     };
     double simulation = measured([this] { engine.update(kFrame); });
     if (drawsEveryFrame) draw();
     simulation += measured([this] { engine.endFrame(); });
-    stats.addSimulation(simulation, allocations);
+    stats.addSimulation(simulation, processor, allocations);
     failOnErrors();
 }
 

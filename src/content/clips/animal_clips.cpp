@@ -1,5 +1,7 @@
 #include "content/clips/animal_clips.h"
 
+#include <fmt/format.h>
+
 #include "content/clips/gait.h"
 #include "content/clips/node_clip.h"
 #include "engine/animation/two_bone.h"
@@ -92,6 +94,38 @@ Motion animalPaces(Animal kind, AnimationName speed) {
     for (const Pace pace : {Pace::Idle, Pace::Walk, Pace::Run})
         points.push_back({animalSpeed(kind, pace), animal(kind, pace)});
     return blend(speed, std::move(points));
+}
+
+Clip bird(Pace pace) {
+    struct Beat {
+        float period;  ///< Seconds.
+        float fold;    ///< Degrees that the wings are swept back along the body.
+        float flap;    ///< Degrees each way.
+        float bob;     ///< Metres each way.
+        float legs;    ///< Degrees of stride each way.
+        float tuck;    ///< Degrees that the legs are drawn back.
+    };
+    constexpr Beat kBeats[] = {{2.4f, 82, 3, 0.015f, 0, 0}, {0.9f, 40, 22, 0.05f, 24, 0}, {0.5f, 4, 48, 0.09f, 0, 62}};
+    const Beat beat = kBeats[int(pace)];
+    NodeClip clip(std::array{"Idle", "Walk", "Run"}[int(pace)], beat.period);
+    clip.follow("Body", [beat](float phase) {
+        // It rises as the wings beat down.
+        return Pose{{0, 1.45f + beat.bob * wave(phase + 0.25f), 0}, euler(-3 * beat.bob / 0.05f * wave(phase), 0, 0)};
+    });
+    clip.follow("Neck", [beat](float phase) {
+        return Pose{{0, 0.2f, 0.78f}, euler(6 * wave(phase - 0.1f) - beat.tuck * 0.25f, 0, 0)};
+    });
+    for (const auto& [side, way] : {std::pair{"left", -1.f}, {"right", 1.f}}) {
+        clip.follow(fmt::format("Wing {}", side), [beat, way](float phase) {
+            const float flap = beat.flap * wave(phase) + (beat.fold > 60 ? -25 : 8);
+            return Pose{{way * 0.5f, 0.25f, 0.35f}, euler(0, way * beat.fold, way * flap)};
+        });
+        clip.follow(fmt::format("Leg {}", side), [beat, way](float phase) {
+            return Pose{{way * 0.26f, -0.32f, -0.15f},
+                        euler(beat.legs * wave(phase + (way > 0 ? 0.5f : 0)) - beat.tuck, 0, 0)};
+        });
+    }
+    return clip.looped();
 }
 
 }  // namespace umber::content::clips

@@ -16,6 +16,8 @@ inline constexpr Seating kCarSeating{{0.17f, 0.36f, 0.44f}, {0.12f, -0.16f, 0.76
 inline constexpr Seating kBikeSeating{{0.32f, 0.12f, 0.62f}, {0.24f, -0.58f, 0.08f}};
 
 inline constexpr Seating kHorseSeating{{0.1f, 0.16f, 0.38f}, {0.36f, -0.68f, 0.16f}};
+/// Kneeling forward on a great bird's back: hands in the feathers of its neck, knees gripping its sides.
+inline constexpr Seating kBirdSeating{{0.15f, 0.02f, 0.52f}, {0.4f, -0.4f, -0.22f}};
 
 /// The seating of one particular vehicle. The tank has none.
 Seating seatingOf(const WheeledModel& vehicle);

@@ -20,18 +20,27 @@ Clip withSound(const Clip& clip, float progress, Sound which) {
                      [which](Object& player) { player.require<AudioSource>().playOneShot(sound(which)); });
 }
 
-/// Side-on over the board, knees bent, arms out for balance; it bobs as it pushes along.
+/// Side-on with the left foot ahead, as the deck's marks have them: the knees well bent over the trucks, the trunk
+/// leaning into the ride, the head turned to where the board goes and both arms out for balance; it bobs as it
+/// pushes along.
 Clip skate() {
     return cycleClip("Skate", 1.6f, [](float phase) {
-        const float bob = 0.02f * wave(phase);
-        return standing()
-            .hips({0, -0.12f + bob, 0}, {6, 70, 0})
-            .chest(10, -45, 4 * wave(phase))
-            .look(0, -25)
-            .foot(kLeftSide, {-0.05f, 0, 0.26f}, 80)
-            .foot(kRightSide, {0.05f, 0, -0.24f}, 80)
-            .arm(kLeftSide, 20, 55 + 6 * wave(phase), 25)
-            .arm(kRightSide, 10, 50 - 6 * wave(phase), 30);
+        const float bob = 0.025f * wave(phase), sway = wave(phase + 0.2f);
+        Stance stance = standing()
+                            .hips({0.04f, -0.22f + bob, 0}, {10, 72, 0})
+                            .chest(16, -28, 5 * sway)
+                            .look(6, 0)
+                            .foot(kLeftSide, {0, 0, 0.25f}, 62)
+                            .foot(kRightSide, {0, 0, -0.27f}, 88)
+                            .arm(kLeftSide, 24, 68 + 8 * sway, 28, 10)
+                            .arm(kRightSide, -8, 62 - 8 * sway, 34, 10)
+                            .wrist(kLeftSide, 60)
+                            .wrist(kRightSide, 60)
+                            .curl(kLeftSide, 0.15f)
+                            .curl(kRightSide, 0.15f);
+        // Both knees bend the way the chest faces, across the board.
+        for (const Side side : kSides) stance.legs[side].kneeWay = {1, 0.15f, 0.2f};
+        return stance;
     });
 }
 

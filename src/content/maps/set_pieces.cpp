@@ -37,7 +37,13 @@ void addGarage(Object& parent, Vec3 base, float yaw) {
         .color(kRed)
         .block({0, kSize.y, 0}, {kSize.x + 0.3f, 0.25f, kSize.z + 0.3f})
         .color(kGunmetal)
-        .block({0, kSize.y - 0.45f, kSize.z / 2 - 0.1f}, {kSize.x, 0.45f, 0.3f});
+        .block({0, kSize.y - 0.45f, kSize.z / 2 - 0.1f}, {kSize.x, 0.45f, 0.3f})
+        // A signboard over the front, behind which the raised shutter is stowed.
+        .color(kRed)
+        .block({0, kSize.y + 0.25f, kSize.z / 2 + 0.1f}, {kSize.x + 0.3f, 2.4f, 0.12f})
+        .color(kSnow)
+        .block({0, kSize.y + 0.4f, kSize.z / 2 + 0.17f}, {kSize.x - 0.4f, 0.08f, 0.02f})
+        .block({0, kSize.y + 2.45f, kSize.z / 2 + 0.17f}, {kSize.x - 0.4f, 0.08f, 0.02f});
     addMesh(garage, shell).isStatic = true;
     for (const float side : {-1.f, 1.f})
         garage.addChild("Wall", {side * (kSize.x / 2 - kWall / 2), kSize.y / 2, 0})
@@ -59,7 +65,7 @@ void addGarage(Object& parent, Vec3 base, float yaw) {
     controller.startPosition = shutter.position();
     controller.EndPosition = shutter.position() + kUp * 2.6f;
 
-    addRoundSign(garage, {0, kSize.y + 1.1f, kSize.z / 2}, "wrench", kYellow);
+    addRoundSign(garage, {0, kSize.y + 1.45f, kSize.z / 2 + 0.5f}, "wrench", kYellow);
 }
 
 /// A warning light on a mast whose reflector turns, throwing its beam round the pad.

@@ -74,10 +74,19 @@ Interior addHouseInterior(Vec3 origin) {
     addFurniture(room, "Bed", [](MeshBuilder& b) {
         b.color(palette::kWood.shaded(0.7f)).box({4.5f, 0.25f, 3.5f}, {2.2f, 0.5f, 3}, 0.05f);
         b.color(kWhite).box({4.5f, 0.58f, 3.6f}, {2, 0.16f, 2.7f}, 0.06f);
-        b.color(palette::kNavy).box({4.5f, 0.62f, 3.1f}, {2.05f, 0.12f, 1.8f}, 0.04f);
         b.color(kWhite).box({4.5f, 0.72f, 4.7f}, {1.4f, 0.16f, 0.5f}, 0.07f);
         b.color(palette::kWood.shaded(0.6f)).box({4.5f, 0.9f, 5.05f}, {2.2f, 1.3f, 0.12f}, 0.03f);
     }, {2.2f, 0.8f, 3}, {4.5f, 0.4f, 3.5f});
+    // The blanket is left in a heap at the foot until somebody sleeps in the bed, which makes it.
+    addFurniture(room, "Blanket", [](MeshBuilder& b) {
+        b.color(palette::kNavy).box({4.4f, 0.7f, 2.45f}, {2.1f, 0.26f, 0.7f}, 0.1f);
+        b.color(palette::kNavy.shaded(0.85f)).box({4.7f, 0.88f, 2.6f}, {1.3f, 0.2f, 0.5f}, 0.1f);
+    });
+    addFurniture(room, "MadeBlanket", [](MeshBuilder& b) {
+        b.color(palette::kNavy).box({4.5f, 0.66f, 3.25f}, {2.1f, 0.1f, 2.1f}, 0.04f);
+        b.color(kWhite).box({4.5f, 0.7f, 4.25f}, {2.0f, 0.1f, 0.3f}, 0.04f);
+    });
+    room.findChild("MadeBlanket")->hide();
     addFurniture(room, "Lamp", [](MeshBuilder& b) {
         b.color(palette::kCharcoal).cylinder({5.9f, 0, 1.5f}, {5.9f, 1.6f, 1.5f}, 0.03f, 8);
         b.color(palette::kYellow).cylinder({5.9f, 1.5f, 1.5f}, {5.9f, 1.85f, 1.5f}, 0.25f, 12);

@@ -60,6 +60,19 @@ void neigh(Track& t) {
     t.add(whoosh(0.8f, 600, 0.4f, 0.3f));
 }
 
+/// A big bird's cry, falling away at the end, over two beats of its wings.
+void screech(Track& t) {
+    t.add({.wave = Wave::Saw,
+           .pitch = {t.vary(2300, 0.05f), 1500, 0.8f},
+           .attack = 0.03f,
+           .hold = 0.35f,
+           .decay = 0.45f,
+           .gain = 0.7f,
+           .vibrato = {24, 0.03f},
+           .vowel = kVowelHighAh});
+    for (float at : {0.05f, 0.55f}) t.add(whoosh(at, 380, 0.3f, 0.5f));
+}
+
 void bark(Track& t) {
     for (float at : {0.f, 0.24f}) cry(t, {kVowelAh, 430, 0.4f, 0.15f, 0.6f, at});
     t.overdrive(2);
@@ -159,6 +172,7 @@ constexpr SoundRecipe kRecipes[] = {
      2},
     {Sound::Bark, "bark", 0.48f, kNormal, bark},
     {Sound::Neigh, "neigh", 1.3f, kNormal, neigh},
+    {Sound::Screech, "screech", 1.1f, kNormal, screech},
 };
 
 }  // namespace

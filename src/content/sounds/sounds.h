@@ -16,6 +16,7 @@ enum class Sound {
     Footstep, WaterStep, Jump, Land, Splash, Swing, Punch, Kick, RopeThrow, ParachuteOpen, BuildPiece,
     // Voices.
     ManHurt, WomanHurt, ManDeath, WomanDeath, CrowdScream, Shout, ZombieGroan, ZombieAttack, ZombieDeath, Bark, Neigh,
+    Screech,
     // Vehicles.
     Horn, DoorOpen, DoorClose, GearShift, Brake, SmallCrash, BigCrash,
     // Loops. Engines are heard at a pitch of about 0.7 when idling and 2 at full revs.

@@ -131,6 +131,13 @@ std::optional<Vec2> clipRay(const Ray& ray, float maxDistance, const Bounds& box
     return Vec2(enter, leave);
 }
 
+RayCull::RayCull(const Ray& ray, float margin) : origin_(ray.origin), margin_(margin + 1e-3f) {
+    for (int axis = 0; axis < 3; ++axis) {
+        parallel_[axis] = std::abs(ray.direction[axis]) < 1e-9f;
+        inverse_[axis] = parallel_[axis] ? 0 : 1 / ray.direction[axis];
+    }
+}
+
 Solid Solid::capsule(const Pose& pose, float radius, float height) {
     return {pose, {0, std::max(height * 0.5f - radius, 0.f), 0}, radius};
 }

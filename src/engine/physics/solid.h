@@ -42,4 +42,30 @@ struct Solid {
 /// The distances at which a ray enters and leaves a box, kept within 0..maxDistance; nothing when it misses.
 std::optional<Vec2> clipRay(const Ray& ray, float maxDistance, const Bounds& box);
 
+/// A ray made ready to be tried against many boxes, as a search down a tree of them does. It answers whether the ray
+/// passes within `margin` of a box, and errs only towards yes (by a millimetre), so it serves to rule boxes out.
+class RayCull {
+public:
+    RayCull(const Ray& ray, float margin);
+    bool reaches(const Bounds& box, float maxDistance) const {
+        float enter = 0, leave = maxDistance;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = box.min[axis] - margin_ - origin_[axis], high = box.max[axis] + margin_ - origin_[axis];
+            if (parallel_[axis]) {
+                if (low > 0 || high < 0) return false;
+                continue;
+            }
+            const float a = low * inverse_[axis], b = high * inverse_[axis];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        return enter <= leave;
+    }
+
+private:
+    Vec3 origin_, inverse_;
+    std::array<bool, 3> parallel_{};
+    float margin_;
+};
+
 }  // namespace umber

@@ -53,7 +53,8 @@ public:
     template <class Accept>
     std::optional<Hit> sweep(const Ray& ray, float radius, float maxDistance, const Accept& accept) const {
         std::optional<Hit> first;
-        const auto reaches = [&](const Bounds& box) { return clipRay(ray, maxDistance, box.grown(radius)); };
+        const RayCull cull(ray, radius);
+        const auto reaches = [&](const Bounds& box) { return cull.reaches(box, maxDistance); };
         broadPhase_.search(reaches, [&](Proxy& proxy) {
             if (!proxy.detectable || !accept(proxy)) return;
             if (const auto impact = proxy.solid.sweep(ray, radius, maxDistance)) {

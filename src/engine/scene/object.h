@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/ref.h"
 
@@ -138,7 +139,7 @@ public:
     template <class T>
     T* get() const {
         for (Component* component : components_)
-            if (T* match = dynamic_cast<T*>(component)) return match;
+            if (T* match = componentCast<T>(component)) return match;
         return nullptr;
     }
     /// Like get, but a missing component aborts the running callback.
@@ -166,7 +167,7 @@ public:
         std::vector<Ref<T>> matches;
         visitTree(search, [&](Object& object) {
             for (Component* component : object.components_)
-                if (T* match = dynamic_cast<T*>(component)) matches.emplace_back(match);
+                if (T* match = componentCast<T>(component)) matches.emplace_back(match);
         });
         return matches;
     }

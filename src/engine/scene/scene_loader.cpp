@@ -44,9 +44,11 @@ void SceneLoader::update() {
 
     Request request = std::move(queue_.front());
     queue_.pop_front();
-    if (request.recipe)
+    if (request.recipe) {
         bringIn(request);
-    else if (Scene* scene = find(request.name))
+        const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - request.asked;
+        log::info("the scene {} is in, {:.0f} ms after it was asked for", request.name, waited.count());
+    } else if (Scene* scene = find(request.name))
         drop(*scene);
     request.operation.finish();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <list>
@@ -42,6 +43,7 @@ private:
         LoadMode mode = LoadMode::Single;
         Operation operation;
         std::future<SceneRecipe::Builder> prepared;
+        std::chrono::steady_clock::time_point asked = std::chrono::steady_clock::now();
     };
 
     Operation enqueueLoad(const SceneRecipe* recipe, const std::string& asked, LoadMode mode);

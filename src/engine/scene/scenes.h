@@ -80,7 +80,7 @@ std::vector<Ref<T>> findAll(Search search = Search::ActiveOnly) {
     std::vector<Ref<T>> matches;
     scenes::visitObjects(search, [&](Object& object) {
         for (Component* component : object.components())
-            if (T* match = dynamic_cast<T*>(component)) matches.emplace_back(match);
+            if (T* match = componentCast<T>(component)) matches.emplace_back(match);
     });
     return matches;
 }

@@ -43,10 +43,16 @@ void Stick::tilt(Vec2 share) {
 }
 
 void TouchLayout::switchZones(std::initializer_list<int> numbers, bool on) const {
+    const auto change = [on](const Ref<TouchZone>& zone) {
+        if (!zone) return;
+        zone->setShown(on);
+        zone->setAnswering(on);
+    };
     for (int number : numbers) {
-        if (size_t(number) >= zones.size() || !zones[number]) continue;
-        zones[number]->setShown(on);
-        zones[number]->setAnswering(on);
+        if (number < 0) continue;
+        if (size_t(number) < zones.size()) change(zones[number]);
+        if (size_t(number) < sharing.size())
+            for (const Ref<TouchZone>& zone : sharing[number]) change(zone);
     }
 }
 

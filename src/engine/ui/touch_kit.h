@@ -71,13 +71,17 @@ private:
 class TouchLayout : public Component {
 public:
     std::vector<Ref<TouchZone>> zones;
+    /// Further buttons under a zone's number, by number, switched with it: two controls that never show at once (the
+    /// punch and the trigger under one thumb) or that belong together (jump and crouch) then count as one zone.
+    std::vector<std::vector<Ref<TouchZone>>> sharing;
     std::vector<Ref<Stick>> sticks;
 
     TouchLayout() : Component(priority::kEngine) {}
 
     TouchZone& zone(int number) const { return *zones.at(number); }
     Stick& stick(int number) const { return *sticks.at(number); }
-    /// Shows the zones and has them answer, or neither. A number that has no zone is skipped.
+    /// Shows the zones and the buttons that share their numbers and has them answer, or neither. A number that has no
+    /// zone is skipped.
     void switchZones(std::initializer_list<int> numbers, bool on) const;
     void switchStick(int number, bool on) const;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/ui/graphics.h"
 #include "game/core/profile/inventory.h"
+#include "game/core/profile/stats_manager.h"
+#include "game/core/state/global_constant.h"
 #include "game/shop/daily_spin.h"
 #include "support/engine_test.h"
 
@@ -35,6 +37,24 @@ std::string_view kindWord(content::CarKind kind) {
     }
 }
 
+/// What the other prizes pay into, each with the word that names it.
+struct Stock {
+    const char* word;
+    int (*count)();
+};
+const Stock kStocks[] = {
+    {"CASH", [] { return StatsManager::Cash(); }},
+    {"SHIELD", [] { return StatsManager::ShieldPack(); }},
+    {"ENERGY", [] { return StatsManager::EnergyPack(); }},
+    {"HEALTH", [] { return StatsManager::HealthPack(); }},
+    {"AMMO", [] { return GlobalConstant::ammoCount; }},
+};
+
+std::string upper(std::string text) {
+    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 template <class Entry>
 std::vector<int> ownedIds(const std::vector<Entry>& list) {
     std::vector<int> ids;
@@ -43,7 +63,7 @@ std::vector<int> ownedIds(const std::vector<Entry>& list) {
     return ids;
 }
 
-// Every prize that hands over a gun or a car names the kind of thing it hands over, and the others hand over none.
+// Every prize hands over exactly one thing, and its text names it: the kind of gun or car, or the stock and the amount.
 TEST_F(SpinPrizes, EachPrizeGrantsWhatItsTextNames) {
     Object& host = build("Catalogue", [](Object& root) { content::fillCatalogue(root.add<InventoryManager>()); });
     InventoryManager& inventory = host.require<InventoryManager>();
@@ -60,8 +80,10 @@ TEST_F(SpinPrizes, EachPrizeGrantsWhatItsTextNames) {
         for (const Weapon& weapon : inventory.weapons) weapon.SetPurchased(false);
         for (const Car& car : inventory.cars) car.SetPurchased(false);
         const std::vector<int> gunsBefore = ownedIds(inventory.weapons), carsBefore = ownedIds(inventory.cars);
+        std::vector<int> stockBefore;
+        for (const Stock& stock : kStocks) stockBefore.push_back(stock.count());
         spin.showRewardPopUp(id);
-        const std::string text = spin.rewardText->text();
+        const std::string text = upper(spin.rewardText->text());
         ASSERT_FALSE(text.empty()) << "prize " << id;
 
         std::vector<std::string> granted;
@@ -72,11 +94,16 @@ TEST_F(SpinPrizes, EachPrizeGrantsWhatItsTextNames) {
             if (car.IsPurchased() && std::ranges::find(carsBefore, car.Id) == carsBefore.end())
                 granted.emplace_back(kindWord(content::shopCar(car.Id)));
 
-        if (id < 6) {
-            EXPECT_TRUE(granted.empty()) << "prize " << id << " \"" << text << "\"";
-            continue;
-        }
+        for (std::size_t k = 0; k < std::size(kStocks); ++k)
+            if (const int gain = kStocks[k].count() - stockBefore[k]; gain != 0) {
+                // The text names what grew and by how much, as "100 CASH" or "1 (ONE) SHIELD".
+                EXPECT_THAT(text, testing::HasSubstr(kStocks[k].word)) << "prize " << id;
+                EXPECT_THAT(text, testing::HasSubstr(std::to_string(gain) + " ")) << "prize " << id;
+                granted.emplace_back(kStocks[k].word);
+            }
+
         ASSERT_EQ(granted.size(), 1) << "prize " << id << " \"" << text << "\"";
+        if (id < 6) continue;
         EXPECT_THAT(text, testing::HasSubstr(granted[0])) << "prize " << id;
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/physics/trigger_events.h"
 #include "support/physics_test.h"
 
 namespace umber {
@@ -137,6 +138,39 @@ TEST_F(ContactTest, FastBodiesStrikeThinWalls) {
         destroyNow(wall);
         destroyNow(bullet);
     }
+}
+
+TEST_F(ContactTest, TriggerEventsCountOnlyTheirTagAndLetGoOfWhatIsInsideWhenSwitchedOff) {
+    auto& events = gate().object().add<TriggerEvents>();
+    events.tag = "Player";
+    std::vector<std::string> heard;
+    events.entered.subscribe(events, [&heard] { heard.push_back("in"); });
+    events.exited.subscribe(events, [&heard] { heard.push_back("out"); });
+    Object& stranger = visitor({0.5f, 0, 0}).object();
+    runFrames(3);
+    stranger.setPosition({50, 0, 0});
+    runFrames(3);
+    EXPECT_THAT(heard, IsEmpty());
+
+    Object& player = visitor({0.5f, 0, 0}).object();
+    player.setTag("Player");
+    runFrames(3);
+    player.setPosition({50, 0, 0});
+    runFrames(3);
+    EXPECT_THAT(heard, ElementsAre("in", "out"));
+
+    // Hidden with the player inside, the trigger sends no exit of its own, so it owes one.
+    heard.clear();
+    player.setPosition({0.5f, 0, 0});
+    runFrames(3);
+    events.object().hide();
+    runFrames(3);
+    EXPECT_THAT(heard, ElementsAre("in", "out"));
+    events.object().show();
+    runFrames(3);
+    player.setPosition({50, 0, 0});
+    runFrames(3);
+    EXPECT_THAT(heard, ElementsAre("in", "out", "in", "out"));
 }
 
 }  // namespace

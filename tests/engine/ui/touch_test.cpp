@@ -115,18 +115,26 @@ TEST_F(Touches, MovingLookingAndFiringWorkTogether) {
 TEST_F(Touches, ZonesAndSticksThatAreSwitchedOffLetGoAndIgnoreTheirKeys) {
     auto& layout = root.attach<TouchLayout>();
     layout.zones = {nullptr, addControl<TouchZone>(kCenter)};
+    // Zone 1's second button, and one under a number that has no zone of its own.
+    layout.sharing = {{}, {addControl<TouchZone>(kTopLeft)}, {addControl<TouchZone>(kTopRight)}};
     layout.sticks = {addControl<Stick>(kBottomLeft)};
     Builder(layout.zone(1).object()).holds("Run").key(Key::LeftShift);
+    Builder(layout.sharing[1][0]->object()).holds("Crouch").key(Key::C);
     input::key("Shift", true);
+    input::key("C", true);
     input::key("W", true);
     runFrames(2);
     EXPECT_TRUE(input::buttonHeld("Run"));
-    layout.switchZones({0, 1, 7}, false);
+    EXPECT_TRUE(input::buttonHeld("Crouch"));
+    layout.switchZones({0, 1, 2, 7, -1}, false);
     layout.switchStick(0, false);
     runFrames();
     EXPECT_FALSE(input::buttonHeld("Run"));
+    EXPECT_FALSE(input::buttonHeld("Crouch"));
     EXPECT_EQ(input::axis("Vertical"), 0);
     EXPECT_THAT(visibleControls(), IsEmpty());
+    layout.switchZones({1}, true);
+    EXPECT_EQ(visibleControls().size(), 2u);
 }
 
 TEST_F(Touches, EscapePressesOnlyTheTopmostWayBackThatIsNotCovered) {

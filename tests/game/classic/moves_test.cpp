@@ -3,7 +3,11 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "game/core/state/global_constant.h"
+#include "engine/physics/joint.h"
+#include "game/player/gadgets/rope_winch.h"
 #include "game/player/moves/wall_walker.h"
+#include "game/world/ai/city/status_in_game.h"
+#include "game/world/missions/shooting_targets.h"
 #include "game/player/pickups/weapon_pickups.h"
 #include "support/engine_test.h"
 
@@ -75,6 +79,83 @@ TEST_F(Moves, HitMarksFillTheRingOfSlotsAndCoolOff) {
     EXPECT_EQ(marks._data[0].x, 1);
     marks.Clear();
     EXPECT_EQ(marks._points[5], Vec4(0));
+}
+
+TEST_F(Moves, TheWinchPaysOutAndWindsInWithinItsLimits) {
+    Object& top = Object::create("Drum");
+    top.setPosition({0, 10, 0});
+    Object& load = Object::create("Load");
+    load.setPosition({0, 8.5f, 0});
+    auto& body = load.add<RigidBody>(5);
+    load.add<BoxCollider>(Vec3(1));
+    auto& joint = load.add<SpringJoint>();
+    joint.connectedAnchor = top.position();
+    auto& winch = Object::create("Winch").add<RopeControllerSimple>();
+    winch.whatTheRopeIsConnectedTo = top;
+    winch.whatIsHangingFromTheRope = body;
+    winch.springJoint = joint;
+    winch.ropeLength = 2;
+    winch.maxRopeLength = 4;
+    runFor(1);
+    EXPECT_EQ(body.mass(), 100);
+    EXPECT_NEAR(joint.spring, (100 + 2 * 0.0012566f * 7750) * 9.81f / 0.01f, 1);
+    EXPECT_NEAR(joint.damper, 0.8f * joint.spring, 1);
+    EXPECT_NEAR(load.position().y, 8, 0.05f);
+
+    input::key("O", true);
+    runFor(0.5f);
+    EXPECT_NEAR(winch.ropeLength, 3, 0.05f);
+    runFor(2);
+    input::key("O", false);
+    EXPECT_EQ(winch.ropeLength, 4);
+    EXPECT_EQ(joint.maxDistance, 4);
+    runFor(1);
+    EXPECT_NEAR(load.position().y, 6, 0.05f);
+
+    input::key("I", true);
+    runFor(3);
+    input::key("I", false);
+    EXPECT_EQ(winch.ropeLength, 1);
+    runFor(2);
+    EXPECT_NEAR(load.position().y, 9, 0.1f);
+}
+
+TEST_F(Moves, ABikeRidesItsLoopUntilItsRiderIsShot) {
+    Object& floor = Object::create("Floor");
+    floor.add<BoxCollider>(Vec3(60, 1, 60), Vec3(0, -0.5f, 0));
+    Object& bike = Object::create("Bike");
+    bike.add<RigidBody>(150);
+    bike.add<BoxCollider>(Vec3(0.5f, 1, 2), Vec3(0, 0.5f, 0));
+    auto& status = bike.add<StatusInGame>();
+    auto& ride = bike.add<BikeRide>();
+    ride.points = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
+    ride.speed = 5;
+    ride.status = status;
+    ride.thrownRider = Object::create("Thrown");
+    ride.thrownRider->hide();
+    auto& rider = bike.addChild("Rider").add<BikeRiderDeathController>();
+    rider.status = status;
+
+    runFor(1);
+    EXPECT_NEAR(bike.position().x, 5, 0.2f);
+    EXPECT_NEAR(bike.position().z, 0, 1e-3f);
+    runFor(2.2f);  // round the first corner
+    EXPECT_NEAR(bike.position().x, 10, 1e-3f);
+    EXPECT_GT(bike.position().z, 5);
+    EXPECT_GT(glm::dot(bike.forward(), Vec3(0, 0, 1)), 0.9f);
+    runFor(4.8f);  // a lap of 40 m in 8 s brings it back to the start
+    EXPECT_NEAR(bike.position().x, 0, 0.2f);
+    EXPECT_NEAR(bike.position().z, 0, 0.2f);
+
+    rider.isDead = true;
+    runFrames(2);
+    EXPECT_EQ(status.hp, 0);
+    EXPECT_TRUE(ride.fallen());
+    EXPECT_FALSE(bike.require<RigidBody>().isKinematic());
+    EXPECT_TRUE(ride.thrownRider->isActive());
+    const Vec3 stopped = bike.position();
+    runFor(2);
+    EXPECT_LT(glm::distance(flattened(bike.position()), flattened(stopped)), 4);
 }
 
 }  // namespace

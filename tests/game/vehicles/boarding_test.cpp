@@ -22,6 +22,15 @@ class BoardingTest : public PhysicsTest {
 protected:
     BoardingTest() {
         floor(200);
+        Object& root = makePlayer({-6, 0, 0});
+        player = &root;
+        drive = &root.require<DriveVehicle>();
+        G::isOnVehicle = G::isOnBike = G::inCar = false;
+        GameControl::driving = false;
+        runFrames();
+    }
+
+    Object& makePlayer(Vec3 at) {
         Object& root = build("Player", [](Object& player) {
             player.setTag("Player");
             auto& body = player.add<RigidBody>(70);
@@ -32,14 +41,9 @@ protected:
             drive.characterComponents = {.myRigidbody = body, .myCollider = player.get<CapsuleCollider>()};
             player.add<BikeAnimation>().setEnabled(false);
         });
-        root.setPosition({-6, 0, 0});
-        player = &root;
-        drive = &root.require<DriveVehicle>();
-        G::isOnVehicle = G::isOnBike = G::inCar = false;
-        GameControl::driving = false;
-        runFrames();
+        root.setPosition(at);
+        return root;
     }
-
     Object& spawn(const Template& vehicle) {
         Object& root = instantiate(vehicle, Vec3());
         runFor(0.5f);
@@ -93,6 +97,18 @@ TEST_F(BoardingTest, TheQuickWayOutClearsTheDrivingPoseAndGivesTheCarBackItsTag)
     EXPECT_EQ(car.require<AIVehicle>().vehicleStatus, VehicleStatus::EmptyOn);
     EXPECT_FALSE(sitsIn(car));
     EXPECT_FALSE(G::isOnVehicle);
+}
+
+TEST_F(BoardingTest, AMatchLeftFromABikesSaddleDoesNotBarTheQuickWayInAtTheNext) {
+    G::isOnBike = true;
+    player->hide();
+    Object& next = makePlayer({6, 0, 0});
+    auto& nextDrive = next.require<DriveVehicle>();
+    runFrames();
+    Object& car = spawn(carTemplate(CarKind::Sedan));
+    nextDrive.onTriggerEnter(handleOf(car, "Sedan"));
+    nextDrive.GetinCar();
+    EXPECT_TRUE(runUntil([&] { return nextDrive.playerCarStatus == PlayerCarStatus::Sit; }, 10));
 }
 
 TEST_F(BoardingTest, TheDoorByDoorWayInSwingsTheDoorSeatsHimAndShutsIt) {
@@ -171,6 +187,20 @@ TEST_F(BoardingTest, LeavingTheHelicopterWhileStillClimbingInIsIgnored) {
     EXPECT_EQ(drive->Control, TriggerType::Heli);
     EXPECT_TRUE(sitsIn(heli));
     EXPECT_TRUE(heli.require<HelicopterController>().IsControl);
+}
+
+TEST_F(BoardingTest, LettingGoOfTheGunOnTheGroundDoesNotCallOffTheTakeOff) {
+    Object& heli = spawn(helicopterTemplate());
+    auto& controller = heli.require<HelicopterController>();
+    HelicopterController::Instance = controller;
+    drive->OnHelicopter();
+    ASSERT_TRUE(runUntil([&] { return G::isOnVehicle; }, 5));
+    ASSERT_TRUE(controller.IsOnGround());
+
+    // A tap on the fire button while the rotors are still winding up.
+    controller.FireBullets();
+    controller.Release();
+    EXPECT_TRUE(runUntil([&] { return !controller.IsOnGround(); }, 20));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "game/core/layers.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
+#include "game/player/hud/hud_gauges.h"
 #include "game/shop/loot/mestory.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/death_match.h"
@@ -156,6 +158,27 @@ TEST_F(Deathmatch, TheSidesMeetAndFightFromCover) {
     EXPECT_FALSE(firing.empty());
     EXPECT_FALSE(crouched.empty()) << "the docks' cover is where bots crouch";
     EXPECT_FALSE(fallen.empty());
+}
+
+/// A match begun on a save that names a gun he does not have.
+class DamagedSave : public MatchTest {};
+
+TEST_F(DamagedSave, AStoredGunThatIsNoneOfHisCountsAsTheFirst) {
+    prefs::setInt("selectedGun", 99);
+    startMatch(2, "Docks");
+    runFor(3);
+    EXPECT_EQ(GlobalConstant::CurrrentGun, 0);
+    EXPECT_TRUE(GlobalConstant::isShootControlOn) << "the deathmatch's gun still comes out";
+}
+
+/// A match begun after one that was left while the player stood at the gun stall.
+class AfterAMatchLeftAtTheStall : public MatchTest {};
+
+TEST_F(AfterAMatchLeftAtTheStall, TheShopButtonWaitsForTheStall) {
+    GlobalConstant::isOnGunShopingPoint = true;
+    startMatch(2, "Docks");
+    runFor(1);
+    EXPECT_FALSE(GameUI::Instance->require<HudGauges>().gunShopButton->isActive());
 }
 
 /// Not driven by any match: a test shows them and ends them by hand.

@@ -17,6 +17,10 @@ enum class Animal { Dog, Horse };
 /// Builds the animal, facing +Z, as a new child of `parent`. The horse has a "Saddle" for a rider's root, and
 /// below that "Stirrup left", "Stirrup right", "Rein left" and "Rein right" for a rider's feet and hands.
 Object& addAnimal(Object& parent, Animal animal);
+/// A bird big enough to ride, standing on its two legs and facing +Z, as a new child of `parent`. Its parts are
+/// plain nodes: "Body" carries "Neck" (with "Head"), "Wing left", "Wing right" (each with a "Wing tip"), "Leg left",
+/// "Leg right" and the rider's "Saddle", which holds "Stirrup left", "Stirrup right", "Rein left" and "Rein right".
+Object& addRidingBird(Object& parent);
 
 /// The skeleton that all four-legged animals share.
 namespace quadruped {

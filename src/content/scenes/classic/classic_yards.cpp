@@ -21,6 +21,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/core/effects/combat_effects.h"
@@ -29,6 +30,9 @@
 #include "game/player/hud/game_ui.h"
 #include "game/world/classic/level_goals.h"
 #include "game/world/missions/shooting_targets.h"
+#include "game/vehicles/driving/bike_control.h"
+#include "game/vehicles/traffic/ai_vehicle.h"
+#include "game/world/ai/city/status_in_game.h"
 
 namespace umber::content {
 using namespace theme;
@@ -86,6 +90,60 @@ Builder failPanel(const Hud& hud, std::string text) {
     return panel;
 }
 
+/// Two riders who circle the open side of the yard, to be shot off their bikes.
+void addYardRiders(const Object& yard) {
+    struct Lap {
+        BikeKind kind;
+        Color paint;
+        Vec3 centre;  ///< In the yard's frame.
+        Vec2 radii;
+        float speed, startAngle;
+    };
+    static constexpr Lap kLaps[] = {
+        {BikeKind::SportsBike, kRed, {8, 0, 3}, {3.5f, 5}, 5, 0},
+        {BikeKind::Cruiser, kSky, {8, 0, 3}, {3.5f, 5}, 5, 180},
+    };
+    constexpr int kCorners = 16;
+    int number = 0;
+    for (const Lap& lap : kLaps) {
+        std::vector<Vec3> points;
+        for (int i = 0; i < kCorners; ++i) {
+            const float angle = glm::radians(lap.startAngle + 360.f * float(i) / kCorners);
+            const Vec3 local = lap.centre + Vec3(std::cos(angle) * lap.radii.x, 0, std::sin(angle) * lap.radii.y);
+            points.push_back(yard.position() + yard.rotation() * local);
+        }
+        Object& root = Object::create(fmt::format("YardBike{}", ++number));  // a root, as boarding looks there
+        root.setPose(points[0], lookRotation(points[1] - points[0]));
+        const BikeModel model = buildBike(root, lap.kind, {.status = VehicleStatus::AI, .paint = lap.paint});
+        // It rides on rails: the brain and the bike's own balance would fight the path.
+        root.require<AIVehicle>().setEnabled(false);
+        auto& control = root.require<BikeControl_Tov>();
+        control.setEnabled(false);
+        // Nobody opens the throttle, so no nitro flames.
+        for (const Ref<ParticleSystem>& flame : {control.bikeParticles.shiftParticle1, control.bikeParticles.shiftParticle2})
+            if (flame) flame->object().hide();
+        auto& ride = root.add<BikeRide>();
+        ride.points = std::move(points);
+        ride.speed = lap.speed;
+        ride.wheelRadius = model.wheelRadius;
+        ride.wheels = {model.frontWheel, model.backWheel};
+        ride.status = root.require<StatusInGame>();
+
+        Object& rider = model.seat->findChild("Driver")->child(0);
+        rider.setName(fmt::format("Rider{}", number));
+        rider.setTag("Human");
+        rider.add<CapsuleCollider>(0.3f, 1.1f, Vec3(0, 0.75f, 0));  // the body above the saddle
+        auto& death = rider.add<BikeRiderDeathController>();
+        death.status = ride.status;
+
+        Object& thrown = Object::create(fmt::format("Thrown{}", number));
+        addPerson(thrown, cast::pedestrian(3), "Figure");
+        thrown.add<Animator>(controllerPlaying(clips::death()));
+        thrown.hide();
+        ride.thrownRider = thrown;
+    }
+}
+
 }  // namespace
 
 void addTargetYard(const Gameplay& scene) {
@@ -102,7 +160,7 @@ void addTargetYard(const Gameplay& scene) {
         PropBuilder p;
         p.solidBlock(kWood, {-1.6f, 0, 0}, {2.6f, 1.2f, 0.6f});
         p.body.color(kWood.shaded(0.8f)).block({-1.6f, 1.2f, 0}, {2.8f, 0.06f, 0.7f});
-        p.put(props::hayBales(), {{2.6f, 0, 1.6f}, 20}).put(props::barrel(kRed), {{-3.8f, 0, 0.8f}});
+        p.put(props::hayBales(), {{-5.8f, 0, 1.4f}, 20}).put(props::barrel(kRed), {{-3.8f, 0, 0.8f}});
         return p.build();
     }();
     addProp(yard, "Stand", stand);
@@ -161,6 +219,8 @@ void addTargetYard(const Gameplay& scene) {
     addPickupGlow(scored, kGood);
     scored.hide();
 
+    addYardRiders(yard);
+
     Object& player = scene.player;
     auto& thrower = player.add<BallThrowContoller>();
     thrower.playerCamera = scene.camera;
@@ -170,7 +230,7 @@ void addTargetYard(const Gameplay& scene) {
     const Builder throwButton = actionButton("btnThrow", "soccer").with({actionLabel("THROW")});
     scene.hud.main.add(throwButton.at(kBottomRight, {-kEdge - 420, kEdge + 40}));
     thrower.baseBallBtn = throwButton.object();
-    scene.hud.objective.add(hudPlate("YardGoal", {caption("Break the 5 bottles, spare the man, and throw the ball through the ring")}));
+    scene.hud.objective.add(hudPlate("YardGoal", {caption("Break 5 bottles, spare the man, knock the riders off their bikes")}));
 }
 
 void addCoinRun(const Gameplay& scene) {

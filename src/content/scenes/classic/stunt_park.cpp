@@ -187,7 +187,7 @@ void addStuntPark(Object& world) {
     const Builder keys = panel("Keys", {caption("ARROWS  drive and steer"), caption("SPACE  roll in the air"),
                                         caption("B  handbrake   MOUSE  fly"), caption("LMB / RMB  move the bystander")});
     hud.with({
-        hudButton("btnStuntBack", "home").onClick(*SoundManger::instance, back).at(kTopLeft, {kEdge, -kEdge}),
+        hudButton("btnStuntBack", "home").onClick(*SoundManger::instance, back).wayBack().at(kTopLeft, {kEdge, -kEdge}),
         hudPlate("StuntCoins", {icon("cash", 48, kAccent), hudText(std::to_string(prefs::getInt("Coins"))).bind(car.root.require<moneyadd>().coins)})
             .at(kTopRight, {-kEdge, -kEdge}),
         hudPlate("StuntGoal", {caption("Jump the big ramp and land in the green field")}).at(kTop, {0, -kEdge}),

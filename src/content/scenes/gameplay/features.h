@@ -33,6 +33,8 @@ void addRobotCar(const Gameplay& scene);
 void addDiveGadgets(const Gameplay& scene);
 /// The gadgets and special moves on the player, with their buttons.
 void addGadgets(const Gameplay& scene);
+/// A plank floor with three wall slots marked out round it, on which the building pieces snap into place.
+void addBuildPlot(Vec3 at, float yaw);
 /// The feature hub's tasks at the resort.
 void addHub(const Gameplay& scene);
 /// The story missions in the city.

@@ -99,6 +99,27 @@ Object& addHorse(Object& player, ThirdPersonUserControl& foot) {
     return horse;
 }
 
+/// The great bird, with its own wing beats for the stick's paces, a burst of feathers as it comes and its cry.
+Object& addBird(Object& player) {
+    Object& bird = addRidingBird(player);
+    bird.add<Animator>(controllerPlaying(blend("Vertical", {{0, clips::bird(clips::Pace::Idle)},
+                                                            {0.35f, clips::bird(clips::Pace::Walk)},
+                                                            {1, clips::bird(clips::Pace::Run)}})));
+    auto& ride = bird.add<AnimalRide>();
+    ride.playerPosition = bird.findDescendant("Saddle");
+    Object& feathers = bird.addChild("Feathers", {0, 1.5f, 0});
+    effects::addSparkleBurst(feathers, palette::kCream);
+    effects::addDustPuff(feathers);
+    feathers.hide();
+    ride.startParticle = feathers;
+    for (const char* tip : {"Wing tip left", "Wing tip right"})
+        if (Object* node = bird.findDescendant(tip)) effects::addVapourTrail(*node);
+    auto& cry = bird.add<AudioSource>();
+    cry.setClip(sound(Sound::Screech));
+    cry.playsOnEnable = true;
+    return bird;
+}
+
 void addGliderControls(const Gameplay& scene) {
     Object& player = scene.player;
     auto& foot = player.require<ThirdPersonUserControl>();
@@ -118,6 +139,8 @@ void addGliderControls(const Gameplay& scene) {
         for (const Ref<Object>& tip : model->wingTips) effects::addVapourTrail(*tip);
     }
     horse.hide();
+    Object& bird = addBird(player);
+    bird.hide();
     Object& lift = effects::addDustPuff(*glider.root);
     lift.setLocalPosition({0, -1, 0});
     const GadgetModel* models[] = {&gyro, &board, &glider, nullptr, &glider, nullptr};
@@ -132,11 +155,13 @@ void addGliderControls(const Gameplay& scene) {
             item.leftHand = node(*model, &GadgetModel::leftHand);
             item.rightHand = node(*model, &GadgetModel::rightHand);
         } else {
-            item.Obj = horse;
-            item.leftFoot = horse.findDescendant("Stirrup left");
-            item.rightFoot = horse.findDescendant("Stirrup right");
-            item.leftHand = horse.findDescendant("Rein left");
-            item.rightHand = horse.findDescendant("Rein right");
+            // The animals: the horse for its own entry, the bird for the flying one.
+            Object& animal = row.name == std::string_view("FLYING BIRD") ? bird : horse;
+            item.Obj = animal;
+            item.leftFoot = animal.findDescendant("Stirrup left");
+            item.rightFoot = animal.findDescendant("Stirrup right");
+            item.leftHand = animal.findDescendant("Rein left");
+            item.rightHand = animal.findDescendant("Rein right");
         }
         gadgets.controls.push_back(item);
     }
@@ -149,8 +174,10 @@ Template pictured(const char* name, std::function<void(Object&)> build) {
 /// The start buttons, up on foot, and a stop button in each gadget's own set.
 void addGadgetButtons(const Hud& hud) {
     const auto start = [&](std::string name, Template model, int id) {
-        return actionButton(std::move(name), Sprite(makeIcon(std::move(model), {.size = {128, 128}})), kTouchSize)
-            .onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); });
+        return hud.underZone(
+            zones::kRun,
+            actionButton(std::move(name), Sprite(makeIcon(std::move(model), {.size = {128, 128}})), kTouchSize)
+                .onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); }));
     };
     hud.showIn({Melee, Weapon}, hud.sideButtons.add(row({
                                     start("btnGlider", pictured("Glider", [](Object& o) { addGlider(o); }), 2),
@@ -169,7 +196,18 @@ void addGadgetButtons(const Hud& hud) {
 
 template <class F>
 Builder moveButton(const Hud& hud, std::string name, std::string_view iconName, F action) {
-    return actionButton(std::move(name), iconName, kTouchSize).onClick(hud.ui, action);
+    // Nothing that carries the player off belongs in a room, so the interiors put these away with the run button.
+    return hud.underZone(zones::kRun, actionButton(std::move(name), iconName, kTouchSize).onClick(hud.ui, action));
+}
+
+/// The jump-down button, which the rope shows only while the player clings to a wall, carries the climb button
+/// under it, so that the two come and go together.
+Builder wallMoves(const Hud& hud, RopeThrowController& rope) {
+    RopeThrowController* r = &rope;
+    const Builder down = moveButton(hud, "btnJumpDown", "arrow-down-bold", [] {}).bind(rope.jumpToGroundBtn);
+    down.add(
+        moveButton(hud, "btnMoveUp", "stairs", [r] { r->MoveUp(); }).centeredAt(kBottom, {0, -kTouchSize * 0.5f - 16}));
+    return down;
 }
 
 void addRope(const Gameplay& scene) {
@@ -229,14 +267,20 @@ void addRope(const Gameplay& scene) {
 
     const Hud& hud = scene.hud;
     RopeThrowController* r = &rope;
-    hud.showIn({Melee, Weapon}, hud.set(MainControls::Player).add(row({
-                                    moveButton(hud, "btnRope", "vector-line", [r] { r->ThrowRope(); }).bind(rope.RayCasterBtn),
-                                    moveButton(hud, "btnJumpDown", "arrow-down-bold", [] {}).bind(rope.jumpToGroundBtn),
-                                    moveButton(hud, "btnLongJump", "arrow-up-bold", [r] { r->LongJump(); }).bind(rope.longJumpBtn),
-                                    moveButton(hud, "btnSlam", "chevron-double-down", [] {}).bind(rope.hitDownBtn),
-                                    moveButton(hud, "btnMagic", "auto-fix", [r] { r->LaserOrBallThrow(); }).bind(rope.laserMAgicBtn),
-                                    moveButton(hud, "btnAreaMagic", "weather-lightning", [r] { r->AreaMagicThrow(); }),
-                                }).gap(16).at(kTopRight, {-kEdge, -272})));
+    hud.showIn(
+        {Melee, Weapon},
+        hud.set(MainControls::Player)
+            .add(row({
+                         moveButton(hud, "btnRope", "vector-line", [r] { r->ThrowRope(); }).bind(rope.RayCasterBtn),
+                         wallMoves(hud, rope),
+                         moveButton(hud, "btnLongJump", "arrow-up-bold", [r] { r->LongJump(); }).bind(rope.longJumpBtn),
+                         moveButton(hud, "btnSlam", "chevron-double-down", [] {}).bind(rope.hitDownBtn),
+                         moveButton(hud, "btnMagic", "auto-fix", [r] { r->LaserOrBallThrow(); })
+                             .bind(rope.laserMAgicBtn),
+                         moveButton(hud, "btnAreaMagic", "weather-lightning", [r] { r->AreaMagicThrow(); }),
+                     })
+                     .gap(16)
+                     .at(kTopRight, {-kEdge, -272})));
 }
 
 void addStealthAndWater(const Gameplay& scene) {
@@ -307,7 +351,39 @@ void addBuilding(const Gameplay& scene) {
     })));
 }
 
+/// A see-through outline of a wall, where a wall piece snaps into place.
+void addWallSlot(Object& plot, std::string name, Vec3 at, float yaw) {
+    Object& slot = plot.addChild(std::move(name), at, euler(0, yaw, 0));
+    slot.setTag("WallData");
+    slot.setLayer(layers::kTrigger);
+    slot.add<BoxCollider>(Vec3(3, 2.6f, 0.5f), Vec3(0, 1.3f, 0)).setTrigger(true);
+    slot.add<DataHolder>().data = slot.addChild("WallPose", {0, 1.3f, 0});
+    MeshBuilder b;
+    b.color(Color(1, 0.85f, 0.3f, 1));
+    for (const float x : {-1.45f, 1.45f}) b.box({x, 1.3f, 0}, {0.1f, 2.6f, 0.1f}, 0.02f);
+    for (const float y : {0.05f, 2.55f}) b.box({0, y, 0}, {3, 0.1f, 0.1f}, 0.02f);
+    slot.add<MeshRenderer>(b.build(), makeMaterial({.shading = Shading::Unlit})).castShadows = false;
+    Object& pane = slot.addChild("Pane", {0, 1.3f, 0});
+    MeshBuilder glass;
+    glass.color(Color(1, 0.85f, 0.3f, 0.22f)).box({}, {2.9f, 2.5f, 0.04f}, 0);
+    pane.add<MeshRenderer>(glass.build(), makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha}))
+        .castShadows = false;
+}
+
 }  // namespace
+
+void addBuildPlot(Vec3 at, float yaw) {
+    Object& plot = Object::create("BuildPlot");
+    plot.setPose(at, euler(0, yaw, 0));
+    // A floor of planks to build on, and three walls of a shed marked out round it, open at the front.
+    Object& floor = plot.addChild("PlotFloor", {0, 0.1f, 0});
+    floor.setTag("ground");
+    floor.add<BoxCollider>(Vec3(3, 0.2f, 3));
+    addPlanks(floor, {3, 0.2f, 3}, false);
+    addWallSlot(plot, "WallSlotBack", {0, 0.2f, 1.5f}, 0);
+    addWallSlot(plot, "WallSlotLeft", {-1.5f, 0.2f, 0}, 90);
+    addWallSlot(plot, "WallSlotRight", {1.5f, 0.2f, 0}, 90);
+}
 
 void addDiveGadgets(const Gameplay& scene) {
     addGliderControls(scene);

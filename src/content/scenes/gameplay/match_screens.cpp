@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kTeamRows = 5;  ///< Of each side on the scoreboard.
 constexpr int kDiveGlider = 4;  ///< The glider's number among the player's gadgets.
+constexpr int kDiveBird = 5;    ///< And the flying bird's.
 
 /// A result row: its children are the name, the flag and the kills.
 Builder podiumRow(std::string name, Color medal) {
@@ -126,9 +127,11 @@ void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
     panel.with({
         hudText("CHOOSE YOUR WAY DOWN", 48),
         row({
-               button("btnParachute", "PARACHUTE", Style::Primary).onClick(dive, &SkyDivingController::OnOpenParachute),
-               videoButton("btnDiveGlider", "GLIDER").onClick(dive, [&dive] { dive.ActiveControl(kDiveGlider); }),
-           })
+                button("btnParachute", "PARACHUTE", Style::Primary)
+                    .onClick(dive, &SkyDivingController::OnOpenParachute),
+                videoButton("btnDiveGlider", "GLIDER").onClick(dive, [&dive] { dive.ActiveControl(kDiveGlider); }),
+                videoButton("btnDiveBird", "FLYING BIRD").onClick(dive, [&dive] { dive.ActiveControl(kDiveBird); }),
+            })
             .gap(24),
     });
     hud.set(MainControls::SkyDive).add(panel);

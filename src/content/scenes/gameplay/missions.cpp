@@ -17,12 +17,13 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_events.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics.h"
 #include "game/core/layers.h"
 #include "game/core/sound/sound_manger.h"
-#include "game/player/hud/game_ui.h"
 #include "game/player/gadgets/stealth_and_swimming.h"
+#include "game/player/hud/game_ui.h"
 #include "game/vehicles/boarding/car_components.h"
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/create_ai.h"
@@ -156,6 +157,34 @@ ArrowManager& addArrow(Object& player) {
     return arrow;
 }
 
+/// Lying down on the flat's bed: the screen goes white and the bed is made when it clears.
+void addBedTime(const Hud& hud, const Interior& house, FadeInFadeOut& fade) {
+    Object& bed = house.root.addChild("BedSide", {3, 0, 3.5f});
+    bed.setLayer(layers::kTrigger);
+    bed.add<BoxCollider>(Vec3(2.4f, 2, 3.4f), Vec3(0, 1, 0)).setTrigger(true);
+    auto& sleep = bed.add<ScreenManager>();
+    sleep.fadeInOut = fade;
+    sleep.ObjectOf = {house.root.findChild("Blanket")};
+    sleep.ObjectOn = {house.root.findChild("MadeBlanket")};
+    const Builder button = actionButton("btnSleep", "hotel", 150)
+                               .key(Key::E)
+                               .with({actionLabel("SLEEP")})
+                               .onClick(sleep, &ScreenManager::FadeIn)
+                               .hidden()
+                               .centeredAt(kBottomRight, {-560, 470});
+    hud.set(MainControls::Player).add(button);
+    Ref<Object> shown = button.object();
+    sleep.ObjectOf.push_back(shown);
+    auto& side = bed.add<TriggerEvents>();
+    side.tag = "Player";
+    side.entered.subscribe(sleep, [shown] {
+        if (shown) shown->show();
+    });
+    side.exited.subscribe(sleep, [shown] {
+        if (shown) shown->hide();
+    });
+}
+
 // The showroom's forecourt: three cars on the kerb by the showroom, each with a buy point on the pavement.
 
 struct ForSale {
@@ -163,6 +192,7 @@ struct ForSale {
     int price;
     float z;
 };
+constexpr float kForecourtX = 163.8f;  ///< The row of parked cars in front of the showroom.
 constexpr ForSale kForSale[] = {{CarKind::Hatchback, 1200, -38}, {CarKind::Roadster, 2500, -50}, {CarKind::OffRoader, 4000, -62}};
 
 CarActivationController& addShowroom(const Hud& hud) {
@@ -170,8 +200,9 @@ CarActivationController& addShowroom(const Hud& hud) {
     auto& cars = root.add<CarActivationController>();
     for (int i = 0; i < int(std::size(kForSale)); ++i) {
         const ForSale& sale = kForSale[i];
-        Object& car = instantiate(carTemplate(sale.kind, {.paint = std::array{palette::kLime, palette::kRed, palette::kSky}[i]}),
-                                  {163.8f, 0, sale.z}, euler(0, 180, 0));
+        Object& car =
+            instantiate(carTemplate(sale.kind, {.paint = std::array{palette::kLime, palette::kRed, palette::kSky}[i]}),
+                        {kForecourtX, 0, sale.z}, euler(0, 180, 0));
         // The forecourt's own, which the population never puts away.
         if (auto* clearer = car.get<DestroySceneObject>()) destroyNow(*clearer);
         car.hide();
@@ -180,14 +211,17 @@ CarActivationController& addShowroom(const Hud& hud) {
         cars.triggerHandler.push_back(seats ? seats->handleTrigger : Ref<Object>());
         if (seats && seats->handleTrigger) seats->handleTrigger->setName("ForSale" + std::to_string(i) + "Handle");
 
-        Object& stand = root.addChild("Stand", {163.8f, 0.01f, sale.z});
+        Object& stand = root.addChild("Stand", {kForecourtX, 0.01f, sale.z});
         MeshBuilder disc;
         disc.color(palette::kSilver).cylinder({0, 0, 0}, {0, 0.03f, 0}, 3, 24);
         stand.add<MeshRenderer>(disc.build());
 
-        Object& buy = root.addChild("BuyPoint", {168.6f, city::kKerb, sale.z});
-        buy.add<SphereCollider>(2.2f, Vec3(0, 1, 0)).setTrigger(true);
-        effects::addMarkerColumn(buy, palette::kGreen, 1.2f, 2.5f);
+        // The buy point is the car's own bay: a low glow round the car, and a zone that reaches onto the pavement, so
+        // the price comes up as the player walks along beside the car or round it.
+        Object& buy = root.addChild("BuyPoint", {kForecourtX, 0.01f, sale.z});
+        buy.add<BoxCollider>(Vec3(7, 2.5f, 7), Vec3(0.9f, 1.25f, 0)).setTrigger(true);
+        effects::addMarkerColumn(buy, palette::kGreen, 3.1f, 0.7f);
+        buy.addChild("CarSide", {3.6f, city::kKerb, 0});
         auto& store = buy.add<CarStoreManager>();
         store.price = sale.price;
         store.carNum = i;
@@ -445,7 +479,7 @@ Object& addEpilogue(const Hud& hud) {
 }
 
 /// The sea off the promenade swallows the player or his car; the fountain's basin is a pool that wears him down.
-void addWater() {
+void addWater(SwimmingController* swim) {
     Object& sea = Object::create("SeaWater");
     sea.setPosition({0, city::kSeaLevel - 2.5f, city::kShore - 200});
     sea.setLayer(layers::kWater);
@@ -456,6 +490,10 @@ void addWater() {
     pool.setTag("pool");
     pool.setLayer(layers::kTrigger);
     pool.add<BoxCollider>(Vec3(5, 1.2f, 5), Vec3(0, 0.6f, 0)).setTrigger(true);
+    // Stepping into the basin starts the swim; leaving it ends it.
+    auto& wading = pool.add<TriggerEvents>();
+    wading.tag = "Player";
+    if (swim) wading.entered.subscribe(*swim, &SwimmingController::SwimngOnVehicle);
 }
 
 }  // namespace
@@ -474,10 +512,12 @@ void addMissions(const Gameplay& scene) {
                          .gym = addGymInterior(kGymRoom),
                          .club = addClubInterior(kClubRoom),
                          .police = scene.camera.get<CreateAI>()};
+    addBedTime(hud, kit.house, kit.fade);
     for (const Interior* room : {&kit.house, &kit.gym, &kit.club}) room->root.hide();
     addTaxi(cityLayout().parkingSpots.at(9));
     addLookout({14, city::kKerb, -251});
-    addWater();
+    addWater(scene.player.get<SwimmingController>());
+    addBuildPlot(cityLayout().fountain + Vec3(0, 0, 14), 180);
 
     Object& root = Object::create("LevelManager");
     auto& manager = root.add<LevelManager>();

@@ -168,6 +168,9 @@ void addDive(const Gameplay& scene) {
     addDiveGadgets(scene);
     auto& gadgets = player.require<GliderController>();
     dive.gadgetChosen.subscribe(gadgets, [&gadgets](int index) { gadgets.ActiveControl(index); });
+    // The gadget takes the place of the canopy, which never opens after it, and its pack would float over a rider
+    // who sits up on the bird.
+    dive.gadgetChosen.subscribe(pack, [&pack](int) { pack.hide(); });
     dive.landed.subscribe(gadgets, [&gadgets] { gadgets.DeActiveControl(); });
     dive.rightHandparaObj = parachute.rightHand;
     dive.leftHandparaObj = parachute.leftHand;

@@ -17,7 +17,8 @@ void addTestRange(Object& parent) {
     const Rect lawn = islandLayout().resort.lawn;
     const Vec2 middle = lawn.center();
     const Vec3 mount = island::onGround({middle.x, middle.y});
-    instantiate(turretTemplate(), mount, {}, &parent);
+    // A root of its own: a beam passes over everything under its shooter's root, and the drums must not be.
+    instantiate(turretTemplate(), mount);
     for (int i = 0; i < 5; ++i) {
         const Vec2 spot{lawn.min.x + (lawn.max.x - lawn.min.x) * (0.15f + 0.175f * float(i)), lawn.max.y - 3};
         instantiate(rangeTargetTemplate(), island::onGround(spot), {}, &parent);

@@ -25,7 +25,7 @@ void addMoves(const Hud& hud) {
     hud.showIn({Melee, Weapon}, hud.set(MainControls::Player).add(layer("Moves")))
         .with({
             movable(numbered(hud, zones::kJump, jump), ElementType::Jump, hud.layout),
-            movable(numbered(hud, zones::kCrouch, crouch), ElementType::Crouch, hud.layout),
+            movable(hud.underZone(zones::kJump, crouch), ElementType::Crouch, hud.layout),
             numbered(hud, zones::kRun, run).centeredAt(kBottomRight, {-550, 330}),
         });
 }
@@ -46,7 +46,7 @@ void addGunButtons(const Hud& hud) {
     const Builder reload = actionButton("Reload", "reload", 140).key(Key::R);
     const Builder swap = actionButton("SwitchGun", "swap-horizontal", 140).holds("switchGun").key(Key::T);
     hud.set(Weapon).with({
-        movable(numbered(hud, zones::kFire, fire), ElementType::Fire, hud.layout),
+        movable(hud.underZone(zones::kPunch, fire), ElementType::Fire, hud.layout),
         movable(aim, ElementType::Zoom, hud.layout),
         movable(reload.onClick(hud.ui, [] { control().GunReload(); }), ElementType::Reload, hud.layout),
         swap.hidden().bind(hud.ui.require<HudGauges>().switchGunButton).centeredAt(kBottomRight, {-560, 500}),

@@ -73,6 +73,7 @@ Hud emptyHud() {
             .cornerButtons = row().named("CornerButtons"),
             .sideButtons = row().named("SideButtons")};
     hud.touch.zones.resize(zones::kCount);
+    hud.touch.sharing.resize(zones::kCount);
     const Builder dialogs = canvas("HudDialogs", kDialogOrder);
     const Builder adBreak = dialogs.add(layer("AdBreakLayer"));
     ui.Video = addMessageBox(dialogs, "VideoBox");
@@ -126,6 +127,10 @@ Hud buildHud(Object& camera) {
     addPausePanels(hud);
     addHudStores(hud);
     return hud;
+}
+
+ui::Builder Hud::underZone(zones::Zone zone, ui::Builder button) const {
+    return button.bind(touch.sharing.at(zone));
 }
 
 }  // namespace umber::content

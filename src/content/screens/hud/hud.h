@@ -10,10 +10,13 @@ class GameUI;
 
 namespace umber::content {
 
-/// The numbers of the touch layout's zones, by which missions put controls away. A mission's point gives back
-/// 2 to 6, and ThirdPersonUserControl::ShootControl the fire button; nothing would give back 1 or 8, so they are empty.
+/// The numbers of the touch layout's zones, by which missions put controls away. The gym and the club put away 0 to 6
+/// and 8, and the way out gives back only 2 to 6, so every on-foot control sits in those five: the trigger shares the
+/// punch's number (the two are never up at once), crouch shares jump's, and the gadgets, the rope's moves and the car
+/// share run's, as nothing of them belongs in a room. 0, 1, 7 and 8 are empty, as nothing that hides the rest would
+/// hide 7.
 namespace zones {
-enum Zone { kFire, kWeapons = 2, kPunch, kKick, kJump, kRun, kCrouch, kDance = 9, kExerciseExit, kCount };
+enum Zone { kWeapons = 2, kPunch, kKick, kJump, kRun, kDance = 9, kExerciseExit, kCount };
 }
 
 /// The HUD while it is being built, and the places where each feature puts its part of it.
@@ -43,6 +46,9 @@ struct Hud {
     /// Has the HUD show `part` in those states and hide it in all others.
     ui::Builder showIn(std::initializer_list<MainControls> controls, ui::Builder part) const;
     ui::Builder showIn(std::initializer_list<PlayerControls> controls, ui::Builder part) const;
+    /// Files a play button under a zone's number, so that whatever puts that zone away or gives it back does the
+    /// same to the button.
+    ui::Builder underZone(zones::Zone zone, ui::Builder button) const;
 };
 
 /// The whole HUD, as a new root. Its arrows take their bearings from `camera`.

@@ -167,7 +167,12 @@ void addArmory(const MainMenu& menu, InventoryModel& model, const Preview& previ
                      .width(250)
                      .onClick(shop, &InventoryUI::OnItemClick, item)
                      .bind(shop.items));
-    screen.add(column({tabs, node("ItemsArea").size(540, 640).with({list})}).at(kTopLeft).gap(16).gravity(kTopLeft));
+    // The grid takes whatever height the screen has below the tabs.
+    screen.add(column({tabs, node("ItemsArea").width(540).fillHeight().with({list})})
+                   .at(kTopLeft)
+                   .fillHeight()
+                   .gap(16)
+                   .gravity(kTopLeft));
 
     for (int row = 0; row < kStatRows; ++row) ratings.add(statRow(row).bind(shop.stats));
     for (const char* name : {"DAMAGE", "FIRE RATE", "RANGE", "SPEED", "HANDLING", "TOUGHNESS"}) {
@@ -243,21 +248,20 @@ void addHeroes(const MainMenu& menu, const Preview& preview) {
               button("btnSkinWorn", "WORN", Style::Secondary, "check").width(kHalf).bind(skins.selectedButton)})
              .gap(16)});
     skinBuyer.named("SkinBuyer").gap(16);
+    // One of price, CHOOSE and CHOSEN shows at a time, over the way to the skins.
     const Builder heroBuyer = column(
-        {row({button("btnShowSkins", "SKINS", Style::Secondary, "tshirt-crew").width(kHalf).onClick(skins,
-                                                                                     [&skins] {
-                                                                                         skins.OnClicked(skins.currentIndex);
-                                                                                     }),
-              priceButton("btnBuyHero", "0")
-                  .width(kHalf)
-                  .bind(skins.purchaseCharButton)
-                  .onClick(skins, &SkinsUI::OnPurchaseCharacter)})
-             .gap(16),
+        {priceButton("btnBuyHero", "0")
+             .width(kColumn)
+             .bind(skins.purchaseCharButton)
+             .onClick(skins, &SkinsUI::OnPurchaseCharacter),
          button("btnChooseHero", "CHOOSE", Style::Primary, "account-check")
              .width(kColumn)
              .bind(skins.selectCharButton)
              .onClick(skins, &SkinsUI::OnCharSelect),
-         button("btnHeroChosen", "CHOSEN", Style::Secondary, "check").width(kColumn).bind(skins.selectedCharButton)});
+         button("btnHeroChosen", "CHOSEN", Style::Secondary, "check").width(kColumn).bind(skins.selectedCharButton),
+         button("btnShowSkins", "SKINS", Style::Secondary, "tshirt-crew").width(kColumn).onClick(skins, [&skins] {
+             skins.OnClicked(skins.currentIndex);
+         })});
     heroBuyer.named("CharacterBuyer").gap(16);
     skins.price = Ref<ui::Label>(heroBuyer.find("btnBuyHero").get<ui::Label>());
     skins.SkinBuyer = skinBuyer;

@@ -150,17 +150,62 @@ void fillAmmoStore(const Hud& hud, const Builder& store, const Builder& close) {
     window.overlay(mark);
 }
 
+/// Dario's back room as the shop's camera sees it: a slatted wall with a lit panel behind the turntable, a rack of guns
+/// to the left, a strip light along the top and the counter that the turntable stands on.
+void addShopInterior(Object& display) {
+    using namespace palette;
+    MeshBuilder room;
+    for (int slat = 0; slat < 40; ++slat)
+        room.color(slat % 2 ? kNavy.shaded(0.55f) : kNavy.shaded(0.45f))
+            .block({-5 + 0.25f * float(slat) + 0.125f, -2, 1.7f}, {0.25f, 6, 0.1f});
+    room.color(kCharcoal).box({-0.35f, 0.2f, 1.62f}, {2.1f, 1.5f, 0.06f}, 0.02f);  // the panel's frame
+    room.color(kWood.shaded(0.8f))
+        .box({-2.05f, 0.3f, 1.58f}, {1.1f, 1.3f, 0.04f}, 0.01f)  // the rack's board
+        .color(kGunmetal);
+    for (const float y : {0.75f, 0.35f, -0.05f}) room.box({-2.05f, y - 0.09f, 1.5f}, {1.0f, 0.03f, 0.12f});
+    // The counter: a wooden top over a dark front, at the turntable's foot.
+    room.color(kWood).box({0, -0.47f, 0.6f}, {10, 0.1f, 2.4f}, 0.02f);
+    room.color(kCharcoal.shaded(0.8f)).block({0, -1.6f, 0.6f}, {10, 1.08f, 2.3f});
+    room.color(kGunmetal).cylinder({-0.35f, -0.42f, 0}, {-0.35f, -0.3f, 0}, 0.42f, 32);
+    room.color(kYellow).cylinder({-0.35f, -0.3f, 0}, {-0.35f, -0.29f, 0}, 0.38f, 32);
+    display.addChild("Stage").add<MeshRenderer>(room.build());
+
+    MeshBuilder glow;
+    glow.color(kWhite).box({-0.35f, 0.2f, 1.58f}, {1.9f, 1.3f, 0.02f});
+    display.addChild("BackLight")
+        .add<MeshRenderer>(glow.build(), makeMaterial({.color = kDenim.shaded(0.5f), .emission = kDenim.shaded(0.3f)}))
+        .castShadows = false;
+    MeshBuilder trim;
+    trim.color(kWhite)
+        .box({-0.35f, 0.94f, 1.56f}, {1.98f, 0.03f, 0.02f})
+        .box({-0.35f, -0.54f, 1.56f}, {1.98f, 0.03f, 0.02f})
+        .box({-1.33f, 0.2f, 1.56f}, {0.03f, 1.5f, 0.02f})
+        .box({0.63f, 0.2f, 1.56f}, {0.03f, 1.5f, 0.02f})
+        .box({0, -0.425f, -0.6f}, {10, 0.02f, 0.02f});  // the counter's edge
+    display.addChild("Trim")
+        .add<MeshRenderer>(trim.build(), makeMaterial({.color = kGold, .emission = kGold.shaded(0.6f)}))
+        .castShadows = false;
+    MeshBuilder strip;
+    strip.color(kWhite).box({0, 1.05f, 1.55f}, {10, 0.06f, 0.06f});
+    display.addChild("StripLight")
+        .add<MeshRenderer>(strip.build(), makeMaterial({.color = kLampLight, .emission = kLampLight}))
+        .castShadows = false;
+
+    // Guns for show on the rack; they are not for sale here.
+    const WeaponModel kRack[] = {WeaponModel::SniperRifle, WeaponModel::Carbine, WeaponModel::Bullpup};
+    for (std::size_t i = 0; i < std::size(kRack); ++i) {
+        Object& hung = display.addChild("RackGun", {-2.05f, 0.75f - 0.4f * float(i), 1.48f});
+        addWeapon(hung, kRack[i]).setLocalRotation(euler(0, -90, 0));
+        hung.setLocalScale(Vec3(0.8f));
+    }
+}
+
 /// The turntable that the shop's own camera looks at.
 Object& addGunDisplay(Store& store) {
     Object& display = Object::create("GunDisplay");
     display.setPosition(kDisplay);
-    MeshBuilder stage;
-    stage.color(palette::kGunmetal).cylinder({-0.35f, -0.42f, 0}, {-0.35f, -0.3f, 0}, 0.42f, 32);
-    stage.color(palette::kYellow).cylinder({-0.35f, -0.3f, 0}, {-0.35f, -0.29f, 0}, 0.38f, 32);
-    stage.color(palette::kSky).block({0, -2, 1.6f}, {10, 6, 0.2f});
-    stage.color(palette::kSnow.shaded(0.7f)).block({0, -2.42f, 0}, {10, 2, 8});
-    display.addChild("Stage").add<MeshRenderer>(stage.build());
-    Object& camera = display.addChild("WeaponCamera", {-0.15f, 0.3f, -2.1f}, euler(10, 0, 0));
+    addShopInterior(display);
+    Object& camera = display.addChild("WeaponCamera", {0.25f, 0.3f, -2.1f}, euler(10, 0, 0));
     Camera& lens = camera.add<Camera>();
     lens.layers = LayerMask::of({layers::kPreview});
     lens.fieldOfView = 40;
@@ -220,7 +265,9 @@ void fillGunShop(const Hud& hud, const Builder& shop, const Builder& close) {
     auto& videos = hud.main.attach<WatchVideoStore>();
     const Builder videoStore = modal("VideoStore", "FREE COINS", 1500).hidden();
     const Builder deals = videoDeals(videos);
-    videoStore.with({row({caption("COINS"), chip(cashSprite(), "").bind(videos.money)}), deals,
+    const Builder coins = chip(cashSprite(), "").bind(videos.money);
+    coins.get<ui::Label>().object().add<CashLabel>();  // also when the shop opens this store directly
+    videoStore.with({row({caption("COINS"), coins}), deals,
                      button("btnVideoStoreBack", "BACK", Style::Secondary, "arrow-left")
                          .wayBack()
                          .onClick(videos, &WatchVideoStore::BtnClick, "btnCancel")});

@@ -46,7 +46,9 @@ void ThirdPersonUserControl::onStart() {
     GlobalConstant::isReloadingTime = false;
     // A match that was left in the middle of a reload would otherwise jam every rifle for good.
     GlobalConstant::isReloading = false;
-    GlobalConstant::CurrrentGun = isTestMode ? testGun : Data::Instance().GetSelectedGun();
+    // A stored gun that is none of his, as a damaged save may hold, counts as the first one.
+    const int gun = isTestMode ? testGun : Data::Instance().GetSelectedGun();
+    GlobalConstant::CurrrentGun = gun >= 0 && gun < std::ssize(GunsObjects) ? gun : 0;
     GlobalConstant::isShootControlOn = false;
     if (const Ref<Camera> camera = Camera::main()) m_Cam = camera->object();
     if (!touchControl) touchControl = findFirst<ui::TouchLayout>(Search::WithInactive);

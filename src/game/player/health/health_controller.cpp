@@ -19,6 +19,7 @@
 #include "game/player/launchers/weapon_system.h"
 #include "game/services/ads_manager.h"
 #include "game/vehicles/boarding/bike_components.h"
+#include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/trigger.h"
 
@@ -37,6 +38,8 @@ void HealthController::onStart() {
     controler = get<ThirdPersonUserControl>();
     G::playerHealth = HP;
     G::isFastRunnig = false;
+    // Only the stall's trigger says that he stands at it, and the last match may have been left there.
+    G::isOnGunShopingPoint = false;
 }
 
 void HealthController::onFrame() {
@@ -69,6 +72,7 @@ void HealthController::PlayerDead() {
         bike->require<BoxCollider>().setCenter(centre);
         bike->require<BoxCollider>().setSize(size);
     }
+    if (auto* drive = get<DriveVehicle>()) drive->LeaveVehicleAtDeath();
     controler->setEnabled(false);
     for (const Ref<RigidBody>& body : object().getAllInChildren<RigidBody>()) {
         body->setKinematic(false);

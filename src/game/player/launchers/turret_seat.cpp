@@ -1,6 +1,7 @@
 #include "game/player/launchers/turret_seat.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/props/prop_motions.h"
@@ -25,6 +26,8 @@ bool isPlayer(const Collider& other) {
            other.object().get<ThirdPersonUserControl>();
 }
 
+constexpr float kAimReach = 400;  ///< Metres; beyond that the head simply looks along the view.
+
 }  // namespace
 
 void TurretSeat::onWake() {
@@ -45,9 +48,20 @@ void TurretSeat::sweep(bool on) const {
     if (auto* turning = head ? head->get<Fesk_rotate>() : nullptr) turning->setEnabled(on);
 }
 
+// The head turns to what lies under the crosshair, not just the camera's way: the camera hangs behind and above the
+// mount, and a beam fired parallel to its view would pass under whatever the crosshair is on.
 void TurretSeat::onLateFrame() {
     if (!seated_ || !head) return;
-    if (const Ref<Camera> lens = Camera::main()) head->setRotation(lens->object().rotation());
+    const Ref<Camera> lens = Camera::main();
+    if (!lens) return;
+    const Object& eye = lens->object();
+    const Vec3 way = eye.forward();
+    // From just past the head, so that neither the player nor the mount is what the ray finds.
+    const float past = std::max(dot(head->position() - eye.position(), way), 0.f) + 1;
+    const Vec3 from = eye.position() + way * past;
+    const auto hit = physics::raycast(from, way, kAimReach, LayerMask::all(), Triggers::Ignore);
+    const Vec3 aim = hit ? hit->point : from + way * kAimReach;
+    if (squaredLength(aim - head->position()) > 1) head->lookAt(aim);
 }
 
 void TurretSeat::onTriggerEnter(Collider& other) {

@@ -14,6 +14,7 @@
 #include "game/core/sound/sound_manger.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_character.h"
+#include "game/player/gadgets/glider_controller.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/vehicles/boarding/bike_animation.h"
 #include "game/vehicles/boarding/bike_components.h"
@@ -45,7 +46,8 @@ bool seatedHeld() {
 
 void DriveVehicle::onStart() {
     m_Animator = get<Animator>();
-    G::inCar = G::isOnVehicle = false;
+    // A match left from the saddle must not leave the next one thinking that he rides.
+    G::inCar = G::isOnVehicle = G::isOnBike = false;
     G::isHumanFireOnCar = false;
 }
 
@@ -88,6 +90,7 @@ void DriveVehicle::onMessage(const Message& message) {
 
 void DriveVehicle::OnTrigger(Collider& other) {
     Object& root = other.object().root();
+    endRide();
     setHeadLook(false);
     if (characterComponents.myThirdPersonUserControl) characterComponents.myThirdPersonUserControl->GunHide();
     G::isHumanFireOnCar = true;
@@ -180,6 +183,11 @@ void DriveVehicle::incarSoundPlay() {
 }
 
 // ---- Shared steps ----------------------------------------------------------------------------------------------
+
+// He steps off a board, a scooter or an animal to take a vehicle; left on, it would fight his legs once he is out.
+void DriveVehicle::endRide() const {
+    if (GliderController::Instance) GliderController::Instance->DeActiveControl();
+}
 
 void DriveVehicle::setHeadLook(bool looks) {
     if (auto* head = get<HeadLookAt>()) head->setEnabled(looks);
@@ -382,6 +390,7 @@ void DriveVehicle::GetinCar() {
         sitPoint = car->sitPoint;
         G::inCar = true;
         GameControl::driving = true;
+        endRide();
         startRoutine(GetInCar());
     } else if (playerCarStatus == PlayerCarStatus::Sit && !GameControl::driving && carComponents)
         startRoutine(GetOutCar());
@@ -588,8 +597,44 @@ void DriveVehicle::OnHelicopter() {
         startRoutine(GetOutHelicopter());
 }
 
+// Dead in the seat he would hang below it, and a revive would find him aboard a vehicle that no longer answers
+// (a bike whose rider has died stands empty) with the HUD still driving it. A car that he sits in is left by its
+// wreck; one that he is climbing into or out of is given up at the door.
+void DriveVehicle::LeaveVehicleAtDeath() {
+    const bool atTheDoor = (gettingOnCar || playerCarStatus != PlayerCarStatus::Idle) &&
+                           playerCarStatus != PlayerCarStatus::Sit;
+    if (atTheDoor) return OutOfGetDrivePRocess();
+    const bool flying = Control == TriggerType::Heli || helicopterMoveRunning_;
+    const bool riding = gettingOnBike || playerBikeStatus != PlayerBikeStatus::Idle;
+    if (!flying && !riding) return;
+    stopRoutines();
+    if (flying) {
+        helicopterMoveRunning_ = false;
+        Control = TriggerType::None;
+        if (HelicopterController::Instance) HelicopterController::Instance->OnControl(false);
+        if (m_Animator) {
+            m_Animator->setInt("TriggerID", 0);
+            m_Animator->setBool("IsTrigger", false);
+        }
+        if (door) door->setLocalRotation(Quat());
+    } else {
+        gettingOnBike = false;
+        playerBikeStatus = PlayerBikeStatus::Idle;
+        if (m_AIVehicle) m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
+        tagVehicle(false);
+        if (auto* rider = get<BikeAnimation>()) rider->setEnabled(false);
+        if (m_Animator) m_Animator->setBool("DriveBike", false);
+        GameControl::driving = false;
+    }
+    object().setParent(nullptr);
+    ComponentsStatus(true);
+    G::isOnVehicle = G::isOnBike = false;
+    returnControl();
+}
+
 Routine DriveVehicle::GetInHelicopter() {
     helicopterMoveRunning_ = true;
+    endRide();
     Ref<HelicopterController> heli = HelicopterController::Instance;
     Control = TriggerType::Heli;
     if (m_Animator) {

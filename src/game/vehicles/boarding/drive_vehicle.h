@@ -69,6 +69,8 @@ public:
 
     /// Boards the current helicopter, or leaves it.
     void OnHelicopter();
+    /// Lets go of a helicopter or a bike when he dies aboard: the helicopter comes down by itself, and he falls.
+    void LeaveVehicleAtDeath();
 
     void TransformToDrive();
     void DelayCarActivation();
@@ -85,6 +87,7 @@ private:
     void takeCar(Object& root, CarComponents& car);
     void takeBike(Object& root, BikeComponents& bike);
     void setHeadLook(bool looks);
+    void endRide() const;
     void standUpright();
     void stowRope();
     /// "P_Vehicle" while he drives it, "Vehicle" otherwise; a mission's own tag is left alone.

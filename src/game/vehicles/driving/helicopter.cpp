@@ -196,15 +196,17 @@ void HelicopterController::onCollisionExit(const Collision&) {
     setIsOnGround(false);
 }
 
+// The trigger is the gun's alone: a tap on it must not cut short a take-off or a landing.
 void HelicopterController::FireBullets() {
     if (IsOnGround()) return;
     IsFiring = true;
-    stopRoutines();
-    startRoutine(StartFire());
+    stopRoutine(gun_);
+    gun_ = startRoutine(StartFire());
 }
 
 void HelicopterController::Release() {
-    stopRoutines();
+    stopRoutine(gun_);
+    gun_ = RoutineId::None;
     IsFiring = false;
 }
 

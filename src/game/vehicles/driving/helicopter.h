@@ -134,6 +134,7 @@ private:
 
     float engineForce_ = 0;
     bool onGround_ = true;
+    RoutineId gun_ = RoutineId::None;
 };
 
 /// The helicopter's part of the HUD: leave, climb and descend, fire and the gun's gauge.

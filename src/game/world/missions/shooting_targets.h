@@ -36,6 +36,30 @@ private:
     void onFrame() override;
 };
 
+/// Rides a bike round a closed loop of points at a steady pace until the bike's hit points are gone; then the bike
+/// is left to fall and `thrownRider` is flung off where the rider sat.
+class BikeRide : public Component {
+public:
+    std::vector<Vec3> points;  ///< World positions, ridden in order and back to the first.
+    float speed = 6;           ///< Metres a second.
+    float wheelRadius = 0.33f;  ///< Metres, for the spin of the wheels.
+    std::vector<Ref<Object>> wheels;  ///< They spin by their pitch.
+    Ref<Object> thrownRider;  ///< Hidden until the fall; a figure with its own animator.
+    Ref<StatusInGame> status;  ///< The bike's.
+
+    bool fallen() const { return fallen_; }
+
+private:
+    void onStart() override;
+    void onFrame() override;
+    void fall();
+    /// The point `distance` metres along the loop, and the heading there.
+    std::pair<Vec3, Vec3> along(float distance) const;
+
+    float travelled_ = 0, length_ = 0, spin_ = 0;
+    bool fallen_ = false;
+};
+
 class BottleEffectController : public Component {
 public:
     Ref<Object> paticleEffect;

@@ -1,0 +1,102 @@
+#include "game/player/health/health_controller.h"
+#include "game/vehicles/boarding/drive_vehicle.h"
+#include "game/vehicles/driving/helicopter.h"
+#include "game/world/match_test.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/player/control/third_person_user_control.h"
+#include "game/player/gadgets/glider_controller.h"
+#include "game/vehicles/boarding/bike_components.h"
+#include "game/vehicles/driving/bike_control.h"
+#include "game/vehicles/input/game_control.h"
+#include "game/vehicles/traffic/ai_vehicle.h"
+
+namespace umber {
+namespace {
+
+/// The story's open city, with its vehicles and the player's gadgets.
+class InTheCity : public MatchTest {
+protected:
+    void SetUp() override { startMatch(0, "City"); }
+    Object& player() const { return *host().MainPlayer; }
+};
+
+TEST_F(InTheCity, DyingAboardTheHelicopterDropsHimOutOfItAndTheRevivedPlayerIsOnFoot) {
+    auto& heli = *findFirst<HelicopterController>();
+    HelicopterController::Instance = heli;
+    player().require<DriveVehicle>().OnHelicopter();
+    ASSERT_TRUE(runUntil([&] { return GlobalConstant::isOnVehicle && !heli.IsOnGround(); }, 15));
+
+    GlobalConstant::playerHealth = 0;
+    runFor(2);
+    EXPECT_FALSE(player().isInside(heli.object()));
+    EXPECT_FALSE(heli.IsControl) << "with nobody at the controls it comes down by itself";
+    EXPECT_EQ(host().currentControl, MainControls::Player);
+    EXPECT_FALSE(GlobalConstant::isOnVehicle);
+
+    player().require<HealthController>().RecoverPlayer();
+    runFor(1);
+    EXPECT_FALSE(player().isInside(heli.object()));
+    EXPECT_EQ(player().require<DriveVehicle>().Control, TriggerType::None);
+}
+
+TEST_F(InTheCity, DyingOnABikeDropsHimOffIt) {
+    Object& handle = *findByName("SportsBikeHandle");
+    Object& bike = handle.root();
+    auto& drive = player().require<DriveVehicle>();
+    GameControl::driving = true;
+    drive.OnTrigger(handle.require<Collider>());
+    ASSERT_TRUE(runUntil([&] { return drive.playerBikeStatus == PlayerBikeStatus::Sit; }, 10));
+
+    GlobalConstant::playerHealth = 0;
+    runFor(2);
+    EXPECT_FALSE(player().isInside(bike));
+    EXPECT_EQ(drive.playerBikeStatus, PlayerBikeStatus::Idle);
+    EXPECT_EQ(host().currentControl, MainControls::Player);
+    EXPECT_FALSE(GlobalConstant::isOnVehicle || GlobalConstant::isOnBike);
+
+    player().require<HealthController>().RecoverPlayer();
+    runFor(1);
+    EXPECT_FALSE(player().isInside(bike));
+    EXPECT_FALSE(player().require<RigidBody>().isKinematic()) << "on his own feet again";
+}
+
+TEST_F(InTheCity, DyingOnTheWayIntoACarCallsTheBoardingOff) {
+    Object& handle = *findByName("SedanHandle");
+    Object& car = handle.root();
+    auto& drive = player().require<DriveVehicle>();
+    GameControl::driving = true;
+    drive.OnTrigger(handle.require<Collider>());
+    ASSERT_TRUE(runUntil([&] { return drive.playerCarStatus == PlayerCarStatus::inCar; }, 10));
+
+    GlobalConstant::playerHealth = 0;
+    runFor(2);
+    EXPECT_FALSE(player().isInside(car));
+    EXPECT_FALSE(drive.gettingOnCar);
+    EXPECT_EQ(host().currentControl, MainControls::Player);
+
+    player().require<HealthController>().RecoverPlayer();
+    runFor(1);
+    EXPECT_FALSE(player().isInside(car));
+    EXPECT_EQ(drive.playerCarStatus, PlayerCarStatus::Idle);
+}
+
+TEST_F(InTheCity, TakingACarFromASkateboardPutsTheBoardAway) {
+    GliderController::Instance->ActiveControl(1);
+    ASSERT_TRUE(runUntil([] { return GlobalConstant::isSkating; }, 3));
+    Object& handle = *findByName("SedanHandle");
+    auto& drive = player().require<DriveVehicle>();
+    GameControl::driving = true;
+    drive.OnTrigger(handle.require<Collider>());
+    ASSERT_TRUE(runUntil([&] { return drive.playerCarStatus == PlayerCarStatus::Sit; }, 10));
+    EXPECT_FALSE(GlobalConstant::isSkating);
+
+    GameControl::driving = false;
+    ASSERT_TRUE(runUntil([&] { return drive.playerCarStatus == PlayerCarStatus::Idle; }, 10));
+    EXPECT_TRUE(player().require<ThirdPersonUserControl>().isEnabled());
+    EXPECT_FALSE(GliderController::Instance->isControlActive) << "nothing but his own legs move him";
+}
+
+}  // namespace
+}  // namespace umber
+
