@@ -49,6 +49,12 @@ bool DetailGroup::standsInFor(const Renderer& renderer, const View& view, float 
     return !levels_.empty() && holds(levels_.back(), renderer) && levelFor(view, reach);
 }
 
+bool DetailGroup::castsFor(const Renderer& renderer, const View& view, float reach) const {
+    const Level* level = levelFor(view, reach);
+    if (!level) return false;
+    return holds(level + 1 == levels_.data() + levels_.size() ? *level : level[1], renderer);
+}
+
 bool DetailGroup::showsFromAfar(const Renderer& renderer) const {
     return !levels_.empty() && levels_.back().screenHeight <= 0 && holds(levels_.back(), renderer);
 }

@@ -24,6 +24,10 @@ public:
     /// Whether it belongs to the coarsest level while the group shows some level in that view: what stands for the
     /// object in a picture that sees only its shadow.
     bool standsInFor(const Renderer& renderer, const View& view, float reach) const;
+    /// Whether it belongs to the level after the one used in that view, or to the last level if that is the one used:
+    /// what draws the shadow of something that moves, which is redrawn every frame and has coarser texels than
+    /// the picture.
+    bool castsFor(const Renderer& renderer, const View& view, float reach) const;
 
 private:
     /// The level used in that view, or none when the object is too small.

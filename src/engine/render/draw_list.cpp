@@ -47,16 +47,22 @@ void DrawList::setPlacement(const Mat4& transform, float pixel) {
 }
 
 void DrawList::use(Paint paint, const Texture* texture) {
-    const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-    if (last && last->paint == paint && last->texture == texture && last->mask == mask_) return;
-    batches_.push_back({paint, texture, mask_, mesh_.triangleCount()});
+    // A draw call costs a software rasteriser far more than the few pixels of a button, so shapes join whatever is
+    // being drawn, and a new call starts only for another texture or mask.
+    paint_ = paint;
+    Batch* last = batches_.empty() ? nullptr : &batches_.back();
+    if (last && last->mask == mask_ && (!texture || !last->texture || last->texture == texture)) {
+        if (texture) last->texture = texture;
+        return;
+    }
+    batches_.push_back({texture, mask_, mesh_.triangleCount()});
 }
 
 void DrawList::addVertex(Vec2 point, Color color, Vec2 uv, Vec3 normal) {
     mesh_.positions.emplace_back(transform_[0] * point.x + transform_[1] * point.y + transform_[3]);
     mesh_.colors.emplace_back(color);
     mesh_.uvs.push_back(uv);
-    mesh_.normals.push_back(normal);
+    mesh_.normals.emplace_back(normal.x, normal.y, float(paint_));
 }
 
 void DrawList::addQuad(unsigned a, unsigned b, unsigned c, unsigned d) {

@@ -30,9 +30,9 @@ class DrawList {
 public:
     enum class Paint { Plain, Picture, Glyph };
 
-    /// Triangles that are drawn in one call.
+    /// Triangles that are drawn in one call: plain shapes, and pictures or glyphs from one texture at most. How each
+    /// vertex is painted is in its normal's z, as a `Paint`.
     struct Batch {
-        Paint paint;
         const Texture* texture;
         std::optional<Mask> mask;
         int firstTriangle;
@@ -80,6 +80,7 @@ private:
 
     Mesh mesh_;
     std::vector<Batch> batches_;
+    Paint paint_ = Paint::Plain;
     Mat4 transform_{1};
     float pixel_ = 1;
     std::optional<Mask> mask_;

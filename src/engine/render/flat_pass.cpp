@@ -17,13 +17,13 @@ layout(location = 3) in vec4 color;
 uniform mat4 projection;
 out vec4 vColor;
 out vec2 vUv;
-flat out vec2 vGrowthAndBlur;
+flat out vec3 vPaint;  // x: texels grown by, y: texels blurred by, z: plain, picture or glyph
 
 void main() {
     gl_Position = projection * vec4(position, 1.0);
     vColor = color;
     vUv = uv;
-    vGrowthAndBlur = normal.xy;
+    vPaint = normal;
 }
 )";
 
@@ -33,18 +33,18 @@ uniform vec4 maskBox;    // Centre and half size.
 uniform vec4 maskShape;  // Centre of the sweep, sweep in radians, corner radius.
 in vec4 vColor;
 in vec2 vUv;
-flat in vec2 vGrowthAndBlur;
+flat in vec3 vPaint;
 out vec4 result;
 
 void main() {
     result = vColor;
-#if PAINT == 1
-    result *= texture(picture, vUv);
-#elif PAINT == 2
-    float texelsInside = (texture(picture, vUv).a - 0.5) * 2.0 * SPREAD + vGrowthAndBlur.x;
     float texelsPerPixel = length(dFdx(vUv)) * PAGE_SIZE;
-    result.a *= clamp(texelsInside / (texelsPerPixel + vGrowthAndBlur.y) + 0.5, 0.0, 1.0);
-#endif
+    if (vPaint.z > 1.5) {
+        float texelsInside = (texture(picture, vUv).a - 0.5) * 2.0 * SPREAD + vPaint.x;
+        result.a *= clamp(texelsInside / (texelsPerPixel + vPaint.y) + 0.5, 0.0, 1.0);
+    } else if (vPaint.z > 0.5) {
+        result *= texture(picture, vUv);
+    }
 #if MASK >= 1
     vec2 beyond = abs(gl_FragCoord.xy - maskBox.xy) - maskBox.zw + maskShape.w;
     result.a *= clamp(maskShape.w - length(max(beyond, 0.0)) + 0.5, 0.0, 1.0);
@@ -60,10 +60,10 @@ void main() {
 }  // namespace
 
 struct FlatPass::Variant {
-    Variant(int paint, int mask)
+    explicit Variant(int mask)
         : program(kVertexShader, kFragmentShader,
-                  fmt::format("#define PAINT {}\n#define MASK {}\n#define SPREAD {}.0\n#define PAGE_SIZE {}.0", paint,
-                              mask, GlyphPicture::kSpread, GlyphPicture::kPageSize)) {}
+                  fmt::format("#define MASK {}\n#define SPREAD {}.0\n#define PAGE_SIZE {}.0", mask,
+                              GlyphPicture::kSpread, GlyphPicture::kPageSize)) {}
 
     void use(const Mat4& matrix, const std::optional<Mask>& mask) const {
         program.use();
@@ -100,9 +100,9 @@ void FlatPass::draw(DrawList& list, const Mat4& projection, bool depthTest) {
     for (size_t i = 0; i < batches.size(); ++i) {
         const DrawList::Batch& batch = batches[i];
         if (batch.texture) gl::bind(*batch.texture);
-        const int paint = int(batch.paint), mask = !batch.mask ? 0 : batch.mask->sweep < 1 ? 2 : 1;
-        std::unique_ptr<Variant>& variant = variants_[paint][mask];
-        if (!variant) variant = std::make_unique<Variant>(paint, mask);
+        const int mask = !batch.mask ? 0 : batch.mask->sweep < 1 ? 2 : 1;
+        std::unique_ptr<Variant>& variant = variants_[mask];
+        if (!variant) variant = std::make_unique<Variant>(mask);
         variant->use(projection, batch.mask);
         const int end = i + 1 < batches.size() ? batches[i + 1].firstTriangle : list.mesh().triangleCount();
         gl::draw(list.mesh(), batch.firstTriangle, end - batch.firstTriangle);

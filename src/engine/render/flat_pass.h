@@ -25,8 +25,8 @@ private:
 
     void draw(DrawList& list, const Mat4& projection, bool depthTest);
 
-    /// By paint, each without a mask, with one, and with one that sweeps.
-    std::array<std::array<std::unique_ptr<Variant>, 3>, 3> variants_;
+    /// Without a mask, with one, and with one that sweeps.
+    std::array<std::unique_ptr<Variant>, 3> variants_;
 };
 
 }  // namespace umber

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -19,6 +20,7 @@ struct Garbage {
 constinit Garbage garbage;
 std::atomic<int> currentContext = 1;
 State appliedState;
+bool stateKnown = false;  ///< Whether `appliedState` is what the current context has.
 
 void destroy(Kind kind, unsigned id) {
     switch (kind) {
@@ -91,6 +93,7 @@ void forgetContext() {
     const std::scoped_lock lock(garbage.mutex);
     garbage.objects.clear();
     ++currentContext;
+    stateKnown = false;
 }
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
@@ -147,17 +150,24 @@ DrawCounts& counts() {
 }
 
 void apply(const State& state) {
-    appliedState = state;
-    const bool additive = state.blend == Blend::Additive;
-    enable(GL_BLEND, additive || state.blend == Blend::Alpha);
-    glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    enable(GL_CULL_FACE, state.cull != Cull::None);
-    glFrontFace(state.mirrored ? GL_CCW : GL_CW);
-    enable(GL_DEPTH_TEST, state.depthTest);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(state.depthWrite);
-    enable(GL_POLYGON_OFFSET_FILL, state.depthBias != 0);
-    glPolygonOffset(state.depthBias, 2 * state.depthBias);
+    // Most draws share their state with the one before, and each call costs the driver a check at least.
+    const bool all = !stateKnown;
+    const State was = std::exchange(appliedState, state);
+    stateKnown = true;
+    if (all || state.blend != was.blend) {
+        const bool additive = state.blend == Blend::Additive;
+        enable(GL_BLEND, additive || state.blend == Blend::Alpha);
+        glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    if (all || state.cull != was.cull) enable(GL_CULL_FACE, state.cull != Cull::None);
+    if (all || state.mirrored != was.mirrored) glFrontFace(state.mirrored ? GL_CCW : GL_CW);
+    if (all || state.depthTest != was.depthTest) enable(GL_DEPTH_TEST, state.depthTest);
+    if (all) glDepthFunc(GL_LEQUAL);
+    if (all || state.depthWrite != was.depthWrite) glDepthMask(state.depthWrite);
+    if (all || state.depthBias != was.depthBias) {
+        enable(GL_POLYGON_OFFSET_FILL, state.depthBias != 0);
+        glPolygonOffset(state.depthBias, 2 * state.depthBias);
+    }
 }
 
 void setViewport(IVec2 corner, IVec2 size) {

@@ -89,19 +89,22 @@ void ScenePainter::gather(Renderer& renderer, const Shot& shot) {
     const Material& material = renderer.material ? *renderer.material : kPlainMaterial;
     const bool casts = shot.shadows && renderer.castShadows && !material.seeThrough();
     const bool wanted = isWanted(renderer, shot), landmark = casts && isLandmark(renderer);
-    // Something that moves is drawn into the shadows every frame, so there its cost is cut: out of sight its coarsest
-    // level casts for it, and it casts only if its shadow could fall into the picture.
+    // Something that moves is drawn into the shadows every frame, so there its cost is cut: in sight the level after
+    // the one shown casts for it, out of sight its coarsest level, and it casts only if its shadow could fall into
+    // the picture.
     const bool moves = !renderer.isStatic;
     const DetailGroup* group = renderer.detailGroup();
-    const bool grouped = group && group->isEnabled();
-    const bool standsIn = moves && casts && grouped && castsForUnseenGroup(renderer, shot);
-    if (!wanted && !landmark && !standsIn) return;
+    const bool castsForGroup = moves && casts && group && group->isEnabled();
+    const bool standsIn = castsForGroup && castsForUnseenGroup(renderer, shot);
+    const bool castsAhead =
+        castsForGroup && group->castsFor(renderer, shot.view, shot.detailReach) && isNearEnough(renderer, shot);
+    if (!wanted && !landmark && !standsIn && !castsAhead) return;
 
     const Bounds bounds = renderer.bounds();
     const Caster nearKind = moves ? Caster::Moving : Caster::Near;
     const bool seen = shot.view.frustum.touches(bounds);
     const bool shows = wanted && seen;
-    const bool nearCandidate = moves && !seen && grouped ? standsIn : wanted;
+    const bool nearCandidate = castsForGroup ? (seen ? castsAhead : standsIn) : wanted;
     const bool castsNear = casts && nearCandidate && shot.shadows->reaches(bounds, nearKind) &&
                            (!moves || seen || shadowMayShow(bounds, shot));
     const bool castsFar = landmark && shot.shadows->reaches(bounds, Caster::Far);

@@ -142,6 +142,15 @@ TEST_F(Drawing, DetailGroupsChooseOneLevelBySizeOnScreen) {
     }
 }
 
+TEST_F(Drawing, AMovingGroupInSightCastsWithItsNextLevel) {
+    addTile(Vec3(0), 60).castShadows = false;
+    MeshRenderer &fine = addTile({-4, 4, 0}, 3, plain(kRed)), &coarse = addTile({-4, 4, 3}, 1, plain(kGreen));
+    fine.object().add<DetailGroup>(std::vector<DetailGroup::Level>{{0.02f, {fine}}, {0, {coarse}}});
+    EXPECT_EQ(seenAt({-4, 4, 0}), Rgba8(kRed));
+    EXPECT_FALSE(isShaded(Vec3(0)));
+    EXPECT_TRUE(isShaded({0, 0, 3}));
+}
+
 TEST_F(Drawing, SkinFollowsItsBonesEvenAwayFromItsOwnObject) {
     Object& figure = Object::create("Figure");
     figure.setPosition({500, 0, 0});
