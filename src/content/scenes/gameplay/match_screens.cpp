@@ -43,6 +43,25 @@ Builder scoreRow(std::string name) {
         });
 }
 
+/// The player's own result, under the top three.
+Builder playerResult(GameEnd& end) {
+    const Builder box = hudPlate("YourResult").asColumn(6).padding({24, 12});
+    auto& line = box.attach<GameEndPlayer>();
+    end.playerRow = line;
+    const auto figure = [](std::string_view name, Ref<ui::Label>& value) {
+        return row({caption(name), hudText("", 40).color(kAccent).bind(value)}).gap(8);
+    };
+    box.with({
+        row({hudText("", 48).color(kAccent).bind(line.titleNo), flag().size(54, 36).bind(line.Flag),
+             hudText("", 44).bind(line.Name), hudText("", 34).color(kMuted).bind(line.Status)})
+            .gap(16),
+        row({caption("YOU"), hudText("", 34).bind(line.titleName), figure("PLACE", line.Rank),
+             figure("KILLS", line.Kill), figure("SCORE", line.Score)})
+            .gap(22),
+    });
+    return box;
+}
+
 Builder sideColumn(std::string_view heading, Color color, std::vector<Ref<Object>>& rows, Ref<ui::Label>& score,
                    std::string_view prefix) {
     const Builder column = ui::column().gap(8);
@@ -85,6 +104,7 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
                        podiumRow("First", kAccent).bind(end.first),
                        podiumRow("Second", kText).bind(end.second),
                        podiumRow("Third", kText).bind(end.third),
+                       playerResult(end),
                        row({caption("REWARDS IN"), hudText("", 48).color(kAccent).bind(end.waitTime)}).gap(12),
                    })
             .named("ScoreView")

@@ -91,16 +91,25 @@ void GameEnd::Show(bool win) {
 
 void GameEnd::fill() {
     title->setText(isWin ? "CHAMPION" : "ELIMINATED");
-    currentRank->setText("#" + std::to_string(rankPlayer()));
+    const int place = rankPlayer();
+    currentRank->setText("#" + std::to_string(place));
     const auto& board = GameController::Instance->Info_AI;
     maxPlayers->setText("/" + std::to_string(board.size()));
-    std::size_t place = 0;
+    std::size_t shown = 0;
     for (const Ref<Object>& row : {first, second, third}) {
-        row->setActive(place < board.size());
-        if (place < board.size()) SetInfo(*row, *board[place++]);
+        row->setActive(shown < board.size());
+        if (shown < board.size()) SetInfo(*row, *board[shown++]);
     }
 
-    const int kills = StatsManager::Instance->playerInfo->Kill, coins = kills * 20 + 50, xp = kills * 5 + 10;
+    const Info& player = *StatsManager::Instance->playerInfo;
+    const int kills = player.Kill, coins = kills * 20 + 50, xp = kills * 5 + 10;
+    if (playerRow)
+        playerRow->ShowDetail({.flag = player.flag,
+                               .name = player.name,
+                               .status = isWin ? "LAST ONE STANDING" : "KNOCKED OUT",
+                               .kill = kills,
+                               .rank = place,
+                               .score = xp});
     matchXps->setText(std::to_string(xp));
     matchCoins->setText(std::to_string(coins));
     playerLevel->setText(std::to_string(StatsManager::Level()));

@@ -42,9 +42,12 @@ private:
     bool paid_ = false, doubled_ = false;
 };
 
+class GameEndPlayer;
+
 /// The end of a battle royale: the title, the place, the top three and the rewards, one after another.
 class GameEnd : public EndScreen {
 public:
+    Ref<GameEndPlayer> playerRow;  ///< The player's own line under the top three.
     Ref<Object> titleView, rankView, scoreView, rewardView;
     Ref<ui::Label> title, currentRank, maxPlayers, matchXps, matchCoins, playerLevel, waitTime;
     Ref<Object> first, second, third;  ///< The children of each are the name, the flag and the kills.
