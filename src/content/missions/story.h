@@ -35,6 +35,7 @@ struct Point {
     std::vector<std::string> lines;
     int money = 0;
     int gangsters = 0;
+    std::string hint;  ///< Pops up while the player is near the point, once it is the one to reach.
 };
 
 struct Mission {

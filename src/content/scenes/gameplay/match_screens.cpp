@@ -55,7 +55,7 @@ Builder playerResult(GameEnd& end) {
         row({hudText("", 48).color(kAccent).bind(line.titleNo), flag().size(54, 36).bind(line.Flag),
              hudText("", 44).bind(line.Name), hudText("", 34).color(kMuted).bind(line.Status)})
             .gap(16),
-        row({caption("YOU"), hudText("", 34).bind(line.titleName), figure("PLACE", line.Rank),
+        row({hudText("", 34).color(kMuted).bind(line.titleName), figure("PLACE", line.Rank),
              figure("KILLS", line.Kill), figure("SCORE", line.Score)})
             .gap(22),
     });

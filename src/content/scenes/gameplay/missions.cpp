@@ -14,6 +14,7 @@
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "content/theme/theme.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -43,6 +44,8 @@ using story::Where;
 /// The interiors hang far out over the sea, apart from each other.
 constexpr Vec3 kHouseRoom{420, 150, -40}, kGymRoom{420, 150, 0}, kClubRoom{420, 150, 40};
 constexpr float kArrivalZ = -2.5f;  ///< Metres from an interior's middle to where the player comes in.
+constexpr Vec3 kLookout{14, city::kKerb, -251};  ///< The gang's lookout, with his back to the street.
+constexpr float kHintRadius = 5;                 ///< Metres round a hint's spot within which it shows.
 
 struct Showroom {
     CarActivationController& cars;
@@ -110,6 +113,40 @@ GuidController& addDialogue(const Hud& hud) {
     hud.screens.add(dialogue).bind(guide.guidPannel);
     guide.mainControl = hud.ui.panels.mainPannel;
     return guide;
+}
+
+void setOpacity(Object& object, float opacity) {
+    object.require<ui::Group>().opacity = opacity;
+}
+
+/// Fades the object's opacity through evenly spaced `values`.
+Clip fadeClip(std::string name, float duration, std::vector<float> values, bool loops) {
+    AnimationClip clip{.name = std::move(name), .duration = duration, .loops = loops};
+    clip.values.push_back({"", setOpacity, std::move(values)});
+    return std::make_shared<AnimationClip>(std::move(clip));
+}
+
+/// The banner of a point's hint, faded in while the player stands near it.
+Object& addHintBanner(const Hud& hud, std::string_view text) {
+    const Builder banner =
+        hudPlate("TaskHint", {hudText(text, 42).color(kAccent)}).padding({30, 12}).opacity(0).at(kCenter, {0, 190});
+    AnimatorGraph graph;
+    auto& base = graph.addLayer("Base");
+    base.add("Away", fadeClip("Away", 0.3f, {0}, true));
+    base.addWhile("PopUp", "Shown", fadeClip("Shown", 0.35f, {0, 0.5f, 1}, false), "Away");
+    banner.attach<Animator>(graph.build());
+    hud.screens.add(banner);
+    return banner.object();
+}
+
+/// Where the player comes within `radius` of `at`, the banner says what to do.
+void addHint(const Hud& hud, Object& point, Vec3 at, float radius, std::string_view text) {
+    Object& zone = point.addChild("HintZone");
+    zone.setPosition(at);
+    zone.setLayer(layers::kTrigger);
+    zone.add<SphereCollider>(radius).setTrigger(true);
+    auto& hint = zone.add<CheckForCompleteTask>();
+    hint.textAnim = addHintBanner(hud, text).get<Animator>();
 }
 
 void addMissionComplete(const Hud& hud) {
@@ -461,6 +498,9 @@ GuideText& addPoint(const MissionKit& kit, Object& level, const story::Point& pl
         point.particle = effects::addMarkerColumn(me, color, std::max(1.f, radius * 0.7f), byCar(plan.step) ? 5.f : 3.f);
     }
     fitPoint(kit, point, plan, mission, total);
+    // The fight's hint is about its lookout, the first thing that the player meets there.
+    if (!plan.hint.empty())
+        addHint(kit.scene.hud, me, plan.step == Step::Shooting ? kLookout : me.position(), kHintRadius, plan.hint);
     me.hide();
     return point;
 }
@@ -515,7 +555,7 @@ void addMissions(const Gameplay& scene) {
     addBedTime(hud, kit.house, kit.fade);
     for (const Interior* room : {&kit.house, &kit.gym, &kit.club}) room->root.hide();
     addTaxi(cityLayout().parkingSpots.at(9));
-    addLookout({14, city::kKerb, -251});
+    addLookout(kLookout);
     addWater(scene.player.get<SwimmingController>());
     addBuildPlot(cityLayout().fountain + Vec3(0, 0, 14), 180);
 

@@ -139,6 +139,11 @@ void CheckForCompleteTask::onTriggerExit(Collider& other) {
     if (other.object().hasTag("Player") && textAnim) textAnim->setBool("PopUp", false);
 }
 
+void CheckForCompleteTask::onDisable() {
+    // Hiding the zone sends no exit, and the hint would stay up over whatever comes next.
+    if (textAnim) textAnim->setBool("PopUp", false);
+}
+
 void GameOvertTextType::onWake() {
     if (txt) {
         story = std::string(txt->text());

@@ -95,6 +95,7 @@ public:
 private:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
+    void onDisable() override;
 };
 
 /// Types a closing story and then goes back to the menu.
