@@ -15,6 +15,7 @@
 #include "game/core/host/mode.h"
 #include "game/core/layers.h"
 #include "game/player/camera/player_camera.h"
+#include "game/player/hud/message_handler.h"
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/create_ai.h"
 #include "game/vehicles/traffic/road_network.h"
@@ -40,6 +41,8 @@ constexpr float kCarSpacing = 25;       ///< Metres round a node that must be cl
 constexpr float kChaseReach = 100;      ///< Metres from the camera at which chase cars may turn up.
 constexpr float kSpawnInterval = 1;     ///< Seconds between placements.
 constexpr float kGangWakeRadius = 14;   ///< Metres round the gang's yard.
+constexpr Vec3 kSentryPost{6, 0, -7};   ///< From the yard's middle, to the sentry who keeps to himself.
+constexpr float kSentryNotice = 4;      ///< Metres within which the sentry notices the player.
 
 void addPopulation(const Gameplay& scene) {
     Object& control = *scene.host.AIControl;
@@ -97,6 +100,18 @@ void addStreetFighters(const Gameplay& scene) {
             instantiate(gangsterTemplate(i, guns[i]), yard + Vec3{i ? 3.f : -3.f, 0, 2}, euler(0, 180, 0));
         activator.nearObjController.emplace_back(gangster.require<AICharacterControl>());
     }
+    // A sentry at the back pays the yard's commotion no mind, and only turns on the player who walks up to him.
+    Object& sentry = instantiate(gangsterTemplate(2, GangGun::Minigun), yard + kSentryPost, euler(0, 225, 0));
+    sentry.setName("GangSentry");
+    Object& notice = sentry.addChild("Notice", {0, 1, 0});
+    notice.setLayer(layers::kTrigger);
+    notice.add<SphereCollider>(kSentryNotice).setTrigger(true);
+    notice.add<ActiveParentEnemy>().parent = sentry.require<AICharacterControl>();
+    // Each gangster that goes down is news on the player's feed.
+    auto& news = lookout.add<EventsManager>();
+    EventsManager::enemyDeath.subscribe(news, [] {
+        if (MessageHandler::Instance) MessageHandler::Instance->ShowActivity("GANGSTER DOWN");
+    });
     Object& stray = instantiate(strayDogTemplate(), plan.fountain + Vec3{6, 0, 4});
     stray.require<NavmeshController>().player = scene.player;
 }

@@ -1,4 +1,5 @@
 #include "game/world/ai/city/ai_character_control.h"
+#include "game/world/ai/city/gangs.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -442,6 +443,9 @@ void AICharacterControl::Dead() {
     if (dead_) return;
     dead_ = true;
     log::debug("{} is down", object().name());
+    // Woken gangsters are the enemies whose deaths are news.
+    if (activeEnemy && EventsManager::instance)
+        EventsManager::instance->IsEnemyDeath();
     stopRoutine(myCouritine);
     showWeapon(false);
     if (isBatGangster) {
