@@ -10,6 +10,7 @@
 #include "content/templates/player/player.h"
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "engine/audio/audio_source.h"
+#include "engine/nav/nav.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
@@ -67,10 +68,16 @@ Template templateOf(const Parked& parked) {
     return carTemplate(CarKind(parked.model), {.physics = parked.physics});
 }
 
+constexpr float kPlayerObstacle = 0.5f;  ///< Metres round the player that walkers keep clear of.
+
 void fitPlayer(Object& player) {
     auto& drive = player.add<DriveVehicle>();
+    // People on the pavement step round the player on foot; in a seat he is the car's to avoid.
+    auto& obstacle = player.add<NavObstacle>();
+    obstacle.radius = kPlayerObstacle;
     drive.characterComponents = {.myRigidbody = player.get<RigidBody>(),
                                  .myCollider = player.get<CapsuleCollider>(),
+                                 .myNavMeshObstacle = obstacle,
                                  .myThirdPersonCharacter = player.get<ThirdPersonCharacter>(),
                                  .myThirdPersonUserControl = player.get<ThirdPersonUserControl>()};
     for (auto [name, clip, source] : {std::tuple{"DoorOpen", Sound::DoorOpen, &drive.doorOpen},
