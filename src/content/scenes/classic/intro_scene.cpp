@@ -2,6 +2,7 @@
 #include "content/clips/movement_clips.h"
 #include "content/clips/node_clip.h"
 #include "content/clips/riding_clips.h"
+#include "content/effects/effects.h"
 #include "content/kit/palette.h"
 #include "content/models/people/cast.h"
 #include "content/models/props/buildings.h"
@@ -115,6 +116,21 @@ Controller otherController() {
     return graph.build();
 }
 
+/// The latecomer: he strolls onto the roof, breaks into a run, hops the last step and stands.
+Controller latecomerController() {
+    AnimatorGraph graph;
+    AnimatorLayer& base = graph.addLayer("Base");
+    base.add("Walk", clips::walk());
+    base.add("Run", clips::run());
+    base.add("Land", clips::land());
+    base.add("Idle", clips::idle());
+    base.fromAnyTo("Run").on("Run").fade(0.25f);
+    base.fromAnyTo("Land").on("Land").fade(0.1f);
+    base.state("Land").to("Idle").after();
+    base.fromAnyTo("Idle").on("Idle").fade(0.3f);
+    return graph.build();
+}
+
 Object& figure(Object& parent, const PersonModel& model, std::string name, const Pose& pose, Controller controller) {
     Object& slot = parent.addChild(std::move(name));
     slot.setPose(pose);
@@ -154,9 +170,14 @@ void buildIntro() {
     film.playerAnim = hero.child(0).require<Animator>();
     film.otherAnim = friendSlot.child(0).require<Animator>();
     cast.anim = film.otherAnim;
-    Object& walker = figure(world, cast::pedestrian(1), "RoofEnter", at({-7, 0, 5.5f}, 140),
-                            controllerPlaying(clips::walk()));
+    Object& walker = figure(world, cast::pedestrian(1), "RoofEnter", at({-7, 0, 5.5f}, 140), latecomerController());
     cast.RoofEnterCharacter = walker;
+    Object& dust = walker.addChild("Dust");
+    dust.hide();
+    effects::addDustPuff(dust);
+    auto& stunt = walker.add<CharacterStuntControl>();
+    stunt.anim = walker.child(0).require<Animator>();
+    stunt.particle = dust;
     cast.sittingPersonone = figure(world, cast::pedestrian(1), "Seated1", at({2.1f, 0, 4}, 90),
                                    controllerPlaying(clips::sitAtWheel()));
     cast.SittingPersontwo = figure(world, cast::pedestrian(5), "Seated2", at({3.9f, 0, 4}, 270),
@@ -182,6 +203,11 @@ void buildIntro() {
     const CarModel model = addCar(car, CarKind::Roadster, kRed);
     film.car = car;
     film.DrivePos = model.seat;
+    // The tyres' smoke as the car pulls away stays where it rose, rather than riding off with the car.
+    Object& smoke = car.addChild("PullAwaySmoke", {0, 0.2f, -1.8f});
+    smoke.hide();
+    effects::addWheelDust(smoke);
+    smoke.add<StartVideoController>();
     car.add<ClipPlayer>(NodeClip("DriveOff", 4).move("", {{0, car.localPosition()},
                                                           {4, car.localPosition() + Vec3(-22, 0, 0), Ease::In}})
                             .once(),
@@ -261,6 +287,11 @@ void buildIntro() {
     const float late = boarding - 27.5f;  ///< What the car scenes wait for the hero beyond the first cut.
     timeline.duration = 36 + late;
     timeline.add(walker, 0, 3.5f);
+    timeline.at(1.2f, "LatecomerRuns", [&stunt, &dust] {
+        dust.show();
+        stunt.Run();
+    });
+    timeline.at(2.6f, "LatecomerLands", [&stunt] { stunt.Land(); });
     timeline.at(0, "FadeIn", [&cast] { cast.FadeIn(); });
     timeline.at(kCallStart, "GetPhoneCall", [&film] { film.startRoutine(film.GetPhoneCall(3)); });
     timeline.at(3.5f, "SittingOnChairs", [&cast] { cast.SittingOnChairs(); });
@@ -272,7 +303,10 @@ void buildIntro() {
     say(24.4f, 27, "Whatever you're into, keep me out of it.");
     timeline.at(boarding, "GetDriveCar", [&film] { film.startRoutine(film.GetDriveCar(0)); });
     timeline.at(29.5f + late, "NextCamera", [&film] { film.NextCameraActiveter(); });
-    timeline.at(31.8f + late, "DriveOff", [&car] { car.require<ClipPlayer>().play(); });
+    timeline.at(31.8f + late, "DriveOff", [&car, &smoke] {
+        smoke.show();
+        car.require<ClipPlayer>().play();
+    });
     timeline.at(34 + late, "FadeOut", [&cast] { cast.FadeOut(); });
     timeline.at(35.5f + late, "Load", [&loader, loading] {
         loading.object().show();
