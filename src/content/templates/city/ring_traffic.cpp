@@ -66,18 +66,32 @@ Template sparkTemplate() {
     return {"LaneSpark", [](Object& root) { effects::addSparks(root); }};
 }
 
-/// One lane piece: its start object holds the curve, with its end and control points as children.
-LaneBezierHandler& addLanePiece(Object& parent, const LanePiece& piece, bool cubic, int index) {
-    Object& start = parent.addChild(fmt::format("Lane-{}", index), piece.start);
+/// A lap as one chain of cubic segments, a segment to a piece. A straight piece has its inner points at its thirds,
+/// and a bend the two points that draw the same curve as its single control point.
+BezierCurve& addLap(Object& parent, const std::vector<LanePiece>& pieces, int index) {
+    auto& lap = parent.addChild(fmt::format("Lap-{}", index)).add<BezierCurve>();
+    for (const LanePiece& piece : pieces) {
+        const Vec3 c = piece.control.value_or((piece.start + piece.end) / 2.f);
+        if (lap.Points.empty()) lap.Points.push_back(piece.start);
+        lap.Points.push_back(piece.start + (c - piece.start) * (2.f / 3));
+        lap.Points.push_back(piece.end + (c - piece.end) * (2.f / 3));
+        lap.Points.push_back(piece.end);
+    }
+    return lap;
+}
+
+/// One lane piece, segment `segment` of its lap: its start object holds the curve, with its end and control points
+/// as children. Only `cubic` pieces keep both of the segment's inner points; the others bend round the piece's one.
+LaneBezierHandler& addLanePiece(Object& parent, const BezierCurve& lap, const LanePiece& piece, int segment, bool cubic,
+                                int index) {
+    Object& start = parent.addChild(fmt::format("Lane-{}", index), lap.GetPoint(0, segment, true));
     auto& curve = start.add<LaneBezierHandler>();
     curve.EndPoint = start.addChild("End");
-    curve.EndPoint->setPosition(piece.end);
+    curve.EndPoint->setPosition(lap.GetPoint(1, segment, true));
     if (piece.control && cubic) {
-        // The same curve as the quadratic one, drawn with two control points.
-        const Vec3 c = *piece.control;
-        for (const Vec3 at : {piece.start + (c - piece.start) * (2.f / 3), piece.end + (c - piece.end) * (2.f / 3)}) {
-            Object& point = start.addChild(fmt::format("Bezier {}", curve.BezierPoints.size() + 1));
-            point.setPosition(at);
+        for (const int inner : {1, 2}) {
+            Object& point = start.addChild(fmt::format("Bezier {}", inner));
+            point.setPosition(lap.object().toWorldPoint(lap.GetPointPos(3 * segment + inner)));
             curve.BezierPoints.emplace_back(point);
         }
     } else if (piece.control) {
@@ -137,6 +151,7 @@ Object& addRingTraffic(Object& player, int quota) {
     bool cubicLaid = false;
     for (std::size_t l = 0; l < laps.size(); ++l) {
         const Lap& lap = laps[l];
+        const BezierCurve& curve = addLap(lanes, lap.pieces, int(l));
         std::size_t nearest = 0;
         for (std::size_t i = 0; i < lap.pieces.size(); ++i)
             if (distance(middleOf(lap.pieces[i]), narrowAt) < distance(middleOf(lap.pieces[nearest]), narrowAt))
@@ -145,7 +160,7 @@ Object& addRingTraffic(Object& player, int quota) {
             const bool cubic = !cubicLaid && lap.pieces[i].control.has_value();
             cubicLaid = cubicLaid || cubic;
             Manager::Lane lane;
-            lane.Bezier = addLanePiece(lanes, lap.pieces[i], cubic, pieceIndex++);
+            lane.Bezier = addLanePiece(lanes, curve, lap.pieces[i], int(i), cubic, pieceIndex++);
             if (i == nearest) {
                 Manager::Road& road = map.RoadData[narrowingRoad];
                 lane.RoadID = narrowingRoad;
