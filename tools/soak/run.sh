@@ -22,7 +22,7 @@ soak() {
     if timeout $((minutes * 60 + 600)) "$build/playtest" --seed "$seed" "$script" >"$log" 2>&1; then
         echo "ok     $way seed $seed"
     else
-        echo "FAILED $way seed $seed (exit $?): $(grep -m1 -E 'line|ERROR|runtime error|Sanitizer' "$log")"
+        echo "FAILED $way seed $seed (exit $?): $(grep -m1 -A1 -E '\.play:[0-9]+: |runtime error|ERROR: ' "$log" | tr '\n' ' ')"
     fi
 }
 export -f soak
