@@ -83,16 +83,20 @@ void addGarage(Object& parent, Vec3 base, float yaw) {
     stop.add<Waypoint>();
     Image arrowImage(64, 64, Color(0, 0, 0, 0));
     Painter(arrowImage).part({{0, 0}, {64, 64}}, {1, 1}).icon("arrow-up-bold", {0.5f, 0.5f}, 0.9f, kYellow);
+    // Each of these takes its settings when it is first shown, so it is filled in hidden.
     Object& arrow = garage.addChild("StopArrow");
+    arrow.hide();
     MeshBuilder arrowTile;
     arrowTile.uv(Rect{{0, 0}, {1, 1}}).tile({0, 0.01f, 0}, {1.6f, 1.6f});
     addMesh(arrow, arrowTile,
             makeMaterial({.texture = makeTexture(std::move(arrowImage)), .blend = Blend::Cutout, .decalLayer = 1}))
         .castShadows = false;
     arrow.add<PositionSetter>().Pos = stop;
+    arrow.show();
 
     // A poster on the side wall; which offer it shows is drawn afresh each time the yard is visited.
     Object& poster = garage.addChild("Poster", {kSize.x / 2 + 0.02f, 1.7f, 0.5f}, euler(0, 90, 0));
+    poster.hide();
     MeshBuilder sheet;
     sheet.uv(Rect{{0, 0}, {1, 1}}).panel({}, {2.2f, 1.4f});
     auto& offers = poster.add<RandomTexture>();
@@ -103,6 +107,7 @@ void addGarage(Object& parent, Vec3 base, float yaw) {
         offers.materials.push_back(makeMaterial({.texture = makeTexture(std::move(image))}));
     }
     offers.meshRenders.push_back(addMesh(poster, sheet, offers.materials.front()));
+    poster.show();
 
     // A little windmill on the roof that the wind of the stick turns.
     Object& vane = garage.addChild("RoofSpinner", {kSize.x / 2 - 0.6f, kSize.y + 0.15f, -kSize.z / 2 + 0.6f});
@@ -129,9 +134,12 @@ void addGarage(Object& parent, Vec3 base, float yaw) {
     MeshBuilder tool;
     tool.color(kSilver).box({0, -0.12f, 0}, {0.04f, 0.26f, 0.02f});
     addMesh(spanner, tool);
-    auto& pose = figure.root.addChild("Pose").add<AnimController>();
+    Object& poser = figure.root.addChild("Pose");
+    poser.hide();
+    auto& pose = poser.add<AnimController>();
     pose.blendNbr = 1;
     pose.gun = spanner;
+    poser.show();
 }
 
 /// A warning light on a mast whose reflector turns, throwing its beam round the pad.
