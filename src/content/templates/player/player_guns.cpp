@@ -128,6 +128,10 @@ void buildRocketBlast(Object& root) {
     root.add<ParticleCollisionController>().radius = 2;
     // Smoke rises from the crater a moment after the fireball.
     Object& smoke = effects::addSmoke(root);
+    // A short run, so that the last puffs have faded before the blast clears itself away.
+    ParticleStyle& puffs = smoke.require<ParticleSystem>().style;
+    puffs.looping = false;
+    puffs.duration = 2.2f;
     smoke.hide();
     root.add<ActiveOtherParticle>().Obj = smoke;
     // One buzz of the device for the bang.
