@@ -72,8 +72,8 @@ void addGarage(Object& parent, Vec3 base, float yaw) {
     addRoundSign(garage, {0, kSize.y + 1.45f, kSize.z / 2 + 0.5f}, "wrench", kYellow);
 
     // The walls are what the yard's survey of nearby dressing counts.
-    for (Object* wall : {garage.findChild("Wall"), garage.findChild("Back")})
-        if (wall) wall->setTag("scene");
+    for (int i = 0; i < garage.childCount(); ++i)
+        if (Object& wall = garage.child(i); wall.name() == "Wall" || wall.name() == "Back") wall.setTag("scene");
 
     // The spot where a car should stop is laid out as a marker, and the painted arrow on the floor is put there.
     Object& stop = garage.addChild("GarageStop", {0, 0.02f, kSize.z / 2 + 2.5f});
