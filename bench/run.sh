@@ -14,8 +14,8 @@ scripts=("$@")
 playtest="$build/playtest"
 [ -x "$playtest" ] || { echo "no $playtest: build it first" >&2; exit 2; }
 
-printf '%-11s %-26s %6s %22s %8s %22s %9s %7s %6s %8s %6s\n' script stats frames 'simMs mean/p99/max' simCpuMs \
-    'drawMs mean/p99/max' drawCpuMs allocs calls tris rssMb
+printf '%-11s %-26s %6s %22s %8s %22s %9s %7s %6s %8s %6s %6s\n' script stats frames 'simMs mean/p99/max' simCpuMs \
+    'drawMs mean/p99/max' drawCpuMs allocs calls tris rssMb heapMb
 status=0
 for script in "${scripts[@]}"; do
     name=$(basename "$script" .play)
@@ -37,8 +37,8 @@ for script in "${scripts[@]}"; do
             def f: if . == null then "-" else (. * 100 | round / 100 | tostring) end;
             def three(m): "\(m.mean|f)/\(m.p99|f)/\(m.max|f)";
             [$script, $row, (.frames|tostring), three(.simMs), (.simCpuMs|f), three(.drawMs), (.drawCpuMs|f), (.allocsPerFrame|f),
-             (.drawCalls|round|tostring), (.triangles|round|tostring), (.rssMb|tostring)] | @tsv' <<<"$line" |
-            awk -F'\t' '{ printf "%-11s %-26s %6s %22s %8s %22s %9s %7s %6s %8s %6s\n", $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11 }'
+             (.drawCalls|round|tostring), (.triangles|round|tostring), (.rssMb|tostring), (.heapMb|tostring)] | @tsv' <<<"$line" |
+            awk -F'\t' '{ printf "%-11s %-26s %6s %22s %8s %22s %9s %7s %6s %8s %6s %6s\n", $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12 }'
     done < <(grep '^{"' "$out" | grep '"frames"')
     rm -f "$out"
 done

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <numeric>
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -24,6 +25,13 @@ nlohmann::json summary(std::vector<double>& samples) {
     return {{"mean", mean(std::reduce(samples.begin(), samples.end()), samples.size())},
             {"p99", quantile(0.99)},
             {"max", quantile(1)}};
+}
+
+/// What the program holds of the main heap and in blocks mapped on their own; the rest of the resident memory is
+/// code, stacks, other threads' heaps and free space that the heap has not given back.
+double heapMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return std::round(double(info.uordblks + info.hblkhd) / (1 << 20));
 }
 
 double residentMb() {
@@ -60,7 +68,8 @@ nlohmann::json FrameStats::takeReport() {
                           {"allocsPerFrame", mean(allocations_, simMs_.size())},
                           {"drawCalls", mean(drawCalls_, drawMs_.size())},
                           {"triangles", mean(triangles_, drawMs_.size())},
-                          {"rssMb", residentMb()}};
+                          {"rssMb", residentMb()},
+                          {"heapMb", heapMb()}};
     *this = {};
     return report;
 }

@@ -6,7 +6,11 @@
 #include "content/kit/palette.h"
 #include "content/maps/city/city_layout.h"
 #include "content/models/props/scenery_atlas.h"
+#include "content/clips/movement_clips.h"
+#include "content/models/people/cast.h"
 #include "content/models/props/yard_goods.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
@@ -66,6 +70,76 @@ void addGarage(Object& parent, Vec3 base, float yaw) {
     controller.EndPosition = shutter.position() + kUp * 2.6f;
 
     addRoundSign(garage, {0, kSize.y + 1.45f, kSize.z / 2 + 0.5f}, "wrench", kYellow);
+
+    // The walls are what the yard's survey of nearby dressing counts.
+    for (int i = 0; i < garage.childCount(); ++i)
+        if (Object& wall = garage.child(i); wall.name() == "Wall" || wall.name() == "Back") wall.setTag("scene");
+
+    // The spot where a car should stop is laid out as a marker, and the painted arrow on the floor is put there.
+    Object& stop = garage.addChild("GarageStop", {0, 0.02f, kSize.z / 2 + 2.5f});
+    MeshBuilder post;
+    post.color(kOrange).cylinder({}, {0, 1.2f, 0}, 0.05f, 6);
+    addMesh(stop, post);
+    stop.add<Waypoint>();
+    Image arrowImage(64, 64, Color(0, 0, 0, 0));
+    Painter(arrowImage).part({{0, 0}, {64, 64}}, {1, 1}).icon("arrow-up-bold", {0.5f, 0.5f}, 0.9f, kYellow);
+    // Each of these takes its settings when it is first shown, so it is filled in hidden.
+    Object& arrow = garage.addChild("StopArrow");
+    arrow.hide();
+    MeshBuilder arrowTile;
+    arrowTile.uv(Rect{{0, 0}, {1, 1}}).tile({0, 0.01f, 0}, {1.6f, 1.6f});
+    addMesh(arrow, arrowTile,
+            makeMaterial({.texture = makeTexture(std::move(arrowImage)), .blend = Blend::Cutout, .decalLayer = 1}))
+        .castShadows = false;
+    arrow.add<PositionSetter>().Pos = stop;
+    arrow.show();
+
+    // A poster on the side wall; which offer it shows is drawn afresh each time the yard is visited.
+    Object& poster = garage.addChild("Poster", {kSize.x / 2 + 0.02f, 1.7f, 0.5f}, euler(0, 90, 0));
+    poster.hide();
+    MeshBuilder sheet;
+    sheet.uv(Rect{{0, 0}, {1, 1}}).panel({}, {2.2f, 1.4f});
+    auto& offers = poster.add<RandomTexture>();
+    const std::pair<const char*, Color> kOffers[] = {{"TYRES", kBlue}, {"OIL 2X1", kOrange}, {"WASH $5", kLime}};
+    for (const auto& [words, color] : kOffers) {
+        Image image(176, 112, color);
+        Painter(image).part({{0, 0}, {176, 112}}, {2.2f, 1.4f}).text(words, {{0.15f, 0.35f}, {2.05f, 1.05f}}, kWhite);
+        offers.materials.push_back(makeMaterial({.texture = makeTexture(std::move(image))}));
+    }
+    offers.meshRenders.push_back(addMesh(poster, sheet, offers.materials.front()));
+    poster.show();
+
+    // A little windmill on the roof that the wind of the stick turns.
+    Object& vane = garage.addChild("RoofSpinner", {kSize.x / 2 - 0.6f, kSize.y + 0.15f, -kSize.z / 2 + 0.6f});
+    MeshBuilder mast;
+    mast.color(kGunmetal).cylinder({}, {0, 1.4f, 0}, 0.04f, 6);
+    addMesh(vane, mast).isStatic = true;
+    Object& blades = vane.addChild("Blades", {0, 1.4f, 0.08f});
+    MeshBuilder fan;
+    fan.color(kYellow);
+    for (int blade = 0; blade < 4; ++blade) {
+        const float angle = blade * kPi / 2;
+        fan.beam({}, Vec3(std::cos(angle), std::sin(angle), 0) * 0.55f, {0.12f, 0.02f});
+    }
+    addMesh(blades, fan);
+    blades.add<RRR>();
+
+    // The mechanic who keeps the yard stands about in one of his poses, and puts his spanner away when he is hidden.
+    Object& mechanic = garage.addChild("Mechanic", {-kSize.x / 2 - 1.1f, 0, kSize.z / 2 - 0.5f}, euler(0, 30, 0));
+    const Person figure = addPerson(mechanic, cast::pedestrian(2), "Figure");
+    AnimatorGraph graph;
+    graph.addLayer("Base").add("Stand", choice("Blend", {clips::idle(), clips::idleProud()}));
+    figure.root.add<Animator>(graph.build());
+    Object& spanner = figure.limb(kRightSide, bone::kHand).addChild("Spanner", {0, -0.08f, 0});
+    MeshBuilder tool;
+    tool.color(kSilver).box({0, -0.12f, 0}, {0.04f, 0.26f, 0.02f});
+    addMesh(spanner, tool);
+    Object& poser = figure.root.addChild("Pose");
+    poser.hide();
+    auto& pose = poser.add<AnimController>();
+    pose.blendNbr = 1;
+    pose.gun = spanner;
+    poser.show();
 }
 
 /// A warning light on a mast whose reflector turns, throwing its beam round the pad.
@@ -171,6 +245,115 @@ void addRipples(Object& parent, Vec3 fountain) {
     flow.scrollSpeed2 = 0.025f;
 }
 
+/// Falling water, as pale streaks on clear: tiles upward without a seam.
+TexturePtr streakTexture() {
+    constexpr int kSize = 64;
+    Image image(kSize, kSize, kWhite.withAlpha(0));
+    Painter painter = Painter(image).part({{0, 0}, {kSize, kSize}}, {1, 1});
+    for (int streak = 0; streak < 9; ++streak) {
+        const float x = (streak + 0.5f) / 9;
+        const float top = std::fmod(streak * 0.37f, 1.f);
+        painter.line({x, top}, {x, top + 0.45f}, 0.05f, kWhite.withAlpha(0.55f));
+        painter.line({x, top - 1}, {x, top - 0.55f}, 0.05f, kWhite.withAlpha(0.55f));
+    }
+    return makeTexture(std::move(image));
+}
+
+/// The fountain's jet over its top spout, and the curtain that spills from its upper bowl into the basin.
+void addFountainJet(Object& parent, Vec3 fountain) {
+    const TexturePtr streaks = streakTexture();
+    const auto water = [&] {
+        return makeMaterial({.color = kSky.shaded(1.3f).withAlpha(0.8f),
+                             .texture = streaks,
+                             .shading = Shading::Unlit,
+                             .blend = Blend::Alpha,
+                             .doubleSided = true});
+    };
+
+    Object& jet = parent.addChild("FountainJet", fountain + kUp * 5.f);
+    MeshBuilder column;
+    column.uv(Rect{{0, 0}, {1, 2}}).panel({0, 0.8f, 0}, {0.3f, 1.6f});
+    {
+        const auto turned = column.at({}, {0, 90, 0});
+        column.panel({0, 0.8f, 0}, {0.3f, 1.6f});
+    }
+    jet.add<MeshRenderer>(column.build(), water()).castShadows = false;
+    jet.add<Fesk_UVScroller>().speedY = -1.6f;  // Up the column.
+
+    Object& curtain = parent.addChild("FountainCurtain", fountain);
+    MeshBuilder sheets;
+    sheets.uv(Rect{{0, 0}, {1, 1.5f}}).around(kUp, 8, [&] {
+        const auto between = sheets.at({}, {0, 22.5f, 0});
+        sheets.panel({0, 1.45f, 2.28f}, {1.1f, 1.75f});
+    });
+    curtain.add<MeshRenderer>(sheets.build(), water()).castShadows = false;
+    curtain.add<New_UVScroller>().speedy = 0.9f;  // Down the sheets.
+}
+
+/// A strip of running letters under the club's neon sign.
+void addTicker(Object& sign) {
+    Image image(512, 48, kCharcoal);
+    Painter(image).part({{0, 0}, {512, 48}}, {10.7f, 1}).text("LIVE DJ TONIGHT  *  OPEN LATE  *", {{0.2f, 0.1f}, {10.5f, 0.9f}}, kYellow);
+    Object& strip = sign.addChild("Ticker", {0, 2.42f, -0.065f}, euler(0, 180, 0));
+    MeshBuilder glass;
+    glass.uv(Rect{{0, 0}, {0.3f, 1}}).panel({}, {1.5f, 0.22f});
+    addMesh(strip, glass, makeMaterial({.texture = makeTexture(std::move(image)), .shading = Shading::Unlit}));
+    strip.add<MaterialOffSet>().scrollSpeed = 0.06f;
+}
+
+/// A welcome board by the club door that fades up whenever it comes into being.
+void addWelcomeBoard(Object& parent, Vec3 base, float yaw) {
+    Object& board = parent.addChild("WelcomeBoard", base, euler(0, yaw, 0));
+    MeshBuilder legs;
+    legs.color(kCharcoal).beam({-0.5f, 0, 0}, {-0.5f, 1.9f, 0}, {0.05f, 0.05f}).beam({0.5f, 0, 0}, {0.5f, 1.9f, 0}, {0.05f, 0.05f});
+    addMesh(board, legs).isStatic = true;
+    Image image(192, 96, kPink.withAlpha(0.85f));
+    Painter(image).part({{0, 0}, {192, 96}}, {2, 1}).text("WELCOME", {{0.1f, 0.2f}, {1.9f, 0.8f}}, kWhite);
+    Object& face = board.addChild("Face", {0, 1.5f, 0.03f});
+    MeshBuilder panel;
+    panel.uv(Rect{{0, 0}, {1, 1}}).panel({}, {1.2f, 0.6f});
+    addMesh(face, panel,
+            makeMaterial({.texture = makeTexture(std::move(image)), .shading = Shading::Unlit, .blend = Blend::Alpha,
+                          .doubleSided = true}))
+        .castShadows = false;
+    face.add<MaterialAlphaControl>();
+}
+
+/// A gantry over the lot whose trolley runs to and fro, and a lamp on its leg that keeps the hook in its beam.
+void addGantry(Object& parent, Vec3 base) {
+    constexpr float kSpan = 12, kHeight = 6;
+    Object& gantry = parent.addChild("Gantry", base);
+    MeshBuilder frame;
+    frame.color(kYellow);
+    for (const float side : {-1.f, 1.f})
+        frame.beam({side * kSpan / 2, 0, 0}, {side * kSpan / 2, kHeight, 0}, {0.3f, 0.3f});
+    frame.beam({-kSpan / 2, kHeight, 0}, {kSpan / 2, kHeight, 0}, {0.35f, 0.4f});
+    addMesh(gantry, frame).isStatic = true;
+    for (const float side : {-1.f, 1.f})
+        gantry.addChild("Leg", {side * kSpan / 2, kHeight / 2, 0}).add<BoxCollider>(Vec3(0.3f, kHeight, 0.3f));
+
+    Object& trolley = gantry.addChild("Trolley", {0, kHeight - 0.3f, 0});
+    MeshBuilder carriage;
+    carriage.color(kGunmetal)
+        .box({0, 0, 0}, {0.8f, 0.3f, 0.7f})
+        .color(kCharcoal)
+        .cylinder({0, -0.15f, 0}, {0, -2.6f, 0}, 0.02f, 4)
+        .color(kRed)
+        .box({0, -2.75f, 0}, {0.3f, 0.3f, 0.3f});
+    addMesh(trolley, carriage);
+    auto& run = trolley.add<MoveBetweenPoints>();
+    run.reach = kSpan / 2 - 1;
+    run.speed = 1.5f;
+    Object& hook = trolley.addChild("Hook", {0, -2.75f, 0});
+
+    Object& lamp = gantry.addChild("TrackingLamp", {-kSpan / 2 + 0.35f, kHeight - 1.2f, 0.3f});
+    MeshBuilder head;
+    head.color(kCharcoal).cone({0, 0, -0.15f}, {0, 0, 0.2f}, 0.12f, 0.2f, 12).color(kSnow).cylinder({0, 0, 0.2f}, {0, 0, 0.21f}, 0.18f, 12);
+    addMesh(lamp, head, makeMaterial({.emission = kSnow.shaded(0.3f)}));
+    lamp.addChild("Beam", {0, 0, 1}).add<Light>(kSnow, 6, 0.8f);
+    lamp.add<LookAtHead>().target = hook;
+}
+
 }  // namespace
 
 Pose cityGarage() {
@@ -193,6 +376,15 @@ void addCityPieces(Object& root) {
     const Pose club = plan.door(Venue::Club);
     addNeonSign(pieces, club.transformPoint({-3.2f, 0, -1.2f}), yawOf(club.rotation * kForward));
     addRipples(pieces, plan.fountain);
+    addFountainJet(pieces, plan.fountain);
+    addTicker(*pieces.findChild("NeonSign"));
+    addWelcomeBoard(pieces, club.transformPoint({3.2f, 0, -1.2f}), yawOf(club.rotation * kForward) + 180);
+    addGantry(pieces, {lot.min.x + 16, pad.y, lot.min.y + 12});
+
+    // Keeps a list of the dressing round the garage.
+    auto& survey = pieces.add<SceneObjectController>();
+    survey.areaCenterPoint = pieces.findChild("Garage");
+    survey.radius = 12;
 
     // Each piece is drawn only while it is more than a sliver of the screen.
     auto& detail = pieces.add<LodImplementation>();

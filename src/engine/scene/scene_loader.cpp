@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <malloc.h>
+
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
 
@@ -54,6 +56,9 @@ void SceneLoader::update() {
     } else if (Scene* scene = find(request.name))
         drop(*scene);
     request.operation.finish();
+    // The heaps keep what the scenes just dropped and what their preparation used on the worker; a change of scene
+    // is when that is worth handing back, once the last queued load is done.
+    if (queue_.empty()) malloc_trim(0);
 }
 
 bool SceneLoader::isReady(Request& request) const {

@@ -2,6 +2,7 @@
 
 #include "content/templates/vehicles/vehicle_templates.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
@@ -58,6 +59,34 @@ TEST_F(SetPieces, TheShutterRisesForACarOfTheCity) {
     car.setPosition(door.object().position() + door.object().forward() * 6.f + kUp * 0.5f);
     runFor(2);
     EXPECT_GT(door.shutter->position().y, shut.y + 2.5f);
+}
+
+TEST_F(SetPieces, TheLotsMovingPartsMoveAndItsMarkersAreDressed) {
+    Object& city = Object::create("City");
+    content::addSetPieces(city, "City");
+    runFrames(3);
+
+    // The trolley runs along the gantry and the lamp on its leg keeps the hook in its beam.
+    Object& trolley = *city.findDescendant("Trolley");
+    Object& lamp = *city.findDescendant("TrackingLamp");
+    const Vec3 before = trolley.position();
+    runFor(2);
+    EXPECT_GT(distance(trolley.position(), before), 2.f);
+    const Vec3 toHook = normalize(city.findDescendant("Hook")->position() - lamp.position());
+    EXPECT_GT(dot(lamp.forward(), toHook), 0.999f);
+
+    // The stop marker hides once the game runs, and the painted arrow lies where it stands.
+    Object& stop = *city.findDescendant("GarageStop");
+    EXPECT_FALSE(stop.require<Renderer>().isEnabled());
+    EXPECT_LT(distance(city.findDescendant("StopArrow")->position(), stop.position()), 0.001f);
+
+    // The fountain's water runs and the club's ticker scrolls.
+    for (const char* name : {"FountainJet", "FountainCurtain", "Ticker"})
+        EXPECT_NE(city.findDescendant(name)->require<Renderer>().material->textureOffset, Vec2()) << name;
+
+    // The welcome board has faded up, and the mechanic stands in his second pose.
+    EXPECT_GT(city.findDescendant("WelcomeBoard")->findDescendant("Face")->require<Renderer>().material->color.a, 0.99f);
+    EXPECT_EQ(city.findDescendant("Mechanic")->getInChildren<Animator>()->getFloat("Blend"), 1);
 }
 
 TEST_F(SetPieces, OnlyTheCityHasThem) {

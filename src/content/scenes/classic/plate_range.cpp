@@ -118,7 +118,7 @@ Template plateTemplate() {
 Template impactTemplate() {
     return {"Impact", [](Object& root) {
                 addImpact(root);
-                root.add<DestroyObject>(1.5f);
+                root.add<ParticleAutoDestroy>();
             }};
 }
 

@@ -13,6 +13,8 @@
 #include "content/sounds/sounds.h"
 #include "content/templates/pick_ups.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "game/core/effects/combat_effects.h"
 #include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -62,7 +64,21 @@ Controller cityPersonController() {
 /// What a beaten person leaves behind: cash that the player picks up.
 Template moneyBagTemplate() {
     static const Template cash = cashTemplate();
-    return {"MoneyBag", [](Object& root) { cash.build(root); }};
+    // Cash that nobody picks up shrinks away after a while, so that a long brawl does not litter the street.
+    static const Controller linger = [] {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = "Linger";
+        clip->duration = 45;
+        std::vector<Vec3> scales(30, Vec3(1));
+        scales.back() = Vec3(0.01f);
+        clip->nodes.push_back({.node = "Spinner", .scales = std::move(scales)});
+        return controllerPlaying(withEvent(clip, 0.999f, &DestroyMoneyItem::DestroyItem));
+    }();
+    return {"MoneyBag", [](Object& root) {
+                cash.build(root);
+                root.add<DestroyMoneyItem>();
+                root.add<Animator>(linger);
+            }};
 }
 
 struct Built {

@@ -126,7 +126,23 @@ void buildRocketBlast(Object& root) {
     source.playsOnEnable = source.spatial = true;
     source.earshot = {30, 250};
     root.add<ParticleCollisionController>().radius = 2;
-    root.add<DestroyObject>(3);
+    // Smoke rises from the crater a moment after the fireball.
+    Object& smoke = effects::addSmoke(root);
+    // A short run, so that the last puffs have faded before the blast clears itself away.
+    ParticleStyle& puffs = smoke.require<ParticleSystem>().style;
+    puffs.looping = false;
+    puffs.duration = 2.2f;
+    smoke.hide();
+    root.add<ActiveOtherParticle>().Obj = smoke;
+    // One buzz of the device for the bang.
+    Object& rumble = root.addChild("Rumble");
+    rumble.add<VibrateDevice>();
+    rumble.add<ObjectGetFalseWithTime>(0.5f);
+    // Loose things about the blast are thrown clear; the blast clears itself away after.
+    auto& push = root.add<ExplosionForce>();
+    push.powerRadius = root;
+    push.radius = 6;
+    push.power = 400;
 }
 
 void buildRocket(Object& root) {
