@@ -43,7 +43,9 @@ void addMatchServices(const Gameplay& scene) {
             nearest = *vehicle;
     });
     if (nearest && distance(*nearest) < 40) {
-        Object& sign = addRoundSign(nearest->object(), {0, 2.8f, 0}, "car", kTeal);
+        // Small and low, so that from the start it stands over the car rather than among the HUD's top buttons.
+        Object& sign = addRoundSign(nearest->object(), {0, 2.3f, 0}, "car", kTeal);
+        sign.setLocalScale(Vec3(0.6f));
         sign.setName("VehicleSign");
         sign.add<SignIndication>().aiVehicel = nearest;
     }
