@@ -24,6 +24,15 @@ public:
     void onMessage(const Message& message) override { deaths += message.name == "OnDead"; }
 };
 
+/// Spawns a brood of pooled copies whenever it is shown, as a chain's link sends the next.
+class Brood : public Component {
+public:
+    Template child;
+    void onEnable() override {
+        for (int i = 0; i < 20; ++i) WeaponSystem::spawn(child, {}, {});
+    }
+};
+
 struct Launchers : PhysicsTest {
     Object& system = build("Weapon system", [](Object& root) {
         root.add<ObjectPoolManager>();
@@ -57,6 +66,16 @@ TEST_F(Launchers, ThePoolMakesASecondCopyWhileTheFirstLivesAndReusesItAfterwards
     runFor(1);
     EXPECT_TRUE(again.isActive()) << "the new life of 2 s holds";
     EXPECT_EQ(system.require<ObjectPoolManager>().usedObject.size(), 2u);
+}
+
+TEST_F(Launchers, ACopyThatSpawnsMoreAsItComesBackIsTheOneReturned) {
+    const Template spark = pooled("Spark", 5);
+    const Template nest = pooled("Nest", 0.1f, [&](Object& root) { root.add<Brood>().child = spark; });
+    Object& first = WeaponSystem::spawn(nest, {1, 0, 0}, {});
+    runFor(0.2f);
+    ASSERT_FALSE(first.isActive());
+    EXPECT_EQ(&WeaponSystem::spawn(nest, {2, 0, 0}, {}), &first);
+    EXPECT_EQ(system.require<ObjectPoolManager>().usedObject.size(), 41u);
 }
 
 TEST_F(Launchers, AReturnedCopyFliesAgainAsItsTemplateMadeIt) {

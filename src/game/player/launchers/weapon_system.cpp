@@ -92,7 +92,9 @@ void ObjectPool::OnDestroyed() {
 }
 
 Object& ObjectPoolManager::Instantiate(const Template& source, Vec3 position, Quat rotation, float lifeTime) {
-    for (const Ref<ObjectPool>& copy : usedObject) {
+    // By index and by value: what is shown may spawn more (a chain's next link) and so grow the list under us.
+    for (std::size_t i = 0; i < usedObject.size(); ++i) {
+        const Ref<ObjectPool> copy = usedObject[i];
         if (!copy || copy->Active || !(copy->Template == source)) continue;
         copy->OnSpawn(position, copy->templateScale_, rotation, source, lifeTime);
         return copy->object();
