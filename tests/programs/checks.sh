@@ -9,6 +9,15 @@ fail() {
     exit 1
 }
 
+# The game itself. Under the sanitizers the leak check runs after the graphics driver has been unloaded, when what it
+# keeps has no module name for tests/driver_leaks.txt to match; preloading the driver keeps it, and its name, to the end.
+game_command=("$build/umber")
+if [[ -n ${LSAN_OPTIONS:-} ]]; then
+    asan=$(ldd "$build/umber" | awk '/libasan/ {print $3}')
+    swrast=$(find /usr/lib -name swrast_dri.so -print -quit)
+    game_command=(env "LD_PRELOAD=$asan $swrast" "$build/umber")
+fi
+
 # Plays the script on standard input, each time as a restart of the same installation.
 play() { "$build/playtest" --data "$scratch/data" "$@" -; }
 

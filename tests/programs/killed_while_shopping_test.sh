@@ -151,7 +151,7 @@ lane() {
         else
             moment=$(awk -v x="$moment" 'BEGIN { print x * 8 }')
         fi
-        LP_NUM_THREADS=1 "$build/umber" --data "$data" --size ${width}x${height} 2>"$said" &
+        LP_NUM_THREADS=1 "${game_command[@]}" --data "$data" --size ${width}x${height} 2>"$said" &
         local game=$! hands=
         (
             window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Umber$') || exit

@@ -69,7 +69,7 @@ visit() {
     reported() { grep -c "\"event\":\"$1\"" "$data/analytics.jsonl" 2>/dev/null || true; }
     local menus
     menus=$(reported Menu)
-    "$build/umber" --data "$data" --size ${width}x${height} 2>"$said" &
+    "${game_command[@]}" --data "$data" --size ${width}x${height} 2>"$said" &
     local game=$!
     local window
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Umber$') || fail "${route[0]}: no window"

@@ -5,15 +5,7 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" 2>/de
 eventually test -s "$scratch/display"
 export DISPLAY=:$(<"$scratch/display")
 
-# Under the sanitizers the leak check runs after the graphics driver has been unloaded, when what it keeps has no module
-# name for tests/driver_leaks.txt to match; preloading the driver keeps it, and its name, to the end.
-driver=()
-if [[ -n ${LSAN_OPTIONS:-} ]]; then
-    asan=$(ldd "$build/umber" | awk '/libasan/ {print $3}')
-    swrast=$(find /usr/lib -name swrast_dri.so -print -quit)
-    driver=(env "LD_PRELOAD=$asan $swrast")
-fi
-"${driver[@]}" "$build/umber" --data "$scratch/data" --size 640x360 2>"$scratch/said" &
+"${game_command[@]}" --data "$scratch/data" --size 640x360 2>"$scratch/said" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Umber$')
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 960 540 windowfocus "$window"
