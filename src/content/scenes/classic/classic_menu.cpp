@@ -21,6 +21,7 @@
 #include "game/core/classic/classic_menu.h"
 #include "game/core/classic/showcase.h"
 #include "game/core/layers.h"
+#include "game/core/profile/data.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/core/sound/sound_manger.h"
 #include "game/shop/classic/object_selection.h"
@@ -122,6 +123,8 @@ Garage addGarage() {
         // The front wheels give a swing when the car comes on show.
         for (const Ref<Object>& wheel : {model.frontRight, model.frontLeft})
             if (wheel && glm::all(glm::epsilonEqual(wheel->localEulerAngles(), Vec3(0), 1e-3f))) wheel->add<RotateWheel>();
+        // Only the car in use stands on the turntable; the garage's tabs show the others.
+        slot.setActive(int(i) == Data::Instance().GetSelectedVehicle());
         garage.vehicles.emplace_back(slot);
     }
     // On the rim of the turntable, clear of the turning car.
@@ -129,6 +132,7 @@ Garage addGarage() {
     for (int i = 0; i < cast::kHeroCount; ++i) {
         Object& slot = stand.addChild(std::string(cast::heroName(i)));
         addPerson(slot, cast::hero(i), "Hero").root.add<Animator>(controllerPlaying(clips::idleProud()));
+        slot.setActive(i == Data::Instance().GetSelectedCharacter());
         garage.heroes.emplace_back(slot);
     }
     Object& board = set.addChild("GunsBoard", {4.4f, 0, 4.45f}, euler(0, 180, 0));
