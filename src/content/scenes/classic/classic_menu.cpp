@@ -197,7 +197,8 @@ Garage addGarage() {
 }
 
 TexturePtr tileArt(Template subject, float yaw = 215) {
-    return makeIcon(std::move(subject), {.size = {380, 420}, .yaw = yaw, .pitch = 14, .margin = 0.08f,
+    // As tall as the tiles, so that the picture is not cut to fit them.
+    return makeIcon(std::move(subject), {.size = {380, 640}, .yaw = yaw, .pitch = 14, .margin = 0.08f,
                                          .background = kDusk, .outline = 2});
 }
 
@@ -295,7 +296,10 @@ void buildClassicMenu() {
             widget.onClick(menu, &MainMenu::LevelBtnClick, 0);
     }
     const Builder cashMode = button("FreeCashMode", "FREE CASH RANGE", Style::Video, "cash");
-    cashMode.overlay(lock().bind(menu.lockFreeCashMode));
+    // The padlock covers the button's own icon, clear of its words.
+    const Builder padlock = lock();
+    Builder(padlock.object().child(0)).at(kMiddleLeft, {34, 0}).size(56);
+    cashMode.overlay(padlock.bind(menu.lockFreeCashMode));
     menu.freeCashBtn = cashMode.object();
     const Builder quick = row({
                                   button("FreeMode", "FREE YARD", Style::Secondary, "target"),
