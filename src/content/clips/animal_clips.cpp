@@ -124,7 +124,8 @@ Clip bird(Pace pace) {
         // Folded, the hand lies back along the arm, on the outside of it.
         clip.follow(fmt::format("Wing hand {}", side), [beat, way](float phase) {
             const float folded = smoothStep(40, 80, beat.fold);
-            return Pose{{way * 1.1f, -0.07f * folded, 0}, euler(0, 0, way * (170 * folded + 0.2f * beat.flap * wave(phase - 0.1f)))};
+            return Pose{{way * 1.1f, -0.07f * folded, 0},
+                        euler(0, 0, way * (170 * folded + 0.2f * beat.flap * wave(phase - 0.1f)))};
         });
         clip.follow(fmt::format("Leg {}", side), [beat, way](float phase) {
             return Pose{{way * 0.26f, -0.32f, -0.15f},

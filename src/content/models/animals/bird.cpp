@@ -38,7 +38,8 @@ MeshBuilder wingMesh(float way, bool hand) {
         const float x = 0.75f + t * (kSpan - 0.95f), length = 0.55f + 0.35f * t;
         if ((x > kWrist) != hand) continue;
         b.color(i % 2 ? kPlumageDark : kPlumage.shaded(0.85f))
-            .ellipsoid({way * x - from, -0.01f * i, -0.2f - length * 0.5f + 0.15f * t}, {0.16f, 0.035f, length * 0.5f}, 8);
+            .ellipsoid({way * x - from, -0.01f * i, -0.2f - length * 0.5f + 0.15f * t}, {0.16f, 0.035f, length * 0.5f},
+                       8);
     }
     if (hand) b.color(kPlumageDark).ellipsoid({way * (kSpan - 0.15f) - from, 0, -0.05f}, {0.25f, 0.04f, 0.22f}, 8);
     return b;

@@ -198,8 +198,8 @@ Garage addGarage() {
 
 TexturePtr tileArt(Template subject, float yaw = 215) {
     // As tall as the tiles, so that the picture is not cut to fit them.
-    return makeIcon(std::move(subject), {.size = {380, 640}, .yaw = yaw, .pitch = 14, .margin = 0.08f,
-                                         .background = kDusk, .outline = 2});
+    return makeIcon(std::move(subject),
+                    {.size = {380, 640}, .yaw = yaw, .pitch = 14, .margin = 0.08f, .background = kDusk, .outline = 2});
 }
 
 struct ModeTile {

@@ -82,10 +82,9 @@ void fillPauseStore(const Hud& hud, const Builder& store) {
         row({chip(symbol(Symbol::Ammo, kAccent), "").bind(shop.ammoText), chip(cashSprite(), "").bind(shop.moneyText)})
             .gap(30);
     const Builder cashVideo = window.find("btnWatchVideoCash");
-    window.with({row({figures, cashVideo}).gap(40),
-                 row({column({caption("AMMUNITION"), packs}), column({caption("HEALTH"), health})})
-                     .gap(40)
-                     .gravity(kTop)});
+    window.with(
+        {row({figures, cashVideo}).gap(40),
+         row({column({caption("AMMUNITION"), packs}), column({caption("HEALTH"), health})}).gap(40).gravity(kTop)});
 
     const Builder poor =
         notice("NotEnoughCoins", "NOT ENOUGH COINS", "Play a match or watch a video to earn more.", "btnNotNow");
