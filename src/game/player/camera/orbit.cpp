@@ -16,8 +16,10 @@ constexpr float kMaxHeightLag = 0.4f;        ///< Metres.
 constexpr float kCloseUp = 1.6f;             ///< Metres behind the shoulder below which the camera rises.
 constexpr float kRisePerMetre = 0.55f;       ///< Metres of rise for each metre of room that the wall takes,
 constexpr float kMaxRise = 0.75f;            ///< up to this, below the mission arrow over his head.
-constexpr float kHeadBelowCentre = 10;       ///< Degrees below the middle of the view at which a risen camera sees him,
-constexpr float kSteepest = 25;              ///< unless that would look down more steeply than this: then over him.
+constexpr float kHeadBelowCentre = 10;       ///< Degrees below the middle of the view at which a risen camera sees him.
+/// Degrees of that downward tilt beyond which it gives way, until, with no room at all, the view looks where the
+/// player does, over his head, rather than down at his feet: a gun must still aim ahead from a wall's foot.
+constexpr float kSteepest = 30, kGivenUp = 75;
 
 }  // namespace
 
@@ -75,6 +77,8 @@ void OrbitCamera::orbit(Object& view) {
         from = clearOfWalls(shoulder, shoulder + kUp * std::min((kCloseUp - room) * kRisePerMetre, kMaxRise), 1.1f);
         place = clearOfWalls(from, from - forward * room, 1.1f);
     }
+    // Someone standing where it would be brings it in front of him, though he does not shorten the view for later.
+    place = clearOfBodies(from, place);
     const float reach = length(place - shoulder);
 
     // The lag of the smoothing may swing the camera sideways, but never nearer to him than the framing allows.
@@ -88,7 +92,8 @@ void OrbitCamera::orbit(Object& view) {
     // over his head rather than down at the ground at his feet.
     const Vec3 down = shoulder - eye;
     const float overhead = degrees(std::atan2(-down.y, std::max(dot(down, flattened(forward)), 0.01f)));
-    const float pitch = std::min(overhead - kHeadBelowCentre, kSteepest);
+    const float framing = overhead - kHeadBelowCentre;
+    const float pitch = std::min(framing, kSteepest * (1 - smoothStep(kSteepest, kGivenUp, framing)));
     if (pitch > ySmooth) view.setRotation(euler(pitch, xSmooth, 0));
 }
 
