@@ -475,14 +475,17 @@ void buildClassicMenu() {
         qualityRow.add(choice);
     }
     const Builder volume = slider("SoundBar", 0, 1, 1).width(520).bind(menu.soundBar);
-    const Builder lostData = modal("LostDataPanel", "START OVER?").hidden().bind(menu.lostDataPannel);
-    lostData.with({paragraph("This wipes your coins, your garage and every level you have opened."),
-                   row({button("btnNo", "KEEP", Style::Primary).wayBack(), button("btnYes", "WIPE", Style::Danger)})});
+    // Only the ammunition carried between matches goes; the wallet, the garage and the levels are kept.
+    const Builder lostData = modal("LostDataPanel", "CLEAR SAVED AMMO?").hidden().bind(menu.lostDataPannel);
+    lostData.with({paragraph("This throws away the ammunition you carry into your next match. Your coins, your garage "
+                             "and the levels you have opened stay."),
+                   row({button("btnNo", "KEEP", Style::Primary).wayBack(),
+                        button("btnYes", "CLEAR", Style::Danger).hides(settings)})});
     settings.with({
         namedRow("Volume", {icon("volume-high", 48, kMuted), volume,
                             bar("VolumeBar", kAccent, 1).size(120, 16).bind(menu.Bar)}),
         qualityRow,
-        row({button("btnStartOver", "START OVER", Style::Danger).shows(lostData),
+        row({button("btnClearAmmo", "CLEAR AMMO", Style::Danger).shows(lostData),
              button("btnExit", "QUIT GAME", Style::Secondary, "power")})
             .gap(20),
         button("btnBackSetting", "DONE", Style::Primary).wayBack(),
