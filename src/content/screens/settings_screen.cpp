@@ -3,6 +3,8 @@
 #include "content/screens/hud_layout.h"
 #include "content/sounds/sounds.h"
 #include "content/theme/theme.h"
+#include "game/core/menu/canvas_manager.h"
+#include "game/core/profile/stats_manager.h"
 #include "game/core/settings/settings_ui.h"
 #include "game/core/widgets/widgets.h"
 #include "game/services/ads/mobile_ads_controller.h"
@@ -71,6 +73,8 @@ Builder gamePanel(SettingsUI& ui) {
 
 Builder buttonBar(SettingsUI& ui) {
     const auto openPrivacyOptions = [] { AdsManager::Instance->require<MobileAdsController>().OpenPrivacyOptions(); };
+    // As the end screens' Next buttons do, it brings the menu up on the modes, where the next match is chosen.
+    const auto toModes = [] { StatsManager::Instance->menuStart = int(CanvasManager::ScreenType::Mode); };
     return row({
         button("btnCustomUI", "MOVE CONTROLS", Style::Primary, "arrow-all").onClick(ui, &SettingsUI::OnCustomUI),
         button("btnAdPrivacy", "AD PRIVACY", Style::Secondary, "shield").onClick(ui, openPrivacyOptions),
@@ -79,6 +83,7 @@ Builder buttonBar(SettingsUI& ui) {
             .bind(ui.mainMenu),
         row({button("btnSettingsHome", "HOME", Style::Secondary, "home").onClick(ui, &SettingsUI::OnHomeButton),
              button("btnSettingsNext", "NEXT MATCH", Style::Secondary, "skip-next")
+                 .onClick(ui, toModes)
                  .onClick(ui, &SettingsUI::OnNextButton)})
             .bind(ui.gameplay),
     });
