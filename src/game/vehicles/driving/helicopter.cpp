@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/math/number_text.h"
+#include "engine/render/text_3d.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
