@@ -191,11 +191,9 @@ void addDive(const Gameplay& scene) {
     // who sits up on the bird.
     dive.gadgetChosen.subscribe(pack, [&pack](int) { pack.hide(); });
     dive.landed.subscribe(gadgets, [&gadgets] { gadgets.DeActiveControl(); });
+    // The hands that hold them are those of the model worn, which the on-foot control gives the dive as it starts.
     dive.rightHandparaObj = parachute.rightHand;
     dive.leftHandparaObj = parachute.leftHand;
-    const CharacterInfo& wearer = *player.require<ThirdPersonUserControl>().characters.front()->get<CharacterInfo>();
-    dive.rightHandIk = wearer.rightHand;
-    dive.leftHandIk = wearer.leftHand;
 
     for (int i = 0; i < 4; ++i) {
         Object& trail = effects::addVapourTrail(player);
