@@ -1,7 +1,7 @@
+#include "content/catalogue/catalogue.h"
 #include "content/clips/node_clip.h"
 #include "content/clips/riding_clips.h"
 #include "content/effects/effects.h"
-#include "content/catalogue/catalogue.h"
 #include "content/maps/island/island_layout.h"
 #include "content/models/gadgets/gadget_models.h"
 #include "content/models/vehicles/vehicle_models.h"
