@@ -5,6 +5,7 @@
 #include "content/theme/theme.h"
 #include "game/core/menu/canvas_manager.h"
 #include "game/core/profile/stats_manager.h"
+#include "game/core/settings/settings.h"
 #include "game/core/settings/settings_ui.h"
 #include "game/core/widgets/widgets.h"
 #include "game/services/ads/mobile_ads_controller.h"
@@ -24,7 +25,9 @@ Builder toggleRow(SettingsUI& ui, std::string_view text, std::string name, Ref<O
 }
 
 Builder controlsPanel(SettingsUI& ui) {
-    const auto sensitivity = [](std::string name) { return slider(std::move(name), 0.2f, 3, 1, 0.1f).width(330); };
+    const auto sensitivity = [](std::string name) {
+        return slider(std::move(name), Settings::kLeastSensitivity, Settings::kMostSensitivity, 1, 0.1f).width(330);
+    };
     return panel(
         "Controls",
         {
@@ -60,7 +63,7 @@ Builder languagePicker() {
 Builder gamePanel(SettingsUI& ui) {
     return panel("Game", {
                              heading("GAME"),
-                             namedRow("Graphics", {slider("graphicsQuality", 0, 3, 0, 1)
+                             namedRow("Graphics", {slider("graphicsQuality", 0, Settings::kBestGraphics, 0, 1)
                                                        .width(330)
                                                        .bind(ui.graphicsQuality)
                                                        .onChange(ui, &SettingsUI::OnValueChangeGraphicsQuality),
