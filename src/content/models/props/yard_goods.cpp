@@ -199,9 +199,14 @@ Prop floodlight(float height) {
 
 Prop flagpole(Color cloth) {
     PropBuilder p;
-    p.body.color(kSnow).cone({}, {0, 8, 0}, 0.09f, 0.05f, 4, Caps::End);
-    p.body.color(cloth).extrudeY(
-        {0, 7.1f, 0}, {{0, 0}, {0.9f, 0.2f}, {1.7f, -0.15f}, {2.6f, 0.1f}, {1.7f, -0.19f}, {0.9f, 0.16f}}, 1.5f);
+    // A grey pole that shows against white walls and the sky alike, topped by a ball, and a
+    // white stripe across the cloth: a bare cloth of one colour on a white pole read from afar as a block in the air.
+    p.body.color(kSteel).cone({}, {0, 8, 0}, 0.1f, 0.055f, 6, Caps::End);
+    p.body.color(kGold).sphere({0, 8.08f, 0}, 0.12f, 6);
+    const Outline wave{{0, 0}, {0.9f, 0.2f}, {1.7f, -0.15f}, {2.6f, 0.1f}, {1.7f, -0.19f}, {0.9f, 0.16f}};
+    p.body.color(cloth).extrudeY({0, 6.625f, 0}, wave, 0.55f);
+    p.body.color(kSnow).extrudeY({0, 7.1f, 0}, wave, 0.4f);
+    p.body.color(cloth).extrudeY({0, 7.575f, 0}, wave, 0.55f);
     return p.post({}, 0.1f, 8).build();
 }
 

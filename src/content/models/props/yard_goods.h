@@ -32,6 +32,7 @@ Prop forklift();
 Prop ramp(Vec3 size);
 /// A bank of lamps that looks down toward +Z.
 Prop floodlight(float height);
+/// A pole of 8 m with a striped cloth at its top, flying toward +X.
 Prop flagpole(Color cloth);
 /// An upright tank, 12 m across.
 Prop storageTank(Color band);
