@@ -45,7 +45,10 @@ void addSets(const Hud& hud) {
 
 void addEdges(const Hud& hud) {
     const auto inPlay = {Player, Car, Bike, Boat, Heli, Spectate, AeroPlane, SkyDive};
-    const Builder pause = sendsName(hud, hudButton("btnPause", "pause")).wayBack().key(Key::P);
+    const Builder pause =
+        sendsName(hud, hudButton("btnPause", "pause")).wayBack().key(Key::P).bind(hud.ui.panels.pauseButton);
+    // Not behind the end panels, which bring their own ways on: there it only showed through their shade.
+    hud.showIn({None, Player, Car, Bike, Boat, Heli, Spectate, AeroPlane, SkyDive}, pause);
     hud.main.row({hud.showIn({Player, Car, Bike, Boat, Heli}, hud.cornerButtons.gap(16)), pause})
         .gap(16)
         .at(kTopRight, {-kEdge, -28});

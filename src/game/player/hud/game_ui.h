@@ -39,6 +39,7 @@ public:
         Ref<ui::Label> money;
         Ref<Object> Staminapannel, mainPannel, helpPannel, gameplayStore, shopModelOn, AchivementPannel, wrongWayPannel,
             playerPosition, LowKicksPanel, dancingPanel;
+        Ref<Object> pauseButton;  ///< Put away for good once a match's end panel is up, which has its own ways on.
     };
     struct MapUI {
         Ref<Object> playerIcon;  ///< The player's marker, which stands in the world.

@@ -175,6 +175,7 @@ void TeamEndScreen::OnMatchEnd() {
     const Mode& mode = *GameController::Instance->currentMode;
     mode.object().hide();
     GameUI::Instance->MyControlUI(MainControls::None);
+    if (const Ref<Object>& pause = GameUI::Instance->panels.pauseButton) pause->hide();
     endPanel->show();
     scoreBoard->show();
     rewardPanel->hide();
