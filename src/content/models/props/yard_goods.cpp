@@ -210,6 +210,27 @@ Prop flagpole(Color cloth) {
     return p.post({}, 0.1f, 8).build();
 }
 
+MeshPtr bottleMesh() {
+    MeshBuilder b;
+    b.color(kGreen).cylinder({0, 0, 0}, {0, 0.2f, 0}, 0.06f, 10).cone({0, 0.2f, 0}, {0, 0.27f, 0}, 0.06f, 0.022f, 10);
+    b.cylinder({0, 0.27f, 0}, {0, 0.34f, 0}, 0.022f, 8);
+    b.color(kCream).cylinder({0, 0.09f, 0}, {0, 0.16f, 0}, 0.062f, 10);
+    return b.build();
+}
+
+MeshPtr melonMesh() {
+    MeshBuilder b;
+    b.color(kGreen).ellipsoid({}, {0.17f, 0.15f, 0.2f}, 10);
+    return b.build();
+}
+
+MeshPtr hoopMesh() {
+    MeshBuilder b;
+    b.color(kOrange).torus({}, kForward, 0.75f, 0.07f, 24, 8);
+    b.color(kSnow).cylinder({0, -0.8f, 0.1f}, {0, -2.3f, 0.1f}, 0.07f, 8);
+    return b.build();
+}
+
 Prop storageTank(Color band) {
     const auto ring = [](float radius, float y) {
         return Ring::acrossY({0, y, 0}, outline::ellipse(Vec2(radius), 14));

@@ -34,6 +34,11 @@ Prop ramp(Vec3 size);
 Prop floodlight(float height);
 /// A pole of 8 m with a striped cloth at its top, flying toward +X.
 Prop flagpole(Color cloth);
+/// The target yard's marks, also drawn on its level tiles: a green bottle of 34 cm standing on its origin, a melon
+/// round its centre, and an orange hoop of 1.5 m that faces +Z on a post that reaches 2.3 m down.
+MeshPtr bottleMesh();
+MeshPtr melonMesh();
+MeshPtr hoopMesh();
 /// An upright tank, 12 m across.
 Prop storageTank(Color band);
 

@@ -6,6 +6,7 @@
 #include "content/kit/palette.h"
 #include "content/models/people/cast.h"
 #include "content/models/props/prop.h"
+#include "content/models/props/scenery_atlas.h"
 #include "content/models/props/yard_goods.h"
 #include "content/models/vehicles/vehicle_models.h"
 #include "content/models/weapons/weapon_models.h"
@@ -204,6 +205,34 @@ TexturePtr tileArt(Template subject, float yaw = 215) {
                     {.size = {380, 640}, .yaw = yaw, .pitch = 14, .margin = 0.08f, .background = kDusk, .outline = 2});
 }
 
+/// What a level of the target yard has the player shoot at, set out for its tile: melons heaped on a crate, bottles
+/// standing on one, or the hoop with the ball at its foot.
+void addYardLevelTargets(Object& root, int level) {
+    const auto put = [&root](const char* name, const MeshPtr& mesh, Vec3 at, float yaw = 0) {
+        root.addChild(name, at, euler(0, yaw, 0)).add<MeshRenderer>(mesh);
+    };
+    if (level == 2) {
+        static const MeshPtr hoop = props::hoopMesh();
+        put("Hoop", hoop, {0, 2.3f, 0});
+        // On its way up to the hoop.
+        MeshBuilder ball;
+        ball.color(kSnow).sphere({}, 0.2f, 10).color(kRed).torus({}, kRight, 0.197f, 0.016f, 16, 4);
+        put("Ball", ball.build(), {0.55f, 1.15f, -0.5f});
+        return;
+    }
+    const float crate = level == 0 ? 0.7f : 0.5f;
+    addProp(root, "Crate", props::crate(crate), sceneryMaterial());
+    if (level == 0) {
+        static const MeshPtr melon = props::melonMesh();
+        for (int i = 0; i < 3; ++i)
+            put("Melon", melon, {-0.2f + i * 0.2f, crate + 0.15f, i == 1 ? 0.16f : -0.08f}, i * 50.f);
+        put("Melon", melon, {0, crate + 0.42f, 0.03f}, 80);
+        return;
+    }
+    static const MeshPtr bottle = props::bottleMesh();
+    for (int i = 0; i < 3; ++i) put("Bottle", bottle, {-0.16f + i * 0.16f, crate, i == 1 ? 0.08f : -0.08f});
+}
+
 struct ModeTile {
     const char* button;
     const char* name;
@@ -318,11 +347,8 @@ void buildClassicMenu() {
     constexpr const char* kLevelNames[] = {"THE MELONS", "THE BOTTLES", "THE RING"};
     for (int level = 0; level < 3; ++level) {
         const Builder button =
-            tile(fmt::format("Level{}", level + 1), tileArt({"Level", [level](Object& root) {
-                                                                 addWeapon(root, level == 0   ? WeaponModel::Pistol
-                                                                                 : level == 1 ? WeaponModel::Carbine
-                                                                                              : WeaponModel::Bullpup);
-                                                             }}),
+            tile(fmt::format("Level{}", level + 1),
+                 tileArt({"Level", [level](Object& root) { addYardLevelTargets(root, level); }}, 200),
                  fmt::format("LEVEL {}", level + 1), kLevelNames[level])
                 .bind(levelSelection.levelButtons);
         button.onClick(levelSelection, &LevelSelection::levelBtnClick, level);

@@ -40,26 +40,6 @@ using namespace palette;
 using namespace effects;
 namespace {
 
-MeshPtr bottleMesh(Color glass) {
-    MeshBuilder b;
-    b.color(glass).cylinder({0, 0, 0}, {0, 0.2f, 0}, 0.06f, 10).cone({0, 0.2f, 0}, {0, 0.27f, 0}, 0.06f, 0.022f, 10);
-    b.color(glass).cylinder({0, 0.27f, 0}, {0, 0.34f, 0}, 0.022f, 8).color(kCream).cylinder({0, 0.09f, 0}, {0, 0.16f, 0}, 0.062f, 10);
-    return b.build();
-}
-
-MeshPtr melonMesh() {
-    MeshBuilder b;
-    b.color(kGreen).ellipsoid({}, {0.17f, 0.15f, 0.2f}, 10);
-    return b.build();
-}
-
-MeshPtr ringMesh() {
-    MeshBuilder b;
-    b.color(kOrange).torus({}, kForward, 0.75f, 0.07f, 24, 8);
-    b.color(kSnow).cylinder({0, -0.8f, 0.1f}, {0, -2.3f, 0.1f}, 0.07f, 8);
-    return b.build();
-}
-
 /// Clapping while "clap" is set, falling while "die" is.
 Controller manController() {
     AnimatorGraph graph;
@@ -164,7 +144,7 @@ void addTargetYard(const Gameplay& scene) {
         return p.build();
     }();
     addProp(yard, "Stand", stand);
-    static const MeshPtr bottle = bottleMesh(kGreen.withAlpha(1)), melon = melonMesh();
+    static const MeshPtr bottle = props::bottleMesh(), melon = props::melonMesh();
     for (int i = 0; i < kBottles; ++i) {
         Object& glass = yard.addChild(fmt::format("Bottle{}", i + 1), {-2.6f + i * 0.5f, 1.26f, 0});
         glass.setTag("Bottle");
@@ -212,7 +192,7 @@ void addTargetYard(const Gameplay& scene) {
     addPickupGlow(ball.child(0), kYellow);
     Object& ring = yard.addChild("YardRing", {-4.5f, 2.3f, -1.5f});
     ring.setTag("Ring");
-    static const MeshPtr hoop = ringMesh();
+    static const MeshPtr hoop = props::hoopMesh();
     ring.add<MeshRenderer>(hoop);
     ring.add<BoxCollider>(Vec3(2.2f, 2.2f, 1.2f)).setTrigger(true);
     Object& scored = ring.addChild("Scored");
