@@ -550,8 +550,9 @@ void buildClassicMenu() {
                    row({button("btnNo", "KEEP", Style::Primary).wayBack(),
                         button("btnYes", "CLEAR", Style::Danger).hides(settings)})});
     settings.with({
-        namedRow("Volume", {icon("volume-high", 48, kMuted), volume,
-                            bar("VolumeBar", kAccent, 1).size(120, 16).bind(menu.Bar)}),
+        // The level also rounds a dial about the speaker: a short bar beside the slider read as a stray line.
+        namedRow("Volume", {volume, ring("VolumeBar", kAccent, 84, 1).bind(menu.Bar).with({
+                                        icon("volume-high", 40, kAccent)})}),
         qualityRow,
         row({button("btnClearAmmo", "CLEAR AMMO", Style::Danger).shows(lostData),
              button("btnExit", "QUIT GAME", Style::Secondary, "power")})
