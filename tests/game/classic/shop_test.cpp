@@ -94,14 +94,18 @@ TEST_F(Garage, TheWardrobeShowsOneVariantOfEachPartAndStoresTheChoice) {
         chooser.leftShoes.emplace_back(model.addChild("Left"));
         chooser.rightShoes.emplace_back(model.addChild("Right"));
         chooser.shirts.emplace_back(model.addChild("Shirt"));
+        chooser.shoesWorn.emplace_back(model.addChild("ShoesWorn"));
     }
     model.show();
     EXPECT_TRUE(chooser.shirts[0]->isActive());
     EXPECT_FALSE(chooser.shirts[1]->isActive());
+    EXPECT_TRUE(chooser.shoesWorn[0]->isActive());
     chooser.ShoesSelection(2);
     EXPECT_EQ(prefs::getInt("LeftShoes"), 2);
     EXPECT_EQ(prefs::getInt("RightShoes"), 2);
     EXPECT_TRUE(chooser.rightShoes[2]->isActive() && chooser.leftShoes[2]->isActive());
+    EXPECT_TRUE(chooser.shoesWorn[2]->isActive());
+    EXPECT_FALSE(chooser.shoesWorn[0]->isActive());
     chooser.ShirtsSelection(7);
     EXPECT_EQ(prefs::getInt("Shirts"), 0);
     EXPECT_FALSE(chooser.shirts[0]->isActive());

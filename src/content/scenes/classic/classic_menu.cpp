@@ -496,10 +496,16 @@ void buildClassicMenu() {
     orbiter.yMaxLimit = 35;
     const auto garageView = [&garageLens](bool on) { return [&garageLens, on] { garageLens.setEnabled(on); }; };
     const Builder outfits = layer("Outfits").hidden();
-    const auto partRow = [&](std::string_view text, std::string key, void (WardrobeSelection::*select)(int)) {
+    // Each button bears a tick while its variant is worn, as the quality buttons of the settings do.
+    const auto partRow = [&](std::string_view text, std::string key, void (WardrobeSelection::*select)(int),
+                             std::vector<Ref<Object>>& worn) {
         const Builder row = namedRow(text, {});
-        for (int i = 0; i < int(looks.size()); ++i)
-            row.add(button(fmt::format("{}{}", key, i + 1), std::to_string(i + 1)).width(110).onClick(chooser, select, i));
+        for (int i = 0; i < int(looks.size()); ++i) {
+            const Builder choice =
+                button(fmt::format("{}{}", key, i + 1), std::to_string(i + 1)).width(110).onClick(chooser, select, i);
+            choice.overlay(icon("check-circle", 40, kGood).named("Worn").at(kTopRight, {6, 6}).hidden().bind(worn));
+            row.add(choice);
+        }
         return row;
     };
     outfits.with({
@@ -510,11 +516,11 @@ void buildClassicMenu() {
             .padding({kEdge, 14, kEdge, 0})
             .gap(28),
         panel("Parts",
-              {partRow("Shoes", "Shoes", &WardrobeSelection::ShoesSelection),
-               partRow("Shirt", "Shirt", &WardrobeSelection::ShirtsSelection),
-               partRow("Trousers", "Trousers", &WardrobeSelection::PentsSelection),
-               partRow("Head", "Head", &WardrobeSelection::HeadsSelection),
-               partRow("Mask", "Mask", &WardrobeSelection::MasksSelection),
+              {partRow("Shoes", "Shoes", &WardrobeSelection::ShoesSelection, chooser.shoesWorn),
+               partRow("Shirt", "Shirt", &WardrobeSelection::ShirtsSelection, chooser.shirtsWorn),
+               partRow("Trousers", "Trousers", &WardrobeSelection::PentsSelection, chooser.pentsWorn),
+               partRow("Head", "Head", &WardrobeSelection::HeadsSelection, chooser.headsWorn),
+               partRow("Mask", "Mask", &WardrobeSelection::MasksSelection, chooser.masksWorn),
                caption("At the right, your hero in the shirt of the character chosen in the garage.")})
             .width(760)
             .at(kMiddleRight, {-kEdge, -40}),

@@ -26,24 +26,29 @@ void WardrobeSelection::onEnable() {
 void WardrobeSelection::ShoesSelection(int index) {
     const bool left = showOnly(leftShoes, index);
     const bool right = showOnly(rightShoes, index);
+    showOnly(shoesWorn, index);
     if (!left || !right) return;
     prefs::setInt("LeftShoes", index);
     prefs::setInt("RightShoes", index);
 }
 
 void WardrobeSelection::ShirtsSelection(int index) {
+    showOnly(shirtsWorn, index);
     if (showOnly(shirts, index)) prefs::setInt("Shirts", index);
 }
 
 void WardrobeSelection::PentsSelection(int index) {
+    showOnly(pentsWorn, index);
     if (showOnly(pents, index)) prefs::setInt("Pents", index);
 }
 
 void WardrobeSelection::HeadsSelection(int index) {
+    showOnly(headsWorn, index);
     if (showOnly(heads, index)) prefs::setInt("Heads", index);
 }
 
 void WardrobeSelection::MasksSelection(int index) {
+    showOnly(masksWorn, index);
     if (showOnly(masks, index)) prefs::setInt("Masks", index);
 }
 

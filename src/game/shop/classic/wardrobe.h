@@ -8,6 +8,8 @@ namespace umber {
 class WardrobeSelection : public Component {
 public:
     std::vector<Ref<Object>> leftShoes, rightShoes, shirts, pents, heads, masks;
+    /// The marks on the choosing buttons, one for each variant, of which only the worn one shows.
+    std::vector<Ref<Object>> shoesWorn, shirtsWorn, pentsWorn, headsWorn, masksWorn;
 
     void ShoesSelection(int index);
     void ShirtsSelection(int index);
