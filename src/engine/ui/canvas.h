@@ -33,6 +33,9 @@ public:
     float minUnitPixels = 0;
     /// For a world canvas: close by, it is drawn smaller about its origin rather than let a unit cover more pixels.
     float maxUnitPixels = 0;
+    /// For a world canvas: left out while a nearer one that also gives way covers part of it on the screen, so that
+    /// a crowd's labels never print over one another.
+    bool givesWay = false;
 
     bool isOverlay() const { return space == Space::Screen && !camera; }
     /// Pixels to the unit on a screen canvas.

@@ -13,6 +13,23 @@ using ui::Canvas;
 
 namespace {
 
+/// The pixels that the active elements straight under a world canvas cover, drawn with `distortion`.
+Rect pixelsOf(const Object& canvas, const Mat4& distortion, const View& view) {
+    Rect pixels{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Object* child : canvas.children()) {
+        const auto* element = child->get<ui::Element>();
+        if (!child->isActive() || !element) continue;
+        const Rect rect = element->localRect();
+        for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+            const Vec4 clip = view.viewProjection * distortion * Vec4(child->toWorldPoint(Vec3(corner, 0)), 1);
+            if (clip.w <= 0) continue;
+            const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(view.size);
+            pixels = {glm::min(pixels.min, pixel), glm::max(pixels.max, pixel)};
+        }
+    }
+    return pixels;
+}
+
 /// Metres from a world canvas's object within which all that is drawn of it lies, however it is turned.
 float reachOf(const Object& canvas) {
     float reach = 0;
@@ -53,9 +70,24 @@ void UiSystem::layOut() {
     ui::updateLayout();
 }
 
+void UiSystem::clearCrowds(const View& view) {
+    yielding_.clear();
+    for (Placed& entry : placed_) {
+        if (!entry.canvas->givesWay) continue;
+        entry.pixels = pixelsOf(entry.canvas->object(), entry.distortion, view);
+        yielding_.push_back(&entry);
+    }
+    // Nearest first; among equals, the one earlier in drawing order, so that a still crowd keeps the same labels.
+    std::ranges::stable_sort(yielding_, {}, &Placed::away);
+    for (std::size_t i = 0; i < yielding_.size(); ++i)
+        for (std::size_t j = 0; j < i && yielding_[i]->shown; ++j)
+            if (yielding_[j]->shown && yielding_[i]->pixels.overlaps(yielding_[j]->pixels)) yielding_[i]->shown = false;
+}
+
 void UiSystem::drawWorld(const Camera& camera, const View& view) {
     list_.clear();
     display_.clear();
+    placed_.clear();
     for (Canvas* canvas : ui::canvasesInOrder()) {
         const Object& object = canvas->object();
         if (canvas->space != Canvas::Space::World || !camera.layers.contains(object.layer())) continue;
@@ -67,8 +99,11 @@ void UiSystem::drawWorld(const Camera& camera, const View& view) {
         float growth = std::max(1.f, canvas->minUnitPixels * pixel);
         if (canvas->maxUnitPixels > 0) growth = std::min(growth, canvas->maxUnitPixels * pixel);
         const Mat4 grow = composeMatrix(object.position(), {}, Vec3(growth)) * composeMatrix(-object.position(), {});
-        display_.add(*canvas, {.distortion = grow * turn, .worldPixel = pixel / growth});
+        placed_.push_back({.canvas = canvas, .distortion = grow * turn, .worldPixel = pixel / growth, .away = away});
     }
+    clearCrowds(view);
+    for (const Placed& entry : placed_)
+        if (entry.shown) display_.add(*entry.canvas, {.distortion = entry.distortion, .worldPixel = entry.worldPixel});
     display_.draw(list_);
     for (Text3D* text : Roster<Text3D>::all()) {
         if (camera.layers.contains(text->object().layer())) text->draw(list_, view);

@@ -80,5 +80,20 @@ TEST_F(UiDrawing, TextShowsOnTheScreenInTheWorldAndForOneFrame) {
     EXPECT_EQ(brightness(kMiddle), 0);
 }
 
+TEST_F(UiDrawing, AWorldCanvasThatGivesWayIsLeftOutWhereANearerOneCoversIt) {
+    constexpr Rect kNear{{-40, -40}, {40, 40}}, kFarOnly{{-500, -100}, {-300, 100}};
+    Object& eye = Object::create("Camera");
+    eye.add<Camera>().backdrop = Backdrop::Color;
+    Canvas& nearer = worldCanvas(eye, "Near", {0, 0, 3}).with({box({}).size(100)}).get<Canvas>();
+    Canvas& farther = worldCanvas(eye, "Far", {0, 0, 6}).with({box({}).size(1600)}).get<Canvas>();
+    EXPECT_GT(brightness(kFarOnly), 0.9f);
+    nearer.givesWay = farther.givesWay = true;
+    EXPECT_GT(brightness(kNear), 0.9f);
+    EXPECT_EQ(brightness(kFarOnly), 0);
+    // Apart on the screen, both show.
+    nearer.object().setLocalPosition({-4, 0, 3});
+    EXPECT_GT(brightness(kFarOnly), 0.9f);
+}
+
 }  // namespace
 }  // namespace umber::ui

@@ -132,8 +132,8 @@ void addSight(AI& bot) {
 void addPlate(AI& bot, Color color) {
     Object& settings = bot.object().addChild("Settings");
     bot.settings = settings;
-    // Neighbours in the list float at three heights, so that a group standing shoulder to shoulder does not print one
-    // name over the next; on a dark card the nearest plate covers the one behind it cleanly.
+    // Neighbours in the list float at three heights, so that more of a group standing shoulder to shoulder keep their
+    // names; a plate that would still print over a nearer one gives way to it.
     const float tier = float(bot.object().siblingIndex() % 3);
     const Builder plate = worldCanvas(settings, "NamePlate", kUp * (kPlateHeight + tier * kPlateStep), 0.0075f);
     // Held at a readable size out to firing range, and left out beyond it.
@@ -142,6 +142,7 @@ void addPlate(AI& bot, Color color) {
     canvas.maxUnitPixels = kPlateMaxUnitPixels;
     canvas.nearDistance = kPlateNearDistance;
     canvas.drawDistance = kPlateDistance;
+    canvas.givesWay = true;
     auto& flag = plate.attach<AIFlag>();
     bot.aiFlag = flag;
     plate.add(node("Card")
