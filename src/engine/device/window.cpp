@@ -28,6 +28,9 @@ struct Library {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Every screen is laid out for landscape, 1920 units across at the least; a phone turns the picture between
+        // its two landscape ways and never stands it upright, where everything would shrink to fit that width.
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         // Wayland cannot work without this folder, and its library complains aloud when it is tried.
         if (!std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("There is no display to open a window on");
