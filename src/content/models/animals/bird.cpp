@@ -67,10 +67,15 @@ Object& addRidingBird(Object& parent) {
     body.smooth();
     body.color(kPlumage).ellipsoid({0, 0, 0}, {0.56f, 0.48f, 0.95f}, 14);
     body.color(kPale).ellipsoid({0, -0.12f, 0.42f}, {0.44f, 0.36f, 0.5f}, 12);  // The breast.
-    for (int i = -2; i <= 2; ++i)
-        body.color(i % 2 ? kPlumageDark : kPlumage)
-            .ellipsoid(euler(0, 14.f * i, 0) * Vec3(0, 0.05f, -1.25f) + Vec3(0, 0.02f * std::abs(i), 0),
-                       {0.14f, 0.04f, 0.5f}, 8);
+    // The tail: broad feathers that spread from one root at the rump and overlap, raised a little so that from behind
+    // and above the fan shows its face, each with a dark band at its tip. Laid side by side along the body, they were
+    // seen end on from behind, as a row of discs.
+    for (int i = -3; i <= 3; ++i) {
+        const auto feather = body.at({0, 0.12f, -0.8f}, {-18, 13.f * i, 0});
+        const float below = 0.006f * std::abs(i);  // The middle feather lies on top.
+        body.color(i % 2 ? kPlumageDark : kPlumage).ellipsoid({0, -below, -0.5f}, {0.14f, 0.03f, 0.52f}, 8);
+        body.color(kCharcoal).ellipsoid({0, 0.004f - below, -0.9f}, {0.12f, 0.03f, 0.14f}, 8);
+    }
     // A riding pad of red leather with a gold trim.
     body.color(kMaroon).ellipsoid({0, 0.43f, -0.02f}, {0.42f, 0.08f, 0.5f}, 12);
     body.color(kGold).torus({0, 0.45f, -0.02f}, kUp, 0.4f, 0.025f, 16, 5);
