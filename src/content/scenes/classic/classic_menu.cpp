@@ -515,13 +515,12 @@ void buildClassicMenu() {
             .fillWidth()
             .padding({kEdge, 14, kEdge, 0})
             .gap(28),
-        panel("Parts",
-              {partRow("Shoes", "Shoes", &WardrobeSelection::ShoesSelection, chooser.shoesWorn),
-               partRow("Shirt", "Shirt", &WardrobeSelection::ShirtsSelection, chooser.shirtsWorn),
-               partRow("Trousers", "Trousers", &WardrobeSelection::PentsSelection, chooser.pentsWorn),
-               partRow("Head", "Head", &WardrobeSelection::HeadsSelection, chooser.headsWorn),
-               partRow("Mask", "Mask", &WardrobeSelection::MasksSelection, chooser.masksWorn),
-               caption("At the right, your hero in the shirt of the character chosen in the garage.")})
+        panel("Parts", {partRow("Shoes", "Shoes", &WardrobeSelection::ShoesSelection, chooser.shoesWorn),
+                        partRow("Shirt", "Shirt", &WardrobeSelection::ShirtsSelection, chooser.shirtsWorn),
+                        partRow("Trousers", "Trousers", &WardrobeSelection::PentsSelection, chooser.pentsWorn),
+                        partRow("Head", "Head", &WardrobeSelection::HeadsSelection, chooser.headsWorn),
+                        partRow("Mask", "Mask", &WardrobeSelection::MasksSelection, chooser.masksWorn),
+                        caption("At the right, your hero in the shirt of the character chosen in the garage.")})
             .width(760)
             .at(kMiddleRight, {-kEdge, -40}),
     });
@@ -557,8 +556,8 @@ void buildClassicMenu() {
                         button("btnYes", "CLEAR", Style::Danger).hides(settings)})});
     settings.with({
         // The level also rounds a dial about the speaker: a short bar beside the slider read as a stray line.
-        namedRow("Volume", {volume, ring("VolumeBar", kAccent, 84, 1).bind(menu.Bar).with({
-                                        icon("volume-high", 40, kAccent)})}),
+        namedRow("Volume",
+                 {volume, ring("VolumeBar", kAccent, 84, 1).bind(menu.Bar).with({icon("volume-high", 40, kAccent)})}),
         qualityRow,
         row({button("btnClearAmmo", "CLEAR AMMO", Style::Danger).shows(lostData),
              button("btnExit", "QUIT GAME", Style::Secondary, "power")})
