@@ -11,9 +11,6 @@ namespace umber {
 // Any weapon may come to hand in a match, and painting its icon at that moment would stall the frame.
 void HudGauges::onStart() {
     paintAhead(fistIcon.texture);
-    if (const GameUI* ui = get<GameUI>())
-        for (const ui::Sprite* offered : {&ui->healthIcon, &ui->shieldIcon, &ui->steminaIcon})
-            paintAhead(offered->texture);
     if (InventoryManager::Instance)
         for (const Weapon& weapon : InventoryManager::Instance->weapons) paintAhead(weapon.Icon);
 }
