@@ -109,7 +109,6 @@ private:
     void GetRotation();
 
     bool airborne_ = false;
-    std::string_view dropDownWay_;
 };
 
 /// Carries a thrown effect straight on along its facing.
