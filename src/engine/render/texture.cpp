@@ -1,6 +1,9 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace umber {
 
@@ -33,6 +36,36 @@ TexturePtr makeTexture(Image image, Sampling sampling) {
 
 TexturePtr makeLazyTexture(IVec2 size, Texture::Painter painter, Sampling sampling) {
     return std::make_shared<Texture>(size, std::move(painter), sampling);
+}
+
+namespace {
+
+std::mutex aheadMutex;
+std::vector<std::weak_ptr<Texture>> ahead;
+
+}  // namespace
+
+void paintAhead(TexturePtr texture) {
+    if (!texture || texture->isPainted()) return;
+    const std::lock_guard lock(aheadMutex);
+    const auto same = [&](const std::weak_ptr<Texture>& queued) { return queued.lock() == texture; };
+    if (std::ranges::none_of(ahead, same)) ahead.emplace_back(std::move(texture));
+}
+
+bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
+    while (std::chrono::steady_clock::now() < deadline) {
+        TexturePtr next;
+        {
+            const std::lock_guard lock(aheadMutex);
+            if (ahead.empty()) return true;
+            next = ahead.back().lock();
+            ahead.pop_back();
+        }
+        // Painted outside the lock: a picture builds its subject, which may ask for more.
+        if (next) next->image();
+    }
+    const std::lock_guard lock(aheadMutex);
+    return ahead.empty();
 }
 
 TexturePtr makeRenderTexture(IVec2 size) {

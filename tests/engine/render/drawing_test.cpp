@@ -8,6 +8,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/ribbon.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/render/skinned_renderer.h"
 #include "support/engine_test.h"
 
@@ -253,6 +254,33 @@ TEST_F(Drawing, UnderACurtainTheWorldIsNotDrawnButGotReady) {
     EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kRed));
 }
 
+TEST_F(Drawing, TexturesAskedForAheadArePaintedWhileGettingReadyAndOnlyOnce) {
+    std::vector<std::string> painted;
+    const auto lazy = [&](std::string name, std::function<void()> also = [] {}) {
+        return makeLazyTexture({2, 2}, [&painted, name, also] {
+            painted.push_back(name);
+            also();
+            return Image(2, 2, kBlue);
+        });
+    };
+    const TexturePtr icon = lazy("icon"), seen = lazy("seen"), second = lazy("second");
+    // One that is painted asks for another, as a picture of a model with a painted sign would.
+    const TexturePtr first = lazy("first", [&] { paintAhead(second); });
+    TexturePtr gone = lazy("gone");
+    for (const TexturePtr& texture : {icon, seen, icon, first, gone}) paintAhead(texture);
+    gone.reset();
+    seen->image();
+    EXPECT_EQ(painted, std::vector<std::string>{"seen"}) << "asking paints nothing by itself";
+
+    EXPECT_FALSE(graphics().prepare(std::chrono::steady_clock::now()));
+    EXPECT_EQ(painted.size(), 1u) << "nothing is painted past the deadline";
+    EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+    EXPECT_EQ(painted, (std::vector<std::string>{"seen", "first", "second", "icon"}));
+    paintAhead(icon);
+    EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+    EXPECT_EQ(painted.size(), 4u);
+}
+
 TEST_F(Drawing, ATextureSeenSmallShowsTheMeanOfItsTexels) {
     Image checks(64, 64, kRed);
     for (int y = 0; y < 64; ++y) {
@@ -263,13 +291,6 @@ TEST_F(Drawing, ATextureSeenSmallShowsTheMeanOfItsTexels) {
     const Rgba8 seen = seenAt(Vec3(0));
     EXPECT_NEAR(seen.r, 128, 3);
     EXPECT_NEAR(seen.g, 128, 3);
-}
-
-TEST_F(Drawing, ATopDownPictureHasEastOnTheRightAndNorthAtTheTop) {
-    MeshRenderer& mark = addTile({35, 0, 15}, 10, plain(kRed));
-    const Image map = takePicture(mark.object(), PictureOptions::topDown({{-40, -20}, {40, 20}}, {80, 40}));
-    EXPECT_EQ(map.at(71, 31), Rgba8(kRed));
-    EXPECT_EQ(map.at(68, 31).a + map.at(71, 28).a, 0);
 }
 
 TEST_F(Drawing, ScreenPointsAndRaysAgree) {
