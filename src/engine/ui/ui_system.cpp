@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -77,8 +79,10 @@ void UiSystem::clearCrowds(const View& view) {
         entry.pixels = pixelsOf(entry.canvas->object(), entry.distortion, view);
         yielding_.push_back(&entry);
     }
-    // Nearest first; among equals, the one earlier in drawing order, so that a still crowd keeps the same labels.
-    std::ranges::stable_sort(yielding_, {}, &Placed::away);
+    // Nearest first; among equals, the one earlier in drawing order, so that a still crowd keeps the same labels. The
+    // entries lie in that order in one array, so their places there break the tie; a stable sort would take memory.
+    std::ranges::sort(
+        yielding_, [](const Placed* a, const Placed* b) { return a->away < b->away || (a->away == b->away && a < b); });
     for (std::size_t i = 0; i < yielding_.size(); ++i)
         for (std::size_t j = 0; j < i && yielding_[i]->shown; ++j)
             if (yielding_[j]->shown && yielding_[i]->pixels.overlaps(yielding_[j]->pixels)) yielding_[i]->shown = false;
