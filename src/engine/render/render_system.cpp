@@ -244,7 +244,7 @@ bool RenderSystem::prepareFor(const Camera& camera, std::chrono::steady_clock::t
         guarded(*renderer, [&] {
             const Material& material = renderer->material ? *renderer->material : kPlainMaterial;
             // Painting a texture may take a picture of its own.
-            if (material.texture) material.texture->image();
+            if (material.texture) material.texture->paint();
             const PlacedMesh geometry = renderer->geometry(view);
             if (!geometry.mesh || geometry.mesh->triangleCount() == 0) return;
             aim();

@@ -178,7 +178,7 @@ SurfacePass::Shaders& SurfacePass::shadersFor(const Atmosphere& atmosphere) {
 void SurfacePass::draw(std::span<const DrawItem* const> items, const Lighting& lighting) {
     // A painter may draw a picture of its own, which must not happen between two items.
     for (const DrawItem* item : items) {
-        if (item->material->texture) item->material->texture->image();
+        if (item->material->texture) item->material->texture->paint();
     }
     ++batch_;
     current_ = nullptr;

@@ -271,6 +271,26 @@ TEST_F(Drawing, UnderACurtainTheWorldIsNotDrawnButGotReady) {
     EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kRed));
 }
 
+TEST_F(Drawing, ATextureWithAPainterLetsItsPixelsGoOnceUploadedAndAnEditedOneKeepsThem) {
+    int paintings = 0;
+    const TexturePtr picture = makeLazyTexture({4, 4}, [&] {
+        ++paintings;
+        return Image(4, 4, kBlue);
+    });
+    addTile(Vec3(0), 4, {.texture = picture, .shading = Shading::Unlit});
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
+    EXPECT_EQ(paintings, 1);
+    // Whoever asks for the pixels later has them painted again.
+    EXPECT_EQ(picture->image().at(1, 1), Rgba8(kBlue));
+    EXPECT_EQ(paintings, 2);
+
+    picture->edit().at(0, 0) = Rgba8(kRed);
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
+    EXPECT_EQ(picture->image().at(0, 0), Rgba8(kRed));
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(Drawing, ATextureSeenSmallShowsTheMeanOfItsTexels) {
     Image checks(64, 64, kRed);
     for (int y = 0; y < 64; ++y) {
@@ -308,11 +328,22 @@ TEST_F(Drawing, ScreenPointsAndRaysAgree) {
 
 TEST(DrawingAcrossEngines, AssetsOutliveTheContextTheyWereDrawnIn) {
     const MeshPtr mesh = tile(2);
-    const MaterialPtr material = makeMaterial({.texture = makeTexture(Image(2, 2, kBlue)), .shading = Shading::Unlit});
-    for (int run = 0; run < 2; ++run) {
-        const Engine engine;
-        Object& object = Object::create("Tile").add<MeshRenderer>(mesh, material).object();
-        EXPECT_EQ(takePicture(object, {.size = {8, 8}, .pitch = 90}).at(4, 4), Rgba8(kBlue));
+    int paintings = 0;
+    const TexturePtr painted = makePaintedTexture([&] {
+        ++paintings;
+        return Image(2, 2, kGreen);
+    });
+    EXPECT_EQ(paintings, 1);
+    for (const auto& [texture, color, paintingsAfter] :
+         {std::tuple(makeTexture(Image(2, 2, kBlue)), kBlue, 1), std::tuple(painted, kGreen, 2)}) {
+        const MaterialPtr material = makeMaterial({.texture = texture, .shading = Shading::Unlit});
+        for (int run = 0; run < 2; ++run) {
+            const Engine engine;
+            Object& object = Object::create("Tile").add<MeshRenderer>(mesh, material).object();
+            EXPECT_EQ(takePicture(object, {.size = {8, 8}, .pitch = 90}).at(4, 4), Rgba8(color));
+        }
+        // The painted one had let its pixels go, and the second context needed them again.
+        EXPECT_EQ(paintings, paintingsAfter);
     }
 }
 
