@@ -1,9 +1,10 @@
 #include "engine/render/render_system.h"
 
-#include <GLES3/gl3.h>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/light.h"
@@ -165,6 +166,7 @@ void RenderSystem::draw() {
     if (own.smoothing) own.smoothing->draw();
     if (overlayPass) overlayPass();
     counts_ = gl::counts();
+    if (!own.cameras.empty()) ++uncurtainedPictures_;
 }
 
 void RenderSystem::drawCamera(const Camera& camera, const gl::Framebuffer& screen) {
@@ -227,8 +229,8 @@ bool RenderSystem::prepareFor(const Camera& camera, std::chrono::steady_clock::t
     const View view = camera.view();
     const Atmosphere& atmosphere = camera.atmosphere ? *camera.atmosphere : Environment::current();
     const gl::Framebuffer& target = camera.target ? gl::Framebuffer::of(*camera.target) : own.worldTarget();
-    const Lighting lighting{view, atmosphere, aimedShadowsOf(camera, view, atmosphere), {},
-                            quality::current().softShadows, time::now()};
+    const Lighting lighting{
+        view, atmosphere, aimedShadowsOf(camera, view, atmosphere), {}, quality::current().softShadows, time::now()};
     const auto aim = [&] {
         target.bind();
         gl::setViewport(camera.pixelRect().min, {1, 1});
@@ -256,6 +258,10 @@ bool RenderSystem::prepareFor(const Camera& camera, std::chrono::steady_clock::t
 
 void RenderSystem::finish() {
     if (passes_) glFinish();
+}
+
+void RenderSystem::collectGarbage() {
+    if (passes_) gl::collectGarbage();
 }
 
 Image RenderSystem::screenshot() {
