@@ -133,6 +133,19 @@ TEST_F(Drawing, PointLightsReachAsFarAsTheirRangeAndFlashesDie) {
     EXPECT_EQ(seenAt(Vec3(0)), unlit);
 }
 
+TEST_F(Drawing, EachOfTheLightsThatReachASurfaceLightsIt) {
+    camera.atmosphere->sunIntensity = 0;
+    addTile(Vec3(0), 60);
+    const Rgba8 unlit = seenAt(Vec3(0));
+    const std::array<std::pair<Vec3, Color>, 3> lamps{{{{-8, 1, 0}, kRed}, {{8, 1, 0}, kGreen}, {{0, 1, 6}, kRed}}};
+    for (const auto& [position, color] : lamps)
+        Object::create("Lamp").add<Light>(color, 4).object().setPosition(position);
+    EXPECT_GT(seenAt({-8, 0, 0}).r, unlit.r + 50);
+    EXPECT_GT(seenAt({8, 0, 0}).g, unlit.g + 50);
+    EXPECT_GT(seenAt({0, 0, 6}).r, unlit.r + 50);
+    EXPECT_EQ(seenAt({0, 0, -6}), unlit);
+}
+
 TEST_F(Drawing, DetailGroupsChooseOneLevelBySizeOnScreen) {
     MeshRenderer &fine = addTile(Vec3(0), 6, plain(kRed)), &coarse = addTile(kUp * 0.1f, 6, plain(kGreen));
     fine.object().add<DetailGroup>(std::vector<DetailGroup::Level>{{0.2f, {fine}}, {0.08f, {coarse}}});
