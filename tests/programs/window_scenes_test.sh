@@ -133,5 +133,8 @@ for ((lane = 0; lane < ${#routes[@]}; ++lane)); do
     pids+=($!)
 done
 status=0
-for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+for ((lane = 0; lane < ${#pids[@]}; ++lane)); do
+    # A step that fails outside `fail` says nothing of its own, so its route is named here.
+    wait "${pids[lane]}" || { status=$?; echo "FAILED: the route \"${routes[lane]%% *}\" ended with status $status" >&2; }
+done
 ((status == 0)) || fail "a scene was not safe"

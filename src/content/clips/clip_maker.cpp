@@ -130,14 +130,4 @@ Clip stillClip(std::string name, const Stance& stance) {
     return cycleClip(std::move(name), 1, [&](float) { return stance; });
 }
 
-Clip offsetClip(std::string name, const Stance& from, const Stance& to) {
-    auto clip = std::make_shared<AnimationClip>(AnimationClip{std::move(name), 1, true});
-    const auto before = from.boneRotations(), after = to.boneRotations();
-    for (int i = 0; i < bone::kCount; ++i) {
-        if (!nearlyEqual(before[i], after[i]))
-            clip->nodes.push_back({bone::name(i), {}, {inverse(before[i]) * after[i]}});
-    }
-    return clip;
-}
-
 }  // namespace umber::content

@@ -32,8 +32,6 @@ std::vector<StanceKey> thenMirrored(std::vector<StanceKey> keys, float halfway);
 /// A loop whose pose is a function of its phase, 0..1, and whose root moves at `velocity`.
 Clip cycleClip(std::string name, float duration, const std::function<Stance(float)>& stanceAt, Vec3 velocity = {});
 Clip stillClip(std::string name, const Stance& stance);
-/// For an additive layer: what must be added to `from` to give `to`.
-Clip offsetClip(std::string name, const Stance& from, const Stance& to);
 
 /// A sine that runs through one period as `phase` goes from 0 to 1.
 inline float wave(float phase) {

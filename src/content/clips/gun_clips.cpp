@@ -221,8 +221,4 @@ Clip clips::putBack(Hold hold) {
         });
 }
 
-Clip clips::aimOffset(float pitch, float yaw) {
-    return offsetClip("Aim offset", standing(), standing().chest(pitch, yaw));
-}
-
 }  // namespace umber::content

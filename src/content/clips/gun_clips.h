@@ -28,8 +28,6 @@ Clip reload(Hold hold);
 /// 1.05 s each. The hand is behind the shoulder, or at the hip for a pistol, at 0.55 s.
 Clip draw(Hold hold);
 Clip putBack(Hold hold);
-/// For an additive layer: turns the chest, and whatever it holds, by these angles.
-Clip aimOffset(float pitch, float yaw);
 
 }  // namespace clips
 }  // namespace umber::content

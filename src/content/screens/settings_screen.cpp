@@ -3,6 +3,9 @@
 #include "content/screens/hud_layout.h"
 #include "content/sounds/sounds.h"
 #include "content/theme/theme.h"
+#include "game/core/menu/canvas_manager.h"
+#include "game/core/profile/stats_manager.h"
+#include "game/core/settings/settings.h"
 #include "game/core/settings/settings_ui.h"
 #include "game/core/widgets/widgets.h"
 #include "game/services/ads/mobile_ads_controller.h"
@@ -22,7 +25,9 @@ Builder toggleRow(SettingsUI& ui, std::string_view text, std::string name, Ref<O
 }
 
 Builder controlsPanel(SettingsUI& ui) {
-    const auto sensitivity = [](std::string name) { return slider(std::move(name), 0.2f, 3, 1, 0.1f).width(330); };
+    const auto sensitivity = [](std::string name) {
+        return slider(std::move(name), Settings::kLeastSensitivity, Settings::kMostSensitivity, 1, 0.1f).width(330);
+    };
     return panel(
         "Controls",
         {
@@ -58,7 +63,7 @@ Builder languagePicker() {
 Builder gamePanel(SettingsUI& ui) {
     return panel("Game", {
                              heading("GAME"),
-                             namedRow("Graphics", {slider("graphicsQuality", 0, 3, 0, 1)
+                             namedRow("Graphics", {slider("graphicsQuality", 0, Settings::kBestGraphics, 0, 1)
                                                        .width(330)
                                                        .bind(ui.graphicsQuality)
                                                        .onChange(ui, &SettingsUI::OnValueChangeGraphicsQuality),
@@ -71,6 +76,8 @@ Builder gamePanel(SettingsUI& ui) {
 
 Builder buttonBar(SettingsUI& ui) {
     const auto openPrivacyOptions = [] { AdsManager::Instance->require<MobileAdsController>().OpenPrivacyOptions(); };
+    // As the end screens' Next buttons do, it brings the menu up on the modes, where the next match is chosen.
+    const auto toModes = [] { StatsManager::Instance->menuStart = int(CanvasManager::ScreenType::Mode); };
     return row({
         button("btnCustomUI", "MOVE CONTROLS", Style::Primary, "arrow-all").onClick(ui, &SettingsUI::OnCustomUI),
         button("btnAdPrivacy", "AD PRIVACY", Style::Secondary, "shield").onClick(ui, openPrivacyOptions),
@@ -79,6 +86,7 @@ Builder buttonBar(SettingsUI& ui) {
             .bind(ui.mainMenu),
         row({button("btnSettingsHome", "HOME", Style::Secondary, "home").onClick(ui, &SettingsUI::OnHomeButton),
              button("btnSettingsNext", "NEXT MATCH", Style::Secondary, "skip-next")
+                 .onClick(ui, toModes)
                  .onClick(ui, &SettingsUI::OnNextButton)})
             .bind(ui.gameplay),
     });

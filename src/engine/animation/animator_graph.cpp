@@ -55,11 +55,6 @@ Transition& Transition::require(Condition condition) {
     return *this;
 }
 
-AnimatorState& AnimatorState::atSpeed(float factor) {
-    speed = factor;
-    return *this;
-}
-
 AnimatorState& AnimatorLayer::add(std::string state, Motion motion) {
     return states.emplace_back(AnimatorState{std::move(state), std::move(motion)});
 }

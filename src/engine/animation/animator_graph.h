@@ -76,7 +76,6 @@ struct AnimatorState {
     std::deque<Transition> transitions;
 
     Transition& to(std::string target) { return transitions.emplace_back(Transition{std::move(target)}); }
-    AnimatorState& atSpeed(float factor);
 };
 
 /// One state machine. It starts in its first state; a state without a motion lets the layers below show.

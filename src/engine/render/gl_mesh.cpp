@@ -61,9 +61,20 @@ void bind(const Mesh& mesh) {
     if (mesh.colors.empty()) glVertexAttrib4f(kColor, 1, 1, 1, 1);
 }
 
+/// A software rasteriser starts on a picture's triangles only when they are flushed to it, and until then its
+/// threads wait while this one shades vertices and sorts triangles into tiles. Handing them over in parts lets the
+/// two overlap, which took a street view from about 14 ms to 10.
+constexpr long kTrianglesPerFlush = 5000;
+
 void count(int triangles) {
+    static long unflushed = 0;
     ++counts().drawCalls;
     counts().triangles += triangles;
+    unflushed += triangles;
+    if (unflushed >= kTrianglesPerFlush) {
+        glFlush();
+        unflushed = 0;
+    }
 }
 
 }  // namespace

@@ -59,6 +59,11 @@ public:
     bool BlockInGameAds() const { return ConfigData.blockInGameAd || ConfigData.blockAllAds; }
     bool BlockAppOpen() const { return ConfigData.blockAppOpen || ConfigData.blockAllAds || ConfigData.blockAdmob; }
     float adsDelayTotalTime() const { return float(ConfigData.autoAdTime); }
+    // The mobile-ads network's unit ids in the block in force, read at each load.
+    const std::string& bannerID() const { return ConfigData.bannerID; }
+    const std::string& rectID() const { return ConfigData.rectID; }
+    const std::string& interstitialID() const { return ConfigData.interstitialID; }
+    const std::string& rewardedID() const { return ConfigData.rewardedID; }
 
 private:
     void onWake() override;

@@ -156,8 +156,9 @@ void DailyRewards::ready() {
 
 void DailyRewards::CheckRewards() {
     lastReward = prefs::getInt(kLastReward);
-    // A stored day outside the list starts a new round.
-    if (lastReward < 0 || lastReward >= std::ssize(rewards)) lastReward = 0;
+    // A stored day outside the list starts a new round. The last day itself stays, so that on the day it was claimed
+    // the whole list shows as claimed; the next day starts the new round below.
+    if (lastReward < 0 || lastReward > std::ssize(rewards)) lastReward = 0;
     const std::optional<DateTime> last = readRoundTrip(prefs::getString(kLastRewardTime));
     if (!last) {
         availableReward = 1;
@@ -169,6 +170,9 @@ void DailyRewards::CheckRewards() {
     const int days = int(std::abs(hours) / 24);
     if (days == 0) {
         availableReward = 0;
+    } else if (days == 1 && lastReward == std::ssize(rewards)) {
+        availableReward = 1;
+        lastReward = 0;
     } else if (days == 1) {
         availableReward = lastReward + 1;
         log::debug("Player can claim prize {}", availableReward);

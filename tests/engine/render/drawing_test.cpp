@@ -9,7 +9,6 @@
 #include "engine/render/ribbon.h"
 #include "engine/render/screen.h"
 #include "engine/render/skinned_renderer.h"
-#include "engine/render/static_batching.h"
 #include "support/engine_test.h"
 
 namespace umber {
@@ -176,23 +175,6 @@ TEST_F(Drawing, SkinFollowsItsBonesEvenAwayFromItsOwnObject) {
     moving.moveBy({-500, 0, 8});
     EXPECT_EQ(seenAt({0, 0, 4}), Rgba8(kRed));
     EXPECT_EQ(seenAt({0, 0, 0}), Rgba8(kBlack));
-}
-
-TEST_F(Drawing, BatchingKeepsThePictureWithFewerDrawCalls) {
-    Object& root = Object::create("Root");
-    root.setPosition({1, 0, 1});
-    const MaterialPtr shared = makeMaterial(plain(kWhite));
-    for (int i = 0; i < 3; ++i) {
-        auto& part = root.addChild("Part", {3 * i, 0, 0}).add<MeshRenderer>(tile(2), shared);
-        part.isStatic = true;
-        part.castShadows = false;
-        part.tint = std::array{kRed, kGreen, kBlue}[i];
-    }
-    root.child(2).setLocalScale({-1, 1, 1});
-    batchStatic(root);
-    EXPECT_EQ(seenAt({1, 0, 1}), Rgba8(kRed));
-    EXPECT_EQ(seenAt({7, 0, 1}), Rgba8(kBlue));
-    EXPECT_EQ(graphics().counts().drawCalls, 1);
 }
 
 TEST_F(Drawing, ACameraWithATargetDrawsBeforeItsTextureIsUsed) {

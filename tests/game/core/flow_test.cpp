@@ -1,5 +1,6 @@
 #include "content/scenes/scene_list.h"
 #include "engine/audio/audio_source.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
 #include "game/core/menu/canvas_manager.h"
 #include "game/core/settings/settings.h"
@@ -36,6 +37,16 @@ TEST_F(Flow, TheMenuLeavesTheSoundOffWhenTheSettingsSaySo) {
     scenes::load("Mainmenu");
     ASSERT_TRUE(runUntil([] { return bool(CanvasManager::Instance); }));
     EXPECT_TRUE(audio::isListenerPaused());
+}
+
+TEST_F(Flow, StoredSettingsBeyondWhatTheScreenOffersAreBroughtIntoItsRange) {
+    prefs::setFloat("UmberxSensitivity", 100000);
+    prefs::setFloat("UmberySensitivity", -50);
+    prefs::setInt("UmbergraphicsQuality", 9);
+    startServices();
+    EXPECT_EQ(Settings::xSensitivity, Settings::kMostSensitivity);
+    EXPECT_EQ(Settings::ySensitivity, Settings::kLeastSensitivity);
+    EXPECT_EQ(Settings::graphicsQuality, Settings::kBestGraphics);
 }
 
 TEST_F(Flow, AMapIsLoadedOnceAndReplacesTheOneBefore) {

@@ -90,6 +90,16 @@ TEST_F(Shop, ConsecutiveDaysMoveOnAndAMissedOneStartsAgain) {
     EXPECT_EQ(at(24 + 100), 1);
     EXPECT_EQ(prefs::getString("CashMode"), "On");
 
+    // The whole list claimed: it shows so for the rest of that day, and the next day starts it again.
+    for (const int day : {1, 2, 3}) {
+        ASSERT_EQ(at(200 + 24 * day), day);
+        daily.ClaimPrize();
+    }
+    EXPECT_EQ(at(200 + 24 * 3 + 5), 0);
+    EXPECT_EQ(daily.lastReward, 3);
+    EXPECT_EQ(at(200 + 24 * 4), 1);
+    EXPECT_EQ(daily.lastReward, 0);
+
     prefs::setInt("LastReward", 7);  // Past the list.
     EXPECT_EQ(at(48), 1);
     prefs::setString("LastRewardTime", "not a date");

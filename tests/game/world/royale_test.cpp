@@ -1,6 +1,9 @@
 #include "content/maps/island/island_layout.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/stats_manager.h"
+#include "game/player/control/character_info.h"
+#include "game/player/control/third_person_user_control.h"
 #include "game/player/gadgets/sky_diving_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/world/ai/soldier/ai.h"
@@ -140,6 +143,36 @@ TEST_F(Royale, TheDiveHaltsAtAHundredMetresAndLandsTheParachuteOnItsFeet) {
     EXPECT_FALSE(GlobalConstant::isParachute);
     const Object* onFoot = findByName("PlayerSet");
     ASSERT_NE(onFoot, nullptr) << "the HUD is back on foot";
+}
+
+/// With the second hero chosen, whose rig is not the one that comes first in the player.
+class RoyaleAsSecondHero : public Royale {
+protected:
+    void SetUp() override {
+        prefs::setInt("CurrentCharacter", 1);
+        startMatch(1, "Island");
+    }
+};
+
+TEST_F(RoyaleAsSecondHero, TheCanopyHangsFromTheWornHerosHandsAndHisGunIsOnHisBackOnceLanded) {
+    SkyDivingController& dive = *SkyDivingController::instance;
+    jump();
+    const ThirdPersonUserControl& control = host().MainPlayer->require<ThirdPersonUserControl>();
+    const CharacterInfo& worn = *control.charInfo;
+    ASSERT_EQ(&worn.object(), control.characters.at(1).get());
+    EXPECT_EQ(dive.rightHandIk.get(), worn.rightHand.get());
+    EXPECT_EQ(dive.leftHandIk.get(), worn.leftHand.get());
+
+    ASSERT_TRUE(runUntil([&] { return dive.openInventry->isActive(); }, 20));
+    ASSERT_TRUE(DummyBackWeapons::instance);
+    const DummyBackWeapons& back = *DummyBackWeapons::instance;
+    EXPECT_TRUE(back.object().isInside(worn.object()));
+    EXPECT_FALSE(back.dummyWeapons.at(0)->isActive()) << "nothing on his back in the air";
+    dive.OnOpenParachute();
+    ASSERT_TRUE(runUntil([&] { return royale().shrinkZone->isActive(); }, 30));
+    EXPECT_TRUE(back.dummyWeapons.at(0)->isActiveInScene()) << "the stored weapon, 0 by default";
+    EXPECT_EQ(back.currentDummy.get(), back.dummyWeapons.at(0).get());
+    EXPECT_FALSE(back.dummyWeapons.at(1)->isActive());
 }
 
 }  // namespace

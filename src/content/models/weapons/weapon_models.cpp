@@ -71,10 +71,6 @@ Object& addRocket(Object& parent) {
     return object;
 }
 
-Object& addCasing(Object& parent) {
-    return addSmallModel(parent, "Casing", casing);
-}
-
 TexturePtr weaponIcon(WeaponModel model) {
     static std::array<TexturePtr, kWeaponModels.size()> icons;
     TexturePtr& icon = icons.at(std::size_t(model));

@@ -29,8 +29,6 @@ Pose leftGripOf(WeaponModel model);
 Object& addWeapon(Object& parent, WeaponModel model);
 /// The launcher's rocket, flying along +Z, with a child "Exhaust" that faces backward.
 Object& addRocket(Object& parent);
-/// A spent cartridge.
-Object& addCasing(Object& parent);
 
 /// A side view with the muzzle to the right, twice as wide as it is high.
 TexturePtr weaponIcon(WeaponModel model);

@@ -223,8 +223,4 @@ void rocket(MeshBuilder& b) {
     b.around(kForward, 4, [&] { plate(b, kSilver, {{-0.25f, 0.02f}, {-0.15f, 0.02f}, {-0.24f, 0.041f}}, 0.005f); });
 }
 
-void casing(MeshBuilder& b) {
-    pipe(b, kGold, 0, -0.014f, 0.014f, 0.006f, 5);
-}
-
 }  // namespace umber::content::weapon_shapes

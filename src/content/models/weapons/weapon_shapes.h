@@ -20,6 +20,5 @@ void minigun(MeshBuilder& b);
 void minigunBarrels(MeshBuilder& b);
 void rocketLauncher(MeshBuilder& b);
 void rocket(MeshBuilder& b);
-void casing(MeshBuilder& b);
 
 }  // namespace umber::content::weapon_shapes

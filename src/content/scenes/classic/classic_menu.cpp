@@ -20,6 +20,8 @@
 #include "engine/ui/scroll_view.h"
 #include "game/core/classic/classic_menu.h"
 #include "game/core/classic/showcase.h"
+#include "game/player/camera/orbit.h"
+#include "game/player/control/character_info.h"
 #include "game/core/layers.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/core/sound/sound_manger.h"
@@ -424,6 +426,10 @@ void buildClassicMenu() {
     for (const auto& [piece, variants] : parts)
         for (std::size_t i = 0; i < looks.size(); ++i)
             variants->emplace_back(addPiece(mannequin, looks[i], piece, fmt::format("Piece{}", i)));
+    auto& upgrades = mannequin.root.add<CharaterUpgradeController>();
+    upgrades.skins = chooser.heads;
+    upgrades.shirts = chooser.shirts;
+    upgrades.pents = chooser.pents;
     // The hero as the save data dresses him: his shirt follows the chosen character.
     const Person dressed = addSkeleton(wardrobeSet.addChild("Dressed", {-1.3f, 0, 0.3f}, euler(0, 20, 0)), "Model");
     dressed.root.add<Animator>(controllerPlaying(clips::idleProud()));
@@ -436,6 +442,25 @@ void buildClassicMenu() {
             entry.property.emplace_back(addPiece(dressed, look, piece, fmt::format("Piece{}", i)));
         }
     }
+    // A drag turns the view about the mannequin, so that the outfit is seen from every side; the garage's own camera
+    // rests meanwhile.
+    const Ref<Object> outfitsPose =
+        posed(*garage.camera->parent(), "OutfitsPose", {-6.6f, 1.45f, -1.2f}, {-7.1f, 0.95f, 3.1f});
+    mannequin.root.parent()->setTag("Player");
+    Object& orbitView = wardrobeSet.addChild("WardrobeCamera");
+    orbitView.setPose(outfitsPose->pose());
+    Camera& garageLens = garage.camera->require<Camera>();
+    Camera& orbitLens = orbitView.add<Camera>();
+    orbitLens.fieldOfView = garageLens.fieldOfView;
+    orbitLens.farClip = garageLens.farClip;
+    orbitLens.shadowRange = garageLens.shadowRange;
+    orbitLens.atmosphere = garageLens.atmosphere;
+    auto& orbiter = orbitView.add<CameraRotationControl>();
+    orbiter.cameraDistance = 3.6f;
+    orbiter.targetOffset = {1.5f, 1.0f, 0};  // The mannequin stands left of the parts panel.
+    orbiter.yMinLimit = -15;
+    orbiter.yMaxLimit = 35;
+    const auto garageView = [&garageLens](bool on) { return [&garageLens, on] { garageLens.setEnabled(on); }; };
     const Builder outfits = layer("Outfits").hidden();
     const auto partRow = [&](std::string_view text, std::string key, void (WardrobeSelection::*select)(int)) {
         const Builder row = namedRow(text, {});
@@ -444,6 +469,7 @@ void buildClassicMenu() {
         return row;
     };
     outfits.with({
+        lookArea(),
         row({backButton("btnOutfitsBack").hides(outfits), title("OUTFITS"), spacer()})
             .at(kTop)
             .fillWidth()
@@ -459,9 +485,17 @@ void buildClassicMenu() {
             .width(760)
             .at(kMiddleRight, {-kEdge, -40}),
     });
-    main.find("btnOutfits").hides(main).shows(outfits).onClick(wardrobeSet, &Object::show).onClick(
-        glide, glideTo(posed(*garage.camera->parent(), "OutfitsPose", {-6.6f, 1.45f, -1.2f}, {-7.1f, 0.95f, 3.1f})));
-    outfits.find("btnOutfitsBack").shows(main).onClick(wardrobeSet, &Object::hide).onClick(glide, glideTo(garage.mainPose));
+    main.find("btnOutfits")
+        .hides(main)
+        .shows(outfits)
+        .onClick(wardrobeSet, &Object::show)
+        .onClick(glide, glideTo(outfitsPose))
+        .onClick(garageLens, garageView(false));
+    outfits.find("btnOutfitsBack")
+        .shows(main)
+        .onClick(garageLens, garageView(true))
+        .onClick(wardrobeSet, &Object::hide)
+        .onClick(glide, glideTo(garage.mainPose));
     outfits.find("btnOutfitsBack").onClick(dresser, &WardrobeCollection::PurchaseDoneForStoreBack);
 
     // ---- Settings, records and prompts ------------------------------------------------------------------------
@@ -475,14 +509,17 @@ void buildClassicMenu() {
         qualityRow.add(choice);
     }
     const Builder volume = slider("SoundBar", 0, 1, 1).width(520).bind(menu.soundBar);
-    const Builder lostData = modal("LostDataPanel", "START OVER?").hidden().bind(menu.lostDataPannel);
-    lostData.with({paragraph("This wipes your coins, your garage and every level you have opened."),
-                   row({button("btnNo", "KEEP", Style::Primary).wayBack(), button("btnYes", "WIPE", Style::Danger)})});
+    // Only the ammunition carried between matches goes; the wallet, the garage and the levels are kept.
+    const Builder lostData = modal("LostDataPanel", "CLEAR SAVED AMMO?").hidden().bind(menu.lostDataPannel);
+    lostData.with({paragraph("This throws away the ammunition you carry into your next match. Your coins, your garage "
+                             "and the levels you have opened stay."),
+                   row({button("btnNo", "KEEP", Style::Primary).wayBack(),
+                        button("btnYes", "CLEAR", Style::Danger).hides(settings)})});
     settings.with({
         namedRow("Volume", {icon("volume-high", 48, kMuted), volume,
                             bar("VolumeBar", kAccent, 1).size(120, 16).bind(menu.Bar)}),
         qualityRow,
-        row({button("btnStartOver", "START OVER", Style::Danger).shows(lostData),
+        row({button("btnClearAmmo", "CLEAR AMMO", Style::Danger).shows(lostData),
              button("btnExit", "QUIT GAME", Style::Secondary, "power")})
             .gap(20),
         button("btnBackSetting", "DONE", Style::Primary).wayBack(),

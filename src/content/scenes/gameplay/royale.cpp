@@ -1,9 +1,11 @@
+#include "content/catalogue/catalogue.h"
 #include "content/clips/node_clip.h"
 #include "content/clips/riding_clips.h"
 #include "content/effects/effects.h"
 #include "content/maps/island/island_layout.h"
 #include "content/models/gadgets/gadget_models.h"
 #include "content/models/vehicles/vehicle_models.h"
+#include "content/models/weapons/weapon_models.h"
 #include "content/scenes/gameplay/features.h"
 #include "content/scenes/gameplay/match_screens.h"
 #include "content/sounds/sounds.h"
@@ -153,6 +155,23 @@ Controller dustController() {
     return graph.build();
 }
 
+/// Each hero carries every gun slung across his back, hidden until the landing shows the one he last chose. Only the
+/// chosen hero is awake, so his set is the one the landing finds.
+void addBackWeapons(const ThirdPersonUserControl& control) {
+    // Barrel up over the right shoulder, sights outward, grip against the back.
+    const Pose sling{{0.02f, 0.06f, -0.17f}, lookRotation(normalized(Vec3{0.55f, 1, 0}), -kForward)};
+    for (const Ref<Object>& hero : control.characters) {
+        const CharacterInfo& info = hero->require<CharacterInfo>();
+        Object& back = info.bagParent->addChild("BackWeapons", sling.position, sling.rotation);
+        auto& dummies = back.add<DummyBackWeapons>();
+        for (int id = 0; id < kGunCount; ++id) {
+            Object& gun = addWeapon(back, gunModel(id));
+            gun.hide();
+            dummies.dummyWeapons.emplace_back(gun);
+        }
+    }
+}
+
 void addDive(const Gameplay& scene) {
     Object& player = scene.player;
     auto& dive = player.add<SkyDivingController>();
@@ -172,11 +191,9 @@ void addDive(const Gameplay& scene) {
     // who sits up on the bird.
     dive.gadgetChosen.subscribe(pack, [&pack](int) { pack.hide(); });
     dive.landed.subscribe(gadgets, [&gadgets] { gadgets.DeActiveControl(); });
+    // The hands that hold them are those of the model worn, which the on-foot control gives the dive as it starts.
     dive.rightHandparaObj = parachute.rightHand;
     dive.leftHandparaObj = parachute.leftHand;
-    const CharacterInfo& wearer = *player.require<ThirdPersonUserControl>().characters.front()->get<CharacterInfo>();
-    dive.rightHandIk = wearer.rightHand;
-    dive.leftHandIk = wearer.leftHand;
 
     for (int i = 0; i < 4; ++i) {
         Object& trail = effects::addVapourTrail(player);
@@ -188,6 +205,7 @@ void addDive(const Gameplay& scene) {
     dive.dustAnimator = dust.add<Animator>(dustController());
     dust.hide();
     addDiveChoice(scene.hud, dive);
+    addBackWeapons(player.require<ThirdPersonUserControl>());
 }
 
 /// The set chosen at the jump is "None", right after the dive has chosen its own: that must leave the dive's stick

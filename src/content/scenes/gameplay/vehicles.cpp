@@ -14,6 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_3d.h"
 #include "game/core/layers.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_character.h"
@@ -126,7 +127,7 @@ void modelArrow(MeshBuilder& m) {
 
 /// Three rings to fly through in turn, an arrow over the helicopter that points at the next, and a pointer that
 /// tells how far the pad is. Returns the pad's mark.
-Object& addRingCourse(Vec3 pad, HelicopterController& heli, const Gameplay& scene) {
+Object& addRingCourse(Vec3 pad, HelicopterController& heli) {
     auto& course = Object::create("RingCourse").add<CheckpointController>();
     for (int i = 0; i < int(std::size(kRings)); ++i) {
         Object& ring = Object::create("Ring" + std::to_string(i + 1));
@@ -144,9 +145,14 @@ Object& addRingCourse(Vec3 pad, HelicopterController& heli, const Gameplay& scen
     Object& home = Object::create("HeliPadMark");
     home.setPosition(pad);
     Object& pointer = heli.object().addChild("HomePointer", {0, 2.6f, 2.2f});
-    addSmallModel(pointer, "Arrow", modelArrow).setLocalScale(Vec3(0.5f));
-    auto& indicator = pointer.add<Indicator>();
-    indicator.distanceText = scene.hud.ui.object().findDescendant("HeliHomeDistance")->get<ui::Label>();
+    Object& needle = pointer.addChild("Needle");
+    addSmallModel(needle, "Arrow", modelArrow).setLocalScale(Vec3(0.5f));
+    auto& indicator = needle.add<Indicator>();
+    // Over the needle, which turns to the pad.
+    auto& distance = pointer.addChild("HomeDistance", {0, 1.6f, 0}).add<Text3D>("", 1.5f);
+    distance.facesCamera = true;
+    distance.color = palette::kLime;
+    indicator.distanceText = distance;
     heli.indicator = indicator;
     heli.ShowIndicator(home, true);
     return home;
@@ -198,7 +204,7 @@ void addCityVehicles(const Gameplay& scene) {
     // A pickup waits on the garage's apron, nose to the shutter.
     const Pose garage = cityGarage();
     place(carTemplate(CarKind::Pickup), {garage.transformPoint({0, 0.02f, 16}), garage.rotation * euler(0, 180, 0)});
-    Object& pad = addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0), scene);
+    Object& pad = addRingCourse(city.helipad, addHelicopterOnPad(city.helipad, 0));
     addRouteLine(scene, pad);
     addRobotCar(scene);
 }

@@ -101,7 +101,6 @@ void addHelicopterControls(const Hud& hud) {
             .key(Key::F)
             .centeredAt(kBottomRight, {-400, 160}),
         column({hudText("GUN", 30), gauge}).gap(0).named("HeliGauge").at(kBottom, {220, 92}),
-        hudPlate("HeliHome", {icon("home", 40), hudText("", 34).named("HeliHomeDistance")}).at(kBottom, {-200, 92}),
         ground,
     });
     heli.MoveControlButtons = climb;

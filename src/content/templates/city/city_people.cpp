@@ -1,5 +1,7 @@
 #include "content/templates/city/city_people.h"
 
+#include <optional>
+
 #include "content/clips/animal_clips.h"
 #include "content/clips/dance_clips.h"
 #include "content/clips/fight_clips.h"
@@ -14,12 +16,12 @@
 #include "content/templates/pick_ups.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
-#include "game/core/effects/combat_effects.h"
 #include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
+#include "game/core/effects/combat_effects.h"
 #include "game/core/layers.h"
 #include "game/player/launchers/damage.h"
 #include "game/player/launchers/projectiles.h"
@@ -41,10 +43,25 @@ constexpr float kHeight = 1.8f, kRadius = 0.33f;  ///< Metres.
 constexpr float kMass = 70;                       ///< Kilograms.
 constexpr float kFistReach = 0.3f;                ///< Metres.
 
+/// Raises the gun in `hold` to the shoulder while "weaponOn" is set, which the brain does when it stands and shoots;
+/// a fist fight, or the player's defeat, lowers it.
+void addArms(AnimatorGraph& graph, Hold hold) {
+    AnimatorLayer& arms = addUpperBodyLayer(graph, "Arms");
+    arms.add("Lowered");
+    arms.add("Aim", clips::aim(hold));
+    arms.state("Lowered").to("Aim").when("weaponOn").unless("StartFight").unless("onGameOver").fade(0.2f);
+    arms.state("Aim").to("Lowered").unless("weaponOn").fade(0.25f);
+    arms.state("Aim").to("Lowered").when("StartFight").fade(0.15f);
+    arms.state("Aim").to("Lowered").when("onGameOver").fade(0.3f);
+}
+
 /// Everybody's moves: walking and running by root motion, fists, a dance, and a proud stand for when the player has
-/// lost.
-Controller cityPersonController() {
-    static const Controller controller = [] {
+/// lost; and for those who carry a gun, the gun raised to shoot.
+Controller cityPersonController(std::optional<Hold> gun) {
+    static std::array<Controller, kHolds.size() + 1> controllers;
+    Controller& controller = controllers[gun ? std::size_t(*gun) + 1 : 0];
+    if (controller) return controller;
+    controller = [gun] {
         AnimatorGraph graph;
         AnimatorLayer& base = addLocomotion(graph, Footwork::Turning);
         base.addWhile("isDance", "Dance", clips::dance(2), kGrounded);
@@ -56,6 +73,7 @@ Controller cityPersonController() {
         fight.to("Fight").after().fade(0.1f);
         fight.to(kGrounded).unless("StartFight").unless("isAttack").fade(0.2f);
         fight.to(kGrounded).when("walkInAttack").unless("StartFight").fade(0.2f);
+        if (gun) addArms(graph, *gun);
         return graph.build();
     }();
     return controller;
@@ -88,7 +106,7 @@ struct Built {
     NavAgent& agent;
 };
 
-Built buildPerson(Object& root, const PersonModel& model, CharacterAction role) {
+Built buildPerson(Object& root, const PersonModel& model, CharacterAction role, std::optional<Hold> gun = {}) {
     root.setTag("Human");
     root.setLayer(layers::kPeople);
     auto& body = root.add<RigidBody>(kMass);
@@ -97,7 +115,7 @@ Built buildPerson(Object& root, const PersonModel& model, CharacterAction role) 
     root.add<CapsuleCollider>(kRadius, kHeight, kUp * kHeight / 2.f);
     auto& voice = root.add<AudioSource>();
     voice.spatial = true;
-    root.add<Animator>(cityPersonController());
+    root.add<Animator>(cityPersonController(gun));
     auto& agent = root.add<NavAgent>();
     agent.speed = 1.5f;
     agent.stoppingDistance = 0.6f;
@@ -181,8 +199,8 @@ Template pedestrianTemplate(int look) {
 
 Template policemanTemplate(int look, bool pooled) {
     return {std::string(pooled ? "Policeman" : "PatrolOfficer") + std::to_string(look), [look, pooled](Object& root) {
-                const Built built =
-                    buildPerson(root, cast::police(look % cast::kPoliceCount), CharacterAction::PoliceMan);
+                const Built built = buildPerson(root, cast::police(look % cast::kPoliceCount),
+                                                CharacterAction::PoliceMan, Hold::Pistol);
                 built.agent.stoppingDistance = 7;
                 built.brain.isAttack = true;  // He is sent for the player, and needs no punch to start.
                 built.brain.activeSound = soundTakes(Sound::Shout);
@@ -208,7 +226,8 @@ Template gangsterTemplate(int look, GangGun gun) {
     return {std::string(gun == GangGun::Minigun ? "MinigunGangster" : "LaserGangster") + std::to_string(look),
             [look, gun](Object& root) {
                 const Built built =
-                    buildPerson(root, cast::gangster(look % cast::kGangsterCount), CharacterAction::PoliceManStatic);
+                    buildPerson(root, cast::gangster(look % cast::kGangsterCount), CharacterAction::PoliceManStatic,
+                                gun == GangGun::Minigun ? Hold::Minigun : Hold::Rifle);
                 built.agent.stoppingDistance = 9;
                 built.brain.activeSound = soundTakes(Sound::Shout);
                 addFists(built);

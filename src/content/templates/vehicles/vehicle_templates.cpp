@@ -18,6 +18,7 @@
 #include "engine/render/particle_system.h"
 #include "game/core/layers.h"
 #include "game/core/props/prop_motions.h"
+#include "game/player/control/character_info.h"
 #include "game/player/launchers/damage.h"
 #include "game/player/launchers/explosions.h"
 #include "game/player/launchers/projectiles.h"
@@ -345,6 +346,8 @@ BikeModel buildBike(Object& root, BikeKind kind, const BikeOptions& options) {
         addPerson(figure, cast::pedestrian(3));
         const Seating seating = seatingOf(model);
         figure.add<Animator>(controllerPlaying(boat ? clips::sitAtWheel(0, seating) : clips::sitAstride(seating)));
+        // The clip holds the bars straight ahead; the grip turns with them.
+        figure.add<LeftHandIkController>().leftIk = model.leftHand;
         figure.hide();
         parts.driver = driver;
     }

@@ -13,10 +13,16 @@ constexpr float kSecondsForFullBar = 3;
 
 }  // namespace
 
+void Loading::SetScreen(const std::string& target, float wait) {
+    SetScreen({}, target, wait);
+    isSingleScene = true;
+}
+
 void Loading::SetScreen(const std::string& current, const std::string& target, float wait) {
     this->current = current;
     this->target = target;
     startDelay = wait;
+    isSingleScene = false;
 }
 
 void Loading::onEnable() {
@@ -31,7 +37,7 @@ void Loading::onStart() {
 
 Routine Loading::run() {
     co_await realSeconds(startDelay);
-    if (current.empty())
+    if (isSingleScene)
         co_await loadSingleScene();
     else
         co_await swapScenes();

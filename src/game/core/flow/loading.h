@@ -18,7 +18,7 @@ public:
     bool isDummy = false;  ///< Only shows itself.
 
     /// To replace every scene with `target`.
-    void SetScreen(const std::string& target, float wait) { SetScreen({}, target, wait); }
+    void SetScreen(const std::string& target, float wait);
     /// To unload `current` and load `target` beside the rest.
     void SetScreen(const std::string& current, const std::string& target, float wait);
 
@@ -35,6 +35,7 @@ private:
     std::string current;
     std::string target;
     float startDelay = 0;
+    bool isSingleScene = true;  ///< Replaces every scene; otherwise swaps `current` for `target`.
 };
 
 }  // namespace umber::Bramoli

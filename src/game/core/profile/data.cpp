@@ -16,7 +16,6 @@ int Data::GetCoins() const {
 
 void Data::SetCoins(int delta) {
     StatsManager::AddCash(delta);
-    coinsChanged(GetCoins());
 }
 
 void Data::DeleteData() {

@@ -13,10 +13,8 @@ public:
 
     /// The wallet, which is StatsManager::Cash.
     int GetCoins() const;
-    /// Adds to the wallet; a negative amount spends. Callers check the balance first.
+    /// Adds to the wallet; a negative amount spends. Callers check the balance first. The wallet tells its labels.
     void SetCoins(int delta);
-    /// Raised by SetCoins with the new balance, for the HUD's money label.
-    Event<int> coinsChanged;
 
     /// Spares the wallet and the owned lists.
     void DeleteData();

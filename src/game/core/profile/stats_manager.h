@@ -32,7 +32,7 @@ public:
     static int Cash() { return prefs::getInt("GameCash", 100); }
     static void SetCash(int cash);
     static void AddCash(int amount) { SetCash(saturatedSum(Cash(), amount)); }
-    /// Raised by every SetCash, for the menu's cash label.
+    /// Raised by every SetCash, for the labels that show the wallet in the menu and in a match.
     static inline Event<int> cashChanged;
 
     static int HealthPack() { return prefs::getInt("HealthPack"); }

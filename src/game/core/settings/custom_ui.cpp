@@ -15,10 +15,10 @@ std::string nameOf(ElementType type) {
 }
 
 std::string keyX(ElementType type) {
-    return "CustomPositionX" + nameOf(type);
+    return std::string(CustomUI::PrefX) + nameOf(type);
 }
 std::string keyY(ElementType type) {
-    return "CustomPositionY" + nameOf(type);
+    return std::string(CustomUI::PrefY) + nameOf(type);
 }
 
 }  // namespace

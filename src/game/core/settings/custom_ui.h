@@ -20,6 +20,8 @@ public:
     };
 
     static inline Ref<CustomUI> Instance;
+    /// Begin the keys of a control's stored position; its type's name ends them.
+    static constexpr std::string_view PrefX = "CustomPositionX", PrefY = "CustomPositionY";
 
     std::vector<Position> defaultPosition;
 

@@ -1,5 +1,7 @@
 #include "game/core/settings/settings.h"
 
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
 #include "engine/storage/prefs.h"
 #include "game/core/profile/stored_values.h"
@@ -10,6 +12,11 @@ namespace {
 
 std::string key(const char* field) {
     return std::string(Settings::Name) + field;
+}
+
+float storedSensitivity(const char* field) {
+    const float stored = prefs::getFloat(key(field), 1);
+    return std::isfinite(stored) ? std::clamp(stored, Settings::kLeastSensitivity, Settings::kMostSensitivity) : 1;
 }
 
 }  // namespace
@@ -27,11 +34,11 @@ void Settings::OnUpdate() {
 }
 
 void Settings::OnStart() {
-    xSensitivity = prefs::getFloat(key("xSensitivity"), 1);
-    ySensitivity = prefs::getFloat(key("ySensitivity"), 1);
+    xSensitivity = storedSensitivity("xSensitivity");
+    ySensitivity = storedSensitivity("ySensitivity");
     autoFire = stored::getBool(key("autoFire"), false);
     aimAssist = stored::getBool(key("aimAssist"), true);
-    graphicsQuality = prefs::getInt(key("graphicsQuality"));
+    graphicsQuality = std::clamp(prefs::getInt(key("graphicsQuality")), 0, kBestGraphics);
     music = stored::getBool(key("music"), true);
     sound = stored::getBool(key("sound"), true);
     Apply();

@@ -28,6 +28,10 @@ public:
     void Show(std::string_view title, std::string_view detail, ui::Sprite icon, Callback<bool> action = {}) {
         Show(title, detail, std::move(icon), "OK", std::move(action), false);
     }
+    /// No picture. Without this, a null would be taken for the yes-button's text.
+    void Show(std::string_view title, std::string_view detail, std::nullptr_t, Callback<bool> action = {}) {
+        Show(title, detail, ui::Sprite(), std::move(action));
+    }
     /// With the ad mark.
     void Show(std::string_view title, std::string_view detail, const char* yes, Callback<bool> action) {
         Show(title, detail, {}, yes, std::move(action), true);

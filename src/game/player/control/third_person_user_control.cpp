@@ -81,6 +81,9 @@ void ThirdPersonUserControl::attachSkydiveGear() {
     parachute.setParent(&*charInfo->parachuteParent);
     for (std::size_t i = 0; i < charInfo->trailsParents.size(); ++i)
         attach(*skydive->trailsCharacter.at(i), *charInfo->trailsParents[i]);
+    // The canopy's grips follow the hands of the model worn, not those of a model put away.
+    skydive->rightHandIk = charInfo->rightHand;
+    skydive->leftHandIk = charInfo->leftHand;
 }
 
 void ThirdPersonUserControl::onStep() {

@@ -39,7 +39,8 @@ void GameUI::onWake() {
     G::ammoCount += kRoundsPerMatch;
     Data::Instance().SetAmmo(G::ammoCount);
     triggerButton->clicked.subscribe(*this, &GameUI::OnTriggerClick);
-    Data::Instance().coinsChanged.subscribe(*this, &GameUI::showCoins);
+    // Every change of the wallet, whoever makes it, as the stores of a match pay in cash too.
+    StatsManager::cashChanged.subscribe(*this, &GameUI::showCoins);
     StatsManager::packsChanged.subscribe(*this, &GameUI::showPacks);
     SoundManger::radioSwitchedOn.subscribe(*this, [this](int station) { temp = station; });
 }

@@ -106,14 +106,26 @@ void MobileAdsController::OpenPrivacyOptions() {
          }});
 }
 
+const std::string& MobileAdsController::BannerID() {
+    return AdsManager::Instance->bannerID();
+}
+const std::string& MobileAdsController::RectID() {
+    return AdsManager::Instance->rectID();
+}
+const std::string& MobileAdsController::InterstitialID() {
+    return AdsManager::Instance->interstitialID();
+}
+const std::string& MobileAdsController::RewardedID() {
+    return AdsManager::Instance->rewardedID();
+}
+
 std::string MobileAdsController::unitIdOf(AdFormat format) const {
-    const AdSwitches& switches = AdsManager::Instance->ConfigData;
     switch (format) {
-        case AdFormat::Interstitial: return switches.interstitialID;
-        case AdFormat::Rewarded: return switches.rewardedID;
+        case AdFormat::Interstitial: return InterstitialID();
+        case AdFormat::Rewarded: return RewardedID();
         case AdFormat::AppOpen: return AppOpenID;
-        case AdFormat::Rectangle: return switches.rectID;
-        default: return switches.bannerID;
+        case AdFormat::Rectangle: return RectID();
+        default: return BannerID();
     }
 }
 

@@ -18,6 +18,10 @@ public:
     std::string AppOpenID;
 
     static std::vector<std::string> TestDeviceIds();
+    static const std::string& BannerID();
+    static const std::string& RectID();
+    static const std::string& InterstitialID();
+    static const std::string& RewardedID();
     void OnStart();
     void OpenAdInspector();
     void OpenPrivacyOptions();

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/text_3d.h"
 #include "engine/ui/graphics.h"
 #include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/input/game_control.h"

@@ -7,8 +7,8 @@ namespace umber {
 
 class AudioSource;
 class RigidBody;
+class Text3D;
 namespace ui {
-class Label;
 class Picture;
 }  // namespace ui
 
@@ -36,7 +36,7 @@ private:
 /// A pointer in the world with the distance to its target written under it.
 class Indicator : public Component {
 public:
-    Ref<ui::Label> distanceText;
+    Ref<Text3D> distanceText;
     Ref<Object> Target;
     float distance = 0;
 
