@@ -211,7 +211,11 @@ bool RenderSystem::prepareRenderers(std::chrono::steady_clock::time_point deadli
     const gl::DrawCounts counted = gl::counts();
     bool done = true;
     for (const Camera* camera : Roster<Camera>::all()) done = done && prepareFor(*camera, deadline);
-    // Keep the lists from growing for ever on renderers that have gone.
+    // Keep the lists from growing for ever on renderers that have gone, and drop those of cameras that have: each
+    // match left its camera's list behind, and a new camera made where an old one had been took its list for its own.
+    const auto running = Roster<Camera>::all();
+    std::erase_if(own.prepared,
+                  [&](const auto& entry) { return std::ranges::find(running, entry.first) == running.end(); });
     for (auto& [camera, renderers] : own.prepared)
         if (renderers.size() > 2 * Roster<Renderer>::all().size() + 1024) renderers.clear();
     gl::counts() = counted;
