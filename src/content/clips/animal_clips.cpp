@@ -116,9 +116,16 @@ Clip bird(Pace pace) {
         return Pose{{0, 0.2f, 0.78f}, euler(6 * wave(phase - 0.1f) - beat.tuck * 0.25f, 0, 0)};
     });
     for (const auto& [side, way] : {std::pair{"left", -1.f}, {"right", 1.f}}) {
+        // Swept back, a wing also turns on edge, its feathers hanging down, so that it lies flat along the flank.
         clip.follow(fmt::format("Wing {}", side), [beat, way](float phase) {
-            const float flap = beat.flap * wave(phase) + (beat.fold > 60 ? -25 : 8);
-            return Pose{{way * 0.5f, 0.25f, 0.35f}, euler(0, way * beat.fold, way * flap)};
+            const float flap = beat.flap * wave(phase) + (beat.fold > 60 ? 0 : 8);
+            return Pose{{way * 0.5f, 0.25f, 0.35f}, euler(-beat.fold, way * beat.fold, way * flap)};
+        });
+        // Folded, the hand lies back along the arm, on the outside of it.
+        clip.follow(fmt::format("Wing hand {}", side), [beat, way](float phase) {
+            const float folded = smoothStep(40, 80, beat.fold);
+            return Pose{{way * 1.1f, -0.07f * folded, 0},
+                        euler(0, 0, way * (170 * folded + 0.2f * beat.flap * wave(phase - 0.1f)))};
         });
         clip.follow(fmt::format("Leg {}", side), [beat, way](float phase) {
             return Pose{{way * 0.26f, -0.32f, -0.15f},

@@ -111,11 +111,11 @@ void AdsManager::RectBanner(bool shown) {
 
 void AdsManager::InternetConnection(Callback<bool> answer) {
     if (deployment().probeUrl.empty()) return inLaterFrame(*this, [answer] { answer(true); });
-    // A server that answers can be reached, even if it is on this machine and no network interface is up.
+    // The page must come, and then the device must also say that some network is up.
     web::get(deployment().probeUrl, {*this, [answer](const WebResponse& response) {
                                          if (!response.ok())
                                              log::warning("The internet probe failed: {}", response.error);
-                                         answer(response.ok());
+                                         answer(response.ok() && device::hasNetwork());
                                      }});
 }
 

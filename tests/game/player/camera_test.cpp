@@ -22,18 +22,38 @@ struct OrbitNearWall : PhysicsTest {
     }();
 };
 
-// The player's back is a capsule's radius from the wall, so the camera has no room behind him at all.
-TEST_F(OrbitNearWall, WithAWallAtHisBackTheCameraStaysOutOfBothTheWallAndHisHead) {
+// The player's back is a capsule's radius from the wall, so the camera has no room behind him at all: it rises over
+// his head and looks on where he aims, rather than down at the ground at his feet.
+TEST_F(OrbitNearWall, WithAWallAtHisBackTheCameraStaysOutOfBothTheWallAndHisHeadAndLooksAhead) {
     block("Wall", {0, 2, -0.85f}, {10, 4, 1});
     runFor(1.5f);
     const Vec3 eye = camera.position();
     EXPECT_GT(eye.z, -0.35f) << "in the wall";
     EXPECT_GT(distance(eye, kHead), 0.8f) << "in his head";
-    // Within the picture of a 55 degree lens on a wide screen.
+    EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 10.f) << "looks down at his feet";
+}
+
+// With a metre of room the camera comes in and up a little, and he stays in the picture of a 55 degree lens.
+TEST_F(OrbitNearWall, WithSomeRoomBehindHimHeStaysInSight) {
+    block("Wall", {0, 2, -1.8f}, {10, 4, 1});
+    runFor(1.5f);
+    const Vec3 eye = camera.position();
+    EXPECT_GT(eye.z, -1.3f) << "in the wall";
     const Vec3 seen = camera.object().toLocalDirection(kHead - eye);
     ASSERT_GT(seen.z, 0);
     EXPECT_LT(degrees(std::atan2(std::abs(seen.y), seen.z)), 27.5f) << "he is out of sight";
     EXPECT_LT(degrees(std::atan2(std::abs(seen.x), seen.z)), 40.f) << "he is out of sight";
+}
+
+// A friend standing where the camera would be pushes it in front of him, though he never shortens the view when
+// he only passes behind it.
+TEST_F(OrbitNearWall, TheCameraStandsInNoBodyOfItsMask) {
+    camera.bodyMask = LayerMask::of({layers::kAlly});
+    block("Friend", {0.35f, 1.5f, -3.9f}, {0.6f, 2, 0.6f}).setLayer(layers::kAlly);
+    block("Passer", {0.35f, 1.5f, -5}, {0.6f, 2, 0.6f}).setLayer(layers::kAlly);
+    runFor(4);
+    EXPECT_GT(camera.position().z, -3.6f + camera.clearance * 0.9f) << "inside him";
+    EXPECT_LT(camera.position().z, -3.2f) << "further in than he asks";
 }
 
 TEST_F(OrbitNearWall, InTheOpenItNeitherRisesNorTiltsAndStaysOutOfHisWay) {

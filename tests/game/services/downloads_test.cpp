@@ -1,4 +1,5 @@
 #include "backends/remote/remote_values.h"
+#include "engine/device/device.h"
 #include "engine/net/web_system.h"
 #include "engine/storage/files.h"
 #include "engine/ui/graphics.h"
@@ -99,10 +100,11 @@ TEST_F(Downloads, FramesGoOnWhileAServerHangs) {
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("Timeout")));
 }
 
-TEST_F(Downloads, TheProbeAnswersByTheServer) {
+TEST_F(Downloads, TheProbeAnswersByTheServerAndTheDevicesNetwork) {
     startServices();
+    // A page that comes counts only when the device also says that a network is up, as it does on most machines.
     const std::pair<std::string, bool> cases[] = {
-        {"", true}, {server.serve("/up", "ok"), true}, {server.url("/missing"), false}};
+        {"", true}, {server.serve("/up", "ok"), device::hasNetwork()}, {server.url("/missing"), false}};
     for (const auto& [url, online] : cases) {
         deployment().probeUrl = url;
         std::optional<bool> answer;

@@ -18,8 +18,9 @@ enum class Animal { Dog, Horse };
 /// below that "Stirrup left", "Stirrup right", "Rein left" and "Rein right" for a rider's feet and hands.
 Object& addAnimal(Object& parent, Animal animal);
 /// A bird big enough to ride, standing on its two legs and facing +Z, as a new child of `parent`. Its parts are
-/// plain nodes: "Body" carries "Neck" (with "Head"), "Wing left", "Wing right" (each with a "Wing tip"), "Leg left",
-/// "Leg right" and the rider's "Saddle", which holds "Stirrup left", "Stirrup right", "Rein left" and "Rein right".
+/// plain nodes: "Body" carries "Neck" (with "Head"), "Wing left", "Wing right" (each folding at a "Wing hand", which
+/// holds a "Wing tip"), "Leg left", "Leg right" and the rider's "Saddle", which holds "Stirrup left",
+/// "Stirrup right", "Rein left" and "Rein right".
 Object& addRidingBird(Object& parent);
 
 /// The skeleton that all four-legged animals share.

@@ -17,6 +17,7 @@ constexpr Color kPlumage = kBrown, kPlumageDark = kBrown.shaded(0.7f), kPale = k
 constexpr Vec3 kShoulder{0.5f, 0.25f, 0.35f};  ///< From the body's middle, on the right.
 constexpr Vec3 kHip{0.26f, -0.32f, -0.15f};
 constexpr float kSpan = 2.2f;  ///< Metres from shoulder to wing tip.
+constexpr float kWrist = 1.1f;  ///< Metres from shoulder to the joint at which the wing folds.
 
 Object& part(Object& parent, std::string name, Vec3 at, MeshBuilder& b) {
     Object& node = parent.addChild(std::move(name), at);
@@ -25,18 +26,22 @@ Object& part(Object& parent, std::string name, Vec3 at, MeshBuilder& b) {
 }
 
 /// Long feathers fanned along the arm, the flight feathers growing toward the tip; `way` is +1 for the right wing.
-MeshBuilder wingMesh(float way) {
+/// The arm runs to the wrist; the hand, the outer flight feathers, is built about the wrist so that it can fold back.
+MeshBuilder wingMesh(float way, bool hand) {
     MeshBuilder b;
     b.smooth();
-    b.color(kPlumage).ellipsoid({way * 0.55f, 0, -0.05f}, {0.62f, 0.09f, 0.34f}, 10);
+    const float from = hand ? way * kWrist : 0;
+    if (!hand) b.color(kPlumage).ellipsoid({way * 0.55f, 0, -0.05f}, {0.62f, 0.09f, 0.34f}, 10);
     constexpr int kFeathers = 7;
     for (int i = 0; i < kFeathers; ++i) {
         const float t = float(i) / (kFeathers - 1);
-        const float x = way * (0.75f + t * (kSpan - 0.95f)), length = 0.55f + 0.35f * t;
+        const float x = 0.75f + t * (kSpan - 0.95f), length = 0.55f + 0.35f * t;
+        if ((x > kWrist) != hand) continue;
         b.color(i % 2 ? kPlumageDark : kPlumage.shaded(0.85f))
-            .ellipsoid({x, -0.01f * i, -0.2f - length * 0.5f + 0.15f * t}, {0.16f, 0.035f, length * 0.5f}, 8);
+            .ellipsoid({way * x - from, -0.01f * i, -0.2f - length * 0.5f + 0.15f * t}, {0.16f, 0.035f, length * 0.5f},
+                       8);
     }
-    b.color(kPlumageDark).ellipsoid({way * (kSpan - 0.15f), 0, -0.05f}, {0.25f, 0.04f, 0.22f}, 8);
+    if (hand) b.color(kPlumageDark).ellipsoid({way * (kSpan - 0.15f) - from, 0, -0.05f}, {0.25f, 0.04f, 0.22f}, 8);
     return b;
 }
 
@@ -87,9 +92,10 @@ Object& addRidingBird(Object& parent) {
 
     for (const auto& [side, way] : {std::pair{"left", -1.f}, {"right", 1.f}}) {
         const Vec3 mirror(way, 1, 1);
-        MeshBuilder wing = wingMesh(way);
-        Object& shoulder = part(trunk, fmt::format("Wing {}", side), kShoulder * mirror, wing);
-        shoulder.addChild(fmt::format("Wing tip {}", side), {way * kSpan, 0, -0.3f});
+        MeshBuilder arm = wingMesh(way, false), hand = wingMesh(way, true);
+        Object& shoulder = part(trunk, fmt::format("Wing {}", side), kShoulder * mirror, arm);
+        Object& wrist = part(shoulder, fmt::format("Wing hand {}", side), {way * kWrist, 0, 0}, hand);
+        wrist.addChild(fmt::format("Wing tip {}", side), {way * (kSpan - kWrist), 0, -0.3f});
         MeshBuilder leg = legMesh();
         part(trunk, fmt::format("Leg {}", side), kHip * mirror, leg);
     }

@@ -66,8 +66,9 @@ void buildClassicLevel() {
         }
         case 2: {
             const std::vector<Vec3> path = ringStraight(4, 14);
-            const Vec3 right = alongPath(path, 0) * kRight;
-            addCoinRun(levelCore({path[0] + right * 9.f, alongPath(path, 0)}));
+            const Vec3 right = alongPath(path, 0) * kRight, ahead = alongPath(path, 0) * kForward;
+            // On the pavement, inside the line of lamps and trees along the kerb and clear of the lamp there.
+            addCoinRun(levelCore({path[0] + right * 10.8f + ahead * 3.f, alongPath(path, 0)}));
             break;
         }
         case 4: addCityRace(world); break;

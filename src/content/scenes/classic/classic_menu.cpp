@@ -23,6 +23,7 @@
 #include "game/player/camera/orbit.h"
 #include "game/player/control/character_info.h"
 #include "game/core/layers.h"
+#include "game/core/profile/data.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/core/sound/sound_manger.h"
 #include "game/shop/classic/object_selection.h"
@@ -124,6 +125,8 @@ Garage addGarage() {
         // The front wheels give a swing when the car comes on show.
         for (const Ref<Object>& wheel : {model.frontRight, model.frontLeft})
             if (wheel && glm::all(glm::epsilonEqual(wheel->localEulerAngles(), Vec3(0), 1e-3f))) wheel->add<RotateWheel>();
+        // Only the car in use stands on the turntable; the garage's tabs show the others.
+        slot.setActive(int(i) == Data::Instance().GetSelectedVehicle());
         garage.vehicles.emplace_back(slot);
     }
     // On the rim of the turntable, clear of the turning car.
@@ -131,6 +134,7 @@ Garage addGarage() {
     for (int i = 0; i < cast::kHeroCount; ++i) {
         Object& slot = stand.addChild(std::string(cast::heroName(i)));
         addPerson(slot, cast::hero(i), "Hero").root.add<Animator>(controllerPlaying(clips::idleProud()));
+        slot.setActive(i == Data::Instance().GetSelectedCharacter());
         garage.heroes.emplace_back(slot);
     }
     Object& board = set.addChild("GunsBoard", {4.4f, 0, 4.45f}, euler(0, 180, 0));
@@ -195,8 +199,9 @@ Garage addGarage() {
 }
 
 TexturePtr tileArt(Template subject, float yaw = 215) {
-    return makeIcon(std::move(subject), {.size = {380, 420}, .yaw = yaw, .pitch = 14, .margin = 0.08f,
-                                         .background = kDusk, .outline = 2});
+    // As tall as the tiles, so that the picture is not cut to fit them.
+    return makeIcon(std::move(subject),
+                    {.size = {380, 640}, .yaw = yaw, .pitch = 14, .margin = 0.08f, .background = kDusk, .outline = 2});
 }
 
 struct ModeTile {
@@ -293,7 +298,10 @@ void buildClassicMenu() {
             widget.onClick(menu, &MainMenu::LevelBtnClick, 0);
     }
     const Builder cashMode = button("FreeCashMode", "FREE CASH RANGE", Style::Video, "cash");
-    cashMode.overlay(lock().bind(menu.lockFreeCashMode));
+    // The padlock covers the button's own icon, clear of its words.
+    const Builder padlock = lock();
+    Builder(padlock.object().child(0)).at(kMiddleLeft, {34, 0}).size(56);
+    cashMode.overlay(padlock.bind(menu.lockFreeCashMode));
     menu.freeCashBtn = cashMode.object();
     const Builder quick = row({
                                   button("FreeMode", "FREE YARD", Style::Secondary, "target"),

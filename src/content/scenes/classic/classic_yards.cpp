@@ -230,7 +230,7 @@ void addTargetYard(const Gameplay& scene) {
     const Builder throwButton = actionButton("btnThrow", "soccer").with({actionLabel("THROW")});
     scene.hud.main.add(throwButton.at(kBottomRight, {-kEdge - 420, kEdge + 40}));
     thrower.baseBallBtn = throwButton.object();
-    scene.hud.objective.add(hudPlate("YardGoal", {caption("Break 5 bottles, spare the man, knock the riders off their bikes")}));
+    scene.hud.objective.add(hudPlate("YardGoal", {caption("Break 5 bottles, spare the man, unseat the riders")}));
 }
 
 void addCoinRun(const Gameplay& scene) {
@@ -295,7 +295,7 @@ void addCoinRun(const Gameplay& scene) {
     addPickupGlow(*success.successPartcile, kAccent);
     success.successPartcile->hide();
     addMarkerColumn(finish.addChild("Marker"), kAccent, 3, 5);
-    scene.hud.objective.add(hudPlate("RunGoal", {caption("Take the car, grab the coins and reach the finish in time")}));
+    scene.hud.objective.add(hudPlate("RunGoal", {caption("Drive, grab the coins, reach the finish in time")}));
 }
 
 }  // namespace umber::content

@@ -38,8 +38,22 @@ Prop roof() {
     for (int x = -8; x <= 8; ++x)
         for (int z = -6; z <= 6; ++z)
             p.body.color(kPaving.shaded((x + z) % 2 ? 0.86f : 0.8f)).tile({x * 2.f, 0.01f, z * 2.f}, Vec2(1.95f));
-    p.body.color(kBrick).block({-7, 0, 8}, {5, 3.2f, 4}).color(kWood).block({-7, 0, 5.99f}, {1.3f, 2.3f, 0.04f});
+    // The stair hut: a framed door with its handle and lamp, a vent on top and an air conditioner beside it.
+    p.body.color(kBrick).block({-7, 0, 8}, {5, 3.2f, 4}).color(kWood).block({-7, 0, 5.96f}, {1.3f, 2.3f, 0.04f});
+    p.body.color(kSnow).block({-7, 0, 5.985f}, {1.6f, 2.5f, 0.03f});
+    p.body.color(palette::kSteel).box({-6.52f, 1.05f, 5.92f}, {0.07f, 0.18f, 0.04f}, 0.01f);
+    p.body.color(kCharcoal)
+        .box({-7, 2.75f, 5.88f}, {0.5f, 0.12f, 0.24f}, 0.02f)
+        .color(kYellow)
+        .box({-7, 2.68f, 5.88f}, {0.38f, 0.04f, 0.16f});
     p.body.color(kCharcoal).block({-7, 3.2f, 8}, {5.4f, 0.2f, 4.4f});
+    p.body.color(palette::kSteel)
+        .cylinder({-8.3f, 3.4f, 9}, {-8.3f, 4.1f, 9}, 0.22f, 12)
+        .cylinder({-8.3f, 4.1f, 9}, {-8.3f, 4.18f, 9}, 0.34f, 12);
+    p.body.color(kSnow)
+        .box({-3.7f, 0.5f, 9}, {1.3f, 1, 0.8f}, 0.04f)
+        .color(kCharcoal)
+        .cylinder({-3.7f, 0.5f, 8.6f}, {-3.7f, 0.5f, 8.58f}, 0.34f, 16);
     p.body.color(kWood).cylinder({3, 0, 4}, {3, 0.74f, 4}, 0.08f).cylinder({3, 0.74f, 4}, {3, 0.78f, 4}, 0.8f, 18);
     for (const float x : {2.1f, 3.9f})
         p.body.color(kRed).block({x, 0, 4}, {0.45f, 0.46f, 0.45f}).block({x + (x < 3 ? -0.2f : 0.2f), 0.46f, 4}, {0.06f, 0.5f, 0.45f});

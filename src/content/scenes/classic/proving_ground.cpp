@@ -262,7 +262,7 @@ void addProvingGround(const Gameplay& scene) {
     deskHud.find("btnLeaveDesk").onClick(swapper, [atDesk] { atDesk(false); });
     addLauncherRange(ground);
     addWinch(ground, scene);
-    scene.hud.objective.add(hudPlate("GroundGoal", {caption("Pick up the carbine, mark the target, man the launchers")}));
+    scene.hud.objective.add(hudPlate("GroundGoal", {caption("Try the carbine, the target and the launchers")}));
 }
 
 }  // namespace umber::content

@@ -30,13 +30,13 @@ const Task kTasks[] = {
     {Kind::Car, {65, -186}, {-20, -172}, 0, 200, 5},
     {Kind::Skateboard, {-26, -167}, {-58, -206}, 270, 150},
     {Kind::Glider, {-20, -205}, {30, -200}, 90, 250, 5},
-    {Kind::Boat, {104, -211}, {190, -212}, 90, 300, 7},
+    // Across the lagoon to its far beach, where the player steps off onto the sand.
+    {Kind::Boat, {104, -211}, {212, -212}, 90, 300, 7},
 };
 
-/// Metres above the ground at which a point of that kind sits; the boat's is on the jetty.
+/// Metres above the ground at which a point of that kind sits; the boat's start is on the jetty.
 Vec3 placeOf(Kind kind, Vec2 at, bool start) {
-    const Resort& resort = islandLayout().resort;
-    if (kind == Kind::Boat) return {at.x, start ? resort.jettyHeight : -0.4f, at.y};
+    if (kind == Kind::Boat && start) return {at.x, islandLayout().resort.jettyHeight, at.y};
     return island::onGround(at);
 }
 

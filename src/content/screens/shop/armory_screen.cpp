@@ -31,12 +31,13 @@ Motion byHold(Clip (*clip)(Hold)) {
     return choice("Hold", std::move(motions));
 }
 
-/// Idle by hero, armed at 4 with the grip "Hold"; "Take" draws, "Entry" steps in, "SetEmote" dances the emote "Emotes".
+/// Idle by hero, and at 4 in the armoury; "Take" draws, "Entry" steps in, "SetEmote" dances the emote "Emotes".
+/// The preview's gun is in the hero's hand on every screen, so each idle holds it at ease with the grip "Hold".
 Controller previewController() {
     AnimatorGraph graph;
     auto& base = graph.addLayer("Base");
-    base.add("Idle", choice("Idle_ID", {clips::idleProud(), clips::idle(), clips::idleProud(), clips::idle(),
-                                        byHold(clips::carry)}));
+    const Motion armed = byHold(clips::carry);
+    base.add("Idle", choice("Idle_ID", {armed, armed, armed, armed, armed}));
     base.addOnce("Take", "Take", byHold(clips::draw), "Idle");
     base.addOnce("Entry", "Entry", clips::land(), "Idle");
     std::vector<Motion> dances;

@@ -82,8 +82,9 @@ void fillPauseStore(const Hud& hud, const Builder& store) {
         row({chip(symbol(Symbol::Ammo, kAccent), "").bind(shop.ammoText), chip(cashSprite(), "").bind(shop.moneyText)})
             .gap(30);
     const Builder cashVideo = window.find("btnWatchVideoCash");
-    window.with({row({figures, cashVideo}).gap(40),
-                 row({column({caption("AMMUNITION"), packs}), column({caption("HEALTH"), health})}).gap(40)});
+    window.with(
+        {row({figures, cashVideo}).gap(40),
+         row({column({caption("AMMUNITION"), packs}), column({caption("HEALTH"), health})}).gap(40).gravity(kTop)});
 
     const Builder poor =
         notice("NotEnoughCoins", "NOT ENOUGH COINS", "Play a match or watch a video to earn more.", "btnNotNow");
@@ -294,12 +295,13 @@ Template simpleRow() {
     return Template("AchievementItem", [](Object& root) {
         auto& item = root.add<AchievementItem>();
         const Builder line = listRow("Achievement");
-        Builder(root).size(1180, 110).with({line.fill()});
+        Builder(root).size(1180, 128).with({line.fill()});
         const Builder claim =
             button("btnClaim", "CLAIM", Style::Primary).onClick(item, &AchievementItem::ClaimBtn).hidden();
         line.with({picture().size(70).bind(item.image),
                    column({heading("").bind(item.name).align(Align::Start).width(420),
-                           caption("").bind(item.Description).align(Align::Start).width(420)}),
+                           caption("").bind(item.Description).align(Align::Start).width(420)})
+                       .gap(4),
                    spacer(), bar("Progress", kGood, 0).size(220, 24).bind(item.progressSlider),
                    row({picture(cashSprite()).size(44), heading("").bind(item.rewardText)}),
                    claim.bind(item.claimBtn)});

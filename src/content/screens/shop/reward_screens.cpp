@@ -275,9 +275,10 @@ Builder addDailyRewards(const Builder& home, Object& host) {
     const Builder panel = modal("DailyRewards", "DAILY REWARDS", close, 1500).hidden();
     auto& ui = panel.attach<DailyRewardsInterface>();
     close.hides(panel);
-    const Builder tiles = panel.add(scrollRow("DayTiles")).height(230);
+    // All seven days fit across the window, so that the week's last and biggest reward shows without scrolling.
+    const Builder tiles = panel.add(scrollRow("DayTiles")).height(230).gap(22);
     for (int day = 0; day < std::ssize(kDailyCash); ++day) {
-        const Builder tile = box(kCardShape).named("Daily" + std::to_string(day + 1)).size(190, 210).asColumn(4);
+        const Builder tile = box(kCardShape).named("Daily" + std::to_string(day + 1)).size(170, 210).asColumn(4);
         auto& view = tile.attach<DailyRewardUI>();
         view.colorClaim = kWhite;
         view.colorUnclaimed = kWhite.shaded(0.7f);

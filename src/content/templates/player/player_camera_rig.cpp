@@ -123,6 +123,7 @@ Object& addPlayerCamera(Object& player) {
     camera.cam = addLens(*camera.pivot);
     camera.defaultFOV = camera.weaponFOV = kFieldOfView;
     camera.lineOfSightMask = layers::kScenery;
+    camera.bodyMask = LayerMask::of({layers::kPeople, layers::kAlly, layers::kEnemy, layers::kVehicle});
     // Tight, so that the crosshair keeps up with the thumb.
     camera.smoothTime = 0.02f;
     camera.smoothRotate = 0.004f;

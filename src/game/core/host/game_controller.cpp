@@ -140,6 +140,10 @@ void GameController::SwitchInventory(int index, bool melee) {
     MainPlayer->require<ThirdPersonUserControl>().SwitchInventory(index, melee);
 }
 
+void GameController::OnStartWeapon() {
+    MainPlayer->require<ThirdPersonUserControl>().startingHands(0, startWeapon < 0);
+}
+
 void GameController::ResetPlayerPos() {
     if (std::exchange(timecheck, false)) playerObj->moveBy({0, 5, 0.5f});
     callLater("ResetTimer", 2, &GameController::ResetTimer);

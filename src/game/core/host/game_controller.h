@@ -60,7 +60,7 @@ public:
     void CreatePoliceCar();
 
     void SwitchInventory(int index, bool melee);
-    void OnStartWeapon() { SwitchInventory(0, startWeapon < 0); }
+    void OnStartWeapon();
     /// Lifts a player who is stuck.
     void ResetPlayerPos();
     void ResetTimer();

@@ -17,6 +17,9 @@ constexpr float kCloseUp = 1.6f;             ///< Metres behind the shoulder bel
 constexpr float kRisePerMetre = 0.55f;       ///< Metres of rise for each metre of room that the wall takes,
 constexpr float kMaxRise = 0.75f;            ///< up to this, below the mission arrow over his head.
 constexpr float kHeadBelowCentre = 10;       ///< Degrees below the middle of the view at which a risen camera sees him.
+/// Degrees of that downward tilt beyond which it gives way, until, with no room at all, the view looks where the
+/// player does, over his head, rather than down at his feet: a gun must still aim ahead from a wall's foot.
+constexpr float kSteepest = 30, kGivenUp = 75;
 
 }  // namespace
 
@@ -74,19 +77,24 @@ void OrbitCamera::orbit(Object& view) {
         from = clearOfWalls(shoulder, shoulder + kUp * std::min((kCloseUp - room) * kRisePerMetre, kMaxRise), 1.1f);
         place = clearOfWalls(from, from - forward * room, 1.1f);
     }
+    // Someone standing where it would be brings it in front of him, though he does not shorten the view for later.
+    place = clearOfBodies(from, place);
     const float reach = length(place - shoulder);
 
     // The lag of the smoothing may swing the camera sideways, but never nearer to him than the framing allows.
     Vec3 eye = smoothDamp(view.position(), place, posVelocity, smoothTime, deltaTime);
     if (const Vec3 out = eye - shoulder; length(out) < reach)
         eye = shoulder + normalized(length(out) > 0.01f ? out : place - shoulder) * reach;
-    eye = clearOfWalls(from, eye);
+    eye = clearOfBodies(from, clearOfWalls(from, eye));
     view.setPosition(eye);
     if (room >= kCloseUp) return;
-    // From above, he stays in the lower part of the picture.
+    // From above, he stays in the lower part of the picture; pressed hard against the wall, the view looks on ahead
+    // over his head rather than down at the ground at his feet.
     const Vec3 down = shoulder - eye;
     const float overhead = degrees(std::atan2(-down.y, std::max(dot(down, flattened(forward)), 0.01f)));
-    if (overhead - kHeadBelowCentre > ySmooth) view.setRotation(euler(overhead - kHeadBelowCentre, xSmooth, 0));
+    const float framing = overhead - kHeadBelowCentre;
+    const float pitch = std::min(framing, kSteepest * (1 - smoothStep(kSteepest, kGivenUp, framing)));
+    if (pitch > ySmooth) view.setRotation(euler(pitch, xSmooth, 0));
 }
 
 Vec3 OrbitCamera::steadiedTarget() {
@@ -100,6 +108,14 @@ Vec3 OrbitCamera::clearOfWalls(Vec3 from, Vec3 to, float margin) const {
     if (nearlyEqual(from, to)) return to;
     const auto hit =
         physics::sphereCast(from, clearance * margin, to - from, length(to - from), lineOfSightMask, Triggers::Ignore);
+    return hit ? moveTowards(from, to, hit->distance) : to;
+}
+
+Vec3 OrbitCamera::clearOfBodies(Vec3 from, Vec3 to) const {
+    if (bodyMask == LayerMask{} || nearlyEqual(from, to)) return to;
+    physics::overlapSphere(nearBodies_, to, clearance, bodyMask, Triggers::Ignore);
+    if (nearBodies_.empty()) return to;
+    const auto hit = physics::sphereCast(from, clearance, to - from, length(to - from), bodyMask, Triggers::Ignore);
     return hit ? moveTowards(from, to, hit->distance) : to;
 }
 

@@ -4,6 +4,8 @@
 
 namespace umber {
 
+class Collider;
+
 /// Brings an angle beyond a full turn either way back by one turn, and then within its limits.
 float ClampAngle(float angle, float min, float max);
 /// Swings between -angle / 2 and angle / 2 as game time passes, at `speed` degrees a second.
@@ -14,6 +16,9 @@ class OrbitCamera : public Component {
 public:
     Ref<Object> target;
     LayerMask lineOfSightMask;
+    /// Bodies that may pass between the camera and the target, but that the camera never stands inside:
+    /// people beside him and cars, when a wall has brought it close.
+    LayerMask bodyMask;
     float cameraDistance = 2.5f;  ///< Metres.
     Vec3 targetOffset;            ///< Metres to the camera's right of the target, and above it.
     float yMinLimit = -40;        ///< Degrees of pitch; below 0 looks up.
@@ -47,6 +52,8 @@ protected:
     /// As much of the way from `from` to `to` as the camera can go. A cast is blind to a wall that it starts against,
     /// so one whose end is the start of another needs a wider `margin`, a multiple of the clearance.
     Vec3 clearOfWalls(Vec3 from, Vec3 to, float margin = 1) const;
+    /// `to`, or if a body of `bodyMask` is there, the point before it on the way from `from`.
+    Vec3 clearOfBodies(Vec3 from, Vec3 to) const;
 
     float distance = 10;
     float xSmooth = 0, ySmooth = 0;
@@ -60,6 +67,7 @@ private:
     float height_ = 0, heightVelocity_ = 0;
     float distanceVelocity = 0, xVelocity = 0, yVelocity = 0;
     Vec3 posVelocity;  ///< The point looked at and the camera share it, which shortens the camera's lag.
+    mutable std::vector<Collider*> nearBodies_;
 };
 
 /// The orbit camera of the classic levels, which has no presets and no zoom.

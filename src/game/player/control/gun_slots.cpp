@@ -28,6 +28,15 @@ float drawTime(int gun) {
 void ThirdPersonUserControl::SwitchInventory(int index, bool melee) {
     if (time::now() < tempSwitchTime) return;
     tempSwitchTime = time::now() + weaponSwitchTime;
+    switchHands(index, melee);
+}
+
+void ThirdPersonUserControl::startingHands(int index, bool melee) {
+    if (time::now() < tempSwitchTime) return;
+    switchHands(index, melee);
+}
+
+void ThirdPersonUserControl::switchHands(int index, bool melee) {
     if (melee) {
         if (ikActive) putGunAway();
     } else if (index != GlobalConstant::CurrrentGun || !GlobalConstant::isShootControlOn) {

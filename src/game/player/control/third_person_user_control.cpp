@@ -70,7 +70,7 @@ void ThirdPersonUserControl::SelectCharacter(int index) {
     attach(*rightHandGuns, *charInfo->rightHand, right.localPosition(), right.localRotation());
     attach(*leftHandGuns, *charInfo->leftHand, left.localPosition(), left.localRotation());
     attachSkydiveGear();
-    SwitchInventory(0, true);
+    startingHands(0, true);
 }
 
 void ThirdPersonUserControl::attachSkydiveGear() {

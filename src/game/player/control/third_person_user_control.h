@@ -51,6 +51,9 @@ public:
 
     /// Draws gun `index`, or with `melee` puts the gun away. Ignored too soon after the last request.
     void SwitchInventory(int index, bool melee);
+    /// The same, as the game's own choice at the start of a match: it gives way to a switch that the player has just
+    /// made, and holds up none of his.
+    void startingHands(int index, bool melee);
     /// Lets the next switch through, however soon it comes.
     void liftSwitchGuard() { tempSwitchTime = 0; }
     /// Bare hands at once, from any state.
@@ -98,6 +101,7 @@ private:
     void selectGun(int index);
     void setGunPose(bool rifle, bool minigun, bool launcher);
     void setPoseOfCurrentGun();
+    void switchHands(int index, bool melee);
     void drawGun(int index);
     void putGunAway();
     void GunActiveDelay();

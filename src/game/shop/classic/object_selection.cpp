@@ -267,6 +267,12 @@ void ObjectSelection::SelectBtn() {
 
 void ObjectSelection::BackButton() {
     placeCamera(tempPose);
+    // The tabs leave on show only what they sell; back on the menu the car and the hero in use stand there again.
+    for (const Kind kind : {Kind::Vehicle, Kind::Character}) {
+        const std::vector<Ref<Object>>& meshes = carouselOf(kind).mesh;
+        const int inUse = selectedOf(kind);
+        for (int i = 0; i < std::ssize(meshes); ++i) setShown(meshes[std::size_t(i)], i == inUse);
+    }
 }
 
 void ObjectSelection::clickSound() const {
