@@ -12,34 +12,57 @@ float roomFor(const Bounds& bounds) {
     return std::min(0.3f + 0.03f * length(bounds.size()), 2.f);
 }
 
+/// Metres along its longest side from which a piece of scenery counts as large.
+constexpr float kLargeScenery = 48;
+
+bool isLarge(const Bounds& bounds) {
+    const Vec3 size = bounds.size();
+    return std::max({size.x, size.y, size.z}) >= kLargeScenery;
+}
+
+/// Rebuilding is worth it once a tree has taken in half as many leaves again as it had.
+void rebuildIfGrown(btDbvt& tree, int& added) {
+    if (added < 64 + tree.m_leaves / 2) return;
+    tree.optimizeTopDown(8);
+    added = 0;
+}
+
 }  // namespace
+
+BroadPhase::Tree& BroadPhase::treeOf(const Proxy& proxy) {
+    return proxy.mobile ? mobile_ : proxy.large ? largeScenery_ : scenery_;
+}
 
 bool BroadPhase::place(Proxy& proxy, bool mobile) {
     const Bounds needed = proxy.bounds.grown(kSkin);
-    if (proxy.leaf && mobile != proxy.mobile) remove(proxy);
+    const bool large = !mobile && isLarge(needed);
+    if (proxy.leaf && (mobile != proxy.mobile || large != proxy.large)) remove(proxy);
     const bool fits = proxy.reach.contains(needed.min) && proxy.reach.contains(needed.max);
     if (proxy.leaf && fits && !proxy.rearranged) return false;
 
     proxy.mobile = mobile;
+    proxy.large = large;
     proxy.reach = mobile ? needed.grown(roomFor(needed)) : needed;
     auto volume = btDbvtVolume::FromMM(toBullet(proxy.reach.min), toBullet(proxy.reach.max));
+    Tree& tree = treeOf(proxy);
     if (proxy.leaf) {
-        treeOf(proxy).update(proxy.leaf, volume);
+        tree.tree.update(proxy.leaf, volume);
     } else {
-        proxy.leaf = treeOf(proxy).insert(volume, &proxy);
-        addedScenery_ += !mobile;
+        proxy.leaf = tree.tree.insert(volume, &proxy);
+        ++tree.added;
     }
     return true;
 }
 
 void BroadPhase::remove(Proxy& proxy) {
-    if (proxy.leaf) treeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.leaf) treeOf(proxy).tree.remove(std::exchange(proxy.leaf, nullptr));
 }
 
 void BroadPhase::balance() {
-    if (addedScenery_ < 64 + scenery_.m_leaves / 2) return;
-    scenery_.optimizeTopDown(8);
-    addedScenery_ = 0;
+    rebuildIfGrown(scenery_.tree, scenery_.added);
+    rebuildIfGrown(largeScenery_.tree, largeScenery_.added);
+    // Moving boxes are taken out and put back where they fit at that moment; a few passes a step undo the drift.
+    mobile_.tree.optimizeIncremental(1);
 }
 
 }  // namespace umber::physics

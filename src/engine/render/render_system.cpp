@@ -15,6 +15,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/shadow_atlas.h"
 #include "engine/render/surface_pass.h"
+#include "engine/render/texture.h"
 
 namespace umber {
 namespace {
@@ -193,6 +194,9 @@ bool RenderSystem::prepare(std::chrono::steady_clock::time_point deadline) {
     fitFramebuffers();
     Passes& own = passes();
     const gl::DrawCounts counted = gl::counts();
+    const bool painted = paintAheadUntil(deadline);
+    gl::counts() = counted;
+    if (!painted) return false;
     const bool done = prepareRenderers(deadline);
     if (!done) return false;
     if (!own.pictured && std::chrono::steady_clock::now() >= deadline) return false;

@@ -1,6 +1,9 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace umber {
 
@@ -31,9 +34,13 @@ void Texture::setImage(Image image) {
     gpu_.stale = true;
 }
 
-void Texture::paint() const {
+bool Texture::isPainted() const {
     const bool uploaded = !gpu_.stale && gpu_.resource && gpu_.resource->current();
-    if (!uploaded) image();
+    return uploaded || !image_.empty() || !painter_;
+}
+
+void Texture::paint() const {
+    if (!isPainted()) image();
 }
 
 void Texture::uploaded() const {
@@ -51,6 +58,36 @@ TexturePtr makeLazyTexture(IVec2 size, Texture::Painter painter, Sampling sampli
 TexturePtr makePaintedTexture(Texture::Painter painter, Sampling sampling) {
     Image image = painter();
     return std::make_shared<Texture>(std::move(image), std::move(painter), sampling);
+}
+
+namespace {
+
+std::mutex aheadMutex;
+std::vector<std::weak_ptr<Texture>> ahead;
+
+}  // namespace
+
+void paintAhead(TexturePtr texture) {
+    if (!texture || texture->isPainted()) return;
+    const std::lock_guard lock(aheadMutex);
+    const auto same = [&](const std::weak_ptr<Texture>& queued) { return queued.lock() == texture; };
+    if (std::ranges::none_of(ahead, same)) ahead.emplace_back(std::move(texture));
+}
+
+bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
+    while (std::chrono::steady_clock::now() < deadline) {
+        TexturePtr next;
+        {
+            const std::lock_guard lock(aheadMutex);
+            if (ahead.empty()) return true;
+            next = ahead.back().lock();
+            ahead.pop_back();
+        }
+        // Painted outside the lock: a picture builds its subject, which may ask for more.
+        if (next) next->paint();
+    }
+    const std::lock_guard lock(aheadMutex);
+    return ahead.empty();
 }
 
 TexturePtr makeRenderTexture(IVec2 size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,8 @@ public:
     Sampling sampling() const { return sampling_; }
     /// The pixels, painted first if need be.
     const Image& image() const;
+    /// False for a lazy texture whose pixels are neither in memory nor with the driver.
+    bool isPainted() const;
     /// For changing pixels; the size must stay. The texture is uploaded again when next drawn, and keeps its pixels
     /// from then on, since its painter would no longer give them.
     Image& edit();
@@ -68,5 +71,12 @@ TexturePtr makeLazyTexture(IVec2 size, Texture::Painter painter, Sampling sampli
 TexturePtr makePaintedTexture(Texture::Painter painter, Sampling sampling = {});
 /// A blank texture for a camera to draw into.
 TexturePtr makeRenderTexture(IVec2 size);
+
+/// Has a lazy texture painted while the loading curtain is down rather than when it is first drawn, where painting a
+/// picture of a model stalls that frame of play. For what is likely to be seen soon, such as the HUD's weapon icons.
+/// Textures that have gone by then are passed over. Any thread may ask.
+void paintAhead(TexturePtr texture);
+/// Paints what has been asked for, one texture at a time until the deadline. True when nothing is left to paint.
+bool paintAheadUntil(std::chrono::steady_clock::time_point deadline);
 
 }  // namespace umber

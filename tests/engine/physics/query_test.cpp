@@ -87,6 +87,31 @@ TEST_F(QueryTest, SeesChangesAtOnceAndNamesBothColliderAndBody) {
     EXPECT_FALSE(physics::raycast({}, kForward));
 }
 
+// Scenery that spans a district is filed apart from the small pieces, so a change of size moves it between the two.
+TEST_F(QueryTest, SceneryIsFoundAndHeldUpWhateverItsSizeBecomes) {
+    BoxCollider& street = *block("Street", {0, -0.5f, 0}, {4, 1, 4}).get<BoxCollider>();
+    block("Kerb", {1, 0.1f, 1}, Vec3(0.2f));
+    const auto groundUnder = [](Vec3 point) {
+        const auto hit = physics::raycast(point + Vec3(0, 5, 0), -kUp, 10);
+        return hit ? hit->object->name() : "";
+    };
+    for (const float width : {4.f, 300.f, 2.f, 600.f}) {
+        SCOPED_TRACE(width);
+        street.setSize({width, 1, width});
+        EXPECT_EQ(groundUnder({0.5f * width - 0.5f, 0, 0}), "Street");
+        EXPECT_EQ(groundUnder({0.5f * width + 0.5f, 0, 0}), "");
+        EXPECT_EQ(groundUnder({1, 0, 1}), "Kerb");
+        EXPECT_EQ(physics::overlapSphere({0, -0.5f, 0}, 0.1f).size(), 1u);
+    }
+    RigidBody& crate = this->crate({-20, 3, 20});
+    runFor(2);
+    EXPECT_TRUE(crate.isSleeping());
+    EXPECT_THAT(crate.position(), isNear({-20, 0.5f, 20}, 0.02f));
+    street.setSize({4, 1, 4});
+    runFor(1);
+    EXPECT_LT(crate.position().y, 0) << "the small street no longer holds it up";
+}
+
 TEST_F(QueryTest, LongRaysNeverSlipThroughTerrain) {
     terrain([](float x, float z) { return std::sin(x * 0.3f) + std::cos(z * 0.2f); });
     for (int x = -30; x <= 30; x += 3) {

@@ -9,6 +9,7 @@
 #include "engine/render/ribbon.h"
 #include "engine/render/screen.h"
 #include "engine/render/skinned_renderer.h"
+#include "engine/render/texture.h"
 #include "support/engine_test.h"
 
 namespace umber {
@@ -284,6 +285,34 @@ TEST_F(Drawing, ATextureWithAPainterLetsItsPixelsGoOnceUploadedAndAnEditedOneKee
     EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
     EXPECT_EQ(picture->image().at(0, 0), Rgba8(kRed));
     EXPECT_EQ(paintings, 2);
+}
+
+TEST_F(Drawing, TexturesAskedForAheadArePaintedWhileGettingReadyAndOnlyOnce) {
+    std::vector<std::string> painted;
+    const auto lazy = [&](
+                          std::string name, std::function<void()> also = [] {}) {
+        return makeLazyTexture({2, 2}, [&painted, name, also] {
+            painted.push_back(name);
+            also();
+            return Image(2, 2, kBlue);
+        });
+    };
+    const TexturePtr icon = lazy("icon"), seen = lazy("seen"), second = lazy("second");
+    // One that is painted asks for another, as a picture of a model with a painted sign would.
+    const TexturePtr first = lazy("first", [&] { paintAhead(second); });
+    TexturePtr gone = lazy("gone");
+    for (const TexturePtr& texture : {icon, seen, icon, first, gone}) paintAhead(texture);
+    gone.reset();
+    seen->image();
+    EXPECT_EQ(painted, std::vector<std::string>{"seen"}) << "asking paints nothing by itself";
+
+    EXPECT_FALSE(graphics().prepare(std::chrono::steady_clock::now()));
+    EXPECT_EQ(painted.size(), 1u) << "nothing is painted past the deadline";
+    EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+    EXPECT_EQ(painted, (std::vector<std::string>{"seen", "first", "second", "icon"}));
+    paintAhead(icon);
+    EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+    EXPECT_EQ(painted.size(), 4u);
 }
 
 TEST_F(Drawing, ATextureSeenSmallShowsTheMeanOfItsTexels) {

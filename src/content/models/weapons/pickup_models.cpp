@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/models/weapons/small_model.h"
 #include "engine/render/picture.h"
+#include "engine/render/texture.h"
 
 namespace umber::content {
 namespace {
@@ -203,8 +204,10 @@ Object& addPickup(Object& parent, PickupModel model) {
 TexturePtr pickupIcon(PickupModel model) {
     static std::array<TexturePtr, kPickupModels.size()> icons;
     TexturePtr& icon = icons.at(std::size_t(model));
-    if (!icon)
-        icon = makeIcon({"PickupIcon", [model](Object& root) { addPickup(root, model); }}, {.yaw = 194, .pitch = 18});
+    if (icon) return icon;
+    icon = makeIcon({"PickupIcon", [model](Object& root) { addPickup(root, model); }}, {.yaw = 194, .pitch = 18});
+    // The panels that show these pop up in the middle of play, as running out of ammo does.
+    paintAhead(icon);
     return icon;
 }
 

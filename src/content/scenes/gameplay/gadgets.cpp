@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
 #include "engine/render/picture.h"
@@ -174,10 +175,11 @@ Template pictured(const char* name, std::function<void(Object&)> build) {
 /// The start buttons, up on foot, and a stop button in each gadget's own set.
 void addGadgetButtons(const Hud& hud) {
     const auto start = [&](std::string name, Template model, int id) {
-        return hud.underZone(
-            zones::kRun,
-            actionButton(std::move(name), Sprite(makeIcon(std::move(model), {.size = {128, 128}})), kTouchSize)
-                .onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); }));
+        // The buttons come up whenever the player puts his gun away, which is no moment to paint them.
+        const TexturePtr icon = makeIcon(std::move(model), {.size = {128, 128}});
+        paintAhead(icon);
+        return hud.underZone(zones::kRun, actionButton(std::move(name), Sprite(icon), kTouchSize)
+                                              .onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); }));
     };
     hud.showIn({Melee, Weapon}, hud.sideButtons.add(row({
                                     start("btnGlider", pictured("Glider", [](Object& o) { addGlider(o); }), 2),

@@ -1,11 +1,19 @@
 #include "game/player/hud/hud_gauges.h"
 
+#include "engine/render/texture.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/inventory.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/hud/game_ui.h"
 
 namespace umber {
+
+// Any weapon may come to hand in a match, and painting its icon at that moment would stall the frame.
+void HudGauges::onStart() {
+    paintAhead(fistIcon.texture);
+    if (InventoryManager::Instance)
+        for (const Weapon& weapon : InventoryManager::Instance->weapons) paintAhead(weapon.Icon);
+}
 
 void HudGauges::onLateFrame() {
     GameUI& ui = require<GameUI>();

@@ -18,6 +18,7 @@ public:
     HudGauges() : Component(priority::kLate) {}
 
 private:
+    void onStart() override;
     void onLateFrame() override;
     void showWeaponInHand();
 
