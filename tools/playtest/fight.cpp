@@ -1,7 +1,6 @@
 #include "fight.h"
 
-#include "engine/nav/crowd.h"
-#include "engine/nav/route.h"
+#include "engine/nav/nav.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -191,19 +190,12 @@ private:
         if (routeAge_ > kRouteAge || distance(to, routeGoal_) > 3) {
             routeAge_ = 0;
             routeGoal_ = to;
-            route_.clear();
-            if (nav::Finder* finder = nav::crowd().finder()) {
-                const auto start = finder->nearest(from, 4, kAllAreas), end = finder->nearest(to, 4, kAllAreas);
-                if (start && end) {
-                    const auto polygons = finder->search(*start, *end, kAllAreas);
-                    const auto corners = finder->straighten(start->position, end->position, polygons);
-                    route_.assign(corners.begin(), corners.end());
-                }
-            }
+            nav::findPath(from, to, kAllAreas, route_);
         }
-        while (!route_.empty() && distance(flattened(route_.front()), flattened(from)) < 1.2f)
-            route_.erase(route_.begin());
-        return route_.empty() ? to : route_.front();
+        std::vector<Vec3>& corners = route_.corners;
+        while (!corners.empty() && distance(flattened(corners.front()), flattened(from)) < 1.2f)
+            corners.erase(corners.begin());
+        return corners.empty() ? to : corners.front();
     }
 
     void pullTrigger(const Element& fire, bool onTarget) {
@@ -241,7 +233,7 @@ private:
     Vec3 lastPlace_;
     float routeAge_ = kInfinity;
     Vec3 routeGoal_;
-    std::vector<Vec3> route_;
+    NavPath route_;
 };
 
 }  // namespace

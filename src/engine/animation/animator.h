@@ -50,7 +50,6 @@ public:
     void setBool(AnimationName name, bool value) { setFloat(name, value); }
     /// Stays set until a transition consumes it.
     void setTrigger(AnimationName name) { setBool(name, true); }
-    void resetTrigger(AnimationName name) { setBool(name, false); }
 
     /// A layer that the controller lacks plays nothing, has no weight and ignores requests.
     AnimatorStateInfo state(int layer = 0) const;

@@ -40,8 +40,6 @@ public:
     void jump(float seconds);
     bool isPlaying() const { return playing_; }
     float time() const { return time_; }
-    /// Signals raised so far, in order.
-    int signalsRaised() const { return raised_; }
 
 private:
     void onStart() override;

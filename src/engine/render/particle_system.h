@@ -71,7 +71,6 @@ public:
     void emit(int count);
 
     bool isPlaying() const { return playing_; }
-    bool isEmitting() const { return emitting_; }
     /// Playing, or with particles left.
     bool isAlive() const;
     int particleCount() const { return int(particles_.size()); }

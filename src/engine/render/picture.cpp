@@ -56,14 +56,11 @@ View viewFitting(std::span<const Vec3> points, const PictureOptions& options, IV
         box.include(turned);
     }
     const Vec2 half = (high + low) / 2.f;
-    const bool flat = options.fieldOfView == 0;
-    const float back = flat ? box.min.z - length(box.size()) : -std::max(half.x / slope.x, half.y / slope.y);
+    const float back = -std::max(half.x / slope.x, half.y / slope.y);
     const Lens lens{
         .fieldOfView = options.fieldOfView,
         .nearClip = (box.min.z - back) / 8,
         .farClip = (box.max.z - back) * 60,
-        .orthographic = flat,
-        .orthographicSize = std::max(half.x / usable.x, half.y / usable.y),
     };
     return {{rotation * Vec3((high - low) / 2.f, back), rotation}, lens, size};
 }
@@ -149,19 +146,6 @@ Image photograph(Object& root, const PictureOptions& options) {
 }
 
 }  // namespace
-
-PictureOptions PictureOptions::topDown(Rect area, IVec2 size) {
-    constexpr float kHeadroom = 120;
-    return {
-        .size = size,
-        .yaw = 0,
-        .pitch = 90,
-        .fieldOfView = 0,
-        .margin = 0,
-        .frame = Bounds{{area.min.x, -kHeadroom, area.min.y}, {area.max.x, kHeadroom, area.max.y}},
-        .atmosphere = Atmosphere::day(),
-    };
-}
 
 Image takePicture(Object& root, const PictureOptions& options) {
     Image image = photograph(root, options);

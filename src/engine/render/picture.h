@@ -13,7 +13,7 @@ struct PictureOptions {
     float yaw = 215;   ///< Degrees that the camera is turned: 180 sees the subject's front, 270 its right side.
     float pitch = 15;  ///< Degrees that it looks down.
     float roll = 0;
-    float fieldOfView = 25;            ///< Degrees; 0 is orthographic.
+    float fieldOfView = 25;            ///< Degrees.
     float margin = 0.04f;              ///< The share of the picture left free at each edge.
     std::optional<Bounds> frame = {};  ///< What must fit, in place of the whole tree.
     std::optional<Pose> eye = {};      ///< Where the camera stands, in place of all fitting.
@@ -24,9 +24,6 @@ struct PictureOptions {
     bool shadows = true;
     int supersampling = 2;  ///< Samples along each side of a pixel.
     LayerMask layers = LayerMask::all();
-
-    /// Straight down on `area` (x and z in metres), with +Z at the top, as for a map.
-    static PictureOptions topDown(Rect area, IVec2 size);
 };
 
 /// Draws the enabled renderers in the tree, at their finest detail. The root need not be active or have woken.

@@ -67,7 +67,6 @@ public:
     Vec2 size;                 ///< Metres, before the object's scale.
     bool facesCamera = false;  ///< Ignores the object's rotation and stands square to each camera.
 
-    void setPicture(TexturePtr picture) { ownMaterial().texture = std::move(picture); }
     Bounds bounds() const override;
     PlacedMesh geometry(const View& view) override;
 };

@@ -155,11 +155,6 @@ void Object::setPose(Vec3 position, Quat rotation) {
     setRotation(rotation);
 }
 
-void Object::rotateAround(Vec3 point, Vec3 axis, float angle) {
-    const Quat turn = axisAngle(axis, angle);
-    setPose(point + turn * (position() - point), turn * rotation());
-}
-
 void Object::lookAt(Vec3 point, Vec3 up) {
     if (!nearlyEqual(point, position())) setRotation(lookRotation(point - position(), up));
 }

@@ -120,7 +120,6 @@ public:
     void moveBy(Vec3 worldOffset) { setPosition(position() + worldOffset); }
     /// Turns about the object's own axes.
     void rotateBy(Vec3 eulerAngles) { setLocalRotation(glm::normalize(localRotation_ * euler(eulerAngles))); }
-    void rotateAround(Vec3 point, Vec3 axis, float angle);
     /// Does nothing for a point at the object's own position.
     void lookAt(Vec3 point, Vec3 up = kUp);
     Vec3 toWorldPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1)); }

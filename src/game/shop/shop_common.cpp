@@ -23,10 +23,6 @@ bool inMenu() {
     return bool(CanvasManager::Instance);
 }
 
-bool inMatch() {
-    return bool(GameUI::Instance);
-}
-
 MessageBox* dialog() {
     if (CanvasManager::Instance && CanvasManager::Instance->Message) return CanvasManager::Instance->Message.get();
     if (GameUI::Instance && GameUI::Instance->Message) return GameUI::Instance->Message.get();

@@ -16,9 +16,8 @@ void buySound();
 MessageBox* dialog();
 /// The catalogue's own record, which a discount changes for the rest of the run.
 Item* catalogueItem(int group, int index);
-/// Whether the menu, or the match's HUD, is up.
+/// Whether the menu is up.
 bool inMenu();
-bool inMatch();
 void rewardEvent(std::string_view tag);
 /// Adds rounds to the run's count; in the menu they are stored at once too, as a match stores its own.
 void addAmmo(int rounds);

@@ -327,13 +327,6 @@ TEST_F(Drawing, ATextureSeenSmallShowsTheMeanOfItsTexels) {
     EXPECT_NEAR(seen.g, 128, 3);
 }
 
-TEST_F(Drawing, ATopDownPictureHasEastOnTheRightAndNorthAtTheTop) {
-    MeshRenderer& mark = addTile({35, 0, 15}, 10, plain(kRed));
-    const Image map = takePicture(mark.object(), PictureOptions::topDown({{-40, -20}, {40, 20}}, {80, 40}));
-    EXPECT_EQ(map.at(71, 31), Rgba8(kRed));
-    EXPECT_EQ(map.at(68, 31).a + map.at(71, 28).a, 0);
-}
-
 TEST_F(Drawing, ScreenPointsAndRaysAgree) {
     camera.object().setPose({3, 4, 5}, euler(20, 70, 10));
     camera.viewport = {{0.5f, 0}, {1, 0.5f}};

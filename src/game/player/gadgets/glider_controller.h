@@ -41,7 +41,6 @@ public:
     Ref<Animator> animalAnimator;
     bool isIk = false;
     float temp = 0;  ///< The limbs' IK weight.
-    Ref<Object> deathWatch;  ///< Unused by code; kept for the scene.
 
     void ActiveControl(int id);
     void DeActiveControl();
@@ -61,7 +60,6 @@ private:
     bool* flagOf(ControlType type) const;
 
     RoutineId toggleRoutine_{};
-    bool wasDead_ = false;
 };
 
 /// On the animal: seats the player's model on it while it is shown.

@@ -185,24 +185,23 @@ void RopeThrowController::GetRotation() {
 
 void RopeThrowController::JumpToGround() {
     if (isOnWall) object().rotateBy({0, 180, 0});
-    switchPlayer(true);
-    isOnWall = isRopeThrow = isFly = false;
-    G::isFlying = G::onThaWall = false;
-    anim->setTrigger("IsGrounding");
-    if (Trails) Trails->hide();
-    level();
+    comeDown();
     clearRope();
     onlyOnce = true;
     showButton(jumpToGroundBtn, false);
 }
 
-void RopeThrowController::IsOnWallFalse() {
+void RopeThrowController::comeDown() {
     switchPlayer(true);
     isOnWall = isRopeThrow = isFly = false;
     G::isFlying = G::onThaWall = false;
     anim->setTrigger("IsGrounding");
     if (Trails) Trails->hide();
     level();
+}
+
+void RopeThrowController::IsOnWallFalse() {
+    comeDown();
     onlyOnce = true;
     if (auto* capsule = get<CapsuleCollider>()) capsule->setEnabled(true);
     showButton(jumpToGroundBtn, false);
@@ -375,12 +374,16 @@ void RopeThrowController::spawnMagic(int index, float life, bool aimed) {
     destroy(instantiate(magicParticleEffects[index], point->position(), facing), life);
 }
 
-void RopeThrowController::LaserOrBallThrow() {
+int RopeThrowController::faceAndChoose(int throwNumber) {
     if (lookAtPoint) lookAt(lookAtPoint->position());
     level();
     const int choice = rng().intThrough(0, 1);
-    log::debug("index1 :: {}", choice);
-    if (choice == 1) {
+    log::debug("index{} :: {}", throwNumber, choice);
+    return choice;
+}
+
+void RopeThrowController::LaserOrBallThrow() {
+    if (faceAndChoose(1) == 1) {
         anim->setTrigger("IsThrowMagicLaser");
         spawnMagic(1, 4, true);
     } else {
@@ -390,11 +393,7 @@ void RopeThrowController::LaserOrBallThrow() {
 }
 
 void RopeThrowController::AreaMagicThrow() {
-    if (lookAtPoint) lookAt(lookAtPoint->position());
-    level();
-    const int choice = rng().intThrough(0, 1);
-    log::debug("index2 :: {}", choice);
-    if (choice == 1) {
+    if (faceAndChoose(2) == 1) {
         anim->setTrigger("IsAreaMagicAttack_2");
         spawnMagic(3, 5, false);
     } else {

@@ -94,9 +94,13 @@ private:
     void switchPlayer(bool on, bool withButton = true);
     void lookAt(Vec3 point);
     void level();
+    /// Off the wall or out of the air, on his own feet again, standing upright.
+    void comeDown();
     void clearRope();
     void playSound(const std::shared_ptr<const AudioClip>& clip) const;
     void blast(Vec3 centre, float radius, float damage, bool onlyTraffic);
+    /// Turns to the aim and draws which of a throw's two forms to use (0 or 1).
+    int faceAndChoose(int throwNumber);
     void spawnMagic(int index, float life, bool aimed);
     bool playerDead() const;
     Routine fly();
@@ -105,7 +109,6 @@ private:
     void GetRotation();
 
     bool airborne_ = false;
-    std::string_view dropDownWay_;
 };
 
 /// Carries a thrown effect straight on along its facing.

@@ -18,7 +18,6 @@
 #include "game/vehicles/boarding/bike_components.h"
 #include "game/vehicles/boarding/car_components.h"
 #include "game/vehicles/driving/bike_control.h"
-#include "game/vehicles/driving/helicopter.h"
 #include "game/vehicles/driving/vehicle_control.h"
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_contoller.h"
@@ -262,12 +261,7 @@ void DriveVehicle::LeaveVehicleAtDeath() {
     stopRoutines();
     if (flying) {
         helicopterMoveRunning_ = false;
-        Control = TriggerType::None;
-        if (HelicopterController::Instance) HelicopterController::Instance->OnControl(false);
-        if (m_Animator) {
-            m_Animator->setInt("TriggerID", 0);
-            m_Animator->setBool("IsTrigger", false);
-        }
+        handOverHelicopter();
         if (door) door->setLocalRotation(Quat());
     } else {
         gettingOnBike = false;

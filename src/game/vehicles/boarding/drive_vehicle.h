@@ -113,6 +113,8 @@ private:
 
     Routine GetInHelicopter();
     Routine GetOutHelicopter();
+    /// Gives the helicopter its own controls back and lets the pilot's animator leave the seat.
+    void handOverHelicopter();
 
     Ref<Animator> m_Animator;
     Ref<VehicleControl> m_VehicleControl;

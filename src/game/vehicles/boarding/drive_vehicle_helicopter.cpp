@@ -63,12 +63,7 @@ Routine DriveVehicle::GetInHelicopter() {
 
 Routine DriveVehicle::GetOutHelicopter() {
     helicopterMoveRunning_ = true;
-    Control = TriggerType::None;
-    if (HelicopterController::Instance) HelicopterController::Instance->OnControl(false);
-    if (m_Animator) {
-        m_Animator->setInt("TriggerID", 0);
-        m_Animator->setBool("IsTrigger", false);
-    }
+    handOverHelicopter();
     returnControl();
     G::isOnVehicle = false;
     co_await glideTo(handleTrigger, 1.5f);
@@ -77,6 +72,15 @@ Routine DriveVehicle::GetOutHelicopter() {
     if (SoundManger::instance) SoundManger::instance->inCarMusicOff();
     ComponentsStatus(true);
     helicopterMoveRunning_ = false;
+}
+
+void DriveVehicle::handOverHelicopter() {
+    Control = TriggerType::None;
+    if (HelicopterController::Instance) HelicopterController::Instance->OnControl(false);
+    if (m_Animator) {
+        m_Animator->setInt("TriggerID", 0);
+        m_Animator->setBool("IsTrigger", false);
+    }
 }
 
 }  // namespace umber

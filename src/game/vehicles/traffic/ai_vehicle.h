@@ -81,7 +81,6 @@ private:
     const Object& sensorMount() const { return raycastPoint ? *raycastPoint : object(); }
     void drive();
     Reading sense();
-    void queueBehind(Object& obstacle);
     void beginReversing();
     void reverse(bool flankBlocked);
     void setThrottle();

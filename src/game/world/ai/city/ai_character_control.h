@@ -100,7 +100,6 @@ private:
 
     void takePunch();
     void fightBack();
-    void takeVehicleHit(Object& vehicle);
     void reportToMission();
     void goLimp();
     void throwBody();

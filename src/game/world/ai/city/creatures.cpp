@@ -103,21 +103,22 @@ Routine NearObjectController::scan() {
 }
 
 void NearObjectController::IsFire() {
-    std::erase_if(nearObjects, [](const Ref<AICharacterControl>& person) {
-        if (!person || !person->isEnabled()) return false;
-        person->RunOnFire();
-        return true;
-    });
+    alarmNearPeople();
     GlobalConstant::runOnFire = false;
 }
 
 void NearObjectController::PoliceManFire() {
+    alarmNearPeople();
+    GlobalConstant::policeManActive = false;
+}
+
+void NearObjectController::alarmNearPeople() {
+    // A person is alarmed once a scan: those running are dropped from the list, and those switched off kept.
     std::erase_if(nearObjects, [](const Ref<AICharacterControl>& person) {
         if (!person || !person->isEnabled()) return false;
         person->RunOnFire();
         return true;
     });
-    GlobalConstant::policeManActive = false;
 }
 
 }  // namespace umber

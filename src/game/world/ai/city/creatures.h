@@ -59,6 +59,7 @@ public:
 private:
     void onStart() override;
     Routine scan();
+    void alarmNearPeople();
 
     std::vector<Collider*> objects_;
 };
