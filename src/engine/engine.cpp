@@ -1,5 +1,9 @@
 #include "engine/engine.h"
 
+#include <optional>
+
+#include <malloc.h>
+
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/device/device_system.h"
@@ -29,6 +33,8 @@ struct Engine::Systems {
     PhysicsSystem physics;
     NavSystem navigation;
     bool focused = true;
+    /// Set at a change of scene to the count of pictures drawn by then; the heap is trimmed after the next one.
+    std::optional<std::uint64_t> trimAfterPicture;
     StorageSystem storage;
     DeviceSystem device;
     WebSystem web;
@@ -50,7 +56,13 @@ void Engine::update(float realSeconds) {
     frameClock().beginFrame(realSeconds);
 
     systems_->web.deliverAnswers();
-    world.loader().update();
+    if (world.loader().update()) {
+        // The heaps keep what the old scenes held and what their successors' preparation used on the worker; a change
+        // of scene is when that is worth handing back, the driver's copies of the old meshes and textures included.
+        systems_->render.collectGarbage();
+        malloc_trim(0);
+        systems_->trimAfterPicture = systems_->render.uncurtainedPictures();
+    }
     world.runStarts();
 
     systems_->input.beginFrame();
@@ -88,6 +100,13 @@ void Engine::endFrame() {
     systems_->world.scheduler().runRoutines(RoutinePhase::EndOfFrame);
     systems_->world.runDestructions();
     systems_->storage.endFrame(time::unscaledDelta());
+    // The driver lets go of the old scene's memory, and of what getting the new one ready took, only once it has
+    // drawn again; the heap keeps those pages unless it is trimmed once more. Tens of megabytes were kept that way,
+    // growing with every scene change until the heap had room for the worst of them.
+    if (systems_->trimAfterPicture && systems_->render.uncurtainedPictures() > *systems_->trimAfterPicture) {
+        malloc_trim(0);
+        systems_->trimAfterPicture.reset();
+    }
 }
 
 void Engine::setFocused(bool focused) {

@@ -104,7 +104,8 @@ MaterialPtr groundMaterial(GroundKind kind) {
     if (kind == GroundKind::Water) return makeMaterial({.shading = Shading::Water});
     if (kind == GroundKind::FarCountry || kind == GroundKind::Undergrowth) return makeMaterial();
     if (kind == GroundKind::Paint) return makeMaterial({.decalLayer = 2});
-    return makeMaterial({.texture = makeTexture(paintGround(kind)), .decalLayer = kind >= GroundKind::Track ? 1 : 0});
+    const TexturePtr texture = makePaintedTexture([kind] { return paintGround(kind); });
+    return makeMaterial({.texture = texture, .decalLayer = kind >= GroundKind::Track ? 1 : 0});
 }
 
 void layTexture(Mesh& mesh, GroundKind kind) {

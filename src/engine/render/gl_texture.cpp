@@ -10,6 +10,8 @@ namespace umber::gl {
 namespace {
 
 struct UploadedTexture : GpuResource {
+    bool current() const override { return handle.valid(); }
+
     Handle handle{Kind::Texture};
     std::optional<Framebuffer> framebuffer;
 };
@@ -86,7 +88,6 @@ void copy(const Framebuffer& source, const Framebuffer& target, IVec2 corner, IV
 }  // namespace
 
 void bind(const Texture& texture, int unit) {
-    const Image& image = texture.image();
     GpuSlot& slot = texture.gpuSlot();
     if (!slot.resource || !uploadedOf(texture).handle.valid()) {
         slot.resource = std::make_unique<UploadedTexture>();
@@ -94,7 +95,9 @@ void bind(const Texture& texture, int unit) {
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, uploadedOf(texture).handle.id());
-    if (std::exchange(slot.stale, false)) upload(image, texture.sampling());
+    if (!std::exchange(slot.stale, false)) return;
+    upload(texture.image(), texture.sampling());
+    texture.uploaded();
 }
 
 Framebuffer::Framebuffer(IVec2 size, int samples) : framebuffer_(Kind::Framebuffer), size_(size) {

@@ -8,6 +8,8 @@ namespace umber {
 class GpuResource {
 public:
     virtual ~GpuResource() = default;
+    /// False once the context that it was made in has gone.
+    virtual bool current() const { return true; }
 };
 
 /// Where an asset keeps its uploaded form. It is empty until the asset is first drawn, and a copy starts empty again.

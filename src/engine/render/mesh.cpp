@@ -65,6 +65,13 @@ void Mesh::append(const Mesh& other, const Mat4& transform, Color tint) {
 }
 
 MeshPtr makeMesh(Mesh mesh) {
+    // Lists grown a vertex at a time hold up to twice what they need, and a map's scenery is tens of megabytes.
+    mesh.positions.shrink_to_fit();
+    mesh.normals.shrink_to_fit();
+    mesh.uvs.shrink_to_fit();
+    mesh.colors.shrink_to_fit();
+    mesh.skin.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
     mesh.changed();
     return std::make_shared<Mesh>(std::move(mesh));
 }

@@ -64,6 +64,7 @@ struct PlacedMesh {
 
 using MeshPtr = std::shared_ptr<Mesh>;
 
+/// Also gives back the room that the lists have to spare.
 MeshPtr makeMesh(Mesh mesh = {});
 
 }  // namespace umber

@@ -107,9 +107,7 @@ Image outlined(const Image& subject, int width) {
     return image;
 }
 
-}  // namespace
-
-Image takePicture(Object& root, const PictureOptions& options) {
+Image photograph(Object& root, const PictureOptions& options) {
     const std::vector<Renderer*> renderers = enabledIn<Renderer>(root);
     const std::vector<Light*> lights = enabledIn<Light>(root);
     const std::vector<Vec3> outline = options.eye ? std::vector<Vec3>() : outlineOf(renderers, options);
@@ -142,8 +140,19 @@ Image takePicture(Object& root, const PictureOptions& options) {
         .lights = lights,
     };
     painter.paint(renderers, shot);
-    const Image image = shrunk(target.read(size), options.supersampling);
-    return options.outline > 0 ? outlined(image, options.outline) : image;
+    Image image = shrunk(target.read(size), options.supersampling);
+    if (options.outline > 0) return outlined(image, options.outline);
+    return image;
+}
+
+}  // namespace
+
+Image takePicture(Object& root, const PictureOptions& options) {
+    Image image = photograph(root, options);
+    // The framebuffer and shadow maps of a large picture come to tens of megabytes. Deleted only at the next frame,
+    // those of every picture painted in one frame were held at once, and the heap kept that high-water mark.
+    gl::collectGarbage();
+    return image;
 }
 
 Image takePicture(const Template& subject, const PictureOptions& options) {

@@ -1,9 +1,10 @@
 #include "engine/render/render_system.h"
 
-#include <GLES3/gl3.h>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/light.h"
@@ -166,6 +167,7 @@ void RenderSystem::draw() {
     if (own.smoothing) own.smoothing->draw();
     if (overlayPass) overlayPass();
     counts_ = gl::counts();
+    if (!own.cameras.empty()) ++uncurtainedPictures_;
 }
 
 void RenderSystem::drawCamera(const Camera& camera, const gl::Framebuffer& screen) {
@@ -213,7 +215,11 @@ bool RenderSystem::prepareRenderers(std::chrono::steady_clock::time_point deadli
     const gl::DrawCounts counted = gl::counts();
     bool done = true;
     for (const Camera* camera : Roster<Camera>::all()) done = done && prepareFor(*camera, deadline);
-    // Keep the lists from growing for ever on renderers that have gone.
+    // Keep the lists from growing for ever on renderers that have gone, and drop those of cameras that have: each
+    // match left its camera's list behind, and a new camera made where an old one had been took its list for its own.
+    const auto running = Roster<Camera>::all();
+    std::erase_if(own.prepared,
+                  [&](const auto& entry) { return std::ranges::find(running, entry.first) == running.end(); });
     for (auto& [camera, renderers] : own.prepared)
         if (renderers.size() > 2 * Roster<Renderer>::all().size() + 1024) renderers.clear();
     gl::counts() = counted;
@@ -231,8 +237,8 @@ bool RenderSystem::prepareFor(const Camera& camera, std::chrono::steady_clock::t
     const View view = camera.view();
     const Atmosphere& atmosphere = camera.atmosphere ? *camera.atmosphere : Environment::current();
     const gl::Framebuffer& target = camera.target ? gl::Framebuffer::of(*camera.target) : own.worldTarget();
-    const Lighting lighting{view, atmosphere, aimedShadowsOf(camera, view, atmosphere), {},
-                            quality::current().softShadows, time::now()};
+    const Lighting lighting{
+        view, atmosphere, aimedShadowsOf(camera, view, atmosphere), {}, quality::current().softShadows, time::now()};
     const auto aim = [&] {
         target.bind();
         gl::setViewport(camera.pixelRect().min, {1, 1});
@@ -248,7 +254,7 @@ bool RenderSystem::prepareFor(const Camera& camera, std::chrono::steady_clock::t
         guarded(*renderer, [&] {
             const Material& material = renderer->material ? *renderer->material : kPlainMaterial;
             // Painting a texture may take a picture of its own.
-            if (material.texture) material.texture->image();
+            if (material.texture) material.texture->paint();
             const PlacedMesh geometry = renderer->geometry(view);
             if (!geometry.mesh || geometry.mesh->triangleCount() == 0) return;
             aim();
@@ -260,6 +266,10 @@ bool RenderSystem::prepareFor(const Camera& camera, std::chrono::steady_clock::t
 
 void RenderSystem::finish() {
     if (passes_) glFinish();
+}
+
+void RenderSystem::collectGarbage() {
+    if (passes_) gl::collectGarbage();
 }
 
 Image RenderSystem::screenshot() {

@@ -35,10 +35,15 @@ public:
     bool prepare(std::chrono::steady_clock::time_point deadline);
     /// Waits until the driver has finished what has been drawn.
     void finish();
+    /// Deletes the driver's objects of the assets that have died since the last picture, which it otherwise does at
+    /// the start of the next.
+    void collectGarbage();
     /// Draws a picture and reads it back.
     Image screenshot();
     /// Of the last picture, over all passes.
     gl::DrawCounts counts() const { return counts_; }
+    /// Pictures drawn so far that showed the cameras, rather than a curtain.
+    std::uint64_t uncurtainedPictures() const { return uncurtainedPictures_; }
 
     /// Runs after each camera has drawn the world, with its target, viewport and depth in place.
     std::function<void(const Camera&, const View&)> worldCanvasPass;
@@ -69,6 +74,7 @@ private:
     std::string rendererName_;
     int graphicsMemoryMb_ = 0;
     gl::DrawCounts counts_;
+    std::uint64_t uncurtainedPictures_ = 0;
 };
 
 /// The graphics memory to report for a driver, given what it says of its own memory, if anything: none for a software

@@ -88,11 +88,12 @@ float sunlight(vec3 normal) { return 1.0; }
 #endif
 
 #ifdef POINT_LIGHTS
-uniform vec4 uLights[2 * POINT_LIGHTS];  // pairs of position with 1 / range squared, and energy
+uniform vec4 uLights[2 * MAX_POINT_LIGHTS];  // pairs of position with 1 / range squared, and energy
+uniform int uLightCount;
 
 vec3 pointLight(vec3 normal) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < POINT_LIGHTS; ++i) {
+    for (int i = 0; i < min(uLightCount, MAX_POINT_LIGHTS); ++i) {
         vec3 toLight = uLights[2 * i].xyz - vWorld;
         float squared = dot(toLight, toLight) + 1e-4;
         float falloff = max(1.0 - squared * uLights[2 * i].w, 0.0);

@@ -24,7 +24,11 @@ PlacedMesh SkinnedRenderer::geometry(const View&) {
     const bool canBend = !bones_.empty() && !mesh->skin.empty() && !mesh->normals.empty();
     if (!canBend) return {mesh.get(), world};
 
-    if (sourceRevision_ != mesh->revision()) posed_ = *mesh;
+    if (sourceRevision_ != mesh->revision()) {
+        // The bent copy is drawn, never bent itself: the weights stay with the source alone.
+        posed_ = *mesh;
+        posed_.skin = {};
+    }
     sourceRevision_ = mesh->revision();
     const Mat4 worldToMesh = inverse(world);
     meshToPosed_.clear();

@@ -1,8 +1,8 @@
 #include "engine/render/surface_pass.h"
 
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -25,26 +25,28 @@ enum Feature : unsigned {
     kScarred = 1 << 5,
     kShadows = 1 << 6,
     kSoftShadows = 1 << 7,
-    kOneLight = 1 << 8,
-    kSeveralLights = 1 << 9,
-    kWindows = 1 << 10,
-    kEmissive = 1 << 11,
-    kFogged = 1 << 12,
-    kAdditive = 1 << 13,
-    kSolid = 1 << 14,
+    /// One to `kLightsPerSurface`, counted by a uniform: a variant of its own for each count cost more than a
+    /// megabyte of the driver's code apiece, for the few surfaces that a light reaches.
+    kPointLights = 1 << 8,
+    kWindows = 1 << 9,
+    kEmissive = 1 << 10,
+    kFogged = 1 << 11,
+    kAdditive = 1 << 12,
+    kSolid = 1 << 13,
 };
 
 /// In the order of the bits above.
-constexpr std::array kFeatureDefines{"TEXTURED", "CUTOUT",   "LIT",          "GLOSSY",         "WATER",
-                                     "SCARRED",  "SHADOWS",  "SOFT_SHADOWS", "POINT_LIGHTS 1", "POINT_LIGHTS 4",
-                                     "WINDOWS",  "EMISSIVE", "FOGGED",       "ADDITIVE",       "SOLID"};
+constexpr std::array kFeatureDefines{"TEXTURED", "CUTOUT",  "LIT",          "GLOSSY",       "WATER",
+                                     "SCARRED",  "SHADOWS", "SOFT_SHADOWS", "POINT_LIGHTS", "WINDOWS",
+                                     "EMISSIVE", "FOGGED",  "ADDITIVE",     "SOLID"};
 constexpr std::size_t kAtmospheresKept = 8;
 constexpr int kLightsPerSurface = 4;
 constexpr int kMaxScars = 200;
 constexpr float kThinAirHeight = 110;  // Metres of climb for which one sees as far again.
 
 std::string definesOf(unsigned features) {
-    std::string defines = fmt::format("#define MAX_SCARS {}\n", kMaxScars);
+    std::string defines =
+        fmt::format("#define MAX_SCARS {}\n#define MAX_POINT_LIGHTS {}\n", kMaxScars, kLightsPerSurface);
     for (std::size_t bit = 0; bit < kFeatureDefines.size(); ++bit) {
         if (features >> bit & 1) defines += fmt::format("#define {}\n", kFeatureDefines[bit]);
     }
@@ -78,7 +80,7 @@ struct NearbyLights {
         }
     }
 
-    unsigned feature() const { return count == 0 ? 0u : count == 1 ? kOneLight : kSeveralLights; }
+    unsigned feature() const { return count == 0 ? 0u : unsigned(kPointLights); }
 };
 
 Vec2 fogOf(const View& view) {
@@ -129,6 +131,7 @@ struct SurfacePass::Variant {
     int tiling = program.uniform("uTiling");
     int emission = program.uniform("uEmission");
     int lights = program.uniform("uLights");
+    int lightCount = program.uniform("uLightCount");
     int batch = 0;
 
     Variant(unsigned features, const Atmosphere& atmosphere)
@@ -178,7 +181,7 @@ SurfacePass::Shaders& SurfacePass::shadersFor(const Atmosphere& atmosphere) {
 void SurfacePass::draw(std::span<const DrawItem* const> items, const Lighting& lighting) {
     // A painter may draw a picture of its own, which must not happen between two items.
     for (const DrawItem* item : items) {
-        if (item->material->texture) item->material->texture->image();
+        if (item->material->texture) item->material->texture->paint();
     }
     ++batch_;
     current_ = nullptr;
@@ -197,7 +200,10 @@ void SurfacePass::draw(const DrawItem& item, const Lighting& lighting, Shaders& 
 
     if (features & kWater) gl::bind(*noise_, kNoiseUnit);
     if (features & kScarred) gl::set(shader.program.uniform("_PointsCount"), 0);
-    if (lights.count > 0) gl::set(shader.lights, lights.packed);
+    if (lights.count > 0) {
+        gl::set(shader.lights, lights.packed);
+        gl::set(shader.lightCount, lights.count);
+    }
     gl::set(shader.transform, item.transform);
     shader.setMaterial(*item.material, item.tint);
     gl::apply(stateOf(item));
@@ -210,7 +216,7 @@ void SurfacePass::prepare(const DrawItem& item, const Lighting& lighting) {
     const bool takesLights = (features & (kLit | kWater)) == kLit;
     const gl::State state = stateOf(item);
     Shaders& shaders = shadersFor(lighting.atmosphere);
-    for (const unsigned lights : {0u, unsigned(kOneLight), unsigned(kSeveralLights)}) {
+    for (const unsigned lights : {0u, unsigned(kPointLights)}) {
         if (lights != 0 && !takesLights) break;
         if (!shaders.prepared.insert(preparedKey(features | lights, state, material)).second) continue;
         Variant& shader = shaders.variant(features | lights);

@@ -12,13 +12,17 @@ Texture::Texture(Image image, Sampling sampling) : size_(image.size()), sampling
 Texture::Texture(IVec2 size, Painter painter, Sampling sampling)
     : size_(size), sampling_(sampling), painter_(std::move(painter)) {}
 
+Texture::Texture(Image image, Painter painter, Sampling sampling)
+    : size_(image.size()), sampling_(sampling), image_(std::move(image)), painter_(std::move(painter)) {}
+
 const Image& Texture::image() const {
-    if (painter_) image_ = std::exchange(painter_, nullptr)();
+    if (image_.empty() && painter_) image_ = painter_();
     return image_;
 }
 
 Image& Texture::edit() {
     image();
+    painter_ = nullptr;
     gpu_.stale = true;
     return image_;
 }
@@ -30,12 +34,30 @@ void Texture::setImage(Image image) {
     gpu_.stale = true;
 }
 
+bool Texture::isPainted() const {
+    const bool uploaded = !gpu_.stale && gpu_.resource && gpu_.resource->current();
+    return uploaded || !image_.empty() || !painter_;
+}
+
+void Texture::paint() const {
+    if (!isPainted()) image();
+}
+
+void Texture::uploaded() const {
+    if (painter_) image_ = Image();
+}
+
 TexturePtr makeTexture(Image image, Sampling sampling) {
     return std::make_shared<Texture>(std::move(image), sampling);
 }
 
 TexturePtr makeLazyTexture(IVec2 size, Texture::Painter painter, Sampling sampling) {
     return std::make_shared<Texture>(size, std::move(painter), sampling);
+}
+
+TexturePtr makePaintedTexture(Texture::Painter painter, Sampling sampling) {
+    Image image = painter();
+    return std::make_shared<Texture>(std::move(image), std::move(painter), sampling);
 }
 
 namespace {
@@ -62,7 +84,7 @@ bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
             ahead.pop_back();
         }
         // Painted outside the lock: a picture builds its subject, which may ask for more.
-        if (next) next->image();
+        if (next) next->paint();
     }
     const std::lock_guard lock(aheadMutex);
     return ahead.empty();

@@ -23,6 +23,9 @@ struct Sampling {
 };
 
 /// A picture that can be drawn with. It can be made on any thread and reaches the graphics driver when first drawn.
+///
+/// A texture with a painter lets its pixels go once the driver has them, and paints them again should anybody ask for
+/// them later, or a new context need them; one without keeps them for as long as it lives.
 class Texture {
 public:
     using Painter = std::function<Image()>;
@@ -30,15 +33,24 @@ public:
     explicit Texture(Image image, Sampling sampling = {});
     /// A texture whose picture is painted only when somebody first looks at it, so it is free if nobody does.
     Texture(IVec2 size, Painter painter, Sampling sampling = {});
+    /// A texture whose pixels `painter` has just painted, and can paint again.
+    Texture(Image image, Painter painter, Sampling sampling = {});
 
     IVec2 size() const { return size_; }
     Sampling sampling() const { return sampling_; }
+    /// The pixels, painted first if need be.
     const Image& image() const;
-    /// False for a lazy texture that nobody has looked at yet.
-    bool isPainted() const { return !painter_; }
-    /// For changing pixels; the size must stay. The texture is uploaded again when next drawn.
+    /// False for a lazy texture whose pixels are neither in memory nor with the driver.
+    bool isPainted() const;
+    /// For changing pixels; the size must stay. The texture is uploaded again when next drawn, and keeps its pixels
+    /// from then on, since its painter would no longer give them.
     Image& edit();
     void setImage(Image image);
+
+    /// Paints the picture now unless the driver, or memory, has it already, so that uploading it needs no painting.
+    void paint() const;
+    /// The driver has the pixels: those that can be painted again are let go.
+    void uploaded() const;
 
     GpuSlot& gpuSlot() const { return gpu_; }
 
@@ -46,7 +58,7 @@ private:
     IVec2 size_;
     Sampling sampling_;
     mutable Image image_;
-    mutable Painter painter_;
+    Painter painter_;
     mutable GpuSlot gpu_;
 };
 
@@ -54,6 +66,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 TexturePtr makeTexture(Image image, Sampling sampling = {});
 TexturePtr makeLazyTexture(IVec2 size, Texture::Painter painter, Sampling sampling = {});
+/// Paints now, on the calling thread, and keeps the painter in case the pixels are needed again; for large pictures
+/// that should be ready before they are first drawn.
+TexturePtr makePaintedTexture(Texture::Painter painter, Sampling sampling = {});
 /// A blank texture for a camera to draw into.
 TexturePtr makeRenderTexture(IVec2 size);
 

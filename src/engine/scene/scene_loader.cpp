@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include <malloc.h>
-
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
 
@@ -41,9 +39,9 @@ Operation SceneLoader::requestUnload(std::string_view name) {
     return queue_.emplace_back(Request{std::string(name)}).operation;
 }
 
-void SceneLoader::update() {
-    if (queue_.empty()) return;
-    if (queue_.front().recipe && (!isReady(queue_.front()) || queue_.front().operation.held())) return;
+bool SceneLoader::update() {
+    if (queue_.empty()) return false;
+    if (queue_.front().recipe && (!isReady(queue_.front()) || queue_.front().operation.held())) return false;
 
     Request request = std::move(queue_.front());
     queue_.pop_front();
@@ -56,21 +54,20 @@ void SceneLoader::update() {
     } else if (Scene* scene = find(request.name))
         drop(*scene);
     request.operation.finish();
-    // The heaps keep what the scenes just dropped and what their preparation used on the worker; a change of scene
-    // is when that is worth handing back, once the last queued load is done.
-    if (queue_.empty()) malloc_trim(0);
+    return queue_.empty();
 }
 
 bool SceneLoader::isReady(Request& request) const {
     bool ready = true;
     if (request.recipe->prepare) {
         if (!request.prepared.valid()) {
-            request.prepared = std::async(std::launch::async, [prepare = request.recipe->prepare, took = request.preparing] {
-                const auto began = std::chrono::steady_clock::now();
-                SceneRecipe::Builder builder = prepare();
-                *took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-                return builder;
-            });
+            request.prepared =
+                std::async(std::launch::async, [prepare = request.recipe->prepare, took = request.preparing] {
+                    const auto began = std::chrono::steady_clock::now();
+                    SceneRecipe::Builder builder = prepare();
+                    *took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+                    return builder;
+                });
         }
         if (pacing_ == LoadPacing::Lockstep) request.prepared.wait();
         ready = request.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

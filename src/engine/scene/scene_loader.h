@@ -23,8 +23,9 @@ public:
     Operation requestLoad(int buildIndex, LoadMode mode);
     Operation requestUnload(std::string_view name);
     bool isBusy() const { return !queue_.empty(); }
-    /// Advances the first request of the queue.
-    void update();
+    /// Advances the first request of the queue. True when that finished the last request queued: the moment to
+    /// hand back what the old scenes held.
+    bool update();
     void unloadEverything();
 
     std::list<Scene>& scenes() { return scenes_; }

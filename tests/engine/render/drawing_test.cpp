@@ -8,8 +8,8 @@
 #include "engine/render/render_system.h"
 #include "engine/render/ribbon.h"
 #include "engine/render/screen.h"
-#include "engine/render/texture.h"
 #include "engine/render/skinned_renderer.h"
+#include "engine/render/texture.h"
 #include "support/engine_test.h"
 
 namespace umber {
@@ -133,6 +133,19 @@ TEST_F(Drawing, PointLightsReachAsFarAsTheirRangeAndFlashesDie) {
     EXPECT_EQ(seenAt(Vec3(0)), unlit);
 }
 
+TEST_F(Drawing, EachOfTheLightsThatReachASurfaceLightsIt) {
+    camera.atmosphere->sunIntensity = 0;
+    addTile(Vec3(0), 60);
+    const Rgba8 unlit = seenAt(Vec3(0));
+    const std::array<std::pair<Vec3, Color>, 3> lamps{{{{-8, 1, 0}, kRed}, {{8, 1, 0}, kGreen}, {{0, 1, 6}, kRed}}};
+    for (const auto& [position, color] : lamps)
+        Object::create("Lamp").add<Light>(color, 4).object().setPosition(position);
+    EXPECT_GT(seenAt({-8, 0, 0}).r, unlit.r + 50);
+    EXPECT_GT(seenAt({8, 0, 0}).g, unlit.g + 50);
+    EXPECT_GT(seenAt({0, 0, 6}).r, unlit.r + 50);
+    EXPECT_EQ(seenAt({0, 0, -6}), unlit);
+}
+
 TEST_F(Drawing, DetailGroupsChooseOneLevelBySizeOnScreen) {
     MeshRenderer &fine = addTile(Vec3(0), 6, plain(kRed)), &coarse = addTile(kUp * 0.1f, 6, plain(kGreen));
     fine.object().add<DetailGroup>(std::vector<DetailGroup::Level>{{0.2f, {fine}}, {0.08f, {coarse}}});
@@ -254,9 +267,30 @@ TEST_F(Drawing, UnderACurtainTheWorldIsNotDrawnButGotReady) {
     EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kRed));
 }
 
+TEST_F(Drawing, ATextureWithAPainterLetsItsPixelsGoOnceUploadedAndAnEditedOneKeepsThem) {
+    int paintings = 0;
+    const TexturePtr picture = makeLazyTexture({4, 4}, [&] {
+        ++paintings;
+        return Image(4, 4, kBlue);
+    });
+    addTile(Vec3(0), 4, {.texture = picture, .shading = Shading::Unlit});
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
+    EXPECT_EQ(paintings, 1);
+    // Whoever asks for the pixels later has them painted again.
+    EXPECT_EQ(picture->image().at(1, 1), Rgba8(kBlue));
+    EXPECT_EQ(paintings, 2);
+
+    picture->edit().at(0, 0) = Rgba8(kRed);
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
+    EXPECT_EQ(picture->image().at(0, 0), Rgba8(kRed));
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(Drawing, TexturesAskedForAheadArePaintedWhileGettingReadyAndOnlyOnce) {
     std::vector<std::string> painted;
-    const auto lazy = [&](std::string name, std::function<void()> also = [] {}) {
+    const auto lazy = [&](
+                          std::string name, std::function<void()> also = [] {}) {
         return makeLazyTexture({2, 2}, [&painted, name, also] {
             painted.push_back(name);
             also();
@@ -311,11 +345,22 @@ TEST_F(Drawing, ScreenPointsAndRaysAgree) {
 
 TEST(DrawingAcrossEngines, AssetsOutliveTheContextTheyWereDrawnIn) {
     const MeshPtr mesh = tile(2);
-    const MaterialPtr material = makeMaterial({.texture = makeTexture(Image(2, 2, kBlue)), .shading = Shading::Unlit});
-    for (int run = 0; run < 2; ++run) {
-        const Engine engine;
-        Object& object = Object::create("Tile").add<MeshRenderer>(mesh, material).object();
-        EXPECT_EQ(takePicture(object, {.size = {8, 8}, .pitch = 90}).at(4, 4), Rgba8(kBlue));
+    int paintings = 0;
+    const TexturePtr painted = makePaintedTexture([&] {
+        ++paintings;
+        return Image(2, 2, kGreen);
+    });
+    EXPECT_EQ(paintings, 1);
+    for (const auto& [texture, color, paintingsAfter] :
+         {std::tuple(makeTexture(Image(2, 2, kBlue)), kBlue, 1), std::tuple(painted, kGreen, 2)}) {
+        const MaterialPtr material = makeMaterial({.texture = texture, .shading = Shading::Unlit});
+        for (int run = 0; run < 2; ++run) {
+            const Engine engine;
+            Object& object = Object::create("Tile").add<MeshRenderer>(mesh, material).object();
+            EXPECT_EQ(takePicture(object, {.size = {8, 8}, .pitch = 90}).at(4, 4), Rgba8(color));
+        }
+        // The painted one had let its pixels go, and the second context needed them again.
+        EXPECT_EQ(paintings, paintingsAfter);
     }
 }
 

@@ -215,7 +215,7 @@ Image paintAtlas() {
 
 MaterialPtr sceneryMaterial() {
     static const MaterialPtr material =
-        makeMaterial({.texture = makeTexture(paintAtlas(), {.wrap = TextureWrap::Clamp}), .windows = true});
+        makeMaterial({.texture = makePaintedTexture(paintAtlas, {.wrap = TextureWrap::Clamp}), .windows = true});
     return material;
 }
 

@@ -74,7 +74,7 @@ void addSpeedLines(Object& eye) {
     lines.setLocalPosition(kForward * effect.minZPos);
 }
 
-TexturePtr scopePicture() {
+Image paintScope() {
     constexpr int kSide = 768;
     Image image(kSide, kSide, palette::kInk.withAlpha(0));
     Painter painter = Painter(image).part({{0, 0}, Vec2(kSide)}, {2, 2});
@@ -89,13 +89,13 @@ TexturePtr scopePicture() {
         painter.line(middle + way * 0.55f, middle + way, 0.022f, palette::kInk);
         for (const float mark : {0.2f, 0.32f, 0.44f}) painter.circle(middle + way * mark, 0.009f, palette::kInk);
     }
-    return makeTexture(std::move(image));
+    return image;
 }
 
 void addOverlays(PlayerCamera& camera) {
     using namespace ui;
     constexpr float kScopeSize = 1080, kShutterSize = 4000;  // Canvas units.
-    static const TexturePtr reticle = scopePicture();
+    static const TexturePtr reticle = makePaintedTexture(paintScope);
     const auto pane = [](Color color) { return box({.fill = color}).blocksTouches(false); };
 
     const Builder screen = canvas("Lens", -10);
