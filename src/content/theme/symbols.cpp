@@ -130,16 +130,23 @@ Image paintCash() {
 Sprite symbol(Symbol which, Color tint) {
     static std::array<TexturePtr, std::size(kStencils)> textures;
     TexturePtr& texture = textures.at(size_t(which));
-    if (!texture)
+    if (!texture) {
         texture =
             makeLazyTexture(kPixels, [which] { return cut(kStencils[size_t(which)]); }, {.wrap = TextureWrap::Clamp});
+        // The HUD's buttons wear them, and cutting one in the middle of play would hold up that frame.
+        paintAhead(texture);
+    }
     Sprite sprite = texture;
     sprite.tint = tint;
     return sprite;
 }
 
 Sprite cashSprite() {
-    static const TexturePtr texture = makeLazyTexture(kPixels, paintCash, {.wrap = TextureWrap::Clamp});
+    static const TexturePtr texture = [] {
+        TexturePtr cash = makeLazyTexture(kPixels, paintCash, {.wrap = TextureWrap::Clamp});
+        paintAhead(cash);
+        return cash;
+    }();
     return texture;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/ui/graphics.h"
 
 namespace umber {
@@ -17,7 +18,12 @@ public:
     Rect area;  ///< The square of the world (X, Z) that it shows.
 
 private:
-    void onEnable() override { Instance = this; }
+    /// The picture of a whole map takes long to paint, so it is painted behind the loading screen, even if the HUD
+    /// shows no map until some seconds into play.
+    void onEnable() override {
+        Instance = this;
+        paintAhead(picture);
+    }
 };
 
 /// Draws a part of the map's picture, and every MapMarker on it, in a square element that its parent clips.
