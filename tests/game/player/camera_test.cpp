@@ -1,4 +1,5 @@
 #include "game/core/layers.h"
+#include "game/core/state/global_constant.h"
 #include "game/player/camera/orbit.h"
 #include "support/physics_test.h"
 
@@ -22,15 +23,41 @@ struct OrbitNearWall : PhysicsTest {
     }();
 };
 
+/// Whether the head is inside the picture of a 55 degree lens at 4:3, with a margin.
+void expectInSight(const CameraRotationControl& camera, const char* where) {
+    const Vec3 seen = camera.object().toLocalDirection(kHead - camera.position());
+    ASSERT_GT(seen.z, 0) << where << ": he is behind the camera";
+    EXPECT_LT(degrees(std::atan2(std::abs(seen.y), seen.z)), 25.f) << where << ": he is out of sight";
+    EXPECT_LT(degrees(std::atan2(std::abs(seen.x), seen.z)), 32.f) << where << ": he is out of sight";
+}
+
 // The player's back is a capsule's radius from the wall, so the camera has no room behind him at all: it rises over
-// his head and looks on where he aims, rather than down at the ground at his feet.
-TEST_F(OrbitNearWall, WithAWallAtHisBackTheCameraStaysOutOfBothTheWallAndHisHeadAndLooksAhead) {
+// his head and looks down on him, so that he stays in the picture; only while he aims does it look on ahead.
+TEST_F(OrbitNearWall, WithAWallAtHisBackHeStaysInThePictureUntilHeAims) {
     block("Wall", {0, 2, -0.85f}, {10, 4, 1});
     runFor(1.5f);
     const Vec3 eye = camera.position();
     EXPECT_GT(eye.z, -0.35f) << "in the wall";
     EXPECT_GT(distance(eye, kHead), 0.8f) << "in his head";
-    EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 10.f) << "looks down at his feet";
+    expectInSight(camera, "pinned");
+
+    GlobalConstant::isAim = true;
+    runFor(1);
+    GlobalConstant::isAim = false;
+    EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 10.f) << "looks down while he aims";
+    runFor(1);
+    expectInSight(camera, "after aiming");
+}
+
+// Under a low ceiling there is no room to rise, and the camera must still keep out of both.
+TEST_F(OrbitNearWall, PinnedUnderALowCeilingItKeepsOutOfItAndOfHisHead) {
+    block("Wall", {0, 2, -0.85f}, {10, 4, 1});
+    block("Ceiling", {0, 2.6f, 0}, {10, 0.5f, 10});
+    runFor(1.5f);
+    const Vec3 eye = camera.position();
+    EXPECT_LT(eye.y, 2.35f - camera.clearance * 0.9f) << "in the ceiling";
+    EXPECT_GT(eye.z, -0.35f) << "in the wall";
+    EXPECT_GT(distance(eye, kHead), 0.3f) << "in his head";
 }
 
 // With a metre of room the camera comes in and up a little, and he stays in the picture of a 55 degree lens.
@@ -39,10 +66,7 @@ TEST_F(OrbitNearWall, WithSomeRoomBehindHimHeStaysInSight) {
     runFor(1.5f);
     const Vec3 eye = camera.position();
     EXPECT_GT(eye.z, -1.3f) << "in the wall";
-    const Vec3 seen = camera.object().toLocalDirection(kHead - eye);
-    ASSERT_GT(seen.z, 0);
-    EXPECT_LT(degrees(std::atan2(std::abs(seen.y), seen.z)), 27.5f) << "he is out of sight";
-    EXPECT_LT(degrees(std::atan2(std::abs(seen.x), seen.z)), 40.f) << "he is out of sight";
+    expectInSight(camera, "a metre from the wall");
 }
 
 // A friend standing where the camera would be pushes it in front of him, though he never shortens the view when
