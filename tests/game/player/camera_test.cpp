@@ -1,5 +1,6 @@
 #include "game/core/layers.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/camera/canopies.h"
 #include "game/player/camera/orbit.h"
 #include "support/physics_test.h"
 
@@ -84,6 +85,41 @@ TEST_F(OrbitNearWall, InTheOpenItNeitherRisesNorTiltsAndStaysOutOfHisWay) {
     runFor(4);
     EXPECT_GT(distance(camera.position(), kHead + Vec3(0.35f, 0, 0)), 3.7f);
     EXPECT_NEAR(camera.object().eulerAngles().x, 0, 0.5f);
+}
+
+/// How far inside the crown a point is: below 1 is among the leaves.
+float depthIn(const Crown& crown, Vec3 point) {
+    return length((point - crown.center) / Vec3(crown.across, crown.tall, crown.across));
+}
+
+// A tree's leaves stop no shot and have no collider, but the camera comes in toward him rather than stand in them.
+TEST_F(OrbitNearWall, TheCameraComesOutOfATreesCrown) {
+    const Crown crown{{0.35f, 2.2f, -4.6f}, 1.6f, 1.2f};
+    place("Tree", {}).add<Canopies>(std::vector{crown});
+    runFor(2);
+    EXPECT_GE(depthIn(crown, camera.position()), 0.99f) << "among the leaves";
+    EXPECT_GT(distance(camera.position(), kHead), 2.5f) << "nearer than the crown asks";
+}
+
+using CanopiesTest = EngineTest;
+
+TEST_F(CanopiesTest, KeepOutLeavesTheCrownOnTheWayToTheViewedPoint) {
+    const Crown low{{0, 0, 0}, 2, 1}, high{{0, 0, 3}, 2, 2.5f};
+    Object::create("Trees").add<Canopies>(std::vector{low, high});
+    const struct {
+        const char* name;
+        Vec3 from, eye, expected;
+    } cases[] = {
+        {"outside", {0, 0, -5}, {0, 1.5f, 0}, {0, 1.5f, 0}},
+        {"inside, seen from outside", {0, 0, -5}, {0, 0, -1}, {0, 0, -2}},
+        {"inside, seen from above", {0, 4, 0}, {0, 0.5f, 0}, {0, 1, 0}},
+        {"both inside", {0, 0, 0.5f}, {0, 0, -1}, {0, 0, -1}},
+        {"out of one into the other", {0, 0, -5}, {0, 0, 4}, {0, 0, -2}},
+    };
+    for (const auto& c : cases) {
+        const Vec3 kept = Canopies::keepOut(c.from, c.eye);
+        EXPECT_NEAR(distance(kept, c.expected), 0, 1e-3f) << c.name;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/camera/canopies.h"
 #include "game/vehicles/input/game_control.h"
 
 namespace umber {
@@ -85,7 +86,7 @@ void OrbitCamera::orbit(Object& view) {
     Vec3 eye = smoothDamp(view.position(), place, posVelocity, smoothTime, deltaTime);
     if (const Vec3 out = eye - anchor; length(out) < reach)
         eye = anchor + normalized(length(out) > 0.01f ? out : place - anchor) * reach;
-    eye = clearOfBodies(from, clearOfWalls(from, eye));
+    eye = clearOfBodies(from, Canopies::keepOut(from, clearOfWalls(from, eye)));
     view.setPosition(eye);
 
     // From above, he stays in the lower part of the picture, however hard he is pressed against the wall. Only while
