@@ -33,7 +33,8 @@ void expectInSight(const CameraRotationControl& camera, const char* where) {
 }
 
 // The player's back is a capsule's radius from the wall, so the camera has no room behind him at all: it rises over
-// his head and looks down on him, so that he stays in the picture; only while he aims does it look on ahead.
+// his head and looks down on him, so that he stays in the picture; only while he aims, and for a moment after, does
+// it look on ahead.
 TEST_F(OrbitNearWall, WithAWallAtHisBackHeStaysInThePictureUntilHeAims) {
     block("Wall", {0, 2, -0.85f}, {10, 4, 1});
     runFor(1.5f);
@@ -43,10 +44,12 @@ TEST_F(OrbitNearWall, WithAWallAtHisBackHeStaysInThePictureUntilHeAims) {
     expectInSight(camera, "pinned");
 
     GlobalConstant::isAim = true;
-    runFor(1);
+    runFor(0.2f);
     GlobalConstant::isAim = false;
     EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 10.f) << "looks down while he aims";
     runFor(1);
+    EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 10.f) << "bobs down between bursts";
+    runFor(1.5f);
     expectInSight(camera, "after aiming");
 }
 

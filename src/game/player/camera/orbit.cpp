@@ -18,7 +18,9 @@ constexpr float kCloseUp = 1.6f;             ///< Metres behind the shoulder bel
 constexpr float kRisePerMetre = 0.6f;        ///< Metres of rise for each metre of room that the wall takes,
 constexpr float kMaxRise = 0.9f;             ///< up to this, below the mission arrow over his head.
 constexpr float kHeadBelowCentre = 12;       ///< Degrees below the middle of the view at which a risen camera sees him.
-constexpr float kTiltSmoothTime = 0.12f;     ///< Seconds over which the view tilts down on him, or back up to aim.
+constexpr float kTiltSmoothTime = 0.12f;     ///< Seconds over which the view tilts down on him,
+constexpr float kLiftSmoothTime = 0.04f;     ///< and over which it lifts to look where he shoots.
+constexpr float kAimHold = 1.5f;             ///< Seconds after the last shot for which the view still looks ahead.
 
 }  // namespace
 
@@ -90,15 +92,17 @@ void OrbitCamera::orbit(Object& view) {
     view.setPosition(eye);
 
     // From above, he stays in the lower part of the picture, however hard he is pressed against the wall. Only while
-    // he aims or fires does the view look on where his gun points, over his head: a shot from a wall's foot must
-    // still go ahead rather than into the ground.
+    // he aims or shoots, and for a moment after, does the view look on where his gun points, over his head: a shot
+    // from a wall's foot must still go ahead rather than into the ground, and a burst should not bob the view.
+    if (GlobalConstant::isAim || GlobalConstant::isFireing || input::buttonHeld("Fire1")) lastAimed_ = time::now();
     float wantedTilt = 0;
-    if (pinned > 0 && !GlobalConstant::isAim && !GlobalConstant::isFireing) {
+    if (pinned > 0 && time::now() >= lastAimed_ + kAimHold) {
         const Vec3 down = focus - eye;
         const float ahead = std::max(dot(down, euler(0, xSmooth, 0) * kForward), 0.01f);
         wantedTilt = std::max(degrees(std::atan2(-down.y, ahead)) - kHeadBelowCentre - ySmooth, 0.f);
     }
-    tilt_ = smoothDamp(tilt_, wantedTilt, tiltVelocity_, kTiltSmoothTime, deltaTime);
+    tilt_ = smoothDamp(tilt_, wantedTilt, tiltVelocity_, wantedTilt < tilt_ ? kLiftSmoothTime : kTiltSmoothTime,
+                       deltaTime);
     if (tilt_ > 0.01f) view.setRotation(euler(ySmooth + tilt_, xSmooth, 0));
 }
 
