@@ -80,8 +80,8 @@ PropBuilder& PropBuilder::put(const Prop& prop, const Placement& where) {
         solids_.push_back(std::move(part));
     }
     for (const Crown& crown : prop.crowns)
-        crowns_.push_back({pose.transformPoint(crown.center * where.scale), crown.across * where.scale,
-                           crown.tall * where.scale});
+        crowns_.push_back(
+            {pose.transformPoint(crown.center * where.scale), crown.across * where.scale, crown.tall * where.scale});
     return *this;
 }
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/render/roster.h"
-#include "game/player/camera/crown.h"
 #include "engine/scene/component.h"
+#include "game/player/camera/crown.h"
 
 namespace umber {
 

@@ -101,8 +101,8 @@ void OrbitCamera::orbit(Object& view) {
         const float ahead = std::max(dot(down, euler(0, xSmooth, 0) * kForward), 0.01f);
         wantedTilt = std::max(degrees(std::atan2(-down.y, ahead)) - kHeadBelowCentre - ySmooth, 0.f);
     }
-    tilt_ = smoothDamp(tilt_, wantedTilt, tiltVelocity_, wantedTilt < tilt_ ? kLiftSmoothTime : kTiltSmoothTime,
-                       deltaTime);
+    tilt_ =
+        smoothDamp(tilt_, wantedTilt, tiltVelocity_, wantedTilt < tilt_ ? kLiftSmoothTime : kTiltSmoothTime, deltaTime);
     if (tilt_ > 0.01f) view.setRotation(euler(ySmooth + tilt_, xSmooth, 0));
 }
 
