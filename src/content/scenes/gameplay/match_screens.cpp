@@ -143,7 +143,8 @@ void addPlaneButtons(const Hud& hud, PlaneEntryController& plane) {
 }
 
 void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
-    const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kCenter, {0, -60}).hidden();
+    // Above the diver, who falls in the middle of the screen.
+    const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kCenter, {0, 200}).hidden();
     panel.with({
         hudText("CHOOSE YOUR WAY DOWN", 48),
         row({
