@@ -185,7 +185,9 @@ Garage addGarage() {
 
     const auto pose = [&set](const char* name, Vec3 at, Vec3 looking) { return posed(set, name, at, looking); };
     garage.mainPose = pose("MainPose", {0.4f, 2.1f, -7.4f}, {0.9f, 0.7f, 1.5f});
-    garage.garagePose = pose("GaragePose", {-0.8f, 1.6f, -3.9f}, {2.3f, 1.1f, 2.6f});
+    // The garage's heroes and guns tabs share this view: the hero on the turntable's rim right of the list, the gun
+    // wall beyond.
+    garage.garagePose = pose("GaragePose", {-2.6f, 1.9f, -8.6f}, {-1.2f, 1.1f, -0.7f});
     garage.carPose = pose("CarPose", {-2.6f, 2.3f, -6.2f}, {1.4f, 0.5f, 0.4f});
     garage.camera = set.addChild("MenuCamera", garage.mainPose->position(), garage.mainPose->rotation());
     garage.camera->setTag("MainCamera");
