@@ -492,8 +492,9 @@ void buildClassicMenu() {
     orbitLens.shadowRange = garageLens.shadowRange;
     orbitLens.atmosphere = garageLens.atmosphere;
     auto& orbiter = orbitView.add<CameraRotationControl>();
-    orbiter.cameraDistance = 3.6f;
-    orbiter.targetOffset = {1.5f, 1.0f, 0};  // The mannequin stands left of the parts panel.
+    // The mannequin and the hero at his right both stand left of the parts panel, which takes the screen's right half.
+    orbiter.cameraDistance = 5;
+    orbiter.targetOffset = {2.2f, 1.0f, 0};
     orbiter.yMinLimit = -15;
     orbiter.yMaxLimit = 35;
     const auto garageView = [&garageLens](bool on) { return [&garageLens, on] { garageLens.setEnabled(on); }; };
