@@ -207,7 +207,8 @@ template ShootingArenaUI& addTeamEndScreen<ShootingArenaUI>(const Hud&, std::str
 template ZombiesWorldUI& addTeamEndScreen<ZombiesWorldUI>(const Hud&, std::string, bool);
 
 LevelEnd& addWaveEnd(const Hud& hud) {
-    const Builder panel = hud.screens.add(modal("WaveEndPanel", "WAVE CLEARED").hidden());
+    // Wide enough for its row of three buttons, which ran out over both sides of a panel of the usual width.
+    const Builder panel = hud.screens.add(modal("WaveEndPanel", "WAVE CLEARED", 1200).hidden());
     auto& end = panel.attach<LevelEnd>();
     panel.with({
         row({chip(cashSprite(), "").named("WaveCash").bind(end.cashReward),
