@@ -73,14 +73,15 @@ Builder card(std::string name, Sprite sprite, std::string_view text, Color rarit
     Shape shape = kCardShape;
     shape.fill = lerp(shape.fill, rarity, 0.4f);
     const Builder shown = picture(std::move(sprite)).height(150).fillWidth();
-    const Builder widget = box(shape)
-                               .named(std::move(name))
-                               .hug()
-                               .width(280)
-                               .asColumn(14)
-                               .padding({18, 22, 18, 24})
-                               .mainPart(shown)
-                               .with({highlight().hidden(), shown, heading(text).named("Name").textSize(42).height(44)});
+    const Builder widget =
+        box(shape)
+            .named(std::move(name))
+            .hug()
+            .width(280)
+            .asColumn(14)
+            .padding({18, 22, 18, 24})
+            .mainPart(shown)
+            .with({highlight().hidden(), shown, heading(text).named("Name").textSize(42).height(44)});
     // A shop takes the chosen card's press away, as it does a tab's; its frame says that it is chosen, and dimmed it
     // looked out of reach.
     widget.object().add<ui::Button>().lockedLook = {};

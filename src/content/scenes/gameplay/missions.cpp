@@ -110,8 +110,9 @@ GuidController& addDialogue(const Hud& hud) {
                              .key(Key::Return)
                              .onClick(guide, &GuidController::ContinueButton);
     const Builder exit = closeButton("btnDialogueExit").onClick(guide, &GuidController::ExitButton);
+    const Builder portrait = picture(Sprite(rosaPortrait())).named("Portrait").size(120).shape(kCardShape);
     const Builder dialogue = panel("GuidePanel", {
-                                                  row({picture(Sprite(rosaPortrait())).named("Portrait").size(120).shape(kCardShape),
+                                                  row({portrait,
                                                        column({title("ROSA").textSize(54).color(kAccent),
                                                                paragraph("").bind(guide.sentence).width(1100)})
                                                            .gap(8)})
