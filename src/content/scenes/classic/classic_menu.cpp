@@ -321,6 +321,8 @@ void buildClassicMenu() {
     tiles.object().setLocalScale(Vec3(0.66f));
     for (const ModeTile& mode : modeTiles()) {
         const Builder widget = tiles.add(tile(mode.button, tileArt({mode.name, mode.model}), mode.name, mode.detail));
+        // Seven tiles share the row, scaled down: on one line their words came out too small to read.
+        widget.find("Detail").textSize(40).width(342).height(100);
         widget.onClick(menu, &MainMenu::BtnClick, std::string(mode.button));
         const std::string_view name = mode.button;
         if (name == "BtnChaseMode") widget.hides(modes).shows(levels);
