@@ -207,32 +207,18 @@ TexturePtr tileArt(Template subject, float yaw = 215) {
                     {.size = {380, 640}, .yaw = yaw, .pitch = 14, .margin = 0.08f, .background = kDusk, .outline = 2});
 }
 
-/// What a level of the target yard has the player shoot at, set out for its tile: melons heaped on a crate, bottles
-/// standing on one, or the hoop with the ball at its foot.
+/// The bottles of a level of the target yard, set out on a crate for its tile: five in a row, and two more in front
+/// at each level after the first, as many as the yard puts on its stand.
 void addYardLevelTargets(Object& root, int level) {
-    const auto put = [&root](const char* name, const MeshPtr& mesh, Vec3 at, float yaw = 0) {
-        root.addChild(name, at, euler(0, yaw, 0)).add<MeshRenderer>(mesh);
-    };
-    if (level == 2) {
-        static const MeshPtr hoop = props::hoopMesh();
-        put("Hoop", hoop, {0, 2.3f, 0});
-        // On its way up to the hoop.
-        MeshBuilder ball;
-        ball.color(kSnow).sphere({}, 0.2f, 10).color(kRed).torus({}, kRight, 0.197f, 0.016f, 16, 4);
-        put("Ball", ball.build(), {0.55f, 1.15f, -0.5f});
-        return;
-    }
-    const float crate = level == 0 ? 0.7f : 0.5f;
-    addProp(root, "Crate", props::crate(crate), sceneryMaterial());
-    if (level == 0) {
-        static const MeshPtr melon = props::melonMesh();
-        for (int i = 0; i < 3; ++i)
-            put("Melon", melon, {-0.2f + i * 0.2f, crate + 0.15f, i == 1 ? 0.16f : -0.08f}, i * 50.f);
-        put("Melon", melon, {0, crate + 0.42f, 0.03f}, 80);
-        return;
-    }
+    constexpr float kCrate = 0.5f, kApart = 0.11f;
+    addProp(root, "Crate", props::crate(kCrate), sceneryMaterial());
     static const MeshPtr bottle = props::bottleMesh();
-    for (int i = 0; i < 3; ++i) put("Bottle", bottle, {-0.16f + i * 0.16f, crate, i == 1 ? 0.08f : -0.08f});
+    const auto row = [&](int count, float z) {
+        for (int i = 0; i < count; ++i)
+            root.addChild("Bottle", {(i - (count - 1) / 2.f) * kApart, kCrate, z}).add<MeshRenderer>(bottle);
+    };
+    row(5, -0.1f);
+    row(2 * level, 0.1f);
 }
 
 struct ModeTile {
@@ -348,7 +334,7 @@ void buildClassicMenu() {
     modes.find("BtnbackMode").hides(modes).onClick(glide, glideTo(garage.mainPose));
 
     const Builder levelGrid = row().named("Levels").gap(40).at(kCenter);
-    constexpr const char* kLevelNames[] = {"THE MELONS", "THE BOTTLES", "THE RING"};
+    constexpr const char* kLevelNames[] = {"5 BOTTLES", "7 BOTTLES", "9 BOTTLES"};
     for (int level = 0; level < 3; ++level) {
         const Builder button =
             tile(fmt::format("Level{}", level + 1),
@@ -572,7 +558,7 @@ void buildClassicMenu() {
 
     const Builder records = page("Achievements", "RECORDS", backButton("btnRecordsBack")).hidden().bind(menu.achivement);
     constexpr std::pair<const char*, const char*> kRecords[] = {
-        {"Target yard", "Shoot every melon and spare the man"},
+        {"Target yard", "Break every bottle and spare the man"},
         {"Coin run", "Reach the finish before the clock runs out"},
         {"Plate range", "Gold 50, silver 20, brown 5"},
         {"City race", "Finish first of four"},
