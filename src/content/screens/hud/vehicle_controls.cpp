@@ -113,18 +113,19 @@ void addHelicopterControls(const Hud& hud) {
 
 void addVehicleControls(const Hud& hud) {
     auto& input = hud.ui.object().add<GameControl>();
-    // Beside a car the door can also be taken in one quick move.
+    // Beside a car the door can also be taken in one quick move, without the walk round to it. Left of the kick
+    // and above the run button, clear of both.
     const Builder getIn = row({
                                   actionButton("btnGetIn", "car", 150)
                                       .with({pulsing(highlight(kFullyRound), 1.06f), actionLabel("GET IN")})
                                       .onClick(input, &GameControl::GetInVehicle),
                                   actionButton("btnQuickGetIn", "flash", 110)
-                                      .with({actionLabel("HOP IN")})
+                                      .with({actionLabel("QUICK")})
                                       .onClick(input, [] { GameControl::driveVehicle().GetinCar(); }),
                               })
                               .named("GetIn")
                               .gap(30)
-                              .centeredAt(kBottomRight, {-420, 520})
+                              .centeredAt(kBottomRight, {-700, 520})
                               .hidden();
     hud.set(Player).add(getIn);
     input.getInVehicle = getIn;
