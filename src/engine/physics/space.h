@@ -49,19 +49,22 @@ public:
 
     const BroadPhase& broadPhase() const { return broadPhase_; }
 
-    /// The first accepted collider that a sphere or a point meets along a ray. Call sync() first.
+    /// The first accepted collider that a sphere or a point meets along a ray. Call sync() first. Scenery outside
+    /// the `layers` is not offered to `accept`.
     template <class Accept>
-    std::optional<Hit> sweep(const Ray& ray, float radius, float maxDistance, const Accept& accept) const {
+    std::optional<Hit> sweep(const Ray& ray, float radius, float maxDistance, const Accept& accept,
+                             std::uint32_t layers = ~0u) const {
         std::optional<Hit> first;
         const RayCull cull(ray, radius);
         const auto reaches = [&](const Bounds& box) { return cull.reaches(box, maxDistance); };
-        broadPhase_.search(reaches, [&](Proxy& proxy) {
+        const auto meet = [&](Proxy& proxy) {
             if (!proxy.detectable || !accept(proxy)) return;
             if (const auto impact = proxy.solid.sweep(ray, radius, maxDistance)) {
                 first = Hit{*impact, &proxy};
                 maxDistance = impact->distance;
             }
-        });
+        };
+        broadPhase_.search(reaches, meet, true, layers);
         return first;
     }
 

@@ -143,7 +143,7 @@ void Space::findContacts() {
     for (Proxy* proxy : unpaired_) {
         proxy->unpaired = false;
         proxy->stepped = true;
-        contacts_.findNeighbours(*proxy, broadPhase_);
+        contacts_.findNeighbours(*proxy, broadPhase_, layerMatrix[std::size_t(proxy->layer)]);
     }
     unpaired_.clear();
     contacts_.update(stepNumber_);
