@@ -38,6 +38,8 @@ public:
     void sync();
     /// For a change of the rules that any pair or sleeper may depend on.
     void disturbAll();
+    /// For a body that has turned kinematic or dynamic, or whose object has moved in the hierarchy.
+    void restack() { dynamicStale_ = true; }
 
     /// The number of the step that is running or comes next.
     std::uint64_t stepNumber() const { return stepNumber_; }
@@ -86,8 +88,10 @@ private:
     std::uint64_t nextId_ = 1, stepNumber_ = 2;
     bool stepping_ = false;
 
+    std::vector<Body*> dynamic_;  ///< Those that the solver moves, parents before their children.
+    bool dynamicStale_ = true;
+
     // Scratch lists, kept for their memory.
-    std::vector<Body*> dynamic_;  ///< Parents before their children.
     std::vector<Joint*> liveJoints_;
     std::vector<btCollisionObject*> awake_;
     std::vector<btPersistentManifold*> manifolds_;

@@ -77,7 +77,10 @@ float freeTravel(const Space& space, const Body& body, Vec3 travel) {
 
 }  // namespace
 
+// Made again only after a change: reading every body's object and its ancestors three times a frame was the step's
+// largest cost in memory traffic.
 void Space::gatherDynamic() {
+    if (!std::exchange(dynamicStale_, false)) return;
     dynamic_.clear();
     for (Body* body : bodies_) {
         if (!body->isDynamic()) continue;
