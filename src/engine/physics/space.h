@@ -88,8 +88,9 @@ private:
     std::uint64_t nextId_ = 1, stepNumber_ = 2;
     bool stepping_ = false;
 
-    std::vector<Body*> dynamic_;  ///< Those that the solver moves, parents before their children.
-    bool dynamicStale_ = true;
+    std::vector<Body*> dynamic_;    ///< Those that the solver moves, parents before their children.
+    std::vector<Body*> kinematic_;  ///< The others, in the order of bodies_.
+    bool dynamicStale_ = true;      ///< The two lists are out of date.
 
     // Scratch lists, kept for their memory.
     std::vector<Joint*> liveJoints_;

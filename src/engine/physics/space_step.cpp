@@ -82,8 +82,12 @@ float freeTravel(const Space& space, const Body& body, Vec3 travel) {
 void Space::gatherDynamic() {
     if (!std::exchange(dynamicStale_, false)) return;
     dynamic_.clear();
+    kinematic_.clear();
     for (Body* body : bodies_) {
-        if (!body->isDynamic()) continue;
+        if (!body->isDynamic()) {
+            kinematic_.push_back(body);
+            continue;
+        }
         body->depth = depthOf(body->owner.object());
         dynamic_.insert(std::ranges::upper_bound(dynamic_, body->depth, {}, &Body::depth), body);
     }
@@ -125,8 +129,8 @@ void Space::prepareBodies(float seconds) {
         body->jointedTo.clear();
         if (body->asleep && WheelSolver::isRestless(*body)) body->wake();
     }
-    for (Body* body : bodies_)
-        if (!body->proxies.empty() && !body->isDynamic()) body->followObject(seconds);
+    for (Body* body : kinematic_)
+        if (!body->proxies.empty()) body->followObject(seconds);
 
     liveJoints_.clear();
     for (Joint* joint : joints) {
