@@ -21,13 +21,36 @@ bool isLarge(const Bounds& bounds) {
 }
 
 /// Rebuilding is worth it once a tree has taken in half as many leaves again as it had.
-void rebuildIfGrown(btDbvt& tree, int& added) {
-    if (added < 64 + tree.m_leaves / 2) return;
+bool rebuildIfGrown(btDbvt& tree, int& added) {
+    if (added < 64 + tree.m_leaves / 2) return false;
     tree.optimizeTopDown(8);
     added = 0;
+    return true;
 }
 
 }  // namespace
+
+void BroadPhase::pack(const Tree& tree) {
+    tree.packed.clear();
+    const auto add = [&](const auto& self, const btDbvtNode* node) -> std::uint32_t {
+        const std::size_t at = tree.packed.size();
+        Proxy* proxy = node->isleaf() ? static_cast<Proxy*>(node->data) : nullptr;
+        tree.packed.push_back({{fromBullet(node->volume.Mins()), fromBullet(node->volume.Maxs())}, 0, 0, proxy});
+        std::uint32_t layers = 0;
+        if (proxy) {
+            layers = 1u << proxy->layer;
+        } else {
+            // The first child is laid out before the second, as a search takes them.
+            layers = self(self, node->childs[0]);
+            layers |= self(self, node->childs[1]);
+        }
+        tree.packed[at].next = std::uint32_t(tree.packed.size());
+        tree.packed[at].layers = layers;
+        return layers;
+    };
+    if (tree.tree.m_root) add(add, tree.tree.m_root);
+    tree.packedStale = false;
+}
 
 BroadPhase::Tree& BroadPhase::treeOf(const Proxy& proxy) {
     return proxy.mobile ? mobile_ : proxy.large ? largeScenery_ : scenery_;
@@ -45,6 +68,7 @@ bool BroadPhase::place(Proxy& proxy, bool mobile) {
     proxy.reach = mobile ? needed.grown(roomFor(needed)) : needed;
     auto volume = btDbvtVolume::FromMM(toBullet(proxy.reach.min), toBullet(proxy.reach.max));
     Tree& tree = treeOf(proxy);
+    tree.packedStale = true;
     if (proxy.leaf) {
         tree.tree.update(proxy.leaf, volume);
     } else {
@@ -55,12 +79,15 @@ bool BroadPhase::place(Proxy& proxy, bool mobile) {
 }
 
 void BroadPhase::remove(Proxy& proxy) {
-    if (proxy.leaf) treeOf(proxy).tree.remove(std::exchange(proxy.leaf, nullptr));
+    if (!proxy.leaf) return;
+    Tree& tree = treeOf(proxy);
+    tree.tree.remove(std::exchange(proxy.leaf, nullptr));
+    tree.packedStale = true;
 }
 
 void BroadPhase::balance() {
-    rebuildIfGrown(scenery_.tree, scenery_.added);
-    rebuildIfGrown(largeScenery_.tree, largeScenery_.added);
+    for (Tree* tree : {&scenery_, &largeScenery_})
+        if (rebuildIfGrown(tree->tree, tree->added)) tree->packedStale = true;
     // Moving boxes are taken out and put back where they fit at that moment; a few passes a step undo the drift.
     mobile_.tree.optimizeIncremental(1);
 }

@@ -20,20 +20,33 @@ public:
     /// Rebuilds a scenery tree if much has been added to it, and keeps the moving one in shape.
     void balance();
 
-    /// Calls `visit` with each proxy whose box, and every box round it, passes `test`.
+    /// Calls `visit` with each proxy whose box, and every box round it, passes `test`. Scenery outside the `layers`
+    /// is passed over unseen; the moving proxies are all visited, whatever their layer.
     template <class Test, class Visit>
-    void search(const Test& test, const Visit& visit, bool withScenery = true) const {
+    void search(const Test& test, const Visit& visit, bool withScenery = true, std::uint32_t layers = ~0u) const {
         if (withScenery) {
-            descend(scenery_.tree.m_root, test, visit);
-            descend(largeScenery_.tree.m_root, test, visit);
+            scan(scenery_, test, visit, layers);
+            scan(largeScenery_, test, visit, layers);
         }
         descend(mobile_.tree.m_root, test, visit);
     }
 
 private:
+    /// A node of a scenery tree, laid out with the others in the order in which a search meets them.
+    struct Packed {
+        Bounds box;
+        std::uint32_t next;    ///< The index after its subtree, where a search goes on when the box fails.
+        std::uint32_t layers;  ///< One bit for the layer of each proxy in its subtree.
+        Proxy* proxy;          ///< Null for a node that has children.
+    };
+
     struct Tree {
         btDbvt tree;
         int added = 0;  ///< Leaves inserted since it was last rebuilt.
+        /// The scenery trees' nodes side by side: a search walks them from end to end, not through pointers into the
+        /// heap. Rebuilt when the tree has changed, which scenery seldom does.
+        mutable std::vector<Packed> packed;
+        mutable bool packedStale = true;
     };
 
     template <class Test, class Visit>
@@ -43,6 +56,22 @@ private:
         descend(node->childs[0], test, visit);
         descend(node->childs[1], test, visit);
     }
+
+    /// Visits what descend() would, in the same order, less what lies outside the layers.
+    template <class Test, class Visit>
+    static void scan(const Tree& tree, const Test& test, const Visit& visit, std::uint32_t layers) {
+        if (tree.packedStale) pack(tree);
+        for (std::size_t i = 0, count = tree.packed.size(); i < count;) {
+            const Packed node = tree.packed[i];
+            if (!(node.layers & layers) || !test(node.box)) {
+                i = node.next;
+                continue;
+            }
+            if (node.proxy) visit(*node.proxy);
+            ++i;
+        }
+    }
+    static void pack(const Tree& tree);
 
     Tree& treeOf(const Proxy& proxy);
 

@@ -103,7 +103,7 @@ Contacts::~Contacts() {
     for (Pair& pair : pairs_) release(pair);
 }
 
-void Contacts::findNeighbours(Proxy& proxy, const BroadPhase& broadPhase) {
+void Contacts::findNeighbours(Proxy& proxy, const BroadPhase& broadPhase, std::uint32_t layers) {
     const auto add = [&](Proxy& other) {
         // A neighbour that has its own look-up still to come will find this pair then.
         if (other.unpaired || !canMeet(proxy, other)) return;
@@ -114,7 +114,7 @@ void Contacts::findNeighbours(Proxy& proxy, const BroadPhase& broadPhase) {
         ++proxy.pairCount;
         ++other.pairCount;
     };
-    broadPhase.search([&](const Bounds& box) { return box.overlaps(proxy.reach); }, add, proxy.mobile);
+    broadPhase.search([&](const Bounds& box) { return box.overlaps(proxy.reach); }, add, proxy.mobile, layers);
 }
 
 void Contacts::forget(Proxy& proxy) {

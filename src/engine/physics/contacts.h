@@ -15,7 +15,8 @@ public:
     Contacts();
     ~Contacts();
 
-    void findNeighbours(Proxy& proxy, const BroadPhase& broadPhase);
+    /// `layers` are those that the proxy's layer meets.
+    void findNeighbours(Proxy& proxy, const BroadPhase& broadPhase, std::uint32_t layers);
     /// Drops the proxy's pairs without any exit being reported.
     void forget(Proxy& proxy);
     void update(std::uint64_t stepNumber);

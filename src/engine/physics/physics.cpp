@@ -85,7 +85,8 @@ std::optional<RayHit> sphereCast(Vec3 origin, float radius, Vec3 direction, floa
     const Ray ray{origin, normalized(direction)};
     if (!(maxDistance >= 0) || ray.direction == Vec3()) return {};
     space().sync();
-    const auto hit = space().sweep(ray, radius, maxDistance, [&](Proxy& p) { return matches(p, mask, triggers); });
+    const auto accept = [&](Proxy& proxy) { return matches(proxy, mask, triggers); };
+    const auto hit = space().sweep(ray, radius, maxDistance, accept, mask.bits);
     return hit ? std::optional(describe(*hit)) : std::nullopt;
 }
 
@@ -109,7 +110,7 @@ void overlapSphere(std::vector<Collider*>& found, Vec3 center, float radius, Lay
         if (matches(proxy, mask, triggers) && proxy.solid.touchesSphere(center, radius))
             found.push_back(&proxy.collider);
     };
-    space().broadPhase().search([&](const Bounds& box) { return box.overlaps(region); }, collect);
+    space().broadPhase().search([&](const Bounds& box) { return box.overlaps(region); }, collect, true, mask.bits);
     std::ranges::sort(found, {}, [](const Collider* collider) { return collider->proxy()->id; });
 }
 

@@ -114,12 +114,17 @@ void Proxy::setSolid(Solid placed) {
     // A scale worked out from a turning matrix wavers in its last digits.
     const float resized = distance(placed.core, solid.core) + distance(placed.scale, solid.scale) +
                           std::abs(placed.radius - solid.radius);
+    // Only a real change counts as a move: a pair in which neither side has moved keeps its last answer, and a pose
+    // that is written again unchanged, as a body's is each frame, must not cost it a new test.
+    const bool moved = placed.pose.position != solid.pose.position || placed.pose.rotation != solid.pose.rotation;
     if (rearranged || resized > 1e-3f) {
         shape_.reset();
         rebuiltAt = space().stepNumber();
         solid = std::move(placed);
-    } else {
+    } else if (moved) {
         solid.pose = placed.pose;
+    } else {
+        return;
     }
     bounds = solid.bounds();
     movedAt = space().stepNumber();

@@ -54,6 +54,10 @@ void RigidBody::onDisable() {
     physics::space().remove(*state_);
 }
 
+void RigidBody::onParentChanged() {
+    if (state_->present) physics::space().restack();
+}
+
 void RigidBody::reconfigure() {
     state_->unmeasured = true;
     state_->wake();
@@ -62,6 +66,7 @@ void RigidBody::reconfigure() {
 void RigidBody::setKinematic(bool kinematic) {
     if (kinematic_ == kinematic) return;
     change(kinematic_, kinematic);
+    if (state_->present) physics::space().restack();
     state_->halt();
     state_->grounded = false;
     state_->adoptPose();

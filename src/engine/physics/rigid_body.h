@@ -91,6 +91,7 @@ private:
 
     void onEnable() override;
     void onDisable() override;
+    void onParentChanged() override;
     void reconfigure();
 
     template <class T>

@@ -24,6 +24,7 @@ void Space::remove(Proxy& proxy) {
 
 void Space::add(Body& body) {
     bodies_.push_back(&body);
+    restack();
     body.present = body.unmeasured = true;
     body.adoptPose();
     body.wake();
@@ -31,6 +32,7 @@ void Space::add(Body& body) {
 
 void Space::remove(Body& body) {
     std::erase(bodies_, &body);
+    restack();
     body.present = body.grounded = false;
     body.halt();
     while (!body.proxies.empty()) {

@@ -38,6 +38,8 @@ public:
     void sync();
     /// For a change of the rules that any pair or sleeper may depend on.
     void disturbAll();
+    /// For a body that has turned kinematic or dynamic, or whose object has moved in the hierarchy.
+    void restack() { dynamicStale_ = true; }
 
     /// The number of the step that is running or comes next.
     std::uint64_t stepNumber() const { return stepNumber_; }
@@ -49,19 +51,22 @@ public:
 
     const BroadPhase& broadPhase() const { return broadPhase_; }
 
-    /// The first accepted collider that a sphere or a point meets along a ray. Call sync() first.
+    /// The first accepted collider that a sphere or a point meets along a ray. Call sync() first. Scenery outside
+    /// the `layers` is not offered to `accept`.
     template <class Accept>
-    std::optional<Hit> sweep(const Ray& ray, float radius, float maxDistance, const Accept& accept) const {
+    std::optional<Hit> sweep(const Ray& ray, float radius, float maxDistance, const Accept& accept,
+                             std::uint32_t layers = ~0u) const {
         std::optional<Hit> first;
         const RayCull cull(ray, radius);
         const auto reaches = [&](const Bounds& box) { return cull.reaches(box, maxDistance); };
-        broadPhase_.search(reaches, [&](Proxy& proxy) {
+        const auto meet = [&](Proxy& proxy) {
             if (!proxy.detectable || !accept(proxy)) return;
             if (const auto impact = proxy.solid.sweep(ray, radius, maxDistance)) {
                 first = Hit{*impact, &proxy};
                 maxDistance = impact->distance;
             }
-        });
+        };
+        broadPhase_.search(reaches, meet, true, layers);
         return first;
     }
 
@@ -83,8 +88,11 @@ private:
     std::uint64_t nextId_ = 1, stepNumber_ = 2;
     bool stepping_ = false;
 
+    std::vector<Body*> dynamic_;    ///< Those that the solver moves, parents before their children.
+    std::vector<Body*> kinematic_;  ///< The others, in the order of bodies_.
+    bool dynamicStale_ = true;      ///< The two lists are out of date.
+
     // Scratch lists, kept for their memory.
-    std::vector<Body*> dynamic_;  ///< Parents before their children.
     std::vector<Joint*> liveJoints_;
     std::vector<btCollisionObject*> awake_;
     std::vector<btPersistentManifold*> manifolds_;

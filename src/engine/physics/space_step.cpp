@@ -77,10 +77,17 @@ float freeTravel(const Space& space, const Body& body, Vec3 travel) {
 
 }  // namespace
 
+// Made again only after a change: reading every body's object and its ancestors three times a frame was the step's
+// largest cost in memory traffic.
 void Space::gatherDynamic() {
+    if (!std::exchange(dynamicStale_, false)) return;
     dynamic_.clear();
+    kinematic_.clear();
     for (Body* body : bodies_) {
-        if (!body->isDynamic()) continue;
+        if (!body->isDynamic()) {
+            kinematic_.push_back(body);
+            continue;
+        }
         body->depth = depthOf(body->owner.object());
         dynamic_.insert(std::ranges::upper_bound(dynamic_, body->depth, {}, &Body::depth), body);
     }
@@ -122,8 +129,8 @@ void Space::prepareBodies(float seconds) {
         body->jointedTo.clear();
         if (body->asleep && WheelSolver::isRestless(*body)) body->wake();
     }
-    for (Body* body : bodies_)
-        if (!body->proxies.empty() && !body->isDynamic()) body->followObject(seconds);
+    for (Body* body : kinematic_)
+        if (!body->proxies.empty()) body->followObject(seconds);
 
     liveJoints_.clear();
     for (Joint* joint : joints) {
@@ -143,7 +150,7 @@ void Space::findContacts() {
     for (Proxy* proxy : unpaired_) {
         proxy->unpaired = false;
         proxy->stepped = true;
-        contacts_.findNeighbours(*proxy, broadPhase_);
+        contacts_.findNeighbours(*proxy, broadPhase_, layerMatrix[std::size_t(proxy->layer)]);
     }
     unpaired_.clear();
     contacts_.update(stepNumber_);

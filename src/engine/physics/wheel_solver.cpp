@@ -62,12 +62,14 @@ void WheelSolver::findGround(Tyre& tyre) const {
     const float falling = std::max(-dot(body_.velocityAt(top), up) * step_, 0.f);
     const float reach = 2 * wheel.radius + wheel.suspensionDistance + falling;
     const int layer = body_.owner.object().layer();
-    const auto hit = space().sweep({top + up * wheel.radius, -up}, 0, reach, [&](const Proxy& other) {
+    const auto bears = [&](const Proxy& other) {
         if (other.trigger || other.body == &body_ || !layersCollide(layer, other.layer)) return false;
         // It rolls through what is much lighter than its vehicle rather than being thrown by it.
         return !other.body ||
                (other.body->owner.mass() > 0.3f * body_.owner.mass() && !body_.isAttachedTo(*other.body));
-    });
+    };
+    const auto hit =
+        space().sweep({top + up * wheel.radius, -up}, 0, reach, bears, space().layerMatrix[std::size_t(layer)]);
     const std::optional<WheelHit> last = std::exchange(wheel.hit_, std::nullopt);
     tyre.nearGround = hit && dot(hit->normal, up) > kSteepestGround;
     tyre.extension = tyre.nearGround ? hit->distance - 2 * wheel.radius : kInfinity;

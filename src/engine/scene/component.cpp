@@ -37,7 +37,10 @@ void Component::settle() {
     const bool shouldRun = enabled_ && object_->isActiveInScene() && !dying_;
     if (shouldRun == running_) return;
     running_ = shouldRun;
-    if (running_) World::current().enlist(*this);
+    if (running_)
+        World::current().enlist(*this);
+    else
+        ++idlings_;
     guarded(*this, [this] { running_ ? onEnable() : onDisable(); });
 }
 

@@ -97,9 +97,9 @@ private:
     virtual void onEnable() {}
     virtual void onStart() {}
     // A component that does not override an update says so on the first call and is not called again.
-    virtual void onStep() { wanted_ &= ~kStep; }
-    virtual void onFrame() { wanted_ &= ~kFrame; }
-    virtual void onLateFrame() { wanted_ &= ~kLateFrame; }
+    virtual void onStep() { unwant(kStep); }
+    virtual void onFrame() { unwant(kFrame); }
+    virtual void onLateFrame() { unwant(kLateFrame); }
     virtual void onDisable() {}
     /// Only for a component that has woken.
     virtual void onDestroy() {}
@@ -115,6 +115,14 @@ private:
     void schedule(CallName name, float delay, float interval, std::function<void()> function);
     /// Delivers whichever of wake, enable and disable the present flags call for.
     void settle();
+    void unwant(Update update) {
+        wanted_ &= ~update;
+        ++idlings_;
+    }
+
+    /// Counts the times that a component has stopped running or wanting an update, so that the update lists look
+    /// for members to drop only when there can be some.
+    static inline std::uint64_t idlings_ = 0;
 
     Object* object_ = nullptr;
     std::int64_t order_;

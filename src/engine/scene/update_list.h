@@ -19,6 +19,8 @@ private:
     void (Component::*update_)();
     std::vector<Ref<Component>> members_;
     std::vector<Ref<Component>> joining_;
+    static constexpr std::uint64_t kNotLooked = ~std::uint64_t(0);
+    std::uint64_t idlingsSeen_ = kNotLooked;  ///< As of the last look for idle members.
 };
 
 }  // namespace umber

@@ -112,6 +112,42 @@ TEST_F(QueryTest, SceneryIsFoundAndHeldUpWhateverItsSizeBecomes) {
     EXPECT_LT(crate.position().y, 0) << "the small street no longer holds it up";
 }
 
+// Scenery is searched by the layers in each part of it, which must follow a change of layer or of the pieces.
+TEST_F(QueryTest, EachPieceOfACrowdedSceneryIsFoundByItsLayerAlone) {
+    constexpr int kSide = 16;
+    const auto layerOf = [](int x, int z) { return (x * 7 + z * 3) % 5; };
+    std::vector<Object*> pieces;
+    for (int x = 0; x < kSide; ++x)
+        for (int z = 0; z < kSide; ++z) {
+            Object& piece = block(std::to_string(x) + "," + std::to_string(z), {x, 0.1f * (x % 3), z}, Vec3(0.8f));
+            piece.setLayer(layerOf(x, z));
+            pieces.push_back(&piece);
+        }
+    const auto check = [&](const char* stage) {
+        SCOPED_TRACE(stage);
+        for (const Object* piece : pieces) {
+            const Vec3 top = piece->position() + Vec3(0, 5, 0);
+            const LayerMask own = LayerMask::of({piece->layer()}), others = LayerMask::except({piece->layer()});
+            const auto hit = physics::sphereCast(top, 0.1f, -kUp, 10, own);
+            ASSERT_TRUE(hit) << piece->name();
+            EXPECT_EQ(hit->object, piece);
+            EXPECT_FALSE(physics::raycast(top, -kUp, 10, others)) << piece->name();
+            EXPECT_EQ(physics::overlapSphere(piece->position(), 0.1f, own).size(), 1u) << piece->name();
+            EXPECT_TRUE(physics::overlapSphere(piece->position(), 0.1f, others).empty()) << piece->name();
+        }
+    };
+    check("as built");
+    for (int i = 0; i < kSide * kSide; i += 3) pieces[i]->setLayer((pieces[i]->layer() + 2) % 5);
+    check("with new layers");
+    for (int i = kSide * kSide - 1; i >= 0; i -= 4) {
+        destroyNow(*pieces[i]);
+        pieces.erase(pieces.begin() + i);
+    }
+    pieces.push_back(&block("late", {kSide + 3, 0, 0}, Vec3(0.5f)));
+    pieces.back()->setLayer(9);
+    check("after removals and an addition");
+}
+
 TEST_F(QueryTest, LongRaysNeverSlipThroughTerrain) {
     terrain([](float x, float z) { return std::sin(x * 0.3f) + std::cos(z * 0.2f); });
     for (int x = -30; x <= 30; x += 3) {

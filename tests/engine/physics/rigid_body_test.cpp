@@ -83,8 +83,14 @@ TEST_F(RigidBodyTest, SettingsChangeInFlight) {
     runFor(1);
     EXPECT_NEAR(body.velocity().y, -9.81f, 0.25f);
     body.setKinematic(true);
+    const Vec3 held = body.position();
+    runFor(0.5f);
+    EXPECT_THAT(body.position(), isNear(held)) << "kinematic, it is no longer moved by the solver";
     body.setKinematic(false);
     EXPECT_THAT(body.velocity(), isNear({}));
+    runFor(0.5f);
+    EXPECT_LT(body.position().y, held.y - 1) << "and then it is again";
+    body.setVelocity({});
 
     body.setUseGravity(false);
     body.drag = 1;
