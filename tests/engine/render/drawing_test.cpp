@@ -287,7 +287,7 @@ TEST_F(Drawing, ATextureWithAPainterLetsItsPixelsGoOnceUploadedAndAnEditedOneKee
     EXPECT_EQ(paintings, 2);
 }
 
-TEST_F(Drawing, TexturesAskedForAheadArePaintedWhileGettingReadyAndOnlyOnce) {
+TEST_F(Drawing, TexturesAskedForAheadArePaintedAndUploadedWhileGettingReadyAndOnlyOnce) {
     std::vector<std::string> painted;
     const auto lazy = [&](
                           std::string name, std::function<void()> also = [] {}) {
@@ -310,6 +310,8 @@ TEST_F(Drawing, TexturesAskedForAheadArePaintedWhileGettingReadyAndOnlyOnce) {
     EXPECT_EQ(painted.size(), 1u) << "nothing is painted past the deadline";
     EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
     EXPECT_EQ(painted, (std::vector<std::string>{"seen", "first", "second", "icon"}));
+    for (const TexturePtr& texture : {icon, first, second})
+        EXPECT_TRUE(texture->gpuSlot().resource && !texture->gpuSlot().stale) << "the driver has it too";
     paintAhead(icon);
     EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
     EXPECT_EQ(painted.size(), 4u);
