@@ -9,6 +9,7 @@
 #include "engine/render/detail_group.h"
 #include "engine/render/light.h"
 #include "game/core/layers.h"
+#include "game/player/camera/canopies.h"
 #include "game/player/hud/map_view.h"
 
 namespace umber::content {
@@ -87,6 +88,7 @@ Object& placeMap(const MapData& map, TimeOfDay time) {
     }
     placeColliders(root.addChild("Colliders"), map);
     root.add<NavSurface>(map.navigation);
+    root.add<Canopies>(map.crowns);
     root.add<MapPicture>(map.miniMap.picture, map.miniMap.area);
     root.add<Environment>();
     addSetPieces(root, map.name);

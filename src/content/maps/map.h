@@ -44,6 +44,7 @@ struct MapData {
     float standInReach = kInfinity;  ///< Metres beyond which only the chunks' bodies are drawn.
     std::vector<MapSheet> sheets;
     std::vector<PropSolid> solids;
+    std::vector<Crown> crowns;
     std::shared_ptr<const HeightField> terrain;
     Vec3 terrainOrigin;
     Bounds water;  ///< The volume tagged "water".

@@ -125,6 +125,7 @@ void MapBuilder::finishChunks() {
             const Bounds bounds = solid.shape.bounds();
             if (withinReach.overlaps({planOf(bounds.min), planOf(bounds.max)})) map_.solids.push_back(std::move(solid));
         }
+        map_.crowns.insert(map_.crowns.end(), chunk.crowns.begin(), chunk.crowns.end());
         map_.chunks.push_back(std::move(chunk));
     }
 }

@@ -73,19 +73,32 @@ void UiSystem::layOut() {
 }
 
 void UiSystem::clearCrowds(const View& view) {
+    /// How much farther a canvas that gave way counts as being, and by how much of its height it must clear the
+    /// others to come back.
+    constexpr float kHeldBack = 1.15f, kClearing = 0.3f;
     yielding_.clear();
     for (Placed& entry : placed_) {
         if (!entry.canvas->givesWay) continue;
         entry.pixels = pixelsOf(entry.canvas->object(), entry.distortion, view);
+        entry.rank = entry.away;
+        entry.room = entry.pixels;
+        if (std::ranges::binary_search(gaveWay_, entry.canvas)) {
+            entry.rank *= kHeldBack;
+            entry.room = entry.pixels.grown(entry.pixels.size().y * kClearing);
+        }
         yielding_.push_back(&entry);
     }
     // Nearest first; among equals, the one earlier in drawing order, so that a still crowd keeps the same labels. The
     // entries lie in that order in one array, so their places there break the tie; a stable sort would take memory.
     std::ranges::sort(
-        yielding_, [](const Placed* a, const Placed* b) { return a->away < b->away || (a->away == b->away && a < b); });
-    for (std::size_t i = 0; i < yielding_.size(); ++i)
+        yielding_, [](const Placed* a, const Placed* b) { return a->rank < b->rank || (a->rank == b->rank && a < b); });
+    gaveWay_.clear();
+    for (std::size_t i = 0; i < yielding_.size(); ++i) {
         for (std::size_t j = 0; j < i && yielding_[i]->shown; ++j)
-            if (yielding_[j]->shown && yielding_[i]->pixels.overlaps(yielding_[j]->pixels)) yielding_[i]->shown = false;
+            if (yielding_[j]->shown && yielding_[i]->room.overlaps(yielding_[j]->pixels)) yielding_[i]->shown = false;
+        if (!yielding_[i]->shown) gaveWay_.push_back(yielding_[i]->canvas);
+    }
+    std::ranges::sort(gaveWay_);
 }
 
 void UiSystem::drawWorld(const Camera& camera, const View& view) {

@@ -32,6 +32,8 @@ private:
         float worldPixel;
         float away;  ///< Metres from the eye.
         Rect pixels;
+        Rect room;       ///< What it needs clear to be shown: more than its pixels if it gave way the frame before.
+        float rank = 0;  ///< The distance, held against one that gave way the frame before.
         bool shown = true;
     };
     /// Leaves out each canvas that gives way and overlaps a nearer one on the screen.
@@ -39,6 +41,9 @@ private:
 
     std::vector<Placed> placed_;
     std::vector<Placed*> yielding_;
+    /// Those that gave way when last drawn, by address, only to be looked up: a canvas that gave way comes back only
+    /// once it is clearly nearer or clearly apart, or two at about the same distance would take turns every frame.
+    std::vector<const ui::Canvas*> gaveWay_;
     ui::TouchRouter router_;
     ui::DisplayList display_;
     DrawList list_;

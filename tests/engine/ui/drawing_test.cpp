@@ -95,5 +95,31 @@ TEST_F(UiDrawing, AWorldCanvasThatGivesWayIsLeftOutWhereANearerOneCoversIt) {
     EXPECT_GT(brightness(kFarOnly), 0.9f);
 }
 
+// Two walking side by side take turns at being the nearer by a hand's breadth: the plate shown stays shown until the
+// other is clearly the nearer, and one that gave way comes back only once it is clearly apart.
+TEST_F(UiDrawing, AWorldCanvasThatGaveWayHoldsBackUntilClearlyNearerOrApart) {
+    constexpr Rect kOnlyB{{60, -30}, {170, 30}};
+    Rect onlyA{{-170, -30}, {-60, 30}};
+    Object& eye = Object::create("Camera");
+    eye.add<Camera>().backdrop = Backdrop::Color;
+    Canvas& a = worldCanvas(eye, "A", {-0.4f, 0, 4.95f}).with({box({}).size(240, 100)}).get<Canvas>();
+    Canvas& b = worldCanvas(eye, "B", {0.4f, 0, 5}).with({box({}).size(240, 100)}).get<Canvas>();
+    a.givesWay = b.givesWay = true;
+    const auto shows = [&](const char* when, bool first, bool second) {
+        EXPECT_EQ(brightness(onlyA) > 0.9f, first) << when << ": A";
+        EXPECT_EQ(brightness(kOnlyB) > 0.9f, second) << when << ": B";
+    };
+    shows("A nearer", true, false);
+    b.object().setLocalPosition({0.4f, 0, 4.9f});
+    shows("B a little nearer", true, false);
+    b.object().setLocalPosition({0.4f, 0, 4});
+    shows("B clearly nearer", false, true);
+    a.object().setLocalPosition({-0.9f, 0, 4.95f});
+    onlyA = {{-270, -30}, {-130, 30}};
+    shows("just apart", false, true);
+    a.object().setLocalPosition({-1.2f, 0, 4.95f});
+    shows("clearly apart", true, true);
+}
+
 }  // namespace
 }  // namespace umber::ui

@@ -1,4 +1,6 @@
 #include "game/core/layers.h"
+#include "game/core/state/global_constant.h"
+#include "game/player/camera/canopies.h"
 #include "game/player/camera/orbit.h"
 #include "support/physics_test.h"
 
@@ -22,15 +24,44 @@ struct OrbitNearWall : PhysicsTest {
     }();
 };
 
+/// Whether the head is inside the picture of a 55 degree lens at 4:3, with a margin.
+void expectInSight(const CameraRotationControl& camera, const char* where) {
+    const Vec3 seen = camera.object().toLocalDirection(kHead - camera.position());
+    ASSERT_GT(seen.z, 0) << where << ": he is behind the camera";
+    EXPECT_LT(degrees(std::atan2(std::abs(seen.y), seen.z)), 25.f) << where << ": he is out of sight";
+    EXPECT_LT(degrees(std::atan2(std::abs(seen.x), seen.z)), 32.f) << where << ": he is out of sight";
+}
+
 // The player's back is a capsule's radius from the wall, so the camera has no room behind him at all: it rises over
-// his head and looks on where he aims, rather than down at the ground at his feet.
-TEST_F(OrbitNearWall, WithAWallAtHisBackTheCameraStaysOutOfBothTheWallAndHisHeadAndLooksAhead) {
+// his head and looks down on him, so that he stays in the picture; only while he aims, and for a moment after, does
+// it look on ahead.
+TEST_F(OrbitNearWall, WithAWallAtHisBackHeStaysInThePictureUntilHeAims) {
     block("Wall", {0, 2, -0.85f}, {10, 4, 1});
     runFor(1.5f);
     const Vec3 eye = camera.position();
     EXPECT_GT(eye.z, -0.35f) << "in the wall";
     EXPECT_GT(distance(eye, kHead), 0.8f) << "in his head";
-    EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 10.f) << "looks down at his feet";
+    expectInSight(camera, "pinned");
+
+    GlobalConstant::isAim = true;
+    runFor(0.2f);
+    GlobalConstant::isAim = false;
+    EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 10.f) << "looks down while he aims";
+    runFor(1);
+    EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 10.f) << "bobs down between bursts";
+    runFor(1.5f);
+    expectInSight(camera, "after aiming");
+}
+
+// Under a low ceiling there is no room to rise, and the camera must still keep out of both.
+TEST_F(OrbitNearWall, PinnedUnderALowCeilingItKeepsOutOfItAndOfHisHead) {
+    block("Wall", {0, 2, -0.85f}, {10, 4, 1});
+    block("Ceiling", {0, 2.6f, 0}, {10, 0.5f, 10});
+    runFor(1.5f);
+    const Vec3 eye = camera.position();
+    EXPECT_LT(eye.y, 2.35f - camera.clearance * 0.9f) << "in the ceiling";
+    EXPECT_GT(eye.z, -0.35f) << "in the wall";
+    EXPECT_GT(distance(eye, kHead), 0.3f) << "in his head";
 }
 
 // With a metre of room the camera comes in and up a little, and he stays in the picture of a 55 degree lens.
@@ -39,10 +70,7 @@ TEST_F(OrbitNearWall, WithSomeRoomBehindHimHeStaysInSight) {
     runFor(1.5f);
     const Vec3 eye = camera.position();
     EXPECT_GT(eye.z, -1.3f) << "in the wall";
-    const Vec3 seen = camera.object().toLocalDirection(kHead - eye);
-    ASSERT_GT(seen.z, 0);
-    EXPECT_LT(degrees(std::atan2(std::abs(seen.y), seen.z)), 27.5f) << "he is out of sight";
-    EXPECT_LT(degrees(std::atan2(std::abs(seen.x), seen.z)), 40.f) << "he is out of sight";
+    expectInSight(camera, "a metre from the wall");
 }
 
 // A friend standing where the camera would be pushes it in front of him, though he never shortens the view when
@@ -60,6 +88,41 @@ TEST_F(OrbitNearWall, InTheOpenItNeitherRisesNorTiltsAndStaysOutOfHisWay) {
     runFor(4);
     EXPECT_GT(distance(camera.position(), kHead + Vec3(0.35f, 0, 0)), 3.7f);
     EXPECT_NEAR(camera.object().eulerAngles().x, 0, 0.5f);
+}
+
+/// How far inside the crown a point is: below 1 is among the leaves.
+float depthIn(const Crown& crown, Vec3 point) {
+    return length((point - crown.center) / Vec3(crown.across, crown.tall, crown.across));
+}
+
+// A tree's leaves stop no shot and have no collider, but the camera comes in toward him rather than stand in them.
+TEST_F(OrbitNearWall, TheCameraComesOutOfATreesCrown) {
+    const Crown crown{{0.35f, 2.2f, -4.6f}, 1.6f, 1.2f};
+    place("Tree", {}).add<Canopies>(std::vector{crown});
+    runFor(2);
+    EXPECT_GE(depthIn(crown, camera.position()), 0.99f) << "among the leaves";
+    EXPECT_GT(distance(camera.position(), kHead), 2.5f) << "nearer than the crown asks";
+}
+
+using CanopiesTest = EngineTest;
+
+TEST_F(CanopiesTest, KeepOutLeavesTheCrownOnTheWayToTheViewedPoint) {
+    const Crown low{{0, 0, 0}, 2, 1}, high{{0, 0, 3}, 2, 2.5f};
+    Object::create("Trees").add<Canopies>(std::vector{low, high});
+    const struct {
+        const char* name;
+        Vec3 from, eye, expected;
+    } cases[] = {
+        {"outside", {0, 0, -5}, {0, 1.5f, 0}, {0, 1.5f, 0}},
+        {"inside, seen from outside", {0, 0, -5}, {0, 0, -1}, {0, 0, -2}},
+        {"inside, seen from above", {0, 4, 0}, {0, 0.5f, 0}, {0, 1, 0}},
+        {"both inside", {0, 0, 0.5f}, {0, 0, -1}, {0, 0, -1}},
+        {"out of one into the other", {0, 0, -5}, {0, 0, 4}, {0, 0, -2}},
+    };
+    for (const auto& c : cases) {
+        const Vec3 kept = Canopies::keepOut(c.from, c.eye);
+        EXPECT_NEAR(distance(kept, c.expected), 0, 1e-3f) << c.name;
+    }
 }
 
 }  // namespace

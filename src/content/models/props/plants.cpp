@@ -70,7 +70,7 @@ Prop leafyTree(Color leaves, std::uint32_t seed) {
     addLump(p.detail, {0, 5.7f, 0}, {2, 1.7f, 2}, 6, random.next());
     p.standIn.color(kBark).cone({0, -0.5f, 0}, {0, 5, 0}, 0.36f, 0, 3, Caps::None);
     addLump(p.standIn.colorBy(foliage(leaves, 3, 6.6f)), {0, 5.1f, 0}, {2.9f, 2.3f, 2.9f}, 4, seed);
-    return p.post({}, 0.25f, 4).build();
+    return p.post({}, 0.25f, 4).crown({0, 5, 0}, 2.9f, 2.3f).build();
 }
 
 Prop pineTree(std::uint32_t seed) {
@@ -87,6 +87,8 @@ Prop pineTree(std::uint32_t seed) {
     }
     p.standIn.color(kBark).cone({0, -0.6f, 0}, {0, 6, 0}, 0.4f, 0, 3, Caps::None);
     p.standIn.colorBy(foliage(needles, 2, height)).cone({0, 3, 0}, {0, height, 0}, 2.6f, 0, 5, Caps::None);
+    // The cone of needles, as a broad ball below and a narrow one above.
+    p.crown({0, 4.8f, 0}, 2.7f, 2).crown({0, (6.5f + height) / 2, 0}, 1.7f, (height - 6.5f) / 2 + 0.6f);
     return p.post({}, 0.28f, 4).build();
 }
 
@@ -110,7 +112,8 @@ Prop palmTree(std::uint32_t seed) {
         const Vec3 left(-0.7f, 0.5f, 0.5f), right(0.7f, 0.5f, 0.5f), tip(0, -0.7f, 3.4f);
         p.standIn.triangle(left, tip, right).triangle(right, tip, left);
     });
-    return p.post({}, 0.25f, 3.5f).build();
+    // The fronds spread about 3.5 m and droop under the crown.
+    return p.post({}, 0.25f, 3.5f).crown(crown - kUp * 0.4f, 3.4f, 1.1f).build();
 }
 
 Prop bush(Color leaves, std::uint32_t seed) {

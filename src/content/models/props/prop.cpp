@@ -57,6 +57,11 @@ PropBuilder& PropBuilder::solidBlock(Color color, Vec3 base, Vec3 size, SolidKin
     return solid(base, size, kind);
 }
 
+PropBuilder& PropBuilder::crown(Vec3 center, float across, float tall) {
+    crowns_.push_back({center, across, tall});
+    return *this;
+}
+
 PropBuilder& PropBuilder::put(const Prop& prop, const Placement& where) {
     const Pose pose{where.position, euler(0, where.yaw, 0)};
     const auto copy = [&](MeshBuilder& into, const Mesh& mesh) {
@@ -74,11 +79,14 @@ PropBuilder& PropBuilder::put(const Prop& prop, const Placement& where) {
         shape.radius *= where.scale;
         solids_.push_back(std::move(part));
     }
+    for (const Crown& crown : prop.crowns)
+        crowns_.push_back(
+            {pose.transformPoint(crown.center * where.scale), crown.across * where.scale, crown.tall * where.scale});
     return *this;
 }
 
 Prop PropBuilder::build() {
-    return {body.build(), detail.build(), standIn.build(), std::exchange(solids_, {})};
+    return {body.build(), detail.build(), standIn.build(), std::exchange(solids_, {}), std::exchange(crowns_, {})};
 }
 
 Object& addProp(Object& parent, std::string_view name, const Prop& prop, MaterialPtr material) {

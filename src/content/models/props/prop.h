@@ -5,6 +5,7 @@
 #include "content/kit/mesh_builder.h"
 #include "engine/physics/solid.h"
 #include "engine/render/material.h"
+#include "game/player/camera/crown.h"
 
 namespace umber {
 class Object;
@@ -33,6 +34,7 @@ struct Prop {
     MeshPtr detail;   ///< Added close by.
     MeshPtr standIn;  ///< Takes the detail's place farther off.
     std::vector<PropSolid> solids;
+    std::vector<Crown> crowns;  ///< Of its trees.
 };
 
 struct Placement {
@@ -54,12 +56,15 @@ public:
     PropBuilder& slope(Vec3 foot, Vec3 head, float width, SolidKind kind = SolidKind::Ground);
     /// A box of the body that is solid too.
     PropBuilder& solidBlock(Color color, Vec3 base, Vec3 size, SolidKind kind = SolidKind::Fixture);
+    /// The leaves of a tree, which the camera keeps out of.
+    PropBuilder& crown(Vec3 center, float across, float tall);
     PropBuilder& put(const Prop& prop, const Placement& where);
 
     Prop build();
 
 private:
     std::vector<PropSolid> solids_;
+    std::vector<Crown> crowns_;
 };
 
 /// Makes a child of `parent` that shows the prop close up and has its colliders.

@@ -1,5 +1,6 @@
 #include "content/models/props/yard_goods.h"
 
+#include <cmath>
 #include <utility>
 
 #include "content/kit/noise.h"
@@ -220,7 +221,18 @@ MeshPtr bottleMesh() {
 
 MeshPtr melonMesh() {
     MeshBuilder b;
-    b.color(kGreen).ellipsoid({}, {0.17f, 0.15f, 0.2f}, 10);
+    {
+        // Long way forward, so that the rind's pale streaks run from end to end.
+        const auto lengthways = b.at({}, {90, 0, 0});
+        constexpr int kSides = 16;
+        const Color rind = Color::hex(0x2f6e2c), streak = Color::hex(0x92c45e);
+        b.smooth().colorBy([=](Vec3 at, Vec3) {
+            const float turn = std::atan2(at.y, at.x) / (2 * kPi) * kSides;
+            return std::lround(turn) % 2 == 0 ? rind : streak;
+        });
+        b.ellipsoid({}, {0.17f, 0.2f, 0.15f}, kSides);
+    }
+    b.color(kBrown).cylinder({0, 0, 0.19f}, {0, 0.01f, 0.24f}, 0.012f, 5);
     return b.build();
 }
 

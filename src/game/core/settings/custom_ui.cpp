@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
 #include "game/core/state/persistent_service.h"
 
 namespace umber {
@@ -19,6 +20,22 @@ std::string keyX(ElementType type) {
 }
 std::string keyY(ElementType type) {
     return std::string(CustomUI::PrefY) + nameOf(type);
+}
+
+/// Null before the elements are on one.
+ui::Canvas* canvasOf(const std::vector<CustomUIRef::Element>& elements) {
+    for (const auto& element : elements)
+        if (element.Rect)
+            if (ui::Canvas* canvas = element.Rect->object().getInParents<ui::Canvas>()) return canvas;
+    return nullptr;
+}
+
+/// The controls stand on layers that cover the canvas, so their anchors are points of the whole screen.
+void keepInside(ui::Element& control, Vec2 area) {
+    const Vec2 pivot = control.anchor * area + control.anchoredPosition();
+    const Rect box = control.localRect();
+    const Vec2 shift = glm::max(-(pivot + box.min), Vec2(0)) + glm::min(area - (pivot + box.max), Vec2(0));
+    if (shift != Vec2(0)) control.setAnchoredPosition(control.anchoredPosition() + shift);
 }
 
 }  // namespace
@@ -64,9 +81,19 @@ void CustomUI::ResetDefault() {
 }
 
 void CustomUIRef::OnSetCustomPosition() {
-    for (const Element& element : elements)
-        if (element.Rect && CustomUI::Instance)
-            element.Rect->setAnchoredPosition(CustomUI::Instance->GetPosition(element.type));
+    if (!CustomUI::Instance) return;
+    ui::Canvas* canvas = canvasOf(elements);
+    if (canvas) canvas->fitScreen();
+    placedFor_ = canvas ? canvas->size() : Vec2(0);
+    for (const Element& element : elements) {
+        if (!element.Rect) continue;
+        element.Rect->setAnchoredPosition(CustomUI::Instance->GetPosition(element.type));
+        if (canvas) keepInside(*element.Rect, placedFor_);
+    }
+}
+
+void CustomUIRef::onFrame() {
+    if (const ui::Canvas* canvas = canvasOf(elements); canvas && canvas->size() != placedFor_) OnSetCustomPosition();
 }
 
 void CustomUIRef::SaveCurrent() {

@@ -50,11 +50,16 @@ public:
 
     std::vector<Element> elements;
 
+    /// Puts the elements where the layout has them, moved back inside the screen as far as they stick out of it.
     void OnSetCustomPosition();
     void SaveCurrent();
 
 private:
     void onEnable() override { OnSetCustomPosition(); }
+    /// A layout saved at one shape of window may stick out of another, so it is put in again at each new shape.
+    void onFrame() override;
+
+    Vec2 placedFor_;  ///< The size of the canvas, in its units, when the elements were last put in place.
 };
 
 }  // namespace umber

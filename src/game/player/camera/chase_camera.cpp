@@ -2,6 +2,7 @@
 #include "engine/log/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/vehicle_controller.h"
+#include "game/player/camera/canopies.h"
 #include "game/player/camera/player_camera.h"
 #include "game/vehicles/input/game_control.h"
 
@@ -59,7 +60,9 @@ void PlayerCamera::placeBehindVehicle() {
     view.lookAt(target->position() + target->rotation() * targetOffset);
     view.moveBy(view.right() * TPSOffsetX + view.up() * TPSOffsetY);
     view.rotateBy({TPSPitchAngle * crouchAt(playerSpeed), 0, TPSYawAngle + tilt});
-    if (TPSCollision) view.setPosition(clearOfWalls(target->position() + kUp * kEyeHeight, view.position()));
+    if (!TPSCollision) return;
+    const Vec3 from = target->position() + kUp * kEyeHeight;
+    view.setPosition(Canopies::keepOut(from, clearOfWalls(from, view.position())));
 }
 
 void PlayerCamera::orbitVehicle() {

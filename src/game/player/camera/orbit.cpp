@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/global_constant.h"
+#include "game/player/camera/canopies.h"
 #include "game/vehicles/input/game_control.h"
 
 namespace umber {
@@ -14,12 +15,12 @@ constexpr float kPitchPerMetre = 30;         ///< Degrees of looking up that bri
 constexpr float kHeightSmoothTime = 0.09f;   ///< Seconds over which a kerb is spread.
 constexpr float kMaxHeightLag = 0.4f;        ///< Metres.
 constexpr float kCloseUp = 1.6f;             ///< Metres behind the shoulder below which the camera rises.
-constexpr float kRisePerMetre = 0.55f;       ///< Metres of rise for each metre of room that the wall takes,
-constexpr float kMaxRise = 0.75f;            ///< up to this, below the mission arrow over his head.
-constexpr float kHeadBelowCentre = 10;       ///< Degrees below the middle of the view at which a risen camera sees him.
-/// Degrees of that downward tilt beyond which it gives way, until, with no room at all, the view looks where the
-/// player does, over his head, rather than down at his feet: a gun must still aim ahead from a wall's foot.
-constexpr float kSteepest = 30, kGivenUp = 75;
+constexpr float kRisePerMetre = 0.6f;        ///< Metres of rise for each metre of room that the wall takes,
+constexpr float kMaxRise = 0.9f;             ///< up to this, below the mission arrow over his head.
+constexpr float kHeadBelowCentre = 12;       ///< Degrees below the middle of the view at which a risen camera sees him.
+constexpr float kTiltSmoothTime = 0.12f;     ///< Seconds over which the view tilts down on him,
+constexpr float kLiftSmoothTime = 0.04f;     ///< and over which it lifts to look where he shoots.
+constexpr float kAimHold = 1.5f;             ///< Seconds after the last shot for which the view still looks ahead.
 
 }  // namespace
 
@@ -70,31 +71,39 @@ void OrbitCamera::orbit(Object& view) {
     // A wall pushes the camera in at once, and the smoothing of the distance lets it out again.
     distance = room;
 
-    // With a wall at his back there is no room behind him: rather than enter his head, the camera rises over it
-    // and looks down on him, as far as a ceiling lets it.
-    Vec3 from = shoulder;
-    if (room < kCloseUp) {
-        from = clearOfWalls(shoulder, shoulder + kUp * std::min((kCloseUp - room) * kRisePerMetre, kMaxRise), 1.1f);
+    // With a wall at his back there is no room behind him: rather than enter his head, the camera rises over it,
+    // coming in from the shoulder to above his middle as the room runs out, as far as a ceiling lets it.
+    const float pinned = 1 - std::min(room / kCloseUp, 1.f);
+    const Vec3 anchor = lerp(shoulder, focus, pinned);
+    Vec3 from = anchor;
+    if (pinned > 0) {
+        from = clearOfWalls(anchor, anchor + kUp * std::min(pinned * kCloseUp * kRisePerMetre, kMaxRise), 1.1f);
         place = clearOfWalls(from, from - forward * room, 1.1f);
     }
     // Someone standing where it would be brings it in front of him, though he does not shorten the view for later.
     place = clearOfBodies(from, place);
-    const float reach = length(place - shoulder);
+    const float reach = length(place - anchor);
 
     // The lag of the smoothing may swing the camera sideways, but never nearer to him than the framing allows.
     Vec3 eye = smoothDamp(view.position(), place, posVelocity, smoothTime, deltaTime);
-    if (const Vec3 out = eye - shoulder; length(out) < reach)
-        eye = shoulder + normalized(length(out) > 0.01f ? out : place - shoulder) * reach;
-    eye = clearOfBodies(from, clearOfWalls(from, eye));
+    if (const Vec3 out = eye - anchor; length(out) < reach)
+        eye = anchor + normalized(length(out) > 0.01f ? out : place - anchor) * reach;
+    eye = clearOfBodies(from, Canopies::keepOut(from, clearOfWalls(from, eye)));
     view.setPosition(eye);
-    if (room >= kCloseUp) return;
-    // From above, he stays in the lower part of the picture; pressed hard against the wall, the view looks on ahead
-    // over his head rather than down at the ground at his feet.
-    const Vec3 down = shoulder - eye;
-    const float overhead = degrees(std::atan2(-down.y, std::max(dot(down, flattened(forward)), 0.01f)));
-    const float framing = overhead - kHeadBelowCentre;
-    const float pitch = std::min(framing, kSteepest * (1 - smoothStep(kSteepest, kGivenUp, framing)));
-    if (pitch > ySmooth) view.setRotation(euler(pitch, xSmooth, 0));
+
+    // From above, he stays in the lower part of the picture, however hard he is pressed against the wall. Only while
+    // he aims or shoots, and for a moment after, does the view look on where his gun points, over his head: a shot
+    // from a wall's foot must still go ahead rather than into the ground, and a burst should not bob the view.
+    if (GlobalConstant::isAim || GlobalConstant::isFireing || input::buttonHeld("Fire1")) lastAimed_ = time::now();
+    float wantedTilt = 0;
+    if (pinned > 0 && time::now() >= lastAimed_ + kAimHold) {
+        const Vec3 down = focus - eye;
+        const float ahead = std::max(dot(down, euler(0, xSmooth, 0) * kForward), 0.01f);
+        wantedTilt = std::max(degrees(std::atan2(-down.y, ahead)) - kHeadBelowCentre - ySmooth, 0.f);
+    }
+    tilt_ =
+        smoothDamp(tilt_, wantedTilt, tiltVelocity_, wantedTilt < tilt_ ? kLiftSmoothTime : kTiltSmoothTime, deltaTime);
+    if (tilt_ > 0.01f) view.setRotation(euler(ySmooth + tilt_, xSmooth, 0));
 }
 
 Vec3 OrbitCamera::steadiedTarget() {

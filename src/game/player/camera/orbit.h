@@ -65,6 +65,8 @@ private:
     Vec3 steadiedTarget();
 
     float height_ = 0, heightVelocity_ = 0;
+    float tilt_ = 0, tiltVelocity_ = 0;  ///< Degrees by which the view looks further down on him from a wall's foot.
+    float lastAimed_ = -kInfinity;       ///< Game time of the last frame in which he aimed or shot.
     float distanceVelocity = 0, xVelocity = 0, yVelocity = 0;
     Vec3 posVelocity;  ///< The point looked at and the camera share it, which shortens the camera's lag.
     mutable std::vector<Collider*> nearBodies_;
