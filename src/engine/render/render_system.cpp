@@ -194,9 +194,7 @@ bool RenderSystem::prepare(std::chrono::steady_clock::time_point deadline) {
     fitFramebuffers();
     Passes& own = passes();
     const gl::DrawCounts counted = gl::counts();
-    // Uploading a large picture, with the mipmaps that are made for it on the processor, took 10-15 ms of the frame
-    // that first showed it; the map's was one.
-    const bool painted = paintAheadUntil(deadline, [](const Texture& texture) { gl::bind(texture); });
+    const bool painted = paintAheadUntil(deadline);
     gl::counts() = counted;
     if (!painted) return false;
     const bool done = prepareRenderers(deadline);

@@ -311,7 +311,7 @@ TEST_F(Drawing, AChangedPartOfATextureReplacesOnlyThoseTexels) {
     EXPECT_FALSE(picture->changedPart()) << "each upload starts afresh";
 }
 
-TEST_F(Drawing, TexturesAskedForAheadArePaintedAndUploadedWhileGettingReadyAndOnlyOnce) {
+TEST_F(Drawing, TexturesAskedForAheadArePaintedWhileGettingReadyAndOnlyOnce) {
     std::vector<std::string> painted;
     const auto lazy = [&](
                           std::string name, std::function<void()> also = [] {}) {
@@ -334,8 +334,6 @@ TEST_F(Drawing, TexturesAskedForAheadArePaintedAndUploadedWhileGettingReadyAndOn
     EXPECT_EQ(painted.size(), 1u) << "nothing is painted past the deadline";
     EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
     EXPECT_EQ(painted, (std::vector<std::string>{"seen", "first", "second", "icon"}));
-    for (const TexturePtr& texture : {icon, first, second})
-        EXPECT_TRUE(texture->gpuSlot().resource && !texture->gpuSlot().stale) << "the driver has it too";
     paintAhead(icon);
     EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
     EXPECT_EQ(painted.size(), 4u);
