@@ -10,11 +10,16 @@ namespace {
 constexpr std::string_view kCountries[] = {"ar", "au", "br", "ca", "de", "eg", "es", "fr", "gb", "id", "in", "it",
                                            "jp", "kr", "mx", "ng", "pk", "pl", "se", "tr", "ua", "us", "vn", "za"};
 
-Image loadFlag(const std::string& country, IVec2 size) {
+/// Flags are drawn 66 by 44 at the most on the reference screen, so half the files' 320 by 240 is still sharper than
+/// any of them is seen, and each of the flags that the bots have shown keeps a quarter of the memory in the driver.
+constexpr IVec2 kFlagFileSize{320, 240};
+constexpr IVec2 kFlagSize = kFlagFileSize / 2;
+
+Image loadFlag(const std::string& country) {
     const std::string file = "/usr/share/iso-flags-png-320x240/" + country + ".png";
-    if (auto image = Image::load(file); image && image->size() == size) return std::move(*image);
+    if (auto image = Image::load(file); image && image->size() == kFlagFileSize) return image->halved();
     log::warning("cannot read the flag {}: run.sh installs it", file);
-    return Image(size.x, size.y, kSteel);
+    return Image(kFlagSize.x, kFlagSize.y, kSteel);
 }
 
 }  // namespace
@@ -73,14 +78,19 @@ Builder card(std::string name, Sprite sprite, std::string_view text, Color rarit
     Shape shape = kCardShape;
     shape.fill = lerp(shape.fill, rarity, 0.4f);
     const Builder shown = picture(std::move(sprite)).height(150).fillWidth();
-    return box(shape)
-        .named(std::move(name))
-        .hug()
-        .width(280)
-        .asColumn(14)
-        .padding({18, 22, 18, 24})
-        .mainPart(shown)
-        .with({highlight().hidden(), shown, heading(text).named("Name").textSize(42).height(44)});
+    const Builder widget =
+        box(shape)
+            .named(std::move(name))
+            .hug()
+            .width(280)
+            .asColumn(14)
+            .padding({18, 22, 18, 24})
+            .mainPart(shown)
+            .with({highlight().hidden(), shown, heading(text).named("Name").textSize(42).height(44)});
+    // A shop takes the chosen card's press away, as it does a tab's; its frame says that it is chosen, and dimmed it
+    // looked out of reach.
+    widget.object().add<ui::Button>().lockedLook = {};
+    return widget;
 }
 
 Builder tile(std::string name, Sprite sprite, std::string_view text, std::string_view detail) {
@@ -107,10 +117,9 @@ Builder lock() {
 
 Sprite flagSprite(std::string_view country) {
     static std::map<std::string, TexturePtr, std::less<>> flags;
-    constexpr IVec2 kSize{320, 240};
     TexturePtr& texture = flags[std::string(country)];
     if (!texture)
-        texture = makeLazyTexture(kSize, [code = std::string(country), kSize] { return loadFlag(code, kSize); },
+        texture = makeLazyTexture(kFlagSize, [code = std::string(country)] { return loadFlag(code); },
                                   {.wrap = TextureWrap::Clamp});
     return texture;
 }

@@ -31,41 +31,19 @@ void setSampling(Sampling sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
 }
 
-/// The next smaller mip level: each texel the mean of the two by two below it, and a lone edge row or column is
-/// carried down as it is.
-void halve(const std::vector<Rgba8>& source, IVec2 size, std::vector<Rgba8>& target) {
-    const IVec2 half = glm::max(size / 2, 1);
-    target.resize(std::size_t(half.x) * half.y);
-    const auto at = [&](int x, int y) -> const Rgba8& {
-        return source[std::size_t(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)];
-    };
-    for (int y = 0; y < half.y; ++y) {
-        for (int x = 0; x < half.x; ++x) {
-            const Rgba8 &a = at(2 * x, 2 * y), &b = at(2 * x + 1, 2 * y), &c = at(2 * x, 2 * y + 1),
-                        &d = at(2 * x + 1, 2 * y + 1);
-            const auto mean = [](int p, int q, int r, int s) { return std::uint8_t((p + q + r + s + 2) / 4); };
-            Rgba8& texel = target[std::size_t(y) * half.x + x];
-            texel.r = mean(a.r, b.r, c.r, d.r);
-            texel.g = mean(a.g, b.g, c.g, d.g);
-            texel.b = mean(a.b, b.b, c.b, d.b);
-            texel.a = mean(a.a, b.a, c.a, d.a);
-        }
-    }
-}
-
 void upload(const Image& image, Sampling sampling) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
     setSampling(sampling);
     if (sampling.filter != TextureFilter::Mipmapped || image.empty()) return;
     // The driver's own mipmaps are drawn by a shader that a software rasteriser compiles for each new size, which made
     // the first sight of a texture cost up to a quarter of a second; averaging on the processor takes a few ms.
-    IVec2 size = image.size();
-    std::vector<Rgba8> level(image.data(), image.data() + std::size_t(size.x) * size.y), smaller;
-    for (int index = 1; size.x > 1 || size.y > 1; ++index) {
-        halve(level, size, smaller);
-        size = glm::max(size / 2, 1);
-        std::swap(level, smaller);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    Image smaller;
+    const Image* level = &image;
+    for (int index = 1; level->width() > 1 || level->height() > 1; ++index) {
+        smaller = level->halved();
+        level = &smaller;
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level->width(), level->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level->data());
     }
 }
 

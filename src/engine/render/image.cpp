@@ -1,5 +1,6 @@
 #include "engine/render/image.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -65,6 +66,25 @@ void Image::paste(const Image& source, IVec2 corner) {
             if (contains(corner.x + x, corner.y + y)) at(corner.x + x, corner.y + y) = source.at(x, y);
         }
     }
+}
+
+Image Image::halved() const {
+    Image half(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
+    if (empty()) return half;
+    const auto texel = [&](int x, int y) { return at(std::min(x, width_ - 1), std::min(y, height_ - 1)); };
+    const auto mean = [](int p, int q, int r, int s) { return std::uint8_t((p + q + r + s + 2) / 4); };
+    for (int y = 0; y < half.height_; ++y) {
+        for (int x = 0; x < half.width_; ++x) {
+            const Rgba8 a = texel(2 * x, 2 * y), b = texel(2 * x + 1, 2 * y), c = texel(2 * x, 2 * y + 1),
+                        d = texel(2 * x + 1, 2 * y + 1);
+            Rgba8& made = half.at(x, y);
+            made.r = mean(a.r, b.r, c.r, d.r);
+            made.g = mean(a.g, b.g, c.g, d.g);
+            made.b = mean(a.b, b.b, c.b, d.b);
+            made.a = mean(a.a, b.a, c.a, d.a);
+        }
+    }
+    return half;
 }
 
 }  // namespace umber

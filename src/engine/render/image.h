@@ -35,6 +35,9 @@ public:
 
     /// Copies `source` in with its lower left corner at `corner`; what falls outside is dropped.
     void paste(const Image& source, IVec2 corner);
+    /// Half as wide and as high, rounded down but at least one texel: each texel the mean of the two by two it
+    /// covers. An odd last row or column is left out; a side of one texel stays one.
+    Image halved() const;
 
 private:
     int width_ = 0;

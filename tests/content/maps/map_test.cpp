@@ -157,6 +157,14 @@ TEST_F(MapTest, TheDocksFitTheirLayout) {
     expectStandable(plan.coverPoints, plan.deck, nav::areaMask(areas::kCover));
     for (const DocksRoute& route : plan.routes)
         for (const Vec3& waypoint : route.waypoints) expectStandable(waypoint, plan.west.center);
+    // The player takes the west's first point and his twenty the others: none stands on him, nor in the lane that the
+    // camera looks down from behind him.
+    ASSERT_EQ(plan.west.spawns.size(), 21u);
+    const Pose& leader = plan.west.spawns.front();
+    for (std::size_t i = 1; i < plan.west.spawns.size(); ++i) {
+        const Vec3 local = leader.inverseTransformPoint(plan.west.spawns[i].position);
+        EXPECT_FALSE(std::abs(local.x) < 1.5f && local.z < 1) << describe(plan.west.spawns[i].position);
+    }
     for (const Pose& west : plan.west.spawns) {
         for (const Pose& east : plan.east.spawns) {
             const Vec3 across = east.position - west.position;

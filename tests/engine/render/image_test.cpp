@@ -28,5 +28,20 @@ TEST(Image, RefusesOtherFormatsAndReportsAFailedWrite) {
     EXPECT_FALSE(Image(2, 2).savePng("/dev/full"));
 }
 
+TEST(Image, HalvingAveragesEachTwoByTwoAndKeepsASideOfOne) {
+    // Three by three: the odd last column and row are left out.
+    Image image(3, 3, kBlack);
+    image.at(1, 0) = Rgba8(kWhite);
+    image.at(2, 2) = Rgba8(kWhite);
+    const Image half = image.halved();
+    EXPECT_EQ(half.size(), IVec2(1, 1));
+    EXPECT_EQ(half.at(0, 0).r, 64);  // One white texel of four, rounded to the nearest.
+
+    const Image line = Image(5, 1, kWhite).halved();
+    EXPECT_EQ(line.size(), IVec2(2, 1));
+    EXPECT_EQ(line.at(1, 0), Rgba8(kWhite));
+    EXPECT_EQ(Image(1, 1).halved().size(), IVec2(1, 1));
+}
+
 }  // namespace
 }  // namespace umber

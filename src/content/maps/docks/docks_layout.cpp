@@ -20,6 +20,9 @@ constexpr CoverPiece kCover[] = {
 
 DocksBase planBase(float side) {
     DocksBase base{{side * 50, 0, 0}};
+    // The leader stands out at the right end of the front rank, so that the camera behind him looks past the rank
+    // behind rather than into a soldier's back; the twenty of his side line up in two ranks of ten beside him.
+    base.spawns.push_back(poseAt({side * 48, 0, side * 11.1f}, -side * 90));
     for (int i = 0; i < 20; ++i)
         base.spawns.push_back(poseAt({side * (48 + i / 10 * 2.5f), 0, (i % 10 - 4.5f) * 1.8f}, -side * 90));
     return base;

@@ -10,7 +10,7 @@ namespace umber::content {
 
 struct DocksBase {
     Vec3 center;
-    std::vector<Pose> spawns;  ///< Twenty, facing the enemy and screened from the middle.
+    std::vector<Pose> spawns;  ///< The leader's, then twenty, facing the enemy and screened from the middle.
 };
 
 struct DocksRoute {

@@ -185,7 +185,8 @@ void addCityRace(Object& world) {
             .hidden()
             .bind(readOuts.wrongWay)
             .at(kTop, {0, -kEdge - 120}),
-        hudPlate("Keys", {caption("Arrows or WASD steer and drive, Space brakes")}).at(kBottom, {0, kEdge}),
+        // At the top: at the foot of the screen it lay across the back of the player's car.
+        hudPlate("Keys", {caption("Arrows or WASD steer and drive, Space brakes")}).at(kTop, {0, -kEdge}),
         result,
         paused,
     });

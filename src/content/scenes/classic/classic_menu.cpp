@@ -185,7 +185,9 @@ Garage addGarage() {
 
     const auto pose = [&set](const char* name, Vec3 at, Vec3 looking) { return posed(set, name, at, looking); };
     garage.mainPose = pose("MainPose", {0.4f, 2.1f, -7.4f}, {0.9f, 0.7f, 1.5f});
-    garage.garagePose = pose("GaragePose", {-0.8f, 1.6f, -3.9f}, {2.3f, 1.1f, 2.6f});
+    // The garage's heroes and guns tabs share this view: the hero on the turntable's rim right of the list, the gun
+    // wall beyond.
+    garage.garagePose = pose("GaragePose", {-2.6f, 1.9f, -8.6f}, {-1.2f, 1.1f, -0.7f});
     garage.carPose = pose("CarPose", {-2.6f, 2.3f, -6.2f}, {1.4f, 0.5f, 0.4f});
     garage.camera = set.addChild("MenuCamera", garage.mainPose->position(), garage.mainPose->rotation());
     garage.camera->setTag("MainCamera");
@@ -205,32 +207,18 @@ TexturePtr tileArt(Template subject, float yaw = 215) {
                     {.size = {380, 640}, .yaw = yaw, .pitch = 14, .margin = 0.08f, .background = kDusk, .outline = 2});
 }
 
-/// What a level of the target yard has the player shoot at, set out for its tile: melons heaped on a crate, bottles
-/// standing on one, or the hoop with the ball at its foot.
+/// The bottles of a level of the target yard, set out on a crate for its tile: five in a row, and two more in front
+/// at each level after the first, as many as the yard puts on its stand.
 void addYardLevelTargets(Object& root, int level) {
-    const auto put = [&root](const char* name, const MeshPtr& mesh, Vec3 at, float yaw = 0) {
-        root.addChild(name, at, euler(0, yaw, 0)).add<MeshRenderer>(mesh);
-    };
-    if (level == 2) {
-        static const MeshPtr hoop = props::hoopMesh();
-        put("Hoop", hoop, {0, 2.3f, 0});
-        // On its way up to the hoop.
-        MeshBuilder ball;
-        ball.color(kSnow).sphere({}, 0.2f, 10).color(kRed).torus({}, kRight, 0.197f, 0.016f, 16, 4);
-        put("Ball", ball.build(), {0.55f, 1.15f, -0.5f});
-        return;
-    }
-    const float crate = level == 0 ? 0.7f : 0.5f;
-    addProp(root, "Crate", props::crate(crate), sceneryMaterial());
-    if (level == 0) {
-        static const MeshPtr melon = props::melonMesh();
-        for (int i = 0; i < 3; ++i)
-            put("Melon", melon, {-0.2f + i * 0.2f, crate + 0.15f, i == 1 ? 0.16f : -0.08f}, i * 50.f);
-        put("Melon", melon, {0, crate + 0.42f, 0.03f}, 80);
-        return;
-    }
+    constexpr float kCrate = 0.5f, kApart = 0.11f;
+    addProp(root, "Crate", props::crate(kCrate), sceneryMaterial());
     static const MeshPtr bottle = props::bottleMesh();
-    for (int i = 0; i < 3; ++i) put("Bottle", bottle, {-0.16f + i * 0.16f, crate, i == 1 ? 0.08f : -0.08f});
+    const auto row = [&](int count, float z) {
+        for (int i = 0; i < count; ++i)
+            root.addChild("Bottle", {(i - (count - 1) / 2.f) * kApart, kCrate, z}).add<MeshRenderer>(bottle);
+    };
+    row(5, -0.1f);
+    row(2 * level, 0.1f);
 }
 
 struct ModeTile {
@@ -319,6 +307,8 @@ void buildClassicMenu() {
     tiles.object().setLocalScale(Vec3(0.66f));
     for (const ModeTile& mode : modeTiles()) {
         const Builder widget = tiles.add(tile(mode.button, tileArt({mode.name, mode.model}), mode.name, mode.detail));
+        // Seven tiles share the row, scaled down: on one line their words came out too small to read.
+        widget.find("Detail").textSize(40).width(342).height(100);
         widget.onClick(menu, &MainMenu::BtnClick, std::string(mode.button));
         const std::string_view name = mode.button;
         if (name == "BtnChaseMode") widget.hides(modes).shows(levels);
@@ -344,7 +334,7 @@ void buildClassicMenu() {
     modes.find("BtnbackMode").hides(modes).onClick(glide, glideTo(garage.mainPose));
 
     const Builder levelGrid = row().named("Levels").gap(40).at(kCenter);
-    constexpr const char* kLevelNames[] = {"THE MELONS", "THE BOTTLES", "THE RING"};
+    constexpr const char* kLevelNames[] = {"5 BOTTLES", "7 BOTTLES", "9 BOTTLES"};
     for (int level = 0; level < 3; ++level) {
         const Builder button =
             tile(fmt::format("Level{}", level + 1),
@@ -490,8 +480,9 @@ void buildClassicMenu() {
     orbitLens.shadowRange = garageLens.shadowRange;
     orbitLens.atmosphere = garageLens.atmosphere;
     auto& orbiter = orbitView.add<CameraRotationControl>();
-    orbiter.cameraDistance = 3.6f;
-    orbiter.targetOffset = {1.5f, 1.0f, 0};  // The mannequin stands left of the parts panel.
+    // The mannequin and the hero at his right both stand left of the parts panel, which takes the screen's right half.
+    orbiter.cameraDistance = 5;
+    orbiter.targetOffset = {2.2f, 1.0f, 0};
     orbiter.yMinLimit = -15;
     orbiter.yMaxLimit = 35;
     const auto garageView = [&garageLens](bool on) { return [&garageLens, on] { garageLens.setEnabled(on); }; };
@@ -567,7 +558,7 @@ void buildClassicMenu() {
 
     const Builder records = page("Achievements", "RECORDS", backButton("btnRecordsBack")).hidden().bind(menu.achivement);
     constexpr std::pair<const char*, const char*> kRecords[] = {
-        {"Target yard", "Shoot every melon and spare the man"},
+        {"Target yard", "Break every bottle and spare the man"},
         {"Coin run", "Reach the finish before the clock runs out"},
         {"Plate range", "Gold 50, silver 20, brown 5"},
         {"City race", "Finish first of four"},

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "content/clips/clip_maker.h"
@@ -19,6 +21,7 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "game/core/state/global_constant.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -131,8 +134,9 @@ void addTargetYard(const Gameplay& scene) {
     Object& yard = Object::create("TargetYard");
     yard.setPose(centre, scene.start.rotation * euler(0, 180, 0));
     auto& setup = yard.add<ClassicLevelSetup>();
-    constexpr int kBottles = 5;
-    setup.kills = kBottles;
+    // Each level puts two more bottles on the stand, closer together.
+    const int bottles = 5 + 2 * std::clamp(GlobalConstant::currentLevel, 0, 2);
+    setup.kills = bottles;
     setup.aimLine = true;
 
     // The stand of bottles, with the man beside it and the melons on a plank over his shoulders.
@@ -145,12 +149,13 @@ void addTargetYard(const Gameplay& scene) {
     }();
     addProp(yard, "Stand", stand);
     static const MeshPtr bottle = props::bottleMesh(), melon = props::melonMesh();
-    for (int i = 0; i < kBottles; ++i) {
-        Object& glass = yard.addChild(fmt::format("Bottle{}", i + 1), {-2.6f + i * 0.5f, 1.26f, 0});
+    const float spacing = 2.f / float(bottles - 1);
+    for (int i = 0; i < bottles; ++i) {
+        Object& glass = yard.addChild(fmt::format("Bottle{}", i + 1), {-2.6f + i * spacing, 1.26f, 0});
         glass.setTag("Bottle");
         glass.add<MeshRenderer>(bottle);
-        // Generous, so that a shot at the bottle counts.
-        glass.add<BoxCollider>(Vec3(0.46f, 0.9f, 0.46f), Vec3(0, 0.2f, 0));
+        // Generous, so that a shot at the bottle counts, but no wider than its share of the stand.
+        glass.add<BoxCollider>(Vec3(std::min(0.46f, spacing), 0.9f, 0.46f), Vec3(0, 0.2f, 0));
         auto& target = glass.add<BottleEffectController>();
         target.paticleEffect = glass.addChild("Shards");
         addShatter(*target.paticleEffect, kGreen);
@@ -210,7 +215,7 @@ void addTargetYard(const Gameplay& scene) {
     const Builder throwButton = actionButton("btnThrow", "soccer").with({actionLabel("THROW")});
     scene.hud.main.add(throwButton.at(kBottomRight, {-kEdge - 420, kEdge + 40}));
     thrower.baseBallBtn = throwButton.object();
-    scene.hud.objective.add(hudPlate("YardGoal", {caption("Break 5 bottles, spare the man, unseat the riders")}));
+    scene.hud.objective.add(hudPlate("YardGoal", {caption(fmt::format("Break {} bottles, spare the man, unseat the riders", bottles))}));
 }
 
 void addCoinRun(const Gameplay& scene) {

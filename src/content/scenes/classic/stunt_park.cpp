@@ -257,7 +257,8 @@ void addStuntPark(Object& world) {
             .at(kTopRight, {-kEdge, -kEdge}),
         hudPlate("StuntGoal", {caption("Jump the big ramp and land in the green field")}).at(kTop, {0, -kEdge}),
         keys.at(kBottomLeft, {kEdge, kEdge}),
-        hudText("").bind(clicks.help).textSize(28).at(kBottom, {0, kEdge}),
+        // Under the goal: at the foot of the screen it lay on the car's bumper like a decal.
+        hudPlate("BystanderHelp", {hudText("").bind(clicks.help).textSize(28)}).at(kTop, {0, -kEdge - 80}),
         actionButton("btnEnterExit", "car").holds("EnterExit").with({actionLabel("IN / OUT")}).bind(boarding.button)
             .at(kBottomRight, {-kEdge - 20, kEdge + 30}),
         won,

@@ -174,15 +174,16 @@ Template pictured(const char* name, std::function<void(Object&)> build) {
 
 /// The start buttons, up on foot, and a stop button in each gadget's own set.
 void addGadgetButtons(const Hud& hud) {
-    const auto start = [&](std::string name, Template model, int id) {
+    const auto start = [&](std::string name, Template model, int id, float pitch = 15) {
         // The buttons come up whenever the player puts his gun away, which is no moment to paint them.
-        const TexturePtr icon = makeIcon(std::move(model), {.size = {128, 128}});
+        const TexturePtr icon = makeIcon(std::move(model), {.size = {128, 128}, .pitch = pitch});
         paintAhead(icon);
         return hud.underZone(zones::kRun, actionButton(std::move(name), Sprite(icon), kTouchSize)
                                               .onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); }));
     };
     hud.showIn({Melee, Weapon}, hud.sideButtons.add(row({
-                                    start("btnGlider", pictured("Glider", [](Object& o) { addGlider(o); }), 2),
+                                    // Seen from above: edge on, the wing was a thin line.
+                                    start("btnGlider", pictured("Glider", [](Object& o) { addGlider(o); }), 2, 60),
                                     start("btnSkateboard", pictured("Board", [](Object& o) { addSkateboard(o); }), 1),
                                     start("btnGyro", pictured("Gyro", [](Object& o) { addGyroScooter(o); }), 0),
                                     start("btnHorse", pictured("Horse", [](Object& o) { addAnimal(o, Animal::Horse); }),

@@ -143,7 +143,8 @@ void addPlaneButtons(const Hud& hud, PlaneEntryController& plane) {
 }
 
 void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
-    const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kCenter, {0, -60}).hidden();
+    // Above the diver, who falls in the middle of the screen.
+    const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kCenter, {0, 200}).hidden();
     panel.with({
         hudText("CHOOSE YOUR WAY DOWN", 48),
         row({
@@ -206,7 +207,8 @@ template ShootingArenaUI& addTeamEndScreen<ShootingArenaUI>(const Hud&, std::str
 template ZombiesWorldUI& addTeamEndScreen<ZombiesWorldUI>(const Hud&, std::string, bool);
 
 LevelEnd& addWaveEnd(const Hud& hud) {
-    const Builder panel = hud.screens.add(modal("WaveEndPanel", "WAVE CLEARED").hidden());
+    // Wide enough for its row of three buttons, which ran out over both sides of a panel of the usual width.
+    const Builder panel = hud.screens.add(modal("WaveEndPanel", "WAVE CLEARED", 1200).hidden());
     auto& end = panel.attach<LevelEnd>();
     panel.with({
         row({chip(cashSprite(), "").named("WaveCash").bind(end.cashReward),

@@ -19,7 +19,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_events.h"
+#include "engine/render/picture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphics.h"
 #include "game/core/layers.h"
 #include "game/core/sound/sound_manger.h"
@@ -89,6 +91,18 @@ Vec3 doorOf(Venue venue) {
 
 // The HUD's parts of the story.
 
+/// Rosa, who speaks the story's lines: head and shoulders of the woman in the bob, painted behind the loading screen.
+TexturePtr rosaPortrait() {
+    static const TexturePtr picture = [] {
+        const Template rosa("Rosa", [](Object& root) { addPerson(root, cast::pedestrian(1)); });
+        TexturePtr icon = makeIcon(rosa, {.size = {160, 160}, .yaw = 200, .pitch = 4, .margin = 0,
+                                          .frame = Bounds::around({0, 1.55f, 0}, {0.56f, 0.56f, 0.2f})});
+        paintAhead(icon);
+        return icon;
+    }();
+    return picture;
+}
+
 GuidController& addDialogue(const Hud& hud) {
     auto& guide = Object::create("GuideDialogue").add<GuidController>();
     const Builder skip = button("btnSkip", "SKIP", Style::Secondary, "skip-next").onClick(guide, &GuidController::skipBtn);
@@ -96,8 +110,9 @@ GuidController& addDialogue(const Hud& hud) {
                              .key(Key::Return)
                              .onClick(guide, &GuidController::ContinueButton);
     const Builder exit = closeButton("btnDialogueExit").onClick(guide, &GuidController::ExitButton);
+    const Builder portrait = picture(Sprite(rosaPortrait())).named("Portrait").size(120).shape(kCardShape);
     const Builder dialogue = panel("GuidePanel", {
-                                                  row({picture(Sprite::icon("account-circle", kAccent)).size(120),
+                                                  row({portrait,
                                                        column({title("ROSA").textSize(54).color(kAccent),
                                                                paragraph("").bind(guide.sentence).width(1100)})
                                                            .gap(8)})

@@ -48,8 +48,9 @@ void addRobotCar(const Gameplay& scene) {
     using namespace theme;
     const ui::Builder toCar = actionButton("btnToCar", "car", 120).with({actionLabel("CAR")});
     const ui::Builder toRobot = actionButton("btnToRobot", "account", 120).with({actionLabel("ME")}).hidden();
+    // High enough over the jump button that its label stands clear of it.
     scene.hud.set(MainControls::Player)
-        .add(scene.hud.underZone(zones::kRun, toCar).centeredAt(kBottomRight, {-150, 560}));
+        .add(scene.hud.underZone(zones::kRun, toCar).centeredAt(kBottomRight, {-150, 610}));
     scene.hud.set(MainControls::Car).add(toRobot.centeredAt(kBottomRight, {-560, 420}));
     parts.transformationBtn = toRobot.object().get<ui::Button>();
 

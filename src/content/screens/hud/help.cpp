@@ -46,9 +46,11 @@ void addTutorial(const Hud& hud) {
         .with({
             hint("arrow-all", "DRAG TO MOVE").centeredAt(kBottomLeft, {290, 470}),
             hint("swap-horizontal", "TAP TO CHANGE WEAPON").at(kBottom, {-177, 210}),
+            // Clear of the three rows of buttons that the top right holds in the city and the hub, and left of the
+            // thumb's buttons below them.
             column({hint("hand-pointing-right", "DRAG ANYWHERE TO LOOK"), sendsName(hud, done)})
                 .gap(14)
-                .at(kTopRight, {-kEdge, -274}),
+                .at(kTopRight, {-kEdge - 420, -394}),
         });
 }
 

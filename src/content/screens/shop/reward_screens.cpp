@@ -207,8 +207,11 @@ void addAchievementScreen(const MainMenu& menu) {
         manager.unlockMessageTemplate = Template("UnlockMessage", [](Object& root) {
             auto& toast = root.add<A::UnlockMessage>();
             const Builder plate = panel("Toast").asRow(20);
-            // Below the match HUD's counters and hints at the top of the screen.
-            Builder(root).at(kTop, {0, -270}).with({plate});
+            // At the left, above the stick and below the kill feed, where neither the match's counters at the top nor
+            // the title of a panel that comes up with it, as the mission's end does, lies under it; it slides in from
+            // the edge. The plate is centred on the holder, and about 460 wide.
+            Builder(root).at(kMiddleLeft, {kEdge + 230, 120}).with({plate});
+            toast.endPositon = {-900, 0, 0};
             plate.with({picture().size(90).bind(toast.icon),
                         column({caption("").bind(toast.messageType), heading("").bind(toast.title)})});
             toast.rectTransform = plate;
