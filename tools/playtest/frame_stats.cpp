@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <numeric>
+#include <utility>
 
 #include <malloc.h>
 #include <nlohmann/json.hpp>
@@ -46,14 +47,19 @@ std::uint64_t allocationCount() {
     return allocationsMade;
 }
 
-void FrameStats::addSimulation(double milliseconds, double processorMilliseconds, std::uint64_t allocations) {
+void FrameStats::addSimulation(double milliseconds, double processorMilliseconds, std::uint64_t allocations,
+                               std::int64_t frame, double seconds) {
     simMs_.push_back(milliseconds);
     simCpuMs_ += processorMilliseconds;
     allocations_ += allocations;
+    const double picture = std::exchange(pictureMs_, 0.0);
+    if (worst_.simMs < 0 || milliseconds + picture > worst_.simMs + worst_.drawMs)
+        worst_ = {frame, seconds, milliseconds, picture};
 }
 
 void FrameStats::addPicture(double milliseconds, double processorMilliseconds, long drawCalls, long triangles) {
     drawMs_.push_back(milliseconds);
+    pictureMs_ = milliseconds;
     drawCpuMs_ += processorMilliseconds;
     drawCalls_ += drawCalls;
     triangles_ += triangles;
@@ -69,7 +75,12 @@ nlohmann::json FrameStats::takeReport() {
                           {"drawCalls", mean(drawCalls_, drawMs_.size())},
                           {"triangles", mean(triangles_, drawMs_.size())},
                           {"rssMb", residentMb()},
-                          {"heapMb", heapMb()}};
+                          {"heapMb", heapMb()},
+                          {"worst",
+                           {{"frame", worst_.frame},
+                            {"time", mean(worst_.seconds, 1)},
+                            {"simMs", mean(std::max(worst_.simMs, 0.0), 1)},
+                            {"drawMs", mean(worst_.drawMs, 1)}}}};
     *this = {};
     return report;
 }

@@ -13,8 +13,10 @@ std::uint64_t allocationCount();
 /// What the frames have cost since the last report.
 class FrameStats {
 public:
-    /// `processorMilliseconds` is what the main thread itself ran of it.
-    void addSimulation(double milliseconds, double processorMilliseconds, std::uint64_t allocations);
+    /// `processorMilliseconds` is what the main thread itself ran of it. It closes the frame, whose picture, if any,
+    /// has been added; `frame` and `seconds` say when it was, for finding the longest.
+    void addSimulation(double milliseconds, double processorMilliseconds, std::uint64_t allocations, std::int64_t frame,
+                       double seconds);
     /// `processorMilliseconds` is what all the process's threads spent on it, which the machine's load changes less.
     void addPicture(double milliseconds, double processorMilliseconds, long drawCalls, long triangles);
     nlohmann::json takeReport();
@@ -27,6 +29,12 @@ private:
     double drawCpuMs_ = 0;
     double drawCalls_ = 0;
     double triangles_ = 0;
+    double pictureMs_ = 0;  ///< Of the frame under way.
+    /// The frame whose simulation and picture together took longest.
+    struct Worst {
+        std::int64_t frame = 0;
+        double seconds = 0, simMs = -1, drawMs = 0;
+    } worst_;
 };
 
 }  // namespace umber::playtest

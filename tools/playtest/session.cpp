@@ -7,6 +7,7 @@
 #include "engine/device/wall_clock.h"
 #include "engine/net/web_system.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "words.h"
@@ -75,7 +76,7 @@ void Session::runFrame() {
     double simulation = measured([this] { engine.update(kFrame); });
     if (drawsEveryFrame) draw();
     simulation += measured([this] { engine.endFrame(); });
-    stats.addSimulation(simulation, processor, allocations);
+    stats.addSimulation(simulation, processor, allocations, time::frameCount(), time::now());
     failOnErrors();
 }
 

@@ -14,7 +14,7 @@ namespace {
 const std::vector<Sprite>& backgrounds() {
     static const std::vector<Sprite> sprites = [] {
         std::vector<Sprite> made;
-        for (int mode = 0; mode < std::ssize(modeCards()); ++mode) made.emplace_back(modeArt(mode, {1280, 720}));
+        for (int mode = 0; mode < std::ssize(modeCards()); ++mode) made.emplace_back(screenModeArt(mode));
         return made;
     }();
     return sprites;

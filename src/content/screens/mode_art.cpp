@@ -179,4 +179,13 @@ TexturePtr modeArt(int mode, IVec2 size) {
                           .sky = true});
 }
 
+TexturePtr screenModeArt(int mode) {
+    static const std::vector<TexturePtr> pictures = [] {
+        std::vector<TexturePtr> made;
+        for (int each = 0; each < std::ssize(kShots); ++each) made.push_back(modeArt(each, {1280, 720}));
+        return made;
+    }();
+    return pictures.at(std::size_t(mode));
+}
+
 }  // namespace umber::content

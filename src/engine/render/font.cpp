@@ -30,7 +30,7 @@ public:
     void add(const Image& image, GlyphPicture& picture) {
         if (cursor_.x + image.width() > kPageSize) cursor_ = {0, shelfTop_};
         if (pages_.empty() || cursor_.y + image.height() > kPageSize) openPage();
-        pages_.back().edit().paste(image, cursor_);
+        pages_.back().edit(cursor_, image.size()).paste(image, cursor_);
         picture.page = &pages_.back();
         picture.uv = {Vec2(cursor_) / float(kPageSize), Vec2(cursor_ + image.size()) / float(kPageSize)};
         shelfTop_ = std::max(shelfTop_, cursor_.y + image.height());

@@ -67,14 +67,25 @@ void copy(const Framebuffer& source, const Framebuffer& target, IVec2 corner, IV
 
 void bind(const Texture& texture, int unit) {
     GpuSlot& slot = texture.gpuSlot();
+    bool whole = false;
     if (!slot.resource || !uploadedOf(texture).handle.valid()) {
         slot.resource = std::make_unique<UploadedTexture>();
-        slot.stale = true;
+        slot.stale = whole = true;
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, uploadedOf(texture).handle.id());
     if (!std::exchange(slot.stale, false)) return;
-    upload(texture.image(), texture.sampling());
+    // A glyph added to a page of the font atlas sent the whole page again, 4 MB, which took up to 9 ms of a frame
+    // on a busy machine; only the rows that changed go now. Mipmaps would have to be made again whole.
+    const auto part = texture.changedPart();
+    if (whole || !part || texture.sampling().filter == TextureFilter::Mipmapped) {
+        upload(texture.image(), texture.sampling());
+    } else {
+        const Image& image = texture.image();
+        const auto [lower, upper] = *part;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lower.y, image.width(), upper.y - lower.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.data() + std::size_t(lower.y) * image.width());
+    }
     texture.uploaded();
 }
 

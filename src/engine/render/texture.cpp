@@ -24,6 +24,19 @@ Image& Texture::edit() {
     image();
     painter_ = nullptr;
     gpu_.stale = true;
+    changedPart_.reset();
+    return image_;
+}
+
+Image& Texture::edit(IVec2 corner, IVec2 size) {
+    const bool wholeChanged = gpu_.stale && !changedPart_;
+    image();
+    painter_ = nullptr;
+    gpu_.stale = true;
+    if (wholeChanged) return image_;
+    const IVec2 lower = glm::max(corner, 0), upper = glm::min(corner + size, size_);
+    changedPart_ = changedPart_ ? std::pair(glm::min(changedPart_->first, lower), glm::max(changedPart_->second, upper))
+                                : std::pair(lower, upper);
     return image_;
 }
 
@@ -32,6 +45,7 @@ void Texture::setImage(Image image) {
     image_ = std::move(image);
     painter_ = nullptr;
     gpu_.stale = true;
+    changedPart_.reset();
 }
 
 bool Texture::isPainted() const {
@@ -44,6 +58,7 @@ void Texture::paint() const {
 }
 
 void Texture::uploaded() const {
+    changedPart_.reset();
     if (painter_) image_ = Image();
 }
 

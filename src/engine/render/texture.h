@@ -3,6 +3,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/render/gpu_slot.h"
 #include "engine/render/image.h"
@@ -45,7 +47,12 @@ public:
     /// For changing pixels; the size must stay. The texture is uploaded again when next drawn, and keeps its pixels
     /// from then on, since its painter would no longer give them.
     Image& edit();
+    /// As `edit`, for changing only the pixels from `corner` to `corner + size`, which is all that the next upload then
+    /// sends unless more is changed by then.
+    Image& edit(IVec2 corner, IVec2 size);
     void setImage(Image image);
+    /// The pixels changed since the last upload, when that is not the whole picture: the lower corner and the upper.
+    std::optional<std::pair<IVec2, IVec2>> changedPart() const { return changedPart_; }
 
     /// Paints the picture now unless the driver, or memory, has it already, so that uploading it needs no painting.
     void paint() const;
@@ -58,6 +65,7 @@ private:
     IVec2 size_;
     Sampling sampling_;
     mutable Image image_;
+    mutable std::optional<std::pair<IVec2, IVec2>> changedPart_;
     Painter painter_;
     mutable GpuSlot gpu_;
 };

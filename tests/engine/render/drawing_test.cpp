@@ -287,6 +287,30 @@ TEST_F(Drawing, ATextureWithAPainterLetsItsPixelsGoOnceUploadedAndAnEditedOneKee
     EXPECT_EQ(paintings, 2);
 }
 
+// The font atlas sends only the rows of a new glyph: they must land in their place and leave the others as they were.
+TEST_F(Drawing, AChangedPartOfATextureReplacesOnlyThoseTexels) {
+    const TexturePtr picture = makeTexture(Image(2, 2, kBlue), {TextureWrap::Clamp, TextureFilter::Nearest});
+    addTile(Vec3(0), 4, {.texture = picture, .shading = Shading::Unlit});
+    const auto redTexels = [&] {
+        const Image shot = graphics().screenshot();
+        int red = 0;
+        for (const Vec3 point : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1)}) {
+            const IVec2 pixel(camera.worldToScreen(point));
+            red += shot.at(pixel.x, pixel.y) == Rgba8(kRed);
+        }
+        return red;
+    };
+    EXPECT_EQ(redTexels(), 0);
+    Image& upper = picture->edit({0, 1}, {2, 1});
+    upper.at(0, 1) = upper.at(1, 1) = Rgba8(kRed);
+    EXPECT_EQ(picture->changedPart(), std::pair(IVec2(0, 1), IVec2(2, 2)));
+    EXPECT_EQ(redTexels(), 2);
+    Image& lower = picture->edit({0, 0}, {1, 1});
+    lower.at(0, 0) = Rgba8(kRed);
+    EXPECT_EQ(redTexels(), 3);
+    EXPECT_FALSE(picture->changedPart()) << "each upload starts afresh";
+}
+
 TEST_F(Drawing, TexturesAskedForAheadArePaintedWhileGettingReadyAndOnlyOnce) {
     std::vector<std::string> painted;
     const auto lazy = [&](
