@@ -44,6 +44,9 @@ void prepareProcess(const LaunchOptions& options) {
     // so that freeing one gives its memory back rather than leaving a hole in the heap that only grows.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Each of the rasteriser's threads would otherwise get a heap of its own, and each keeps what it has freed: some
+    // ten megabytes in all that nobody uses. Two heaps are shared without any cost to a frame that could be measured.
+    mallopt(M_ARENA_MAX, 2);
     // A file-size limit should fail the save, not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
     if (!options.settingsFile.empty()) deployment() = Deployment::load(options.settingsFile);
