@@ -127,14 +127,18 @@ visit() {
     [[ $(sqlite3 -readonly "$data/preferences.db" "pragma integrity_check") == ok ]] || fail "${route[0]}: the save is damaged"
 }
 
+# All routes at once unless LANES says how many may run together; the oldest is waited for before another starts.
+lanes=${LANES:-${#routes[@]}}
 pids=()
+status=0
+finish() {
+    # A step that fails outside `fail` says nothing of its own, so its route is named here.
+    wait "${pids[$1]}" || { status=$?; echo "FAILED: the route \"${routes[$1]%% *}\" ended with status $status" >&2; }
+}
 for ((lane = 0; lane < ${#routes[@]}; ++lane)); do
+    ((lane < lanes)) || finish $((lane - lanes))
     visit "${routes[lane]}" $lane &
     pids+=($!)
 done
-status=0
-for ((lane = 0; lane < ${#pids[@]}; ++lane)); do
-    # A step that fails outside `fail` says nothing of its own, so its route is named here.
-    wait "${pids[lane]}" || { status=$?; echo "FAILED: the route \"${routes[lane]%% *}\" ended with status $status" >&2; }
-done
+for ((lane = ${#routes[@]} > lanes ? ${#routes[@]} - lanes : 0; lane < ${#pids[@]}; ++lane)); do finish $lane; done
 ((status == 0)) || fail "a scene was not safe"
