@@ -178,6 +178,7 @@ lane() {
         { wait $hands; } 2>/dev/null || true
         menus=$(menus_seen "$data")
         check_save "$data" "$said" >"$scratch/tally$lane"
+        echo $loading >>"$scratch/lives$lane"
     done
 }
 
@@ -198,3 +199,5 @@ done
 read -r earned owned < <(awk '{ earned += $1; owned += $2 } END { print earned + 0, owned + 0 }' "$scratch"/tally*)
 ((owned > 0)) || fail "nothing was bought in any lane, so the kills did not land while shopping"
 ((earned > 0)) || fail "no video was paid in any lane, so the kills did not land while earning"
+read -r lives loading < <(cat "$scratch"/lives* | awk '{ lives++; loading += $1 } END { print lives + 0, loading + 0 }')
+echo "$lives kills, $loading of them while loading; the saves hold goods worth $owned and $earned in video rewards"
