@@ -218,6 +218,42 @@ TEST_F(CityTraffic, NearlyDeadThingsCallThePoliceOnceAndMountTheChase) {
     EXPECT_EQ(G::policeCarKillCount, 0);
 }
 
+// The pools hold one person and one car per template, so a record that kept its first call would leave a long
+// rampage with nobody who calls the police any more.
+TEST_F(CityTraffic, APersonOrCarBackFromThePoolIsANewCrime) {
+    addPopulation();
+    Object& car = build("Car", [](Object& root) {
+        root.add<StatusInGame>();
+        root.add<AIVehicle>().vehicleStatus = VehicleStatus::AI;
+        root.add<DestroySceneObject>().vehicle = true;
+    });
+    Object& person = build("Person", [](Object& root) {
+        root.add<StatusInGame>();
+        root.add<AICharacterControl>();
+        root.add<DestroySceneObject>().human = true;
+    });
+    runFrames();
+    const auto wreckAndReturn = [&](Object& victim, float lyingTime) {
+        victim.require<StatusInGame>().hp = 10;
+        runFrames();
+        victim.require<StatusInGame>().hp = 0;
+        runFor(lyingTime);
+        ASSERT_FALSE(victim.isActive());
+        victim.show();
+        runFrames();
+    };
+    wreckAndReturn(car, 0.1f);
+    EXPECT_EQ(G::currentKilledEnemy, 1);
+    wreckAndReturn(person, 5.1f);
+    EXPECT_EQ(G::currentKilledEnemy, 2);
+
+    for (Object* victim : {&car, &person}) {
+        victim->require<StatusInGame>().hp = 10;
+        runFrames();
+    }
+    EXPECT_EQ(G::currentKilledEnemy, 4);
+}
+
 TEST_F(CityTraffic, AHelicopterBulletCostsFiftyFive) {
     Object& victim = build("Victim", [](Object& root) { root.add<StatusInGame>(); });
     Object& bullet = build("Bullet", [](Object& root) {

@@ -118,7 +118,7 @@ void AIVehicle::wreck() {
     switch (vehicleStatus) {
         case VehicleStatus::EmptyOn:
         case VehicleStatus::AI:
-            status->hp = currentHealth;
+            status->Renew(currentHealth);
             if (fire) fire->hide();
             isExplosion = false;
             isSmoke = false;
@@ -139,7 +139,7 @@ void AIVehicle::wreck() {
 void AIVehicle::wreckWithPlayer() {
     log::debug("coming here bike destroy");
     blowUp();
-    status->hp = currentHealth;
+    status->Renew(currentHealth);
     isExplosion = false;
     isSmoke = false;
     if (fire) fire->hide();

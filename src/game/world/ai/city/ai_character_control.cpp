@@ -503,7 +503,7 @@ void AICharacterControl::throwBody() {
 }
 
 void AICharacterControl::DeactiveDelay() {
-    if (status) status->hp = currentHealth;
+    if (status) status->Renew(currentHealth);
     if (h_animator) h_animator->setEnabled(true);
     setLegs(true);
     DisableRagdoll(false);
