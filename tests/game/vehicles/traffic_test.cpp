@@ -348,5 +348,46 @@ TEST_F(CityPavements, APasserByWhoCanReachNoCheckPointIsPutAwayUncounted) {
     EXPECT_NEAR(person.position().x, -40, 4.5f);
 }
 
+TEST_F(CityPavements, GunfireSendsPassersByRunningAwayAlongThePavementUntilTheFrightWearsOff) {
+    Object& host = place("Host", {});
+    host.hide();
+    GameController::Instance = host.add<GameController>();
+    GameController::Instance->MainPlayer = place("Player", {-40, 0, -10});
+    const auto addPerson = [&](CharacterAction role) -> AICharacterControl& {
+        Object& person = place("Person", {-40, 0, 0});
+        person.hide();
+        auto& agent = person.add<NavAgent>();
+        agent.areas = nav::areaMask("Road");
+        agent.speed = 1.5f;
+        person.add<StatusInGame>();
+        auto& brain = person.add<AICharacterControl>();
+        brain.charaterAction = role;
+        person.show();
+        return brain;
+    };
+    AICharacterControl& walker = addPerson(CharacterAction::Runner);
+    AICharacterControl& fighter = addPerson(CharacterAction::Fighter);
+    runFrames();
+
+    EXPECT_TRUE(walker.RunOnFire());
+    EXPECT_FALSE(walker.RunOnFire()) << "a second alarm keeps him running without a second start";
+    EXPECT_FALSE(fighter.RunOnFire());
+    EXPECT_EQ(walker.agent().speed, 4);
+    EXPECT_EQ(fighter.agent().speed, 1.5f);
+    EXPECT_GT(walker.agent().destination().z, 10) << "away from the shots, on his own pavement";
+    EXPECT_NEAR(walker.agent().destination().x, -40, 4.5f);
+
+    runFor(5);
+    walker.RunOnFire();  // More shots put off the calm.
+    runFor(5);
+    EXPECT_EQ(walker.agent().speed, 4);
+    runFor(1.1f);
+    EXPECT_EQ(walker.agent().speed, 1.5f);
+
+    walker.require<StatusInGame>().hp = 0;
+    runFrames();
+    EXPECT_FALSE(walker.RunOnFire()) << "the dead stay where they fell";
+}
+
 }  // namespace
 }  // namespace umber

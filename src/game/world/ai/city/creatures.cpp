@@ -6,6 +6,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/core/sound/sound_manger.h"
 #include "game/core/state/global_constant.h"
 #include "game/world/ai/city/ai_character_control.h"
 
@@ -114,11 +115,14 @@ void NearObjectController::PoliceManFire() {
 
 void NearObjectController::alarmNearPeople() {
     // A person is alarmed once a scan: those running are dropped from the list, and those switched off kept.
-    std::erase_if(nearObjects, [](const Ref<AICharacterControl>& person) {
+    bool panic = false;
+    std::erase_if(nearObjects, [&](const Ref<AICharacterControl>& person) {
         if (!person || !person->isEnabled()) return false;
-        person->RunOnFire();
+        panic |= person->RunOnFire();
         return true;
     });
+    // One cry for the street, when somebody new takes fright.
+    if (panic && SoundManger::instance) SoundManger::instance->OnFireSoundPeople();
 }
 
 }  // namespace umber
