@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/core/host/game_controller.h"
@@ -8,6 +10,7 @@
 #include "game/vehicles/traffic/create_ai.h"
 #include "game/vehicles/traffic/road_network.h"
 #include "game/world/ai/city/ai_character_control.h"
+#include "game/world/ai/city/creatures.h"
 #include "game/world/ai/city/status_in_game.h"
 #include "support/physics_test.h"
 
@@ -346,6 +349,34 @@ TEST_F(CityPavements, APasserByWhoCanReachNoCheckPointIsPutAwayUncounted) {
     EXPECT_TRUE(person.isActive());
     EXPECT_EQ(population->currentHumans, 1);
     EXPECT_NEAR(person.position().x, -40, 4.5f);
+}
+
+TEST_F(CityPavements, AStrayNosesAboutItsPatchUntilPunchedAndThenGoesForHim) {
+    Object& stray = place("Stray", {-40, 0, 0});
+    stray.add<NavAgent>().speed = 4;
+    auto& creature = stray.add<NavmeshController>();
+    Object& player = place("Player", {-40, 0, 45});
+    creature.player = player;
+    std::set<std::pair<int, int>> spots;
+    float farthest = 0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        runFrames();
+        const Vec3 goal = stray.require<NavAgent>().destination();
+        spots.emplace(int(goal.x), int(goal.z));
+        farthest = std::max(farthest, distance(stray.position(), Vec3{-40, 0, 0}));
+    }
+    EXPECT_GE(spots.size(), 4u) << "it keeps finding somewhere new to go";
+    EXPECT_LE(farthest, 21) << "and stays about where it was put";
+
+    Object& fist = place("Fist", stray.position());
+    fist.setTag("fightingOrgan");
+    fist.add<SphereCollider>(0.2f).setTrigger(true);
+    GlobalConstant::isAttack = true;
+    creature.onTriggerEnter(fist.require<Collider>());
+    GlobalConstant::isAttack = false;
+    EXPECT_TRUE(runUntil([&] { return distance(stray.position(), player.position()) < 1; }, 20));
+    runFor(10);
+    EXPECT_LT(distance(stray.position(), player.position()), 1) << "it wanders no more";
 }
 
 TEST_F(CityPavements, GunfireSendsPassersByRunningAwayAlongThePavementUntilTheFrightWearsOff) {

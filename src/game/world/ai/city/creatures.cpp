@@ -14,6 +14,8 @@ namespace umber {
 namespace {
 
 constexpr float kFirstWalk = 10;       ///< Metres.
+constexpr float kRoam = 20;            ///< Metres round where it stands that a creature wanders to.
+constexpr float kMinRest = 3, kMaxRest = 7;  ///< Seconds.
 constexpr float kResend = 2;           ///< Seconds between the dog's new paths.
 constexpr float kHurryBeyond = 8;      ///< Metres from its point at which the dog speeds up.
 constexpr float kScanInterval = 0.2f;  ///< Seconds.
@@ -23,9 +25,21 @@ constexpr float kScanInterval = 0.2f;  ///< Seconds.
 void NavmeshController::onStart() {
     h_animator = get<Animator>();
     agent = get<NavAgent>();
+    home_ = position();
     if (!agent || length(agent->desiredVelocity()) >= 0.1f) return;
     const Vec3 drawn = position() + rng().insideUnitSphere() * kFirstWalk;
     agent->setDestination(nav::sample(drawn, kFirstWalk).value_or(Vec3{}));
+}
+
+void NavmeshController::onFrame() {
+    if (!agent || !agent->isEnabled()) return;
+    // Its paces go by the speed it really makes, so that it never glides.
+    if (h_animator) h_animator->setFloat("Speed", length(agent->velocity()), 0.1f, time::delta());
+    if (isAttack || agent->isPathPending() || agent->remainingDistance() > agent->stoppingDistance) return;
+    restLeft_ -= time::delta();
+    if (restLeft_ > 0) return;
+    restLeft_ = rng().range(kMinRest, kMaxRest);
+    if (const auto spot = nav::sample(home_ + rng().insideUnitSphere() * kRoam, kRoam)) agent->setDestination(*spot);
 }
 
 void NavmeshController::onTriggerEnter(Collider& other) {
