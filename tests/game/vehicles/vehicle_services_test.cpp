@@ -56,6 +56,18 @@ TEST_F(SkidmarksTest, StripsJoinTheirPointsAndTheRingWritesOverTheOldest) {
     EXPECT_EQ(marks->numMarks, 12);
 }
 
+TEST_F(SkidmarksTest, EveryWheelOfTheSceneGetsOneWriter) {
+    Object& cart = build("Cart", [](Object& root) {
+        root.add<RigidBody>(400);
+        root.addChild("Bare").add<WheelCollider>();
+        Object& fitted = root.addChild("Fitted");
+        fitted.add<WheelCollider>();
+        fitted.add<WheelSkidmarks>();
+    });
+    runFrames(2);
+    for (Object* wheel : cart.children()) EXPECT_EQ(wheel->getAllInChildren<WheelSkidmarks>().size(), 1u) << wheel->name();
+}
+
 TEST_F(SkidmarksTest, AWheelWithoutAMarkMeshWritesNothing) {
     destroyNow(marks->object());
     floor();

@@ -47,7 +47,8 @@ void Skidmarks::onLateFrame() {
         for (Scene* loaded : scenes::loaded())
             for (Object* root : loaded->roots())
                 for (const Ref<WheelCollider>& wheel : root->getAllInChildren<WheelCollider>(Search::WithInactive))
-                    wheel->object().add<WheelSkidmarks>();
+                    // The car physics gives its own wheels a writer; a second would lay every mark twice.
+                    if (!wheel->object().get<WheelSkidmarks>()) wheel->object().add<WheelSkidmarks>();
         skidmake = true;
     }
     if (!updated) return;
