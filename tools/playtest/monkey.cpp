@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/render/screen.h"
@@ -99,18 +101,29 @@ private:
     const IVec2 startingSize_ = screen::size();
 };
 
+bool anythingToPress() {
+    return std::ranges::any_of(touchableElements(), isReachable);
+}
+
 }  // namespace
 
 void monkey(Session& session, double seconds) {
     constexpr int kFramesBetweenChecks = 60;
+    // Loading, a cut scene or an advert may leave nothing to press for a while, and the way back key reaches a pause
+    // menu from the rest; a screen with nothing to press for longer than this is a dead end.
+    constexpr double kLongestWithNothingToPress = 120;
     const auto lastFrame = time::frameCount() + std::llround(seconds / Session::kFrame);
-    auto nextCheck = time::frameCount();
+    auto nextCheck = time::frameCount(), lastPressable = time::frameCount();
     Monkey player(session);
     while (time::frameCount() < lastFrame) {
         player.act();
         if (time::frameCount() < nextCheck) continue;
         nextCheck = time::frameCount() + kFramesBetweenChecks;
         if (const std::string fault = worldFault(); !fault.empty()) fail("{}", fault);
+        if (anythingToPress())
+            lastPressable = time::frameCount();
+        else if (double(time::frameCount() - lastPressable) * Session::kFrame > kLongestWithNothingToPress)
+            fail("nothing on the screen could be pressed for {} seconds", kLongestWithNothingToPress);
     }
     player.restoreScreen();
     session.fingers.releaseAll();
