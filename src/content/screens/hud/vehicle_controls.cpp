@@ -129,6 +129,10 @@ void addVehicleControls(const Hud& hud) {
                               .hidden();
     hud.set(Player).add(getIn);
     input.getInVehicle = getIn;
+    input.getInIcon = getIn.find("btnGetIn").find("Icon");
+    input.quickGetIn = getIn.find("btnQuickGetIn");
+    input.carIcon = ui::Sprite::icon("car");
+    input.bikeIcon = ui::Sprite::icon("motorbike");
     addDrivingControls(hud, input, Car, true, true);
     addDrivingControls(hud, input, Bike, true, false);
     addDrivingControls(hud, input, Boat, false, false);

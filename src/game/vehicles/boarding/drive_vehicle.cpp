@@ -57,7 +57,7 @@ void DriveVehicle::onTriggerEnter(Collider& other) {
 
 void DriveVehicle::onTriggerStay(Collider& other) {
     if (!other.object().hasTag("HandleTrigger") || G::isOnVehicle) return;
-    if (GameControl::manager && GameControl::manager->getInVehicle) GameControl::manager->getInVehicle->show();
+    if (GameControl::manager) GameControl::manager->offerBoarding(other.object().root().get<BikeComponents>() != nullptr);
     const bool wants = GameControl::isTouch() ? GameControl::driving : input::keyHeld(Key::F);
     if (wants) OnTrigger(other);
 }
