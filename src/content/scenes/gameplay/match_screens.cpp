@@ -210,6 +210,8 @@ Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
             })
             .gap(24);
     const Builder panel = holder.add(modal(name + "Panel", "MATCH OVER", 1400).hidden()).bind(screen.endPanel);
+    // At the top, so that the player stands in view below the rewards while they wait for him.
+    panel.find("Window").at(kTop, {0, -kEdge});
     panel.with({board.named("ScoreBoard").bind(screen.scoreBoard),
                 rewards.named("RewardPanel").hidden().bind(screen.rewardPanel)});
     screen.cashReward = rewards.find("Cash").get<ui::Label>();
