@@ -376,11 +376,15 @@ void addRewardScreens(const MainMenu& menu) {
     const Builder timed = addTimedRewards(home, host);
     if (deployment().debugPanels)
         addRewardTests(home, daily.get<DailyRewardsInterface>(), timed.get<TimedRewardsInterface>());
-    home.add(row({iconButton("btnDailyLogin", "calendar").shows(home.find("DailyBonus")),
-                  iconButton("btnDailyRewards", "star").shows(daily), iconButton("btnGift", "gift").shows(timed)})
-                 .named("RewardButtons")
-                 .gap(18)
-                 .at(kTopRight, {-kEdge - 480, -kEdge}));
+    const Builder calendar = home.find("DailyBonus");
+    const Builder buttons =
+        home.add(row({iconButton("btnDailyLogin", "calendar").shows(calendar),
+                      iconButton("btnDailyRewards", "star").shows(daily), iconButton("btnGift", "gift").shows(timed)})
+                     .named("RewardButtons")
+                     .gap(18)
+                     .at(kTopRight, {-kEdge - 480, -kEdge}));
+    // Under the panels that they open, whose scrims would otherwise leave them lit and tappable on top.
+    buttons.object().setSiblingIndex(calendar.object().siblingIndex());
 }
 
 }  // namespace umber::content
