@@ -194,6 +194,8 @@ Garage addGarage() {
     garage.camera->setTag("MainCamera");
     Camera& camera = garage.camera->add<Camera>();
     camera.fieldOfView = 42;
+    // Framed for the widest screen's panels, which a taller screen keeps at the same width.
+    camera.leastAspect = 16.f / 9;
     camera.farClip = 200;
     camera.shadowRange = 14;
     camera.atmosphere = Atmosphere{.sunElevation = 48, .sunHeading = 140, .fogStart = 40, .fogEnd = 160};
@@ -478,6 +480,7 @@ void buildClassicMenu() {
     Camera& garageLens = garage.camera->require<Camera>();
     Camera& orbitLens = orbitView.add<Camera>();
     orbitLens.fieldOfView = garageLens.fieldOfView;
+    orbitLens.leastAspect = garageLens.leastAspect;
     orbitLens.farClip = garageLens.farClip;
     orbitLens.shadowRange = garageLens.shadowRange;
     orbitLens.atmosphere = garageLens.atmosphere;
