@@ -187,7 +187,8 @@ Garage addGarage() {
     garage.mainPose = pose("MainPose", {0.4f, 2.1f, -7.4f}, {0.9f, 0.7f, 1.5f});
     // The garage's heroes tab has this view: the hero on the turntable's rim right of the list.
     garage.garagePose = pose("GaragePose", {-2.6f, 1.9f, -8.6f}, {-1.2f, 1.1f, -0.7f});
-    garage.carPose = pose("CarPose", {-2.6f, 2.3f, -6.2f}, {1.4f, 0.5f, 0.4f});
+    // The car right of the list.
+    garage.carPose = pose("CarPose", {-2.6f, 2.3f, -6.2f}, {-1.4f, 0.5f, 0.4f});
     // Close on the gun board, which stands right of the list.
     garage.gunsPose = pose("GunsPose", {2.2f, 1.9f, 0.9f}, {4.1f, 1.6f, 4.45f});
     garage.camera = set.addChild("MenuCamera", garage.mainPose->position(), garage.mainPose->rotation());
