@@ -238,24 +238,26 @@ void addCalendar(const Builder& home, Object& host) {
         Template("CoinBurst", [](Object& root) { Builder(root).with({icon("cash-multiple", 120, kAccent)}); });
     close.onClick(calendar, &DailyBonusUiController::ClosePress);
     using Kind = DailyBonusReward::RewardType;
-    constexpr Kind kDays[] = {Kind::Cash,        Kind::Cash, Kind::Health, Kind::Cash,    Kind::Cash,
-                              Kind::EnergyDrink, Kind::Cash, Kind::Cash,   Kind::FreeSpin};
+    // Each day shows what it pays: cash, or a pack for the match.
+    struct Day {
+        Kind kind;
+        const char* icon;
+        Color color;
+        const char* text;
+    };
+    const Day cash{Kind::Cash, "cash", kGood, "100"}, health{Kind::Health, "plus-box", kGood, "HEALTH"},
+        energy{Kind::EnergyDrink, "flash", kAccent, "ENERGY"};
+    const Day kDays[] = {cash, cash, health, cash, cash, energy, cash, cash, health};
+    static_assert(std::size(kDays) == CheckDailyBonuns::kCycle);
     const Builder days = panel.grid(5);
     for (int day = 0; day < CheckDailyBonuns::kCycle; ++day) {
-        const bool cash = kDays[day] == Kind::Cash;
+        const Day& pay = kDays[day];
         const Builder slot = box(kCardShape).named("Day" + std::to_string(day + 1)).size(230, 200).asColumn(6);
         auto& reward = slot.attach<DailyBonusReward>();
-        reward.rewardType = kDays[day];
+        reward.rewardType = pay.kind;
         slot.onClick(calendar, &DailyBonusUiController::RewardCollected_Day, day + 1);
-        slot.with({caption("DAY " + std::to_string(day + 1)),
-                   icon(cash                           ? "cash"
-                        : kDays[day] == Kind::FreeSpin ? "chart-pie"
-                                                       : "heart",
-                        70, cash ? kGood : kInfo),
-                   heading(cash                           ? "100"
-                           : kDays[day] == Kind::FreeSpin ? "SPIN"
-                                                          : "BONUS")
-                       .textSize(40)});
+        slot.with({caption("DAY " + std::to_string(day + 1)), icon(pay.icon, 70, pay.color),
+                   heading(pay.text).textSize(40)});
         const Builder locked = node("Locked").fill().shape({.fill = kNight.withAlpha(0.5f), .radius = kRadius});
         const Builder collected = node("Collected").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius});
         collected.with({icon("check-circle", 90, kGood)});
