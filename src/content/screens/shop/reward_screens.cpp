@@ -249,7 +249,9 @@ void addCalendar(const Builder& home, Object& host) {
         energy{Kind::EnergyDrink, "flash", kAccent, "ENERGY"};
     const Day kDays[] = {cash, cash, health, cash, cash, energy, cash, cash, health};
     static_assert(std::size(kDays) == CheckDailyBonuns::kCycle);
-    const Builder days = panel.grid(5);
+    // Five days to a row, the last row centred under the first.
+    const Builder week = panel.column();
+    const Builder rows[] = {week.row(), week.row()};
     for (int day = 0; day < CheckDailyBonuns::kCycle; ++day) {
         const Day& pay = kDays[day];
         const Builder slot = box(kCardShape).named("Day" + std::to_string(day + 1)).size(230, 200).asColumn(6);
@@ -267,7 +269,7 @@ void addCalendar(const Builder& home, Object& host) {
         reward.unlocked = collected;
         reward.selected = due;
         reward.button = Ref<ui::Button>(slot.get<ui::Button>());
-        days.add(slot);
+        rows[day < 5 ? 0 : 1].add(slot);
         calendar.rewardDays.emplace_back(&reward);
     }
     home.add(panel);
