@@ -90,7 +90,7 @@ Routine PlayerCamera::glide() {
 }
 
 void PlayerCamera::FrameAtRest() {
-    if (!target || !IsPlayer) return;
+    if (!target || !IsPlayer || !target->isActiveInScene()) return;
     stopRoutine(glide_);
     myTransform = object();
     DetailIndex = DetailType::Idle;
