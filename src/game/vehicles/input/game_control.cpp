@@ -65,10 +65,10 @@ void GameControl::onFrame() {
     if (input::keyPressed(Key::M)) GetOutVehicle();
 }
 
-void GameControl::offerBoarding(bool bike) {
+void GameControl::offerBoarding(VehicleType type, bool car) {
     if (!getInVehicle) return;
-    if (getInIcon) getInIcon->sprite = bike ? bikeIcon : carIcon;
-    if (quickGetIn) quickGetIn->setActive(!bike);
+    if (getInIcon) getInIcon->sprite = boardingIcons[std::size_t(type)];
+    if (quickGetIn) quickGetIn->setActive(car);
     getInVehicle->show();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
+#include "game/vehicles/vehicle_kinds.h"
 
 namespace umber {
 
@@ -29,8 +32,8 @@ public:
     ControlMode controlMode = ControlMode::touch;
     Ref<Object> getInVehicle;  ///< The HUD's get-in buttons.
     Ref<ui::Picture> getInIcon;
-    Ref<Object> quickGetIn;  ///< The one-move way into a car; a bike is only ever mounted from its side.
-    ui::Sprite carIcon, bikeIcon;
+    Ref<Object> quickGetIn;                               ///< The one-move way into a car; nothing else is boarded so.
+    std::array<ui::Sprite, kVehicleTypes> boardingIcons;  ///< The get-in button's icon, by VehicleType.
     bool isvehiclecontrolclick = false;
     float drivingTimer = 0;  ///< Seconds for which getting in or out is still ignored.
 
@@ -54,7 +57,7 @@ public:
     void GetOutVehicle() { wishToDrive(false); }
 
     /// Shows the get-in buttons for the vehicle at whose handle the player stands, with the icon of its kind.
-    void offerBoarding(bool bike);
+    void offerBoarding(VehicleType type, bool car);
 
     /// A video that buys the allowance for one kind of vehicle.
     struct Offer;
