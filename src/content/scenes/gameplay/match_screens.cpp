@@ -120,20 +120,21 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
             .popsIn()
             .centeredAt(kTop, {0, -600})
             .bind(end.scoreView),
-        ui::column({
-                       row({chip(Sprite::icon("star-circle", kInfo), "").named("MatchXp").bind(end.matchXps),
-                            chip(cashSprite(), "").named("MatchCoins").bind(end.matchCoins),
-                            chip(Sprite::icon("star", kAccent), "").named("Level").bind(end.playerLevel)})
-                           .named("RewardView")
-                           .gap(24)
-                           .popsIn()
-                           .bind(end.rewardView),
-                       row({
-                               videoButton("btnDoubleReward", "DOUBLE REWARD").bind(end.WatchVideo),
-                               button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(end.Next),
-                           })
-                           .gap(30),
-                   })
+        ui::column(
+            {
+                row({chip(Sprite::icon("star-circle", kInfo), "").named("MatchXp").bind(end.matchXps),
+                     chip(cashSprite(), "").named("MatchCoins").bind(end.matchCoins),
+                     chip(Sprite::icon("star", kAccent), "").named("Level").bind(end.playerLevel)})
+                    .named("RewardView")
+                    .gap(24)
+                    .popsIn()
+                    .bind(end.rewardView),
+                row({
+                        videoButton("btnDoubleReward", "DOUBLE REWARD").bind(end.WatchVideo),
+                        button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(end.Next),
+                    })
+                    .gap(30),
+            })
             .gap(48)
             .centeredAt(kTop, {0, -540}),
     });

@@ -258,8 +258,8 @@ void addCalendar(const Builder& home, Object& host) {
         auto& reward = slot.attach<DailyBonusReward>();
         reward.rewardType = pay.kind;
         slot.onClick(calendar, &DailyBonusUiController::RewardCollected_Day, day + 1);
-        slot.with({caption("DAY " + std::to_string(day + 1)), icon(pay.icon, 70, pay.color),
-                   heading(pay.text).textSize(40)});
+        slot.with(
+            {caption("DAY " + std::to_string(day + 1)), icon(pay.icon, 70, pay.color), heading(pay.text).textSize(40)});
         const Builder locked = node("Locked").fill().shape({.fill = kNight.withAlpha(0.5f), .radius = kRadius});
         const Builder collected = node("Collected").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius});
         collected.with({icon("check-circle", 90, kGood)});

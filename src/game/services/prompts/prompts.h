@@ -48,7 +48,7 @@ private:
     void dismiss();
 
     bool showing_ = false;
-    bool armed_ = false;  ///< Past the frame in which it came, whose touches are the ones that raised it.
+    bool armed_ = false;            ///< Past the frame in which it came, whose touches are the ones that raised it.
     const Scene* scene_ = nullptr;  ///< Only compared: the active scene when it came.
 };
 
