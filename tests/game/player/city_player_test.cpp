@@ -1,15 +1,19 @@
-#include "game/player/health/health_controller.h"
-#include "game/vehicles/boarding/drive_vehicle.h"
-#include "game/vehicles/driving/helicopter.h"
-#include "game/world/match_test.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/graphics.h"
+#include "game/core/profile/inventory.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/gadgets/glider_controller.h"
+#include "game/player/health/health_controller.h"
+#include "game/player/hud/game_ui.h"
+#include "game/player/hud/inventery_button.h"
 #include "game/vehicles/boarding/bike_components.h"
+#include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/driving/bike_control.h"
+#include "game/vehicles/driving/helicopter.h"
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
+#include "game/world/match_test.h"
 
 namespace umber {
 namespace {
@@ -97,6 +101,31 @@ TEST_F(InTheCity, TakingACarFromASkateboardPutsTheBoardAway) {
     EXPECT_FALSE(GliderController::Instance->isControlActive) << "nothing but his own legs move him";
 }
 
+TEST_F(InTheCity, TheWeaponIconShowsWhatIsInHandWhenASwitchComesTooSoon) {
+    const auto slot = [](bool fists) -> InventeryButton& {
+        for (const Ref<InventeryButton>& button : findAll<InventeryButton>(Search::WithInactive))
+            if (button->IsMeele == fists && (fists || button->index == 0)) return *button;
+        throw std::runtime_error("no such slot");
+    };
+    runFor(2.1f);
+    const ui::Sprite& icon = GameUI::Instance->ivCurrentIcon->sprite;
+    const ui::Sprite fists = icon;
+    slot(false).OnClick();
+    runFor(0.5f);
+    const ui::Sprite rifle(InventoryManager::Instance->weaponWithId(0)->Icon);
+    ASSERT_TRUE(icon == rifle);
+
+    slot(true).OnClick();
+    runFor(0.1f);
+    EXPECT_TRUE(GlobalConstant::isShootControlOn) << "the guard on switching has not run out";
+    EXPECT_TRUE(icon == rifle);
+
+    runFor(2);
+    slot(true).OnClick();
+    runFor(1);
+    EXPECT_FALSE(GlobalConstant::isShootControlOn);
+    EXPECT_TRUE(icon == fists);
+}
+
 }  // namespace
 }  // namespace umber
-
