@@ -360,23 +360,26 @@ TEST_F(Guns, SwitchingCyclesTheOwnedGunsAndSkipsWhatIsMissing) {
     EXPECT_EQ(slots.CurrentWeapon, 9);
 }
 
-TEST_F(Guns, AnAiGunHurtsThePlayerOnFootOrOnABikeButNotInACar) {
+TEST_F(Guns, AnAiGunHurtsThePlayerOnFootOrOnABikeButNotInACarNorBehindHisShield) {
     Object& player = build("Player", [](Object& root) { root.addChild("Chest"); });
     gun.isAIWeapon = true;
     gun.AITargetFinder = player;
     runFrames();
     struct Case {
-        bool onVehicle, onBike;
+        bool onVehicle, onBike, shielded;
         float health;
     };
-    for (const Case& ride : {Case{false, false, 99.5f}, Case{true, false, 100}, Case{true, true, 99.5f}}) {
+    for (const Case& ride : {Case{false, false, false, 99.5f}, Case{true, false, false, 100},
+                             Case{true, true, false, 99.5f}, Case{false, false, true, 100}}) {
         G::playerHealth = 100;
         G::isOnVehicle = ride.onVehicle;
         G::isOnBike = ride.onBike;
+        G::isShiledActive = ride.shielded;
         runFor(0.3f);
         slots.LaunchWeapon(0);
-        EXPECT_EQ(G::playerHealth, ride.health) << ride.onVehicle << ride.onBike;
+        EXPECT_EQ(G::playerHealth, ride.health) << ride.onVehicle << ride.onBike << ride.shielded;
     }
+    G::isShiledActive = false;
 }
 
 }  // namespace
