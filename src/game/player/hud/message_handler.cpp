@@ -25,7 +25,7 @@ void showFlag(ui::Picture& picture, const ui::Sprite& flag) {
 
 }  // namespace
 
-void pvpKilled::Show(const Data& data) {
+void Bramoli::pvpKilled::Show(const Data& data) {
     killer->setText(data.killer);
     killed->setText(data.killed);
     showFlag(*killerFlag, data.killerFlag);
@@ -59,11 +59,11 @@ void MessageHandler::HideKilled() {
     pvpKilled->object().hide();
 }
 
-void MessageEvent::onEnable() {
+void Bramoli::MessageEvent::onEnable() {
     require<ui::Label>().color = rng().pick(textColors);
 }
 
-void MessageEvent::OnTrigger() {
+void Bramoli::MessageEvent::OnTrigger() {
     PoolManager::Despawn(object());
 }
 
