@@ -2,11 +2,13 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/inventory.h"
+#include "game/player/camera/player_camera.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/gadgets/glider_controller.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/inventery_button.h"
+#include "game/player/hud/screen_indicator.h"
 #include "game/vehicles/boarding/bike_components.h"
 #include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/driving/bike_control.h"
@@ -125,6 +127,33 @@ TEST_F(InTheCity, TheWeaponIconShowsWhatIsInHandWhenASwitchComesTooSoon) {
     runFor(1);
     EXPECT_FALSE(GlobalConstant::isShootControlOn);
     EXPECT_TRUE(icon == fists);
+}
+
+TEST_F(InTheCity, AHitShowsTheArrowOfItsSideForThreeSeconds) {
+    runFor(1);
+    const Object& view = PlayerCamera::Instance->object();
+    Object& gunman = Object::create("Gunman");
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const auto& side : Bramoli::ScreenIndicator::Instance->indicators)
+            if (side.screenImage->isActiveInScene()) names.push_back(side.name);
+        return names;
+    };
+    const auto hitFrom = [&](Vec3 direction) {
+        gunman.setPosition(view.position() + view.rotation() * direction * 10.f);
+        player().require<HealthController>().TakeDamage({.value = 20, .enemy = gunman});
+        runFrames();
+    };
+    hitFrom(normalized(Vec3(1, 0, 0.6f)));
+    EXPECT_EQ(shown(), std::vector<std::string>{"Right"});
+    runFor(1.5f);
+    hitFrom(normalized(Vec3(-0.3f, 0, -1)));
+    EXPECT_EQ(shown(), std::vector<std::string>{"Back"}) << "the later hit takes the place of the first";
+    runFor(2);
+    hitFrom(Vec3(0, 0, 1));
+    EXPECT_EQ(shown(), std::vector<std::string>{"Back"}) << "a hit from ahead needs no arrow";
+    runFor(1.2f);
+    EXPECT_TRUE(shown().empty());
 }
 
 }  // namespace
