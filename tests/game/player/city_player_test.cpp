@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/inventory.h"
 #include "game/player/camera/player_camera.h"
@@ -154,6 +155,23 @@ TEST_F(InTheCity, AHitShowsTheArrowOfItsSideForThreeSeconds) {
     EXPECT_EQ(shown(), std::vector<std::string>{"Back"}) << "a hit from ahead needs no arrow";
     runFor(1.2f);
     EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(InTheCity, TheCameraLooksDownOnHimWhereHeFalls) {
+    runFor(1);
+    GlobalConstant::playerHealth = 0;
+    runFor(1.4f);
+    const Object& model = *player().require<ThirdPersonUserControl>().currentPlayer;
+    const Camera& camera = *Camera::main();
+    for (const char* bone : {"mixamorig:Head", "mixamorig:Hips", "mixamorig:LeftFoot"}) {
+        const Vec3 seen = camera.worldToViewport(model.findDescendant(bone)->position());
+        EXPECT_GT(seen.z, 0) << bone;
+        // Above the row of packs and gauges along the foot of the screen.
+        EXPECT_GT(seen.y, 0.25f) << bone;
+        EXPECT_LT(seen.y, 0.9f) << bone;
+        EXPECT_GT(seen.x, 0.2f) << bone;
+        EXPECT_LT(seen.x, 0.8f) << bone;
+    }
 }
 
 }  // namespace
