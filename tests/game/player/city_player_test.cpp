@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -172,6 +173,20 @@ TEST_F(InTheCity, TheCameraLooksDownOnHimWhereHeFalls) {
         EXPECT_GT(seen.x, 0.2f) << bone;
         EXPECT_LT(seen.x, 0.8f) << bone;
     }
+}
+
+TEST_F(InTheCity, ADeadPlayerNeitherPunchesNorKicks) {
+    runFor(1);
+    GlobalConstant::playerHealth = 0;
+    runFor(0.5f);
+    const Quat lying = player().rotation();
+    for (const char* blow : {"punch", "kick"}) {
+        input::holdButton(blow);
+        runFor(0.3f);
+        input::releaseButton(blow);
+        EXPECT_FALSE(GlobalConstant::isAttack) << blow;
+    }
+    EXPECT_TRUE(player().rotation() == lying) << "his body stays as it fell";
 }
 
 }  // namespace
