@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/inventory.h"
+#include "game/core/profile/stats_manager.h"
+#include "game/core/widgets/message_box.h"
 #include "game/player/camera/player_camera.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/gadgets/glider_controller.h"
@@ -187,6 +189,33 @@ TEST_F(InTheCity, ADeadPlayerNeitherPunchesNorKicks) {
         EXPECT_FALSE(GlobalConstant::isAttack) << blow;
     }
     EXPECT_TRUE(player().rotation() == lying) << "his body stays as it fell";
+}
+
+TEST_F(InTheCity, PacksAreNeitherSpentOnNorOfferedToADeadPlayer) {
+    GameUI& hud = *GameUI::Instance;
+    StatsManager::SetHealthPack(1);
+    GlobalConstant::playerHealth = 10;
+    hud.OnHealthPack();
+    runFrames();
+    ASSERT_EQ(StatsManager::HealthPack(), 0);
+    GlobalConstant::playerHealth = 0;  // a fist that the heal's shield does not stop
+    runFor(0.5f);
+    EXPECT_LE(GlobalConstant::playerHealth, 0) << "the heal under way does not raise the dead";
+
+    StatsManager::SetHealthPack(2);
+    StatsManager::SetShieldPack(2);
+    StatsManager::SetEnergyPack(2);
+    runFor(3);
+    hud.OnHealthPack();
+    hud.OnShieldPack();
+    hud.OnEnergyPack();
+    runFrames();
+    EXPECT_EQ(StatsManager::HealthPack(), 2);
+    EXPECT_EQ(StatsManager::ShieldPack(), 2);
+    EXPECT_EQ(StatsManager::EnergyPack(), 2);
+    EXPECT_FALSE(hud.Message->object().isActiveInScene()) << "no offer of more";
+    EXPECT_FALSE(hud.healthBtnPopuper->isActiveInScene());
+    EXPECT_FALSE(hud.shieldBtnPopuper->isActiveInScene());
 }
 
 }  // namespace
