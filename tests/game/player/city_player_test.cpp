@@ -177,7 +177,7 @@ TEST_F(InTheCity, TheCameraLooksDownOnHimWhereHeFalls) {
     }
 }
 
-TEST_F(InTheCity, ADeadPlayerNeitherPunchesNorKicks) {
+TEST_F(InTheCity, ADeadPlayerNeitherFightsNorDrawsAGun) {
     runFor(1);
     GlobalConstant::playerHealth = 0;
     runFor(0.5f);
@@ -189,6 +189,10 @@ TEST_F(InTheCity, ADeadPlayerNeitherPunchesNorKicks) {
         EXPECT_FALSE(GlobalConstant::isAttack) << blow;
     }
     EXPECT_TRUE(player().rotation() == lying) << "his body stays as it fell";
+    runFor(2);
+    player().require<ThirdPersonUserControl>().SwitchInventory(0, false);
+    runFor(1);
+    EXPECT_FALSE(GlobalConstant::isShootControlOn);
 }
 
 TEST_F(InTheCity, PacksAreNeitherSpentOnNorOfferedToADeadPlayer) {
