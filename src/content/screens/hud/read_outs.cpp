@@ -1,5 +1,6 @@
 #include "content/clips/node_clip.h"
 #include "content/screens/hud/hud_parts.h"
+#include "content/templates/fighters/soldier.h"
 #include "engine/animation/clip_player.h"
 #include "game/core/effects/combat_effects.h"
 #include "game/core/props/prop_motions.h"
@@ -33,6 +34,8 @@ Builder killRow(MessageHandler& feed) {
     const Builder plate = hudPlate("KillRow").padding({16, 4}).gap(10).popsIn().hidden();
     auto& kill = plate.attach<Bramoli::pvpKilled>();
     feed.pvpKilled = kill;
+    for (const WeaponModel model : soldierGunModels()) feed.soldierWeaponIcons.push_back(weaponIcon(model));
+    feed.fistIcon = symbol(Symbol::Fist);
     return plate.with({
         flag().size(40, 30).bind(kill.killerFlag),
         hudText("", 34).bind(kill.killer),

@@ -42,6 +42,8 @@ public:
     Template activityTemplate;  ///< A label with a MessageEvent.
     Ref<Object> activityViewContainer;
     Ref<Bramoli::pvpKilled> pvpKilled;
+    std::vector<TexturePtr> soldierWeaponIcons;  ///< By the weapon index of a soldier bot.
+    ui::Sprite fistIcon;                         ///< For a player who kills with his bare hands.
 
     void ShowActivity(std::string_view msg);
     /// Marks the victim dead. If there is a killer, it also counts his kill and shows the row.
