@@ -160,8 +160,12 @@ TEST_F(InTheCity, AHitShowsTheArrowOfItsSideForThreeSeconds) {
     EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(InTheCity, TheCameraLooksDownOnHimWhereHeFalls) {
+TEST_F(InTheCity, TheCameraLooksDownOnHimWhereHeFallsAndNotThroughTheScope) {
     runFor(1);
+    PlayerCamera::Instance->weaponFOV = 14;
+    GlobalConstant::isAim = true;
+    runFor(1);
+    ASSERT_TRUE(PlayerCamera::Instance->scope->isActiveInScene());
     GlobalConstant::playerHealth = 0;
     runFor(1.4f);
     const Object& model = *player().require<ThirdPersonUserControl>().currentPlayer;
@@ -175,6 +179,8 @@ TEST_F(InTheCity, TheCameraLooksDownOnHimWhereHeFalls) {
         EXPECT_GT(seen.x, 0.2f) << bone;
         EXPECT_LT(seen.x, 0.8f) << bone;
     }
+    EXPECT_FALSE(PlayerCamera::Instance->scope->isActiveInScene());
+    GlobalConstant::isAim = false;
 }
 
 TEST_F(InTheCity, ADeadPlayerNeitherFightsNorDrawsAGun) {

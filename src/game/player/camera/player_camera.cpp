@@ -140,7 +140,8 @@ void PlayerCamera::followOnFoot() {
     x = ClampAngle(x + look.x, -kInfinity, kInfinity);
     y -= look.y;
     orbit(*myTransform);
-    zoom(GlobalConstant::isAim && !GlobalConstant::isReloading && !GlobalConstant::isMoving &&
+    // Nor does a dead player look through his scope.
+    zoom(!fallen && GlobalConstant::isAim && !GlobalConstant::isReloading && !GlobalConstant::isMoving &&
          !GlobalConstant::isFastRunnig);
 }
 
