@@ -34,6 +34,15 @@ public:
 };
 
 struct Launchers : PhysicsTest {
+    /// These are globals of the game's: what a test sets must not reach the next test run in the same process.
+    ~Launchers() override {
+        G::Mode = modeBefore;
+        G::ammoCount = ammoBefore;
+        G::isAmmoOut = false;
+        G::firtFireTime = firstFireBefore;
+    }
+    const int modeBefore = G::Mode, ammoBefore = G::ammoCount;
+    const float firstFireBefore = G::firtFireTime;
     Object& system = build("Weapon system", [](Object& root) {
         root.add<ObjectPoolManager>();
         root.add<FinderPool>();
