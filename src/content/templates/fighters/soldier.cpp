@@ -143,6 +143,7 @@ void addPlate(AI& bot, Color color) {
     canvas.nearDistance = kPlateNearDistance;
     canvas.drawDistance = kPlateDistance;
     canvas.givesWay = true;
+    canvas.staysOnScreen = true;
     auto& flag = plate.attach<AIFlag>();
     bot.aiFlag = flag;
     plate.add(node("Card")
@@ -192,6 +193,12 @@ AI& addSoldier(Object& parent, const cast::Squad squad, const Team team, std::st
     addPlate(bot, team == Team::Player ? kInfo : kBad);
     addDrop(bot);
     return bot;
+}
+
+std::vector<WeaponModel> soldierGunModels() {
+    std::vector<WeaponModel> models;
+    for (const BotGun& row : kGuns) models.push_back(row.model);
+    return models;
 }
 
 }  // namespace umber::content
