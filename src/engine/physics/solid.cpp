@@ -1,5 +1,7 @@
 #include "engine/physics/solid.h"
 
+#include <cmath>
+
 namespace umber {
 
 namespace {
@@ -131,10 +133,14 @@ std::optional<Vec2> clipRay(const Ray& ray, float maxDistance, const Bounds& box
     return Vec2(enter, leave);
 }
 
-RayCull::RayCull(const Ray& ray, float margin) : origin_(ray.origin), margin_(margin + 1e-3f) {
+RayCull::RayCull(const Ray& ray, float margin) {
+    const float widened = margin + 1e-3f;
     for (int axis = 0; axis < 3; ++axis) {
-        parallel_[axis] = std::abs(ray.direction[axis]) < 1e-9f;
-        inverse_[axis] = parallel_[axis] ? 0 : 1 / ray.direction[axis];
+        side_[axis] = std::signbit(ray.direction[axis]);
+        inverse_[axis] = 1 / ray.direction[axis];
+        const float back = side_[axis] ? widened : -widened;
+        nearFrom_[axis] = ray.origin[axis] - back;
+        farFrom_[axis] = ray.origin[axis] + back;
     }
 }
 

@@ -48,24 +48,27 @@ class RayCull {
 public:
     RayCull(const Ray& ray, float margin);
     bool reaches(const Bounds& box, float maxDistance) const {
-        float enter = 0, leave = maxDistance;
-        for (int axis = 0; axis < 3; ++axis) {
-            const float low = box.min[axis] - margin_ - origin_[axis], high = box.max[axis] + margin_ - origin_[axis];
-            if (parallel_[axis]) {
-                if (low > 0 || high < 0) return false;
-                continue;
-            }
-            const float a = low * inverse_[axis], b = high * inverse_[axis];
-            enter = std::max(enter, std::min(a, b));
-            leave = std::min(leave, std::max(a, b));
-        }
+        // Where the ray enters and leaves each slab, from the face it meets first and the face it meets last. Along
+        // an axis that the ray runs parallel to, the inverse is infinite: the slab then spans every distance when the
+        // ray starts inside it and none when it starts outside (and 0 × infinity, a ray starting on a face, is a NaN
+        // that the comparisons below pass over, which errs towards yes). No branch: a search makes millions of these.
+        const Vec3& nearX = side_[0] ? box.max : box.min;
+        const Vec3& nearY = side_[1] ? box.max : box.min;
+        const Vec3& nearZ = side_[2] ? box.max : box.min;
+        const Vec3& farX = side_[0] ? box.min : box.max;
+        const Vec3& farY = side_[1] ? box.min : box.max;
+        const Vec3& farZ = side_[2] ? box.min : box.max;
+        const Vec3 enters = (Vec3(nearX.x, nearY.y, nearZ.z) - nearFrom_) * inverse_;
+        const Vec3 leaves = (Vec3(farX.x, farY.y, farZ.z) - farFrom_) * inverse_;
+        const float enter = std::max(std::max(0.f, enters.x), std::max(enters.y, enters.z));
+        const float leave = std::min(std::min(maxDistance, leaves.x), std::min(leaves.y, leaves.z));
         return enter <= leave;
     }
 
 private:
-    Vec3 origin_, inverse_;
-    std::array<bool, 3> parallel_{};
-    float margin_;
+    Vec3 inverse_;
+    Vec3 nearFrom_, farFrom_;  ///< The origin, moved back and on by the margin along the direction's signs.
+    std::array<bool, 3> side_{};  ///< Whether the direction runs down that axis, so that it meets the maximum first.
 };
 
 }  // namespace umber

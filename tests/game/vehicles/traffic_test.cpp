@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/core/host/game_controller.h"
@@ -8,6 +10,7 @@
 #include "game/vehicles/traffic/create_ai.h"
 #include "game/vehicles/traffic/road_network.h"
 #include "game/world/ai/city/ai_character_control.h"
+#include "game/world/ai/city/creatures.h"
 #include "game/world/ai/city/status_in_game.h"
 #include "support/physics_test.h"
 
@@ -218,6 +221,42 @@ TEST_F(CityTraffic, NearlyDeadThingsCallThePoliceOnceAndMountTheChase) {
     EXPECT_EQ(G::policeCarKillCount, 0);
 }
 
+// The pools hold one person and one car per template, so a record that kept its first call would leave a long
+// rampage with nobody who calls the police any more.
+TEST_F(CityTraffic, APersonOrCarBackFromThePoolIsANewCrime) {
+    addPopulation();
+    Object& car = build("Car", [](Object& root) {
+        root.add<StatusInGame>();
+        root.add<AIVehicle>().vehicleStatus = VehicleStatus::AI;
+        root.add<DestroySceneObject>().vehicle = true;
+    });
+    Object& person = build("Person", [](Object& root) {
+        root.add<StatusInGame>();
+        root.add<AICharacterControl>();
+        root.add<DestroySceneObject>().human = true;
+    });
+    runFrames();
+    const auto wreckAndReturn = [&](Object& victim, float lyingTime) {
+        victim.require<StatusInGame>().hp = 10;
+        runFrames();
+        victim.require<StatusInGame>().hp = 0;
+        runFor(lyingTime);
+        ASSERT_FALSE(victim.isActive());
+        victim.show();
+        runFrames();
+    };
+    wreckAndReturn(car, 0.1f);
+    EXPECT_EQ(G::currentKilledEnemy, 1);
+    wreckAndReturn(person, 5.1f);
+    EXPECT_EQ(G::currentKilledEnemy, 2);
+
+    for (Object* victim : {&car, &person}) {
+        victim->require<StatusInGame>().hp = 10;
+        runFrames();
+    }
+    EXPECT_EQ(G::currentKilledEnemy, 4);
+}
+
 TEST_F(CityTraffic, AHelicopterBulletCostsFiftyFive) {
     Object& victim = build("Victim", [](Object& root) { root.add<StatusInGame>(); });
     Object& bullet = build("Bullet", [](Object& root) {
@@ -310,6 +349,75 @@ TEST_F(CityPavements, APasserByWhoCanReachNoCheckPointIsPutAwayUncounted) {
     EXPECT_TRUE(person.isActive());
     EXPECT_EQ(population->currentHumans, 1);
     EXPECT_NEAR(person.position().x, -40, 4.5f);
+}
+
+TEST_F(CityPavements, AStrayNosesAboutItsPatchUntilPunchedAndThenGoesForHim) {
+    Object& stray = place("Stray", {-40, 0, 0});
+    stray.add<NavAgent>().speed = 4;
+    auto& creature = stray.add<NavmeshController>();
+    Object& player = place("Player", {-40, 0, 45});
+    creature.player = player;
+    std::set<std::pair<int, int>> spots;
+    float farthest = 0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        runFrames();
+        const Vec3 goal = stray.require<NavAgent>().destination();
+        spots.emplace(int(goal.x), int(goal.z));
+        farthest = std::max(farthest, distance(stray.position(), Vec3{-40, 0, 0}));
+    }
+    EXPECT_GE(spots.size(), 4u) << "it keeps finding somewhere new to go";
+    EXPECT_LE(farthest, 21) << "and stays about where it was put";
+
+    Object& fist = place("Fist", stray.position());
+    fist.setTag("fightingOrgan");
+    fist.add<SphereCollider>(0.2f).setTrigger(true);
+    GlobalConstant::isAttack = true;
+    creature.onTriggerEnter(fist.require<Collider>());
+    GlobalConstant::isAttack = false;
+    EXPECT_TRUE(runUntil([&] { return distance(stray.position(), player.position()) < 1; }, 20));
+    runFor(10);
+    EXPECT_LT(distance(stray.position(), player.position()), 1) << "it wanders no more";
+}
+
+TEST_F(CityPavements, GunfireSendsPassersByRunningAwayAlongThePavementUntilTheFrightWearsOff) {
+    Object& host = place("Host", {});
+    host.hide();
+    GameController::Instance = host.add<GameController>();
+    GameController::Instance->MainPlayer = place("Player", {-40, 0, -10});
+    const auto addPerson = [&](CharacterAction role) -> AICharacterControl& {
+        Object& person = place("Person", {-40, 0, 0});
+        person.hide();
+        auto& agent = person.add<NavAgent>();
+        agent.areas = nav::areaMask("Road");
+        agent.speed = 1.5f;
+        person.add<StatusInGame>();
+        auto& brain = person.add<AICharacterControl>();
+        brain.charaterAction = role;
+        person.show();
+        return brain;
+    };
+    AICharacterControl& walker = addPerson(CharacterAction::Runner);
+    AICharacterControl& fighter = addPerson(CharacterAction::Fighter);
+    runFrames();
+
+    EXPECT_TRUE(walker.RunOnFire());
+    EXPECT_FALSE(walker.RunOnFire()) << "a second alarm keeps him running without a second start";
+    EXPECT_FALSE(fighter.RunOnFire());
+    EXPECT_EQ(walker.agent().speed, 4);
+    EXPECT_EQ(fighter.agent().speed, 1.5f);
+    EXPECT_GT(walker.agent().destination().z, 10) << "away from the shots, on his own pavement";
+    EXPECT_NEAR(walker.agent().destination().x, -40, 4.5f);
+
+    runFor(5);
+    walker.RunOnFire();  // More shots put off the calm.
+    runFor(5);
+    EXPECT_EQ(walker.agent().speed, 4);
+    runFor(1.1f);
+    EXPECT_EQ(walker.agent().speed, 1.5f);
+
+    walker.require<StatusInGame>().hp = 0;
+    runFrames();
+    EXPECT_FALSE(walker.RunOnFire()) << "the dead stay where they fell";
 }
 
 }  // namespace

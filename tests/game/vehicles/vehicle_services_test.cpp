@@ -1,3 +1,4 @@
+#include "content/templates/city/city_people.h"
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
@@ -12,6 +13,8 @@
 #include "game/vehicles/driving/vehicle_nitro.h"
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
+#include "game/world/ai/city/ai_character_control.h"
+#include "game/world/ai/city/status_in_game.h"
 #include "support/physics_test.h"
 
 namespace umber::content {
@@ -54,6 +57,18 @@ TEST_F(SkidmarksTest, StripsJoinTheirPointsAndTheRingWritesOverTheOldest) {
     strip(8, 20);
     EXPECT_EQ(quads(), 6u);
     EXPECT_EQ(marks->numMarks, 12);
+}
+
+TEST_F(SkidmarksTest, EveryWheelOfTheSceneGetsOneWriter) {
+    Object& cart = build("Cart", [](Object& root) {
+        root.add<RigidBody>(400);
+        root.addChild("Bare").add<WheelCollider>();
+        Object& fitted = root.addChild("Fitted");
+        fitted.add<WheelCollider>();
+        fitted.add<WheelSkidmarks>();
+    });
+    runFrames(2);
+    for (Object* wheel : cart.children()) EXPECT_EQ(wheel->getAllInChildren<WheelSkidmarks>().size(), 1u) << wheel->name();
 }
 
 TEST_F(SkidmarksTest, AWheelWithoutAMarkMeshWritesNothing) {
@@ -106,6 +121,40 @@ protected:
     }
     using G = GlobalConstant;
 };
+
+// Both kinds of car knock down a person whom they drive into (a bike throws its rider instead), and only the
+// player's driving is his crime.
+TEST_F(VehicleLogicTest, EitherKindOfCarRunsPeopleDown) {
+    struct Ride {
+        const char* what;
+        Template car;
+        VehicleStatus driver;
+    };
+    const Ride rides[] = {
+        {"gearbox car", carTemplate(CarKind::Sedan), VehicleStatus::Player},
+        {"gentle car", carTemplate(CarKind::Hatchback, {.physics = CarPhysics::Direct}), VehicleStatus::Player},
+        {"chase car", carTemplate(CarKind::Police), VehicleStatus::ChasePlayer},
+    };
+    float x = 0;
+    for (const Ride& ride : rides) {
+        Object& vehicle = spawn(ride.car, ride.driver, {x, 0, 0});
+        auto& brain = vehicle.require<AIVehicle>();
+        brain.AIActive = false;  // Driven here, not by the road network.
+        Object& person = instantiate(pedestrianTemplate(0), Vec3{x, 0, 12});
+        person.show();
+        runFrames();
+        vehicle.require<RigidBody>().setVelocity(vehicle.forward() * 8.f);
+        GameControl::accelFwd = 1;
+        for (int frame = 0; frame < 150; ++frame) {
+            brain.AIAccel = 1;
+            runFrames();
+        }
+        GameControl::accelFwd = 0;
+        EXPECT_LE(person.require<StatusInGame>().hp, 0) << ride.what;
+        EXPECT_EQ(person.require<AICharacterControl>().isIaKill, ride.driver != VehicleStatus::Player) << ride.what;
+        x += 30;
+    }
+}
 
 TEST_F(VehicleLogicTest, GetInAndGetOutShareOneDebounce) {
     auto& input = build("GameControl", [](Object& root) { root.add<GameControl>(); }).require<GameControl>();

@@ -50,6 +50,28 @@ TEST_F(Deathmatch, TheRespawnButtonBringsThePlayerBackOnceOnly) {
     EXPECT_GT(distance(player().position(), start), 4);
 }
 
+// The water or a fall kills with nobody to follow; ending the match then switched to an end screen that a deathmatch
+// does not have, and left him an empty screen until the clock ran out.
+TEST_F(Deathmatch, ADeathWithNoKillerIsARespawnToo) {
+    GlobalConstant::playerHealth = -1;
+    ASSERT_TRUE(runUntil([&] { return host().IsSpectate; }, 3));
+    SpectateUI& spectate = *GameUI::Instance->spectateUI;
+    EXPECT_TRUE(spectate.object().isActiveInScene());
+    EXPECT_FALSE(spectate.killerView->isActiveInScene()) << "there is no killer to tell of";
+    EXPECT_EQ(spectate.endTitle->text(), "RESPAWN");
+    EXPECT_FALSE(host().hasEnded);
+
+    EXPECT_TRUE(runUntil([&] { return !host().IsSpectate; }, 5.5f));
+    EXPECT_TRUE(player().isActive());
+    EXPECT_FALSE(player().require<HealthController>().isDead);
+    EXPECT_EQ(match().Count2, 1);
+
+    // A death by a bot shows who it was again.
+    player().require<HealthController>().TakeDamage({1e6f, enemy(0).myInfo, 1, enemy(0).object()});
+    ASSERT_TRUE(runUntil([&] { return host().IsSpectate; }, 3));
+    EXPECT_TRUE(spectate.killerView->isActiveInScene());
+}
+
 TEST_F(Deathmatch, TheClockEndsItWithTheScoreboardAndPaysOnce) {
     const int cash = StatsManager::Cash(), xp = StatsManager::Xp();
     StatsManager::Instance->playerInfo->Kill = 3;

@@ -78,10 +78,16 @@ SpectateUI& addSpectatePanel(const Hud& hud) {
     hud.ui.spectateUI = spectate;
     const Builder end = button("btnSpectateEnd", "END", Style::Primary).onClick(spectate, &SpectateUI::OnGameEnd);
     panel.with({
-        caption("WATCHING YOUR KILLER"),
-        row({flag().size(66, 44).bind(spectate.killerFlag), hudText("", 52).bind(spectate.killerName),
-             hudText("#", 40).color(kAccent), hudText("", 40).color(kAccent).bind(spectate.killerRank)})
-            .gap(14),
+        ui::column({
+                       caption("WATCHING YOUR KILLER"),
+                       row({flag().size(66, 44).bind(spectate.killerFlag), hudText("", 52).bind(spectate.killerName),
+                            hudText("#", 40).color(kAccent),
+                            hudText("", 40).color(kAccent).bind(spectate.killerRank)})
+                           .gap(14),
+                   })
+            .gap(10)
+            .named("KillerView")
+            .bind(spectate.killerView),
         end,
     });
     spectate.endTitle = end.get<ui::Label>();

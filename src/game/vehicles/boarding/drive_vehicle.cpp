@@ -94,6 +94,7 @@ void DriveVehicle::OnTrigger(Collider& other) {
 
 void DriveVehicle::takeCar(Object& root, CarComponents& car) {
     G::inCar = true;
+    G::isOnBike = false;
     carComponents = car;
     m_AIVehicle = root.get<AIVehicle>();
     m_VehicleControl = root.get<VehicleControl>();

@@ -1,6 +1,7 @@
 #include "game/vehicles/driving/helicopter.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/math/number_text.h"
@@ -170,7 +171,8 @@ void HelicopterController::fly() {
     body.addForce(object().forward() * std::max(ForwardForce * y * mass, 0.f));
 
     if (!IsOnGround()) {
-        const float pitch = std::clamp(y, -0.3f, 0.3f);
+        // On a phone held for tilting, the forward tilt comes from the phone itself.
+        const float pitch = std::clamp(IsMobileTouch ? device::acceleration().z : y, -0.3f, 0.3f);
         const float rate = std::min(1.f, step);
         hTilt.x = lerp(hTilt.x, TurnTiltForce * std::clamp(x, -0.5f, 0.5f), rate);
         hTilt.y = lerp(hTilt.y, pitch * ForwardTiltForce, rate);

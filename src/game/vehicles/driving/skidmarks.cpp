@@ -1,5 +1,7 @@
 #include "game/vehicles/driving/skidmarks.h"
 
+#include <algorithm>
+
 #include "engine/log/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
@@ -47,7 +49,8 @@ void Skidmarks::onLateFrame() {
         for (Scene* loaded : scenes::loaded())
             for (Object* root : loaded->roots())
                 for (const Ref<WheelCollider>& wheel : root->getAllInChildren<WheelCollider>(Search::WithInactive))
-                    wheel->object().add<WheelSkidmarks>();
+                    // The car physics gives its own wheels a writer; a second would lay every mark twice.
+                    if (!wheel->object().get<WheelSkidmarks>()) wheel->object().add<WheelSkidmarks>();
         skidmake = true;
     }
     if (!updated) return;
@@ -60,20 +63,41 @@ void Skidmarks::rebuild() {
     if (!renderer) return;
     if (!renderer->mesh) renderer->mesh = makeMesh();
     Mesh& mesh = *renderer->mesh;
-    mesh.clear();
+    // Rebuilt after almost every frame of a busy street, so the arrays are sized once and written in place: the ring
+    // holds a thousand quads, and appending them corner by corner cost more than the rest of the marks' work.
     const int count = int(skidmarks.size());
-    for (int i = 0; i < std::min(numMarks, count); ++i) {
-        const markSection& mark = skidmarks[i];
+    const int written = std::min(numMarks, count);
+    const auto forms = [&](const markSection& mark) {
         // A strip whose earlier point has been written over is left out.
-        if (mark.lastIndex == -1 || mark.lastIndex <= numMarks - count) continue;
+        return mark.lastIndex != -1 && mark.lastIndex > numMarks - count;
+    };
+    const auto quads = std::size_t(std::count_if(skidmarks.begin(), skidmarks.begin() + written, forms));
+    mesh.positions.resize(quads * 4);
+    mesh.normals.resize(quads * 4);
+    mesh.colors.resize(quads * 4);
+    mesh.uvs.resize(quads * 4);
+    mesh.indices.resize(quads * 6);
+    std::size_t quad = 0;
+    for (int i = 0; i < written; ++i) {
+        const markSection& mark = skidmarks[i];
+        if (!forms(mark)) continue;
         const markSection& last = skidmarks[mark.lastIndex % count];
-        const auto first = std::uint32_t(mesh.positions.size());
-        for (const Vec3 corner : {last.posl, last.posr, mark.posl, mark.posr}) mesh.positions.push_back(corner);
-        for (const Vec3 normal : {last.normal, last.normal, mark.normal, mark.normal}) mesh.normals.push_back(normal);
-        for (const float alpha : {last.intensity, last.intensity, mark.intensity, mark.intensity})
-            mesh.colors.push_back(Color{0, 0, 0, alpha});
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) mesh.uvs.push_back(uv);
-        for (const std::uint32_t index : {0u, 2u, 1u, 2u, 3u, 1u}) mesh.indices.push_back(first + index);
+        const std::size_t first = quad * 4;
+        Vec3* positions = &mesh.positions[first];
+        positions[0] = last.posl, positions[1] = last.posr, positions[2] = mark.posl, positions[3] = mark.posr;
+        Vec3* normals = &mesh.normals[first];
+        normals[0] = normals[1] = last.normal;
+        normals[2] = normals[3] = mark.normal;
+        auto* colors = &mesh.colors[first];
+        colors[0] = colors[1] = Rgba8(Color{0, 0, 0, last.intensity});
+        colors[2] = colors[3] = Rgba8(Color{0, 0, 0, mark.intensity});
+        Vec2* uvs = &mesh.uvs[first];
+        uvs[0] = {0, 0}, uvs[1] = {1, 0}, uvs[2] = {0, 1}, uvs[3] = {1, 1};
+        std::uint32_t* indices = &mesh.indices[quad * 6];
+        const auto base = std::uint32_t(first);
+        indices[0] = base, indices[1] = base + 2, indices[2] = base + 1;
+        indices[3] = base + 2, indices[4] = base + 3, indices[5] = base + 1;
+        ++quad;
     }
     mesh.changed();
 }

@@ -17,6 +17,7 @@
 #include "game/player/hud/game_ui.h"
 #include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/driving/bike_control.h"
+#include "game/vehicles/driving/vehicle_control.h"
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/vehicles/traffic/road_network.h"
@@ -39,6 +40,7 @@ constexpr float kReverseAfter = 3;     ///< Seconds braked.
 constexpr float kClearFlankTime = 1;   ///< Seconds.
 constexpr float kMaxTargetAngle = 65;  ///< Degrees.
 constexpr float kSideSpeedLimit = 10;  ///< In dial units, 2.7 to a metre per second.
+constexpr float kDialUnits = 2.7f;
 
 /// Blends a toward b by the smoothed factor t.
 float smoothBlend(float a, float b, float t) {
@@ -49,6 +51,13 @@ float smoothBlend(float a, float b, float t) {
 /// The speed of the vehicle-physics controller; nothing when the vehicle drives by another physics.
 std::optional<float> controllerSpeed(const Object& vehicle) {
     if (const auto* controller = vehicle.get<VehicleController>()) return controller->speed();
+    return std::nullopt;
+}
+
+/// Metres a second of a car, whichever physics drives it; nothing for a bike, whose rider is thrown instead.
+std::optional<float> carSpeed(const Object& vehicle) {
+    if (const auto speed = controllerSpeed(vehicle)) return std::abs(*speed);
+    if (const auto* gearbox = vehicle.get<VehicleControl>()) return gearbox->speed / kDialUnits;
     return std::nullopt;
 }
 
@@ -118,7 +127,7 @@ void AIVehicle::wreck() {
     switch (vehicleStatus) {
         case VehicleStatus::EmptyOn:
         case VehicleStatus::AI:
-            status->hp = currentHealth;
+            status->Renew(currentHealth);
             if (fire) fire->hide();
             isExplosion = false;
             isSmoke = false;
@@ -139,7 +148,7 @@ void AIVehicle::wreck() {
 void AIVehicle::wreckWithPlayer() {
     log::debug("coming here bike destroy");
     blowUp();
-    status->hp = currentHealth;
+    status->Renew(currentHealth);
     isExplosion = false;
     isSmoke = false;
     if (fire) fire->hide();
@@ -396,7 +405,8 @@ void AIVehicle::onTriggerStay(Collider& other) {
     Object& touched = other.object();
     if (touched.hasTag("Player")) AIBrake = 0;
     if (touched.hasTag("Human")) {
-        const auto speed = controllerSpeed(object());
+        // Both kinds of car run people down: a gearbox car that only shoved them aside looked like a ghost.
+        const auto speed = carSpeed(object());
         if (speed && *speed > kRunOverSpeed) runOver(touched);
     }
 }
@@ -406,7 +416,8 @@ void AIVehicle::runOver(Object& person) {
     if (!victim) return;
     victim->hp -= kRunOverDamage;
     if (auto* brain = victim->get<AICharacterControl>()) {
-        if (vehicleStatus == VehicleStatus::AI) brain->isIaKill = true;
+        // Traffic and the police themselves are nobody's crime.
+        if (vehicleStatus == VehicleStatus::AI || vehicleStatus == VehicleStatus::ChasePlayer) brain->isIaKill = true;
         if (isPlayers()) brain->isIaKill = false;
     }
 }

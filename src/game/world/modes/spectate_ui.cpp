@@ -18,18 +18,28 @@ constexpr float kRespawnDelay = 5;  ///< Seconds.
 }  // namespace
 
 void SpectateUI::Show(const Bramoli::Damage& damage) {
-    if (!damage.enemy) return OnGameEnd();
+    const bool comesBack = GameController::Instance->gameMode == GameMode::DeathMatch;
+    // Ending a deathmatch here would switch to an end screen that its scene does not have, and leave him nothing.
+    if (!damage.enemy && !(comesBack && !isReset)) return OnGameEnd();
     if (isReset) return;
     GlobalConstant::isShootControlOn = false;
     GameUI::Instance->MyControlUI(MainControls::Spectate);
+    if (killerView) killerView->setActive(damage.enemy != nullptr);
+    if (!damage.enemy) return awaitRespawn();
     PlayerCamera::Instance->SetTarget(MainControls::Player, damage.enemy);
 
-    isReset = GameController::Instance->gameMode == GameMode::DeathMatch;
+    isReset = comesBack;
     killerName->setText(damage.info ? damage.info->name : "");
     killerRank->setText(std::to_string(rng().intThrough(1, 19)));
     killerFlag->sprite = damage.info ? damage.info->flag : nullptr;
     endTitle->setText(isReset ? "RESPAWN" : "END");
     if (isReset) callLater("ResetPlayer", kRespawnDelay, &SpectateUI::ResetPlayer);
+}
+
+void SpectateUI::awaitRespawn() {
+    isReset = true;
+    endTitle->setText("RESPAWN");
+    callLater("ResetPlayer", kRespawnDelay, &SpectateUI::ResetPlayer);
 }
 
 void SpectateUI::OnGameEnd() {

@@ -17,13 +17,18 @@ public:
     Ref<ui::Label> killerRank;
     Ref<ui::Label> endTitle;
     Ref<ui::Picture> killerFlag;
-    bool isReset = false;  ///< A respawn is pending.
+    Ref<Object> killerView;  ///< What tells of the killer; hidden when there is none.
+    bool isReset = false;    ///< A respawn is pending.
 
-    /// A hit without an attacker leaves nobody to follow, and so acts like the end button.
+    /// A hit without an attacker leaves nobody to follow, and so acts like the end button; but in a deathmatch he
+    /// comes back whatever killed him, the water or a fall as much as a bot.
     void Show(const Bramoli::Damage& damage);
     /// The end button.
     void OnGameEnd();
     void ResetPlayer();
+
+private:
+    void awaitRespawn();
 };
 
 }  // namespace umber

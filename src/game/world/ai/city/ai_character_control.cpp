@@ -38,6 +38,9 @@ constexpr float kDeathPush = 8;        ///< Metres a second.
 constexpr float kLyingTime = 5;        ///< Seconds before the body is put away.
 constexpr float kDancerCalmsDown = 8;  ///< Seconds.
 constexpr float kGaitRunSpeed = 4.5f;  ///< Metres a second of the running legs, at "Forward" 1.
+constexpr float kPanicSpeed = 4;       ///< Metres a second of a passer-by running from gunfire.
+constexpr float kPanicTime = 6;        ///< Seconds that a fright lasts after the last alarm.
+constexpr float kPanicReach = 25;      ///< Metres that he runs away at a go.
 
 Object* mainPlayer() {
     return GameController::Instance ? GameController::Instance->MainPlayer.get() : nullptr;
@@ -54,6 +57,7 @@ void AICharacterControl::onEnable() {
     status = get<StatusInGame>();
     isActive = true;
     legsOn_ = true;
+    if (agent_ && !fleeing_) walkSpeed_ = agent_->speed;
     if (status) currentHealth = status->hp;
     currentCharAction = charaterAction;
     if (charaterAction == CharacterAction::PoliceManStatic)
@@ -80,6 +84,28 @@ Vec3 AICharacterControl::RandomNavmeshLocation(float radius) {
     else if (charaterAction == CharacterAction::Fighter || charaterAction == CharacterAction::PoliceManStatic)
         navMeshMask = nav::areaMask("FightingArea");
     return nav::sample(drawn, radius, navMeshMask).value_or(Vec3{});
+}
+
+bool AICharacterControl::RunOnFire() {
+    if (dead_ || charaterAction != CharacterAction::Runner || isAttack || !agent_ || !agent_->isEnabled()) return false;
+    const bool starts = !fleeing_;
+    fleeing_ = true;
+    cancelCall("CalmDown");
+    callLater("CalmDown", kPanicTime, &AICharacterControl::CalmDown);
+    agent_->speed = kPanicSpeed;
+    // Away from the player along the pavements, or anywhere near when no pavement lies that way.
+    const Object* threat = mainPlayer();
+    const Vec3 away = threat ? normalized(flattened(position() - threat->position())) : Vec3{};
+    const auto refuge = nav::sample(position() + away * kPanicReach, kPanicReach / 2, nav::areaMask("Road"));
+    agent_->setDestination(refuge ? *refuge : RandomNavmeshLocation(kPanicReach));
+    if (starts) log::debug("{} runs for it", object().name());
+    return starts;
+}
+
+void AICharacterControl::CalmDown() {
+    if (!fleeing_) return;
+    fleeing_ = false;
+    if (agent_) agent_->speed = walkSpeed_;
 }
 
 void AICharacterControl::MuckAbout() {
@@ -503,7 +529,9 @@ void AICharacterControl::throwBody() {
 }
 
 void AICharacterControl::DeactiveDelay() {
-    if (status) status->hp = currentHealth;
+    if (status) status->Renew(currentHealth);
+    cancelCall("CalmDown");
+    CalmDown();
     if (h_animator) h_animator->setEnabled(true);
     setLegs(true);
     DisableRagdoll(false);

@@ -52,8 +52,10 @@ public:
     NavAgent& agent() const { return *agent_; }
     ThirdPersonCharacter& character() const { return *character_; }
 
-    /// Gunfire or police nearby. The people of this city have seen it all before.
-    void RunOnFire() {}
+    /// Gunfire or police nearby: a passer-by runs from the player for a while, then walks on. True when he starts to.
+    bool RunOnFire();
+    /// The fright wears off.
+    void CalmDown();
     bool IsAIKill() { return isIaKill = true; }
     /// Strolls to somewhere else.
     virtual void MuckAbout();
@@ -111,6 +113,8 @@ private:
     RoutineId myCouritine = RoutineId::None;
     bool dead_ = false;
     bool legsOn_ = true;
+    bool fleeing_ = false;
+    float walkSpeed_ = 0;  ///< His own pace, which a fright interrupts.
 };
 
 }  // namespace umber

@@ -6,6 +6,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/core/sound/sound_manger.h"
 #include "game/core/state/global_constant.h"
 #include "game/world/ai/city/ai_character_control.h"
 
@@ -13,6 +14,8 @@ namespace umber {
 namespace {
 
 constexpr float kFirstWalk = 10;       ///< Metres.
+constexpr float kRoam = 20;            ///< Metres round where it stands that a creature wanders to.
+constexpr float kMinRest = 3, kMaxRest = 7;  ///< Seconds.
 constexpr float kResend = 2;           ///< Seconds between the dog's new paths.
 constexpr float kHurryBeyond = 8;      ///< Metres from its point at which the dog speeds up.
 constexpr float kScanInterval = 0.2f;  ///< Seconds.
@@ -22,9 +25,21 @@ constexpr float kScanInterval = 0.2f;  ///< Seconds.
 void NavmeshController::onStart() {
     h_animator = get<Animator>();
     agent = get<NavAgent>();
+    home_ = position();
     if (!agent || length(agent->desiredVelocity()) >= 0.1f) return;
     const Vec3 drawn = position() + rng().insideUnitSphere() * kFirstWalk;
     agent->setDestination(nav::sample(drawn, kFirstWalk).value_or(Vec3{}));
+}
+
+void NavmeshController::onFrame() {
+    if (!agent || !agent->isEnabled()) return;
+    // Its paces go by the speed it really makes, so that it never glides.
+    if (h_animator) h_animator->setFloat("Speed", length(agent->velocity()), 0.1f, time::delta());
+    if (isAttack || agent->isPathPending() || agent->remainingDistance() > agent->stoppingDistance) return;
+    restLeft_ -= time::delta();
+    if (restLeft_ > 0) return;
+    restLeft_ = rng().range(kMinRest, kMaxRest);
+    if (const auto spot = nav::sample(home_ + rng().insideUnitSphere() * kRoam, kRoam)) agent->setDestination(*spot);
 }
 
 void NavmeshController::onTriggerEnter(Collider& other) {
@@ -114,11 +129,14 @@ void NearObjectController::PoliceManFire() {
 
 void NearObjectController::alarmNearPeople() {
     // A person is alarmed once a scan: those running are dropped from the list, and those switched off kept.
-    std::erase_if(nearObjects, [](const Ref<AICharacterControl>& person) {
+    bool panic = false;
+    std::erase_if(nearObjects, [&](const Ref<AICharacterControl>& person) {
         if (!person || !person->isEnabled()) return false;
-        person->RunOnFire();
+        panic |= person->RunOnFire();
         return true;
     });
+    // One cry for the street, when somebody new takes fright.
+    if (panic && SoundManger::instance) SoundManger::instance->OnFireSoundPeople();
 }
 
 }  // namespace umber

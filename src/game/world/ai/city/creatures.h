@@ -10,7 +10,7 @@ class AICharacterControl;
 class Animator;
 class NavAgent;
 
-/// A small creature that stays put until punched, and then goes for whoever it is set on.
+/// A small creature that noses about the square until punched, and then goes for whoever it is set on.
 class NavmeshController : public Component {
 public:
     Ref<NavAgent> agent;
@@ -22,6 +22,10 @@ public:
 
 private:
     void onStart() override;
+    void onFrame() override;
+
+    float restLeft_ = 0;  ///< Seconds that it stands at a spot before trotting to the next.
+    Vec3 home_;           ///< Where it was put, round which it wanders.
 };
 
 /// A dog that walks a round of points, hurrying between them and slowing as it nears each.

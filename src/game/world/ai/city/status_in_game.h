@@ -8,13 +8,18 @@ namespace umber {
 class StatusInGame : public Component {
 public:
     float hp = 100;
-    bool isonceCall = false;  ///< The police have heard; recycling does not clear it.
+    bool isonceCall = false;  ///< The police have heard of this life.
     bool isPoliceman = false;
     bool playerKilled = false;  ///< The last `OnDamage` came from the player.
 
     void OnDamage(float damage, bool isPlayer) {
         playerKilled = isPlayer;
         hp -= damage;
+    }
+    /// Whole again for a new life out of the pool: the next time it runs low is a new crime.
+    void Renew(float hitPoints) {
+        hp = hitPoints;
+        isonceCall = false;
     }
 
     void onCollisionEnter(const Collision& collision) override;

@@ -94,7 +94,12 @@ void AI::measureAngles() {
     const Vec3 forward = object().forward();
     if (Target) {
         const Vec3 toTarget = Target->position() - position();
-        Angle = signedAngle(forward, flattened(toTarget), kUp) - (crouchMode ? OffsetXcrouch : OffsetX);
+        // Nearly square on, the aim holds still rather than twitch after every small turn of the body.
+        const Quat facing = object().rotation();
+        const bool square = std::abs(dot(slerp(facing, lookRotation(flattened(toTarget)), 2 * time::delta()), facing)) >
+                            0.999999f;
+        const float turn = square ? 0 : signedAngle(forward, flattened(toTarget), kUp);
+        Angle = turn - (crouchMode ? OffsetXcrouch : OffsetX);
         AngleY = (crouchMode ? OffsetYcrouch : OffsetY) - angleBetween(toTarget, object().up());
     }
     const bool moving = instantaneousSpeed > kMovingSpeed;
