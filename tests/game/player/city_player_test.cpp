@@ -1,15 +1,25 @@
-#include "game/player/health/health_controller.h"
-#include "game/vehicles/boarding/drive_vehicle.h"
-#include "game/vehicles/driving/helicopter.h"
-#include "game/world/match_test.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/ui/graphics.h"
+#include "game/core/profile/inventory.h"
+#include "game/core/profile/stats_manager.h"
+#include "game/core/widgets/message_box.h"
+#include "game/player/camera/player_camera.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/gadgets/glider_controller.h"
+#include "game/player/health/health_controller.h"
+#include "game/player/hud/game_ui.h"
+#include "game/player/hud/inventery_button.h"
+#include "game/player/hud/screen_indicator.h"
 #include "game/vehicles/boarding/bike_components.h"
+#include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/driving/bike_control.h"
+#include "game/vehicles/driving/helicopter.h"
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
+#include "game/world/match_test.h"
 
 namespace umber {
 namespace {
@@ -97,6 +107,126 @@ TEST_F(InTheCity, TakingACarFromASkateboardPutsTheBoardAway) {
     EXPECT_FALSE(GliderController::Instance->isControlActive) << "nothing but his own legs move him";
 }
 
+TEST_F(InTheCity, TheWeaponIconShowsWhatIsInHandWhenASwitchComesTooSoon) {
+    const auto slot = [](bool fists) -> InventeryButton& {
+        for (const Ref<InventeryButton>& button : findAll<InventeryButton>(Search::WithInactive))
+            if (button->IsMeele == fists && (fists || button->index == 0)) return *button;
+        throw std::runtime_error("no such slot");
+    };
+    runFor(2.1f);
+    const ui::Sprite& icon = GameUI::Instance->ivCurrentIcon->sprite;
+    const ui::Sprite fists = icon;
+    slot(false).OnClick();
+    runFor(0.5f);
+    const ui::Sprite rifle(InventoryManager::Instance->weaponWithId(0)->Icon);
+    ASSERT_TRUE(icon == rifle);
+
+    slot(true).OnClick();
+    runFor(0.1f);
+    EXPECT_TRUE(GlobalConstant::isShootControlOn) << "the guard on switching has not run out";
+    EXPECT_TRUE(icon == rifle);
+
+    runFor(2);
+    slot(true).OnClick();
+    runFor(1);
+    EXPECT_FALSE(GlobalConstant::isShootControlOn);
+    EXPECT_TRUE(icon == fists);
+}
+
+TEST_F(InTheCity, AHitShowsTheArrowOfItsSideForThreeSeconds) {
+    runFor(1);
+    const Object& view = PlayerCamera::Instance->object();
+    Object& gunman = Object::create("Gunman");
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const auto& side : Bramoli::ScreenIndicator::Instance->indicators)
+            if (side.screenImage->isActiveInScene()) names.push_back(side.name);
+        return names;
+    };
+    const auto hitFrom = [&](Vec3 direction) {
+        gunman.setPosition(view.position() + view.rotation() * direction * 10.f);
+        player().require<HealthController>().TakeDamage({.value = 20, .enemy = gunman});
+        runFrames();
+    };
+    hitFrom(normalized(Vec3(1, 0, 0.6f)));
+    EXPECT_EQ(shown(), std::vector<std::string>{"Right"});
+    runFor(1.5f);
+    hitFrom(normalized(Vec3(-0.3f, 0, -1)));
+    EXPECT_EQ(shown(), std::vector<std::string>{"Back"}) << "the later hit takes the place of the first";
+    runFor(2);
+    hitFrom(Vec3(0, 0, 1));
+    EXPECT_EQ(shown(), std::vector<std::string>{"Back"}) << "a hit from ahead needs no arrow";
+    runFor(1.2f);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(InTheCity, TheCameraLooksDownOnHimWhereHeFallsAndNotThroughTheScope) {
+    runFor(1);
+    PlayerCamera::Instance->weaponFOV = 14;
+    GlobalConstant::isAim = true;
+    runFor(1);
+    ASSERT_TRUE(PlayerCamera::Instance->scope->isActiveInScene());
+    GlobalConstant::playerHealth = 0;
+    runFor(1.4f);
+    const Object& model = *player().require<ThirdPersonUserControl>().currentPlayer;
+    const Camera& camera = *Camera::main();
+    for (const char* bone : {"mixamorig:Head", "mixamorig:Hips", "mixamorig:LeftFoot"}) {
+        const Vec3 seen = camera.worldToViewport(model.findDescendant(bone)->position());
+        EXPECT_GT(seen.z, 0) << bone;
+        // Above the row of packs and gauges along the foot of the screen.
+        EXPECT_GT(seen.y, 0.25f) << bone;
+        EXPECT_LT(seen.y, 0.9f) << bone;
+        EXPECT_GT(seen.x, 0.2f) << bone;
+        EXPECT_LT(seen.x, 0.8f) << bone;
+    }
+    EXPECT_FALSE(PlayerCamera::Instance->scope->isActiveInScene());
+    GlobalConstant::isAim = false;
+}
+
+TEST_F(InTheCity, ADeadPlayerNeitherFightsNorDrawsAGun) {
+    runFor(1);
+    GlobalConstant::playerHealth = 0;
+    runFor(0.5f);
+    const Quat lying = player().rotation();
+    for (const char* blow : {"punch", "kick"}) {
+        input::holdButton(blow);
+        runFor(0.3f);
+        input::releaseButton(blow);
+        EXPECT_FALSE(GlobalConstant::isAttack) << blow;
+    }
+    EXPECT_TRUE(player().rotation() == lying) << "his body stays as it fell";
+    runFor(2);
+    player().require<ThirdPersonUserControl>().SwitchInventory(0, false);
+    runFor(1);
+    EXPECT_FALSE(GlobalConstant::isShootControlOn);
+}
+
+TEST_F(InTheCity, PacksAreNeitherSpentOnNorOfferedToADeadPlayer) {
+    GameUI& hud = *GameUI::Instance;
+    StatsManager::SetHealthPack(1);
+    GlobalConstant::playerHealth = 10;
+    hud.OnHealthPack();
+    runFrames();
+    ASSERT_EQ(StatsManager::HealthPack(), 0);
+    GlobalConstant::playerHealth = 0;  // a fist that the heal's shield does not stop
+    runFor(0.5f);
+    EXPECT_LE(GlobalConstant::playerHealth, 0) << "the heal under way does not raise the dead";
+
+    StatsManager::SetHealthPack(2);
+    StatsManager::SetShieldPack(2);
+    StatsManager::SetEnergyPack(2);
+    runFor(3);
+    hud.OnHealthPack();
+    hud.OnShieldPack();
+    hud.OnEnergyPack();
+    runFrames();
+    EXPECT_EQ(StatsManager::HealthPack(), 2);
+    EXPECT_EQ(StatsManager::ShieldPack(), 2);
+    EXPECT_EQ(StatsManager::EnergyPack(), 2);
+    EXPECT_FALSE(hud.Message->object().isActiveInScene()) << "no offer of more";
+    EXPECT_FALSE(hud.healthBtnPopuper->isActiveInScene());
+    EXPECT_FALSE(hud.shieldBtnPopuper->isActiveInScene());
+}
+
 }  // namespace
 }  // namespace umber
-

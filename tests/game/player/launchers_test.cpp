@@ -34,6 +34,15 @@ public:
 };
 
 struct Launchers : PhysicsTest {
+    /// These are globals of the game's: what a test sets must not reach the next test run in the same process.
+    ~Launchers() override {
+        G::Mode = modeBefore;
+        G::ammoCount = ammoBefore;
+        G::isAmmoOut = false;
+        G::firtFireTime = firstFireBefore;
+    }
+    const int modeBefore = G::Mode, ammoBefore = G::ammoCount;
+    const float firstFireBefore = G::firtFireTime;
     Object& system = build("Weapon system", [](Object& root) {
         root.add<ObjectPoolManager>();
         root.add<FinderPool>();
@@ -360,23 +369,26 @@ TEST_F(Guns, SwitchingCyclesTheOwnedGunsAndSkipsWhatIsMissing) {
     EXPECT_EQ(slots.CurrentWeapon, 9);
 }
 
-TEST_F(Guns, AnAiGunHurtsThePlayerOnFootOrOnABikeButNotInACar) {
+TEST_F(Guns, AnAiGunHurtsThePlayerOnFootOrOnABikeButNotInACarNorBehindHisShield) {
     Object& player = build("Player", [](Object& root) { root.addChild("Chest"); });
     gun.isAIWeapon = true;
     gun.AITargetFinder = player;
     runFrames();
     struct Case {
-        bool onVehicle, onBike;
+        bool onVehicle, onBike, shielded;
         float health;
     };
-    for (const Case& ride : {Case{false, false, 99.5f}, Case{true, false, 100}, Case{true, true, 99.5f}}) {
+    for (const Case& ride : {Case{false, false, false, 99.5f}, Case{true, false, false, 100},
+                             Case{true, true, false, 99.5f}, Case{false, false, true, 100}}) {
         G::playerHealth = 100;
         G::isOnVehicle = ride.onVehicle;
         G::isOnBike = ride.onBike;
+        G::isShiledActive = ride.shielded;
         runFor(0.3f);
         slots.LaunchWeapon(0);
-        EXPECT_EQ(G::playerHealth, ride.health) << ride.onVehicle << ride.onBike;
+        EXPECT_EQ(G::playerHealth, ride.health) << ride.onVehicle << ride.onBike << ride.shielded;
     }
+    G::isShiledActive = false;
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 #include <set>
 
+#include "content/templates/fighters/soldier.h"
 #include "engine/animation/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/scenes.h"
-#include "engine/storage/prefs.h"
-#include "game/core/layers.h"
 #include "engine/scene/time.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
+#include "game/core/layers.h"
+#include "game/core/profile/inventory.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/hud_gauges.h"
+#include "game/player/hud/message_handler.h"
 #include "game/shop/loot/mestory.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/death_match.h"
@@ -126,6 +129,25 @@ TEST_F(Deathmatch, AHurtBotMakesForAPickUpAndForgetsItOnceItIsGone) {
     runFrames(2);
     EXPECT_FALSE(bot.IsCustomTarget) << "a goal that has gone is given up";
     EXPECT_NE(bot.waypoint.get(), &item.object());
+}
+
+TEST_F(Deathmatch, TheKillFeedShowsTheGunInTheKillersHands) {
+    MessageHandler& feed = *MessageHandler::Instance;
+    const ui::Sprite& shown = feed.pvpKilled->weapon->sprite;
+    const std::vector<content::WeaponModel> soldierGuns = content::soldierGunModels();
+    for (int index = 1; index < std::ssize(soldierGuns); ++index) {
+        feed.ShowKill(enemy(0).myInfo, ally(0).myInfo, index);
+        EXPECT_TRUE(shown.texture == content::weaponIcon(soldierGuns[std::size_t(index)])) << index;
+    }
+
+    const InfoPtr& self = StatsManager::Instance->playerInfo;
+    GlobalConstant::isShootControlOn = true;
+    GlobalConstant::CurrrentGun = 4;
+    feed.ShowKill(self, enemy(1).myInfo, 0);
+    EXPECT_TRUE(shown.texture == InventoryManager::Instance->weaponWithId(4)->Icon);
+    GlobalConstant::isShootControlOn = false;
+    feed.ShowKill(self, enemy(2).myInfo, 0);
+    EXPECT_TRUE(shown == feed.fistIcon) << "his bare hands";
 }
 
 TEST_F(Deathmatch, ABotHitByASecondAttackerRunsToCoverAndCrouchesThere) {

@@ -8,15 +8,15 @@ namespace {
 Builder revivePanel() {
     const Builder giveUp = closeButton("btnGiveUp");
     const Builder panel = modal("RevivePanel", "YOU ARE DOWN", giveUp, 1040).hidden();
-    auto& revive = panel.attach<GoingToDie>();
-    giveUp.onClick(revive, &GoingToDie::GameOver);
+    auto& revive = panel.attach<Velmora::GoingToDie>();
+    giveUp.onClick(revive, &Velmora::GoingToDie::GameOver);
     return panel.with({
         ring("Countdown", kBad, 210).bind(revive.timeLeft).with({title("").textSize(124).bind(revive.Timer)}),
         paragraph("").bind(revive.descriptionText),
         row({
             button("btnRevive", "REVIVE", Style::Primary, "heart-pulse").key(Key::Return).bind(revive.reviveBtn),
             videoButton("btnReviveVideo", "WATCH VIDEO").bind(revive.watchVideo),
-            videoButton("btnRevivePacks", "GET 2 REVIVE PACKS").onClick(revive, &GoingToDie::GetRevivePack),
+            videoButton("btnRevivePacks", "GET 2 REVIVE PACKS").onClick(revive, &Velmora::GoingToDie::GetRevivePack),
         }),
     });
 }

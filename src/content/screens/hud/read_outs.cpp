@@ -1,5 +1,6 @@
 #include "content/clips/node_clip.h"
 #include "content/screens/hud/hud_parts.h"
+#include "content/templates/fighters/soldier.h"
 #include "engine/animation/clip_player.h"
 #include "game/core/effects/combat_effects.h"
 #include "game/core/props/prop_motions.h"
@@ -31,8 +32,10 @@ Builder hitArrow(std::string name, float bearing) {
 
 Builder killRow(MessageHandler& feed) {
     const Builder plate = hudPlate("KillRow").padding({16, 4}).gap(10).popsIn().hidden();
-    auto& kill = plate.attach<pvpKilled>();
+    auto& kill = plate.attach<Bramoli::pvpKilled>();
     feed.pvpKilled = kill;
+    for (const WeaponModel model : soldierGunModels()) feed.soldierWeaponIcons.push_back(weaponIcon(model));
+    feed.fistIcon = symbol(Symbol::Fist);
     return plate.with({
         flag().size(40, 30).bind(kill.killerFlag),
         hudText("", 34).bind(kill.killer),
@@ -44,10 +47,10 @@ Builder killRow(MessageHandler& feed) {
 
 Template activityLine() {
     const Clip fade = NodeClip("Fade", 2.4f).value("", setOpacity, {{0, 0}, {0.15f, 1}, {1.9f, 1}, {2.4f, 0}}).once();
-    return {"ActivityLine", [clip = withEvent(fade, 1, &MessageEvent::OnTrigger)](Object& root) {
+    return {"ActivityLine", [clip = withEvent(fade, 1, &Bramoli::MessageEvent::OnTrigger)](Object& root) {
                 const Builder line = Builder(root).hug().opacity(0);
                 line.attach<ui::Label>().setStyle({Font::Display, 36, kText, kOutlined});
-                line.attach<MessageEvent>().textColors = {kText, kAccent, lerp(kGood, kWhite, 0.4f)};
+                line.attach<Bramoli::MessageEvent>().textColors = {kText, kAccent, lerp(kGood, kWhite, 0.4f)};
                 line.attach<ClipPlayer>(clip);
             }};
 }
@@ -59,10 +62,10 @@ void addMatchReadOuts(const Hud& hud) {
     hud.objective.with({
         row({
             // The captions stay folded away unless a mode names its two counters.
-            hudPlate("KillAndAlive", {node("KillCaption").hug().asRow(0).hidden(), picture(symbol(Symbol::Skull)).size(42),
-                                      hudText("0").bind(ui.killCount), node("Gap").size(10),
-                                      node("AliveCaption").hug().asRow(0).hidden(), icon("account", 48),
-                                      hudText("0").bind(ui.aliveCount)})
+            hudPlate("KillAndAlive", {node("KillCaption").hug().asRow(0).hidden(),
+                                      picture(symbol(Symbol::Skull)).size(42), hudText("0").bind(ui.killCount),
+                                      node("Gap").size(10), node("AliveCaption").hug().asRow(0).hidden(),
+                                      icon("account", 48), hudText("0").bind(ui.aliveCount)})
                 .padding({22, 4})
                 .hidden()
                 .bind(ui.killAndAlive),
@@ -90,9 +93,9 @@ void addCrosshair(const Hud& hud) {
 }
 
 void addHitArrows(const Hud& hud, Object& camera) {
-    auto& indicator = camera.addChild("ScreenIndicator").add<ScreenIndicator>();
+    auto& indicator = camera.addChild("ScreenIndicator").add<Bramoli::ScreenIndicator>();
     const Builder arrows = hud.showIn({MainControls::Player}, hud.main.add(node("HitArrows")));
-    for (ScreenIndicator::Indicator& side : indicator.indicators)
+    for (Bramoli::ScreenIndicator::Indicator& side : indicator.indicators)
         side.screenImage = arrows.add(hitArrow("Hit" + side.name, (side.minAngle + side.maxAngle) / 2));
 }
 

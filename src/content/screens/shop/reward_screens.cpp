@@ -210,7 +210,7 @@ void addAchievementScreen(const MainMenu& menu) {
             // At the left, above the stick and below the kill feed, where neither the match's counters at the top nor
             // the title of a panel that comes up with it, as the mission's end does, lies under it; it slides in from
             // the edge. The plate is centred on the holder, and about 460 wide.
-            Builder(root).at(kMiddleLeft, {kEdge + 230, 120}).with({plate});
+            Builder(root).at(kMiddleLeft, {kEdge + 230, 0}).with({plate});
             toast.endPositon = {-900, 0, 0};
             plate.with({picture().size(90).bind(toast.icon),
                         column({caption("").bind(toast.messageType), heading("").bind(toast.title)})});

@@ -194,4 +194,10 @@ AI& addSoldier(Object& parent, const cast::Squad squad, const Team team, std::st
     return bot;
 }
 
+std::vector<WeaponModel> soldierGunModels() {
+    std::vector<WeaponModel> models;
+    for (const BotGun& row : kGuns) models.push_back(row.model);
+    return models;
+}
+
 }  // namespace umber::content

@@ -63,7 +63,7 @@ void OrbitCamera::orbit(Object& view) {
     const Vec3 lead = view.right() * std::clamp(xSmooth2, -0.4f, 0.4f) - kUp * std::clamp(ySmooth2, -0.2f, 0.2f);
     targetPos = smoothDamp(targetPos, kUp * targetOffset.y + lead, posVelocity, smoothRotate, deltaTime);
 
-    const Vec3 focus = steadiedTarget() + targetPos;
+    const Vec3 focus = steadiedTarget() + targetPos + focusShift;
     const Vec3 forward = view.forward();
     const Vec3 shoulder = clearOfWalls(focus, focus + view.right() * targetOffset.x + forward * 0.1f, 1.2f);
     Vec3 place = clearOfWalls(shoulder, shoulder - forward * distance, 1.1f);

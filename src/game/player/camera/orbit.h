@@ -59,6 +59,7 @@ protected:
     float xSmooth = 0, ySmooth = 0;
     float xSmooth2 = 0, ySmooth2 = 0;  ///< Metres by which the view leads a drag.
     Vec3 targetPos;                    ///< From the target to the point looked at.
+    Vec3 focusShift;                   ///< Metres in the world by which the point looked at is moved off him.
 
 private:
     /// The target's position, with the jolts of kerbs and landings taken out.

@@ -12,6 +12,12 @@ namespace {
 using DetailType = PlayerCamera::DetailType;
 
 constexpr float kScopeBelow = 25;  ///< Degrees of a gun's field of view.
+// He falls back toward the lens and would lie under the controls at the foot of the screen, so the camera looks
+// down on where he lies.
+constexpr float kFallenHeight = 0.3f;    ///< Metres above his feet that the camera looks at,
+constexpr float kFallenReach = 0.8f;     ///< and behind them, where his middle comes to lie.
+constexpr float kFallenPitch = 40;       ///< Degrees down.
+constexpr float kFallenPitchSpeed = 40;  ///< Degrees a second.
 
 std::optional<DetailType> presetOf(MainControls control) {
     switch (control) {
@@ -121,7 +127,11 @@ void PlayerCamera::onLateFrame() {
 void PlayerCamera::followOnFoot() {
     choosePreset();
     if (hasNewTarget_) getBehindTarget();
-    easeToward(pending_, time::unscaledDelta());
+    const bool fallen = GlobalConstant::playerHealth <= 0;
+    easeToward(fallen ? lookingOnTheFallen() : pending_, time::unscaledDelta());
+    if (fallen) y = moveTowards(y, std::max(y, kFallenPitch), kFallenPitchSpeed * time::delta());
+    const Vec3 shift = fallen ? -flattened(target->forward()) * kFallenReach : Vec3();
+    focusShift = lerp(focusShift, shift, time::unscaledDelta() * lerpSpeed);
 
     // A drag covers the same share of the picture however far the view is zoomed in.
     Vec2 look = lookInput(xSpeed, ySpeed) * std::min(cam->fieldOfView / defaultFOV, 1.f);
@@ -130,7 +140,8 @@ void PlayerCamera::followOnFoot() {
     x = ClampAngle(x + look.x, -kInfinity, kInfinity);
     y -= look.y;
     orbit(*myTransform);
-    zoom(GlobalConstant::isAim && !GlobalConstant::isReloading && !GlobalConstant::isMoving &&
+    // Nor does a dead player look through his scope.
+    zoom(!fallen && GlobalConstant::isAim && !GlobalConstant::isReloading && !GlobalConstant::isMoving &&
          !GlobalConstant::isFastRunnig);
 }
 
@@ -143,6 +154,13 @@ void PlayerCamera::getBehindTarget() {
     targetPos = kUp * targetOffset.y;
     const Quat rotation = euler(y, x, 0);
     myTransform->setPose(target->position() + targetPos + rotation * Vec3(targetOffset.x, 0, -distance), rotation);
+}
+
+PlayerCamera::Framing PlayerCamera::lookingOnTheFallen() const {
+    Framing framing = pending_;
+    framing.offset = {0, kFallenHeight, 0};
+    framing.yMaxLimit = std::max(framing.yMaxLimit, kFallenPitch);
+    return framing;
 }
 
 void PlayerCamera::choosePreset() {

@@ -84,6 +84,7 @@ private:
     Routine glide();
 
     void followOnFoot();
+    Framing lookingOnTheFallen() const;
     void getBehindTarget();
     void choosePreset();
     void assistAim();

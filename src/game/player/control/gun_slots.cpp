@@ -26,7 +26,8 @@ float drawTime(int gun) {
 }  // namespace
 
 void ThirdPersonUserControl::SwitchInventory(int index, bool melee) {
-    if (time::now() < tempSwitchTime) return;
+    // The weapon menu is still up for a moment over a dead player, whose hands should stay empty.
+    if (time::now() < tempSwitchTime || GlobalConstant::playerHealth <= 0) return;
     tempSwitchTime = time::now() + weaponSwitchTime;
     switchHands(index, melee);
 }

@@ -21,6 +21,8 @@ HealthController& playerHealth() {
 
 }  // namespace
 
+namespace Velmora {
+
 void GoingToDie::onEnable() {
     const int packs = StatsManager::RevivePack();
     const bool hasPack = packs > 0;
@@ -94,4 +96,5 @@ void GoingToDie::afterVideo(void (GoingToDie::*reward)()) {
     }));
 }
 
+}  // namespace Velmora
 }  // namespace umber

@@ -10,6 +10,8 @@ class Label;
 class Picture;
 }  // namespace ui
 
+namespace Velmora {
+
 /// The panel that gives a dead player a few seconds to come back, for a revive pack or a video.
 class GoingToDie : public Component {
 public:
@@ -42,4 +44,5 @@ private:
     bool IsRevived = false;     ///< A pack has been spent since the panel opened.
 };
 
+}  // namespace Velmora
 }  // namespace umber

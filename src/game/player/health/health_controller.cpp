@@ -50,7 +50,8 @@ void HealthController::onFrame() {
 void HealthController::TakeDamage(const Bramoli::Damage& damage) {
     if (isDead) return;
     G::playerHealth -= damage.value / kDamagePerHealth;
-    if (damage.enemy && ScreenIndicator::Instance) ScreenIndicator::Instance->ShowIndicator(damage.enemy->position());
+    const Ref<Bramoli::ScreenIndicator>& arrows = Bramoli::ScreenIndicator::Instance;
+    if (damage.enemy && arrows) arrows->ShowIndicator(damage.enemy->position());
     if (G::playerHealth > 0) return;
     Hit = damage;
     OnDeath();

@@ -149,6 +149,7 @@ private:
     void congratulate(std::string_view text, Callback<bool> then = {});
 
     void showPacks();
+    static bool packsOfUse();
     void markUsefulPacks();
     void drainStamina();
     void StaminaRecover();

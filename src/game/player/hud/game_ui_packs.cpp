@@ -34,10 +34,16 @@ void GameUI::showPacks() {
     energyPack->setText(std::to_string(StatsManager::EnergyPack()));
 }
 
+// A dead player has no use for a pack, and the buttons must not ask him to spend one.
+bool GameUI::packsOfUse() {
+    return G::playerHealth > 0;
+}
+
 void GameUI::markUsefulPacks() {
-    shieldBtnPopuper->setActive(G::playerHealth < 90);
-    healthBtnPopuper->setActive(G::playerHealth < 50);
-    staminaBtnPopuper->setActive(G::playerStamina < 70);
+    const bool alive = packsOfUse();
+    shieldBtnPopuper->setActive(alive && G::playerHealth < 90);
+    healthBtnPopuper->setActive(alive && G::playerHealth < 50);
+    staminaBtnPopuper->setActive(alive && G::playerStamina < 70);
 }
 
 void GameUI::drainStamina() {
@@ -62,7 +68,7 @@ void GameUI::OnHealthPack() {
                                       StatsManager::HealthPack,
                                       StatsManager::SetHealthPack,
                                       &GameUI::useHealthPack};
-    if (!useHealthPack()) offerPacks(kOffer, healthIcon);
+    if (packsOfUse() && !useHealthPack()) offerPacks(kOffer, healthIcon);
 }
 
 void GameUI::OnShieldPack() {
@@ -74,7 +80,7 @@ void GameUI::OnShieldPack() {
                                       StatsManager::SetShieldPack,
                                       &GameUI::useShieldPack,
                                       true};
-    if (!useShieldPack()) offerPacks(kOffer, shieldIcon);
+    if (packsOfUse() && !useShieldPack()) offerPacks(kOffer, shieldIcon);
 }
 
 void GameUI::OnEnergyPack() {
@@ -85,12 +91,14 @@ void GameUI::OnEnergyPack() {
                                       StatsManager::EnergyPack,
                                       StatsManager::SetEnergyPack,
                                       &GameUI::useEnergyPack};
-    if (!useEnergyPack()) offerPacks(kOffer, steminaIcon);
+    if (packsOfUse() && !useEnergyPack()) offerPacks(kOffer, steminaIcon);
 }
 
 bool GameUI::useHealthPack() {
-    if (StatsManager::HealthPack() <= 0 || G::playerHealth >= 100) return false;
-    callRepeating("HealthGetFull", 0, kTick, [] { G::playerHealth = std::min(G::playerHealth + 1, 100.f); });
+    if (!packsOfUse() || StatsManager::HealthPack() <= 0 || G::playerHealth >= 100) return false;
+    callRepeating("HealthGetFull", 0, kTick, [] {
+        if (packsOfUse()) G::playerHealth = std::min(G::playerHealth + 1, 100.f);
+    });
     G::isShiledActive = true;
     StatsManager::SetHealthPack(StatsManager::HealthPack() - 1);
     healthParticle->show();
@@ -103,7 +111,7 @@ bool GameUI::useHealthPack() {
 }
 
 bool GameUI::useShieldPack() {
-    if (StatsManager::ShieldPack() <= 0 || G::isShiledActive) return false;
+    if (!packsOfUse() || StatsManager::ShieldPack() <= 0 || G::isShiledActive) return false;
     StatsManager::SetShieldPack(StatsManager::ShieldPack() - 1);
     shieldParticle->show();
     G::isShiledActive = true;
@@ -115,7 +123,7 @@ bool GameUI::useShieldPack() {
 }
 
 bool GameUI::useEnergyPack() {
-    if (StatsManager::EnergyPack() <= 0 || staminaBar->fill() >= 1) return false;
+    if (!packsOfUse() || StatsManager::EnergyPack() <= 0 || staminaBar->fill() >= 1) return false;
     StatsManager::SetEnergyPack(StatsManager::EnergyPack() - 1);
     callRepeating("StaminaGetFull", 0, kTick, [this] { staminaBar->setFill(staminaBar->fill() + 0.01f); });
     staminaParticle->show();

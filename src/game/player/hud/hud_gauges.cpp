@@ -25,12 +25,16 @@ void HudGauges::onLateFrame() {
     aimMark->setActive(GlobalConstant::isAim);
 }
 
-// Modes, loot and vehicles change the weapon too, and not through the weapon menu.
+// Modes, loot and vehicles change the weapon too, and not through the weapon menu. And a slot of the menu that is
+// tapped too soon after the last switch shows its own icon, though the hands keep what they hold.
 void HudGauges::showWeaponInHand() {
+    GameUI& ui = require<GameUI>();
     const auto gun = GlobalConstant::isShootControlOn ? std::optional(GlobalConstant::CurrrentGun) : std::nullopt;
-    if (std::exchange(gunInHand_, gun) == gun) return;
-    const Weapon* weapon = gun ? InventoryManager::Instance->weaponWithId(*gun) : nullptr;
-    require<GameUI>().SetCurrentIcon(weapon ? ui::Sprite(weapon->Icon) : fistIcon);
+    if (std::exchange(gunInHand_, gun) != gun || !iconInHand_) {
+        const Weapon* weapon = gun ? InventoryManager::Instance->weaponWithId(*gun) : nullptr;
+        iconInHand_ = weapon ? ui::Sprite(weapon->Icon) : fistIcon;
+    }
+    if (!(ui.ivCurrentIcon->sprite == *iconInHand_)) ui.SetCurrentIcon(*iconInHand_);
 }
 
 }  // namespace umber

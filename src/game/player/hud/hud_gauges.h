@@ -11,8 +11,8 @@ namespace umber {
 class HudGauges : public Component {
 public:
     ui::Sprite fistIcon;
-    Ref<Object> gunShopButton;  ///< Up while the player stands at a gun shop.
-    Ref<Object> aimMark;        ///< Up while he aims.
+    Ref<Object> gunShopButton;    ///< Up while the player stands at a gun shop.
+    Ref<Object> aimMark;          ///< Up while he aims.
     Ref<Object> switchGunButton;  ///< Up while he mans a mount with guns to choose between.
 
     HudGauges() : Component(priority::kLate) {}
@@ -23,6 +23,7 @@ private:
     void showWeaponInHand();
 
     std::optional<int> gunInHand_;
+    std::optional<ui::Sprite> iconInHand_;  ///< Of that weapon.
 };
 
 }  // namespace umber

@@ -10,12 +10,17 @@
 namespace umber {
 namespace {
 
-/// The player's hits all carry weapon 0, whatever he holds.
-TexturePtr weaponPicture(const InfoPtr& killer, int weaponID) {
+/// What the killer had in his hands. The player's hits all carry weapon 0, whatever he holds, and a soldier's
+/// weapon index counts his own guns, which are not the shop's.
+ui::Sprite weaponPicture(const MessageHandler& feed, const InfoPtr& killer, int weaponID) {
     const InventoryManager& inventory = *InventoryManager::Instance;
-    const bool byPlayer = killer == StatsManager::Instance->playerInfo;
-    const Weapon* weapon = inventory.weaponWithId(byPlayer ? GlobalConstant::CurrrentGun : weaponID);
-    return (weapon ? *weapon : inventory.weapons.at(0)).Icon;
+    if (killer == StatsManager::Instance->playerInfo) {
+        if (!GlobalConstant::isShootControlOn && feed.fistIcon) return feed.fistIcon;
+        if (const Weapon* weapon = inventory.weaponWithId(GlobalConstant::CurrrentGun)) return weapon->Icon;
+    } else if (weaponID >= 0 && weaponID < std::ssize(feed.soldierWeaponIcons) && feed.soldierWeaponIcons[weaponID]) {
+        return feed.soldierWeaponIcons[weaponID];
+    }
+    return inventory.weapons.at(0).Icon;
 }
 
 void showFlag(ui::Picture& picture, const ui::Sprite& flag) {
@@ -25,7 +30,7 @@ void showFlag(ui::Picture& picture, const ui::Sprite& flag) {
 
 }  // namespace
 
-void pvpKilled::Show(const Data& data) {
+void Bramoli::pvpKilled::Show(const Data& data) {
     killer->setText(data.killer);
     killed->setText(data.killed);
     showFlag(*killerFlag, data.killerFlag);
@@ -49,7 +54,7 @@ void MessageHandler::ShowKill(const InfoPtr& killer, const InfoPtr& killed, int 
     if (!killer) return;
     ++killer->Kill;
     HideKilled();
-    pvpKilled->Show({killer->name, killer->flag, weaponPicture(killer, weaponID), killed->name, killed->flag});
+    pvpKilled->Show({killer->name, killer->flag, weaponPicture(*this, killer, weaponID), killed->name, killed->flag});
     pvpKilled->object().show();
     callLater("HideKilled", 3, &MessageHandler::HideKilled);
 }
@@ -59,11 +64,11 @@ void MessageHandler::HideKilled() {
     pvpKilled->object().hide();
 }
 
-void MessageEvent::onEnable() {
+void Bramoli::MessageEvent::onEnable() {
     require<ui::Label>().color = rng().pick(textColors);
 }
 
-void MessageEvent::OnTrigger() {
+void Bramoli::MessageEvent::OnTrigger() {
     PoolManager::Despawn(object());
 }
 

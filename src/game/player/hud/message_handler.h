@@ -13,6 +13,8 @@ class Label;
 class Picture;
 }  // namespace ui
 
+namespace Bramoli {
+
 /// The row of the kill feed.
 class pvpKilled : public Component {
 public:
@@ -30,6 +32,8 @@ public:
     void Show(const Data& data);
 };
 
+}  // namespace Bramoli
+
 /// The HUD's feed of short activity lines and of kills.
 class MessageHandler : public Component {
 public:
@@ -37,7 +41,9 @@ public:
 
     Template activityTemplate;  ///< A label with a MessageEvent.
     Ref<Object> activityViewContainer;
-    Ref<umber::pvpKilled> pvpKilled;
+    Ref<Bramoli::pvpKilled> pvpKilled;
+    std::vector<TexturePtr> soldierWeaponIcons;  ///< By the weapon index of a soldier bot.
+    ui::Sprite fistIcon;                         ///< For a player who kills with his bare hands.
 
     void ShowActivity(std::string_view msg);
     /// Marks the victim dead. If there is a killer, it also counts his kill and shows the row.
@@ -47,6 +53,8 @@ public:
 private:
     void onWake() override { Instance = this; }
 };
+
+namespace Bramoli {
 
 /// One activity line, which takes a new colour each time it is used.
 class MessageEvent : public Component {
@@ -60,4 +68,5 @@ private:
     void onEnable() override;
 };
 
+}  // namespace Bramoli
 }  // namespace umber

@@ -1,6 +1,6 @@
 #include "game/player/hud/screen_indicator.h"
 
-namespace umber {
+namespace umber::Bramoli {
 
 void ScreenIndicator::ShowIndicator(Vec3 targetPos) {
     indicatorPos = targetPos;
@@ -19,4 +19,4 @@ void ScreenIndicator::DeactiveIndicator() {
     if (tempIndicator) tempIndicator->hide();
 }
 
-}  // namespace umber
+}  // namespace umber::Bramoli

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace umber {
+namespace umber::Bramoli {
 
 /// Shows from which side the player was hit. Its object's forward is "ahead", where no arrow is needed.
 class ScreenIndicator : public Component {
@@ -28,4 +28,4 @@ private:
     void onStart() override { Instance = this; }
 };
 
-}  // namespace umber
+}  // namespace umber::Bramoli

@@ -181,7 +181,8 @@ void WeaponLauncher::launch(Vec3 from) {
 void WeaponLauncher::woundPlayer() {
     Object& player = *AITargetFinder;
     const bool exposed = (player.childCount() > 0 && !G::isOnVehicle) || G::isOnBike;
-    if (G::playerHealth <= 0 || !exposed) return;
+    // A shield or a heal from the packs promises that nothing hurts him, and the other attackers keep to it.
+    if (G::playerHealth <= 0 || !exposed || G::isShiledActive) return;
     G::playerHealth -= kAiShotHealth;
     if (!WeaponSystem::Pool || !boolParticle || player.childCount() == 0) return;
     const Object& chest = player.child(0);

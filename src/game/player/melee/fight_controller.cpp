@@ -26,7 +26,8 @@ void FightController::onStart() {
 }
 
 void FightController::onStep() {
-    if (isPress) return;
+    // The body of a dead player would turn to the camera and its fists and feet would still strike.
+    if (isPress || GlobalConstant::playerHealth <= 0) return;
     const bool punching = input::buttonHeld("punch"), kicking = input::buttonHeld("kick");
     if (!punching && !kicking) return;
     // While he turns into a car his figure is away, and there is nothing to strike with.
