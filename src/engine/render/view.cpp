@@ -37,8 +37,10 @@ View::View(Pose pose, Lens lens, IVec2 size) : pose(pose), lens(lens), size(glm:
 }
 
 Vec2 View::halfExtent(float depth) const {
-    const float height = lens.orthographic ? lens.orthographicSize : depth * std::tan(radians(lens.fieldOfView) / 2);
-    return {height * size.x / size.y, height};
+    const float aspect = float(size.x) / float(size.y);
+    float height = lens.orthographic ? lens.orthographicSize : depth * std::tan(radians(lens.fieldOfView) / 2);
+    if (aspect < lens.leastAspect) height *= lens.leastAspect / aspect;
+    return {height * aspect, height};
 }
 
 Vec3 View::towardEye(Vec3 point) const {

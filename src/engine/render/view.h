@@ -26,6 +26,10 @@ struct Lens {
     float farClip = 1000;    ///< Metres.
     bool orthographic = false;
     float orthographicSize = 5;  ///< Metres from the centre to the top edge.
+    /// Width over height below which the view opens upward and downward so that as much shows across as at this
+    /// shape; 0 keeps the field of view whatever the shape. For views composed beside a screen's panels, which keep
+    /// their width when the screen grows taller.
+    float leastAspect = 0;
 };
 
 /// One point of view, with everything that the passes derive from it.

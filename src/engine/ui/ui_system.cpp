@@ -32,6 +32,29 @@ Rect pixelsOf(const Object& canvas, const Mat4& distortion, const View& view) {
     return pixels;
 }
 
+/// Slides a world canvas drawn with `distortion` across the view until it lies inside the screen's edges, or returns
+/// false when its origin is out of sight.
+bool keepOnScreen(const Object& canvas, Mat4& distortion, const View& view) {
+    constexpr float kMargin = 6;  ///< Pixels left clear at the edges.
+    const Vec4 origin = view.viewProjection * Vec4(canvas.position(), 1);
+    if (origin.w <= 0 || std::abs(origin.x) > origin.w || std::abs(origin.y) > origin.w) return false;
+    const Rect pixels = pixelsOf(canvas, distortion, view);
+    if (pixels.min.x > pixels.max.x) return true;
+    const Vec2 screen = Vec2(view.size);
+    const auto slide = [](float low, float high, float limit) {
+        if (high - low > limit - 2 * kMargin) return (limit - low - high) / 2;
+        if (low < kMargin) return kMargin - low;
+        if (high > limit - kMargin) return limit - kMargin - high;
+        return 0.f;
+    };
+    const Vec2 shift{slide(pixels.min.x, pixels.max.x, screen.x), slide(pixels.min.y, pixels.max.y, screen.y)};
+    if (shift == Vec2(0)) return true;
+    const float depth = dot(canvas.position() - view.pose.position, view.pose.rotation * kForward);
+    const float metres = 2 * view.halfExtent(depth).y / screen.y;
+    distortion = composeMatrix(view.pose.rotation * Vec3(shift * metres, 0), {}) * distortion;
+    return true;
+}
+
 /// Metres from a world canvas's object within which all that is drawn of it lies, however it is turned.
 float reachOf(const Object& canvas) {
     float reach = 0;
@@ -116,7 +139,9 @@ void UiSystem::drawWorld(const Camera& camera, const View& view) {
         float growth = std::max(1.f, canvas->minUnitPixels * pixel);
         if (canvas->maxUnitPixels > 0) growth = std::min(growth, canvas->maxUnitPixels * pixel);
         const Mat4 grow = composeMatrix(object.position(), {}, Vec3(growth)) * composeMatrix(-object.position(), {});
-        placed_.push_back({.canvas = canvas, .distortion = grow * turn, .worldPixel = pixel / growth, .away = away});
+        Mat4 distortion = grow * turn;
+        if (canvas->staysOnScreen && !keepOnScreen(object, distortion, view)) continue;
+        placed_.push_back({.canvas = canvas, .distortion = distortion, .worldPixel = pixel / growth, .away = away});
     }
     clearCrowds(view);
     for (const Placed& entry : placed_)

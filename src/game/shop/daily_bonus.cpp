@@ -97,6 +97,9 @@ void CheckDailyBonuns::RewardCollected(DailyBonusReward::RewardType type) {
     prefs::setInt(kCurrentGift, collected + 1);
     if (type == DailyBonusReward::RewardType::Cash) StatsManager::AddCash(kCashReward);
     if (type == DailyBonusReward::RewardType::FreeSpin) log::debug("free spin");
+    // A day that shows a pack pays one, rather than nothing.
+    if (type == DailyBonusReward::RewardType::Health) StatsManager::SetHealthPack(StatsManager::HealthPack() + 1);
+    if (type == DailyBonusReward::RewardType::EnergyDrink) StatsManager::SetEnergyPack(StatsManager::EnergyPack() + 1);
     if (collected >= kCycle - 1) prefs::setInt(kCurrentGift, 0);
     offered_ = false;
     ResetTime();

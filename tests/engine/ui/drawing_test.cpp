@@ -121,5 +121,24 @@ TEST_F(UiDrawing, AWorldCanvasThatGaveWayHoldsBackUntilClearlyNearerOrApart) {
     shows("clearly apart", true, true);
 }
 
+// A name plate over someone at the edge of the view is slid whole onto the screen, and left out once he is out of it.
+TEST_F(UiDrawing, AWorldCanvasThatStaysOnScreenIsSlidInsideTheEdges) {
+    constexpr Rect kEdge{{-960, -20}, {-920, 20}}, kSlidInto{{-760, -20}, {-680, 20}};
+    Object& eye = Object::create("Camera");
+    eye.add<Camera>().backdrop = Backdrop::Color;
+    // Its origin just inside the left edge, and half of it beyond.
+    Canvas& plate = worldCanvas(eye, "Plate", {-2.9f, 0, 3}).with({box({}).size(160, 40)}).get<Canvas>();
+    EXPECT_GT(brightness(kEdge), 0.9f);
+    EXPECT_EQ(brightness(kSlidInto), 0);
+    plate.staysOnScreen = true;
+    EXPECT_EQ(brightness(kEdge), 0);
+    EXPECT_GT(brightness(kSlidInto), 0.9f);
+    // Its origin out of sight: the part still in view is not drawn either.
+    plate.object().setLocalPosition({-3.2f, 0, 3});
+    EXPECT_EQ(brightness(kEdge), 0);
+    plate.staysOnScreen = false;
+    EXPECT_GT(brightness(kEdge), 0.9f);
+}
+
 }  // namespace
 }  // namespace umber::ui

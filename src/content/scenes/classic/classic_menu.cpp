@@ -107,7 +107,7 @@ Ref<Object> posed(Object& parent, const char* name, Vec3 at, Vec3 looking) {
 
 struct Garage {
     Ref<Object> camera;
-    Ref<Object> mainPose, garagePose, carPose;
+    Ref<Object> mainPose, garagePose, carPose, gunsPose;
     std::vector<Ref<Object>> vehicles, guns, heroes;
     Ref<Object> gunsBoard;
 };
@@ -185,14 +185,18 @@ Garage addGarage() {
 
     const auto pose = [&set](const char* name, Vec3 at, Vec3 looking) { return posed(set, name, at, looking); };
     garage.mainPose = pose("MainPose", {0.4f, 2.1f, -7.4f}, {0.9f, 0.7f, 1.5f});
-    // The garage's heroes and guns tabs share this view: the hero on the turntable's rim right of the list, the gun
-    // wall beyond.
+    // The garage's heroes tab has this view: the hero on the turntable's rim right of the list.
     garage.garagePose = pose("GaragePose", {-2.6f, 1.9f, -8.6f}, {-1.2f, 1.1f, -0.7f});
-    garage.carPose = pose("CarPose", {-2.6f, 2.3f, -6.2f}, {1.4f, 0.5f, 0.4f});
+    // The car right of the list.
+    garage.carPose = pose("CarPose", {-2.6f, 2.3f, -6.2f}, {-1.4f, 0.5f, 0.4f});
+    // Close on the gun board, which stands right of the list.
+    garage.gunsPose = pose("GunsPose", {2.2f, 1.9f, 0.9f}, {4.1f, 1.6f, 4.45f});
     garage.camera = set.addChild("MenuCamera", garage.mainPose->position(), garage.mainPose->rotation());
     garage.camera->setTag("MainCamera");
     Camera& camera = garage.camera->add<Camera>();
     camera.fieldOfView = 42;
+    // Framed for the widest screen's panels, which a taller screen keeps at the same width.
+    camera.leastAspect = 16.f / 9;
     camera.farClip = 200;
     camera.shadowRange = 14;
     camera.atmosphere = Atmosphere{.sunElevation = 48, .sunHeading = 140, .fogStart = 40, .fogEnd = 160};
@@ -356,6 +360,7 @@ void buildClassicMenu() {
     shopView.setPose(garage.garagePose->pose());
     shop.camera = shopView;
     shop.carCameraRot = garage.carPose;
+    shop.gunCameraPose = garage.gunsPose;
     shop.gunsBoard = garage.gunsBoard;
     const auto carousel = [&](ObjectSelection::Carousel& items, std::string name, const std::vector<Ref<Object>>& models,
                               std::span<const GarageItem> info, std::span<const int> prices, auto step) {
@@ -476,6 +481,7 @@ void buildClassicMenu() {
     Camera& garageLens = garage.camera->require<Camera>();
     Camera& orbitLens = orbitView.add<Camera>();
     orbitLens.fieldOfView = garageLens.fieldOfView;
+    orbitLens.leastAspect = garageLens.leastAspect;
     orbitLens.farClip = garageLens.farClip;
     orbitLens.shadowRange = garageLens.shadowRange;
     orbitLens.atmosphere = garageLens.atmosphere;

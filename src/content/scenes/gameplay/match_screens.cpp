@@ -96,14 +96,22 @@ SpectateUI& addSpectatePanel(const Hud& hud) {
 }
 
 GameEnd& addRoyaleEnd(const Hud& hud) {
-    const Builder screen = hud.set(MainControls::GameEnd).add(layer("RoyaleEnd")).with({backdrop()});
+    // Over the last moment of the match, dimmed. The stages come and go in places of their own, so that none moves
+    // another: the title and the place at the top, then the scoreboard below them, then the rewards in its stead.
+    const Builder screen = hud.set(MainControls::GameEnd).add(layer("RoyaleEnd")).with({scrim()});
     auto& end = screen.attach<GameEnd>();
-    const Builder body = screen.add(ui::column().gap(26).at(kCenter));
-    body.with({
-        ui::column({title("").textSize(150).color(kAccent).bind(end.title)}).named("TitleView").bind(end.titleView),
+    const Builder stage = screen.add(node("Stage").size(1600, 1000).at(kCenter));
+    stage.with({
+        ui::column({title("").textSize(150).color(kAccent).bind(end.title)})
+            .named("TitleView")
+            .popsIn(0.6f)
+            .centeredAt(kTop, {0, -95})
+            .bind(end.titleView),
         row({hudText("", 120).bind(end.currentRank), hudText("", 70).color(kMuted).bind(end.maxPlayers)})
             .named("RankView")
             .gap(6)
+            .popsIn()
+            .centeredAt(kTop, {0, -245})
             .bind(end.rankView),
         ui::column({
                        heading("TOP THREE"),
@@ -115,19 +123,27 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
                    })
             .named("ScoreView")
             .gap(12)
+            .popsIn()
+            .centeredAt(kTop, {0, -600})
             .bind(end.scoreView),
-        row({chip(Sprite::icon("star-circle", kInfo), "").named("MatchXp").bind(end.matchXps),
-             chip(cashSprite(), "").named("MatchCoins").bind(end.matchCoins),
-             chip(Sprite::icon("star", kAccent), "").named("Level").bind(end.playerLevel)})
-            .named("RewardView")
-            .gap(24)
-            .bind(end.rewardView),
+        ui::column(
+            {
+                row({chip(Sprite::icon("star-circle", kInfo), "").named("MatchXp").bind(end.matchXps),
+                     chip(cashSprite(), "").named("MatchCoins").bind(end.matchCoins),
+                     chip(Sprite::icon("star", kAccent), "").named("Level").bind(end.playerLevel)})
+                    .named("RewardView")
+                    .gap(24)
+                    .popsIn()
+                    .bind(end.rewardView),
+                row({
+                        videoButton("btnDoubleReward", "DOUBLE REWARD").bind(end.WatchVideo),
+                        button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(end.Next),
+                    })
+                    .gap(30),
+            })
+            .gap(48)
+            .centeredAt(kTop, {0, -540}),
     });
-    body.add(row({
-                     videoButton("btnDoubleReward", "DOUBLE REWARD").bind(end.WatchVideo),
-                     button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(end.Next),
-                 })
-                 .gap(30));
     return end;
 }
 
@@ -201,6 +217,8 @@ Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
             })
             .gap(24);
     const Builder panel = holder.add(modal(name + "Panel", "MATCH OVER", 1400).hidden()).bind(screen.endPanel);
+    // At the top, so that the player stands in view below the rewards while they wait for him.
+    panel.find("Window").at(kTop, {0, -kEdge});
     panel.with({board.named("ScoreBoard").bind(screen.scoreBoard),
                 rewards.named("RewardPanel").hidden().bind(screen.rewardPanel)});
     screen.cashReward = rewards.find("Cash").get<ui::Label>();

@@ -567,6 +567,7 @@ void addMissions(const Gameplay& scene) {
                          .gym = addGymInterior(kGymRoom),
                          .club = addClubInterior(kClubRoom),
                          .police = scene.camera.get<CreateAI>()};
+    hud.ui.panels.MissionCompletePanel->require<MissionComplete>().dialogue = kit.guide.guidPannel;
     addBedTime(hud, kit.house, kit.fade);
     for (const Interior* room : {&kit.house, &kit.gym, &kit.club}) room->root.hide();
     addTaxi(cityLayout().parkingSpots.at(9));

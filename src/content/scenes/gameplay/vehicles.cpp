@@ -154,6 +154,7 @@ Object& addRingCourse(Vec3 pad, HelicopterController& heli) {
     distance.color = palette::kLime;
     indicator.distanceText = distance;
     heli.indicator = indicator;
+    heli.homePointer = pointer;
     heli.ShowIndicator(home, true);
     return home;
 }

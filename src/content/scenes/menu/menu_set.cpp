@@ -73,6 +73,8 @@ void addMenuSet(MainMenu& menu) {
     Camera& camera = menu.camera->add<Camera>();
     camera.layers = LayerMask::of({layers::kPreview});
     camera.fieldOfView = 38;
+    // Framed for the widest screen's panels, which a taller screen keeps at the same width.
+    camera.leastAspect = 16.f / 9;
     camera.farClip = 900;
     camera.shadowRange = 12;
     camera.atmosphere = Atmosphere{.sunElevation = 32, .sunHeading = 150, .fogStart = 30, .fogEnd = 420};

@@ -129,6 +129,13 @@ void addVehicleControls(const Hud& hud) {
                               .hidden();
     hud.set(Player).add(getIn);
     input.getInVehicle = getIn;
+    input.getInIcon = getIn.find("btnGetIn").find("Icon");
+    input.quickGetIn = getIn.find("btnQuickGetIn");
+    using Kind = VehicleType;
+    constexpr std::pair<Kind, const char*> kBoardingIcons[] = {{Kind::Car, "car"},      {Kind::Bike, "motorbike"},
+                                                               {Kind::Bicycle, "bike"}, {Kind::Tank, "car"},
+                                                               {Kind::Heli, "car"},     {Kind::Boat, "ferry"}};
+    for (const auto& [type, name] : kBoardingIcons) input.boardingIcons[std::size_t(type)] = ui::Sprite::icon(name);
     addDrivingControls(hud, input, Car, true, true);
     addDrivingControls(hud, input, Bike, true, false);
     addDrivingControls(hud, input, Boat, false, false);

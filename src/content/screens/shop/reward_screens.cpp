@@ -238,24 +238,28 @@ void addCalendar(const Builder& home, Object& host) {
         Template("CoinBurst", [](Object& root) { Builder(root).with({icon("cash-multiple", 120, kAccent)}); });
     close.onClick(calendar, &DailyBonusUiController::ClosePress);
     using Kind = DailyBonusReward::RewardType;
-    constexpr Kind kDays[] = {Kind::Cash,        Kind::Cash, Kind::Health, Kind::Cash,    Kind::Cash,
-                              Kind::EnergyDrink, Kind::Cash, Kind::Cash,   Kind::FreeSpin};
-    const Builder days = panel.grid(5);
+    // Each day shows what it pays: cash, or a pack for the match.
+    struct Day {
+        Kind kind;
+        const char* icon;
+        Color color;
+        const char* text;
+    };
+    const Day cash{Kind::Cash, "cash", kGood, "100"}, health{Kind::Health, "plus-box", kGood, "HEALTH"},
+        energy{Kind::EnergyDrink, "flash", kAccent, "ENERGY"};
+    const Day kDays[] = {cash, cash, health, cash, cash, energy, cash, cash, health};
+    static_assert(std::size(kDays) == CheckDailyBonuns::kCycle);
+    // Five days to a row, the last row centred under the first.
+    const Builder week = panel.column();
+    const Builder rows[] = {week.row(), week.row()};
     for (int day = 0; day < CheckDailyBonuns::kCycle; ++day) {
-        const bool cash = kDays[day] == Kind::Cash;
+        const Day& pay = kDays[day];
         const Builder slot = box(kCardShape).named("Day" + std::to_string(day + 1)).size(230, 200).asColumn(6);
         auto& reward = slot.attach<DailyBonusReward>();
-        reward.rewardType = kDays[day];
+        reward.rewardType = pay.kind;
         slot.onClick(calendar, &DailyBonusUiController::RewardCollected_Day, day + 1);
-        slot.with({caption("DAY " + std::to_string(day + 1)),
-                   icon(cash                           ? "cash"
-                        : kDays[day] == Kind::FreeSpin ? "chart-pie"
-                                                       : "heart",
-                        70, cash ? kGood : kInfo),
-                   heading(cash                           ? "100"
-                           : kDays[day] == Kind::FreeSpin ? "SPIN"
-                                                          : "BONUS")
-                       .textSize(40)});
+        slot.with(
+            {caption("DAY " + std::to_string(day + 1)), icon(pay.icon, 70, pay.color), heading(pay.text).textSize(40)});
         const Builder locked = node("Locked").fill().shape({.fill = kNight.withAlpha(0.5f), .radius = kRadius});
         const Builder collected = node("Collected").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius});
         collected.with({icon("check-circle", 90, kGood)});
@@ -265,7 +269,7 @@ void addCalendar(const Builder& home, Object& host) {
         reward.unlocked = collected;
         reward.selected = due;
         reward.button = Ref<ui::Button>(slot.get<ui::Button>());
-        days.add(slot);
+        rows[day < 5 ? 0 : 1].add(slot);
         calendar.rewardDays.emplace_back(&reward);
     }
     home.add(panel);
@@ -376,11 +380,15 @@ void addRewardScreens(const MainMenu& menu) {
     const Builder timed = addTimedRewards(home, host);
     if (deployment().debugPanels)
         addRewardTests(home, daily.get<DailyRewardsInterface>(), timed.get<TimedRewardsInterface>());
-    home.add(row({iconButton("btnDailyLogin", "calendar").shows(home.find("DailyBonus")),
-                  iconButton("btnDailyRewards", "star").shows(daily), iconButton("btnGift", "gift").shows(timed)})
-                 .named("RewardButtons")
-                 .gap(18)
-                 .at(kTopRight, {-kEdge - 480, -kEdge}));
+    const Builder calendar = home.find("DailyBonus");
+    const Builder buttons =
+        home.add(row({iconButton("btnDailyLogin", "calendar").shows(calendar),
+                      iconButton("btnDailyRewards", "star").shows(daily), iconButton("btnGift", "gift").shows(timed)})
+                     .named("RewardButtons")
+                     .gap(18)
+                     .at(kTopRight, {-kEdge - 480, -kEdge}));
+    // Under the panels that they open, whose scrims would otherwise leave them lit and tappable on top.
+    buttons.object().setSiblingIndex(calendar.object().siblingIndex());
 }
 
 }  // namespace umber::content

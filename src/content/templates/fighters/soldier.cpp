@@ -143,6 +143,7 @@ void addPlate(AI& bot, Color color) {
     canvas.nearDistance = kPlateNearDistance;
     canvas.drawDistance = kPlateDistance;
     canvas.givesWay = true;
+    canvas.staysOnScreen = true;
     auto& flag = plate.attach<AIFlag>();
     bot.aiFlag = flag;
     plate.add(node("Card")

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/camera/canopies.h"
@@ -66,7 +67,7 @@ void OrbitCamera::orbit(Object& view) {
     const Vec3 focus = steadiedTarget() + targetPos + focusShift;
     const Vec3 forward = view.forward();
     const Vec3 shoulder = clearOfWalls(focus, focus + view.right() * targetOffset.x + forward * 0.1f, 1.2f);
-    Vec3 place = clearOfWalls(shoulder, shoulder - forward * distance, 1.1f);
+    Vec3 place = clearOfStanding(shoulder, clearOfWalls(shoulder, shoulder - forward * distance, 1.1f), 1.1f);
     const float room = length(place - shoulder);
     // A wall pushes the camera in at once, and the smoothing of the distance lets it out again.
     distance = room;
@@ -78,7 +79,7 @@ void OrbitCamera::orbit(Object& view) {
     Vec3 from = anchor;
     if (pinned > 0) {
         from = clearOfWalls(anchor, anchor + kUp * std::min(pinned * kCloseUp * kRisePerMetre, kMaxRise), 1.1f);
-        place = clearOfWalls(from, from - forward * room, 1.1f);
+        place = clearOfStanding(from, clearOfWalls(from, from - forward * room, 1.1f), 1.1f);
     }
     // Someone standing where it would be brings it in front of him, though he does not shorten the view for later.
     place = clearOfBodies(from, place);
@@ -126,6 +127,15 @@ Vec3 OrbitCamera::clearOfBodies(Vec3 from, Vec3 to) const {
     if (nearBodies_.empty()) return to;
     const auto hit = physics::sphereCast(from, clearance, to - from, length(to - from), bodyMask, Triggers::Ignore);
     return hit ? moveTowards(from, to, hit->distance) : to;
+}
+
+Vec3 OrbitCamera::clearOfStanding(Vec3 from, Vec3 to, float margin) const {
+    constexpr float kStill = 0.5f;  ///< Metres a second.
+    if (standingMask == LayerMask{} || nearlyEqual(from, to)) return to;
+    const auto hit =
+        physics::sphereCast(from, clearance * margin, to - from, length(to - from), standingMask, Triggers::Ignore);
+    if (!hit || (hit->body && length(hit->body->velocity()) > kStill)) return to;
+    return moveTowards(from, to, hit->distance);
 }
 
 void CameraRotationControl::onStart() {

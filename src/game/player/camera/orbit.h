@@ -19,6 +19,8 @@ public:
     /// Bodies that may pass between the camera and the target, but that the camera never stands inside:
     /// people beside him and cars, when a wall has brought it close.
     LayerMask bodyMask;
+    /// Bodies that hide him as a wall would while they stand still, parked cars, and that pass while they move.
+    LayerMask standingMask;
     float cameraDistance = 2.5f;  ///< Metres.
     Vec3 targetOffset;            ///< Metres to the camera's right of the target, and above it.
     float yMinLimit = -40;        ///< Degrees of pitch; below 0 looks up.
@@ -54,6 +56,8 @@ protected:
     Vec3 clearOfWalls(Vec3 from, Vec3 to, float margin = 1) const;
     /// `to`, or if a body of `bodyMask` is there, the point before it on the way from `from`.
     Vec3 clearOfBodies(Vec3 from, Vec3 to) const;
+    /// Like clearOfWalls, for the bodies of `standingMask` that stand still.
+    Vec3 clearOfStanding(Vec3 from, Vec3 to, float margin) const;
 
     float distance = 10;
     float xSmooth = 0, ySmooth = 0;

@@ -95,6 +95,25 @@ Routine PlayerCamera::glide() {
     myTransform = object();
 }
 
+void PlayerCamera::FrameAtRest() {
+    if (!target || !IsPlayer || !target->isActiveInScene()) return;
+    stopRoutine(glide_);
+    myTransform = object();
+    DetailIndex = DetailType::Idle;
+    loadPreset();
+    takePresetAtOnce();
+    if (scope) scope->hide();
+    cam->fieldOfView = defaultFOV;
+    y = ySmooth = std::clamp(restingPitch, yMinLimit, yMaxLimit);
+    xSmooth = x;
+    distance = cameraDistance;
+    targetPos = kUp * targetOffset.y;
+    const Quat rotation = euler(y, x, 0);
+    const Vec3 focus = target->position() + targetPos;
+    const Vec3 shoulder = clearOfWalls(focus, focus + rotation * kRight * targetOffset.x, 1.2f);
+    object().setPose(clearOfWalls(shoulder, shoulder - rotation * kForward * distance, 1.1f), rotation);
+}
+
 void PlayerCamera::OnSetFar(float value) {
     cam->farClip = value;
 }

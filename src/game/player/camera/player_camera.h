@@ -62,6 +62,9 @@ public:
 
     /// Follows `followed` with the preset of `control`, gliding over for a second unless it is the first target.
     void SetTarget(MainControls control, Ref<Object> followed);
+    /// Frames him at once as at rest, behind him and clear of walls: the view that an end screen holds still,
+    /// whatever the fight had the camera doing.
+    void FrameAtRest();
     /// Metres.
     void OnSetFar(float value);
     /// While the weapon slots are firing, fells whoever is in the middle of the view, or breaks the bottle there.

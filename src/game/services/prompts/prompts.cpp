@@ -1,6 +1,8 @@
 #include "game/services/prompts/prompts.h"
 
 #include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 #include "game/services/ads_manager.h"
@@ -39,10 +41,27 @@ void ToastView::onWake() {
     });
 }
 
+void ToastView::onFrame() {
+    if (!showing_) return;
+    if (&scenes::active() != scene_) return dismiss();
+    if (!std::exchange(armed_, true)) return;
+    for (const FingerEvent& event : input::fingerEvents())
+        if (event.phase == FingerEvent::Phase::Down) return dismiss();
+}
+
 Routine ToastView::present(std::string notice) {
     text->setText(notice);
     plate->show();
+    showing_ = true;
+    armed_ = false;
+    scene_ = &scenes::active();
     co_await realSeconds(duration);
+    dismiss();
+}
+
+void ToastView::dismiss() {
+    if (!std::exchange(showing_, false)) return;
+    stopRoutines();
     plate->hide();
 }
 

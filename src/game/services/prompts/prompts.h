@@ -33,16 +33,23 @@ private:
     void onDisable() override { time::setScale(1); }
 };
 
-/// Shows the device's short notices.
+/// Shows the device's short notices. A notice answers the tap that raised it, so the next touch, which takes the
+/// player on to something else, puts it away, as does a change of scene.
 class ToastView : public Component {
 public:
     Ref<Object> plate;
     Ref<ui::Label> text;
-    float duration = 2.5f;  ///< Real seconds.
+    float duration = 2;  ///< Real seconds.
 
 private:
     void onWake() override;
+    void onFrame() override;
     Routine present(std::string notice);
+    void dismiss();
+
+    bool showing_ = false;
+    bool armed_ = false;            ///< Past the frame in which it came, whose touches are the ones that raised it.
+    const Scene* scene_ = nullptr;  ///< Only compared: the active scene when it came.
 };
 
 }  // namespace umber

@@ -117,6 +117,8 @@ void ObjectSelection::openTab(Kind chosen) {
     step(chosen, 0);
     setShown(pricePannel, true);
     if (chosen == Kind::Vehicle && carCameraRot) placeCamera(carCameraRot->pose());
+    else if (chosen == Kind::Gun && gunCameraPose)
+        placeCamera(gunCameraPose->pose());
     else placeCamera(tempPose);
 }
 

@@ -37,6 +37,7 @@ public:
     Ref<Object> equippedButton;
     Ref<Object> camera;
     Ref<Object> carCameraRot;  ///< The pose from which vehicles are seen.
+    Ref<Object> gunCameraPose;  ///< And the guns on their board.
     Pose tempPose;
     Ref<Object> gunsBoard;
     int tempMoney = 0;

@@ -57,7 +57,12 @@ void DriveVehicle::onTriggerEnter(Collider& other) {
 
 void DriveVehicle::onTriggerStay(Collider& other) {
     if (!other.object().hasTag("HandleTrigger") || G::isOnVehicle) return;
-    if (GameControl::manager && GameControl::manager->getInVehicle) GameControl::manager->getInVehicle->show();
+    if (GameControl::manager) {
+        const Object& vehicle = other.object().root();
+        const AIVehicle* brain = vehicle.get<AIVehicle>();
+        GameControl::manager->offerBoarding(brain ? brain->vehicleType : VehicleType::Car,
+                                            vehicle.get<CarComponents>() != nullptr);
+    }
     const bool wants = GameControl::isTouch() ? GameControl::driving : input::keyHeld(Key::F);
     if (wants) OnTrigger(other);
 }

@@ -140,6 +140,8 @@ Routine HelicopterController::land() {
 }
 
 void HelicopterController::onStep() {
+    // The way back to the pad is his to follow while he flies; parked, it would hang over the helicopter for nobody.
+    if (homePointer) homePointer->setActive(IsControl);
     if (!IsControl && !force) return;
     hMove = {input::axis("Horizontal") * 0.5f, input::axis("Vertical") * 0.5f};
     GameControl::accelFwd = std::max(hMove.y, 0.f);

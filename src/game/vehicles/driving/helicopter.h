@@ -106,6 +106,7 @@ public:
     bool isLeft = false;
     LayerMask layer;
     Ref<Indicator> indicator;
+    Ref<Object> homePointer;  ///< The indicator with its distance, shown only while he flies it.
 
     float EngineForce() const { return engineForce_; }
     void setEngineForce(float force);

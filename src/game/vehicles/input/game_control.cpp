@@ -1,6 +1,7 @@
 #include "game/vehicles/input/game_control.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/graphics.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/profile/inventory.h"
 #include "game/core/widgets/message_box.h"
@@ -62,6 +63,13 @@ void GameControl::onFrame() {
     drivingTimer = std::max(drivingTimer - time::delta(), 0.f);
     if (input::keyPressed(Key::N)) GetInVehicle();
     if (input::keyPressed(Key::M)) GetOutVehicle();
+}
+
+void GameControl::offerBoarding(VehicleType type, bool car) {
+    if (!getInVehicle) return;
+    if (getInIcon) getInIcon->sprite = boardingIcons[std::size_t(type)];
+    if (quickGetIn) quickGetIn->setActive(car);
+    getInVehicle->show();
 }
 
 void GameControl::GetInVehicle() {

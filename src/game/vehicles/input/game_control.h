@@ -1,10 +1,17 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
+#include "engine/ui/sprite.h"
+#include "game/vehicles/vehicle_kinds.h"
 
 namespace umber {
 
 class DriveVehicle;
+namespace ui {
+class Picture;
+}
 
 /// Whether vehicles are driven by the desktop's axes or by the HUD's pedals.
 enum class ControlMode { simple = 1, touch = 2 };
@@ -23,7 +30,10 @@ public:
     static inline bool isShooting = false;
 
     ControlMode controlMode = ControlMode::touch;
-    Ref<Object> getInVehicle;  ///< The HUD's get-in button.
+    Ref<Object> getInVehicle;  ///< The HUD's get-in buttons.
+    Ref<ui::Picture> getInIcon;
+    Ref<Object> quickGetIn;                               ///< The one-move way into a car; nothing else is boarded so.
+    std::array<ui::Sprite, kVehicleTypes> boardingIcons;  ///< The get-in button's icon, by VehicleType.
     bool isvehiclecontrolclick = false;
     float drivingTimer = 0;  ///< Seconds for which getting in or out is still ignored.
 
@@ -45,6 +55,9 @@ public:
     /// Taking a vehicle from its driver costs an allowance; with none left, this offers a video for one instead.
     void GetInVehicle();
     void GetOutVehicle() { wishToDrive(false); }
+
+    /// Shows the get-in buttons for the vehicle at whose handle the player stands, with the icon of its kind.
+    void offerBoarding(VehicleType type, bool car);
 
     /// A video that buys the allowance for one kind of vehicle.
     struct Offer;

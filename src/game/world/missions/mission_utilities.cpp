@@ -53,6 +53,12 @@ void MissionComplete::onEnable() {
     pay();
     showAmounts();
     if (AppRating::Instance) AppRating::Instance->OnTimeReview();
+    heldDialogue_ = dialogue && dialogue->isActive();
+    if (heldDialogue_) dialogue->hide();
+}
+
+void MissionComplete::onDisable() {
+    if (std::exchange(heldDialogue_, false) && dialogue) dialogue->show();
 }
 
 void MissionComplete::pay() const {

@@ -36,11 +36,15 @@ class MissionComplete : public Component {
 public:
     Ref<ui::Label> ammoReward, cashReward;
     int tempRewardAmmo = 0, tempRewardcash = 0;
+    /// The dialogue panel, whose last lines wait under this one rather than show through round it.
+    Ref<Object> dialogue;
 
     void OnDoubleReward();
 
 private:
     void onEnable() override;
+    void onDisable() override;
+    bool heldDialogue_ = false;
     void pay() const;
     void showAmounts();
 };

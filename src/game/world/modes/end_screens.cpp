@@ -10,6 +10,7 @@
 #include "game/core/menu/canvas_manager.h"
 #include "game/core/profile/data.h"
 #include "game/core/profile/stats_manager.h"
+#include "game/player/camera/player_camera.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/video_reward.h"
 #include "game/services/ads_manager.h"
@@ -175,6 +176,9 @@ void TeamEndScreen::OnMatchEnd() {
     const Mode& mode = *GameController::Instance->currentMode;
     mode.object().hide();
     GameUI::Instance->MyControlUI(MainControls::None);
+    // The world stops behind the panel, so the last frame of the fight is what stays: a camera pulled in by someone
+    // now gone, or turned down to a body, would leave only his feet in view.
+    if (PlayerCamera::Instance) PlayerCamera::Instance->FrameAtRest();
     if (const Ref<Object>& pause = GameUI::Instance->panels.pauseButton) pause->hide();
     endPanel->show();
     scoreBoard->show();
