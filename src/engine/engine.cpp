@@ -99,6 +99,9 @@ void Engine::update(float realSeconds) {
 void Engine::endFrame() {
     systems_->world.scheduler().runRoutines(RoutinePhase::EndOfFrame);
     systems_->world.runDestructions();
+    // What was destroyed this frame gives its driver objects back now, not at the next picture, which may be far off
+    // while nothing is drawn: the meshes of a finished match stayed with the driver all through such a stretch.
+    systems_->render.collectGarbage();
     systems_->storage.endFrame(time::unscaledDelta());
     // The driver lets go of the old scene's memory, and of what getting the new one ready took, only once it has
     // drawn again; the heap keeps those pages unless it is trimmed once more. Tens of megabytes were kept that way,

@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail_group.h"
@@ -285,6 +287,25 @@ TEST_F(Drawing, ATextureWithAPainterLetsItsPixelsGoOnceUploadedAndAnEditedOneKee
     EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
     EXPECT_EQ(picture->image().at(0, 0), Rgba8(kRed));
     EXPECT_EQ(paintings, 2);
+}
+
+// A finished match's meshes went back to the driver only with the next picture, and while nothing was drawn they
+// stayed there, tens of megabytes of them.
+TEST_F(Drawing, WhatIsDestroyedLeavesTheDriverByTheEndOfTheFrameThoughNothingIsDrawn) {
+    const auto buffersKnown = [] {
+        int count = 0;
+        for (GLuint id = 1; id < 4096; ++id) count += glIsBuffer(id);
+        return count;
+    };
+    Object& group = Object::create("Tiles");
+    for (int index = 0; index < 3; ++index) addTile(Vec3(index * 3, 0, 0), 2).object().setParent(&group);
+    graphics().draw();
+    const int drawn = buffersKnown();
+
+    destroy(group);
+    runFrames();
+    // Each mesh had its vertices and its indices.
+    EXPECT_EQ(buffersKnown(), drawn - 6);
 }
 
 // The font atlas sends only the rows of a new glyph: they must land in their place and leave the others as they were.
