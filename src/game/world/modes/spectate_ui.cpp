@@ -20,7 +20,7 @@ constexpr float kRespawnDelay = 5;  ///< Seconds.
 void SpectateUI::Show(const Bramoli::Damage& damage) {
     const bool comesBack = GameController::Instance->gameMode == GameMode::DeathMatch;
     // Ending a deathmatch here would switch to an end screen that its scene does not have, and leave him nothing.
-    if (!damage.enemy && !(comesBack && !isReset)) return OnGameEnd();
+    if (!damage.enemy && (!comesBack || isReset)) return OnGameEnd();
     if (isReset) return;
     GlobalConstant::isShootControlOn = false;
     GameUI::Instance->MyControlUI(MainControls::Spectate);
