@@ -52,10 +52,11 @@ public:
     const BroadPhase& broadPhase() const { return broadPhase_; }
 
     /// The first accepted collider that a sphere or a point meets along a ray. Call sync() first. Scenery outside
-    /// the `layers` is not offered to `accept`.
+    /// the `layers` is not offered to `accept`, nor, with `Triggers::Ignore`, are moving triggers: `accept` still has
+    /// to turn away the triggers that stand still.
     template <class Accept>
     std::optional<Hit> sweep(const Ray& ray, float radius, float maxDistance, const Accept& accept,
-                             std::uint32_t layers = ~0u) const {
+                             std::uint32_t layers = ~0u, Triggers triggers = Triggers::Hit) const {
         std::optional<Hit> first;
         const RayCull cull(ray, radius);
         const auto reaches = [&](const Bounds& box) { return cull.reaches(box, maxDistance); };
@@ -66,7 +67,7 @@ public:
                 maxDistance = impact->distance;
             }
         };
-        broadPhase_.search(reaches, meet, true, layers);
+        broadPhase_.search(reaches, meet, true, layers, triggers == Triggers::Hit);
         return first;
     }
 
