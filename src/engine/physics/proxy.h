@@ -34,8 +34,9 @@ struct Proxy final : PoseWatcher {
 
     Bounds reach;  ///< Its box in the broad phase, with room to move in.
     btDbvtNode* leaf = nullptr;
-    bool mobile = false;  ///< It has a body, or has moved since its first step.
-    bool large = false;   ///< Scenery that spans a district.
+    bool mobile = false;         ///< It has a body, or has moved since its first step.
+    bool large = false;          ///< Scenery that spans a district.
+    bool movingTrigger = false;  ///< Mobile and a trigger, as of its last placing.
     bool stepped = false;
     int pairCount = 0;
 

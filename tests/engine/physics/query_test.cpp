@@ -65,6 +65,45 @@ TEST_F(QueryTest, MasksTriggersAndLengthsChooseWhatIsHit) {
     EXPECT_EQ(physics::overlapSphere({0, 0, 4}, 0).size(), 1u);
 }
 
+// Moving triggers are filed apart from the other moving colliders, and a query that ignores triggers skips them.
+TEST_F(QueryTest, MovingTriggersAreSkippedOnlyByQueriesThatIgnoreTriggers) {
+    floor();
+    Object& drifting = place("Drifting", {0, 1, 0});
+    auto& sphere = drifting.add<SphereCollider>(3.f);
+    sphere.setTrigger(true);
+    Object& carried = place("Carried", {10, 1, 0});
+    carried.add<RigidBody>().setKinematic(true);
+    carried.add<SphereCollider>(3.f).setTrigger(true);
+    Object& walker = place("Walker", {20, 0, 0});
+    walker.add<RigidBody>().setKinematic(true);
+    walker.add<CapsuleCollider>(0.4f, 1.8f, Vec3(0, 0.9f, 0));
+    runFor(0.1f);
+    drifting.setPosition({0, 1.2f, 0});  // Moved after a step, so it counts as moving from now on.
+    runFor(0.1f);
+
+    const auto struck = [](Vec3 at, Triggers triggers) {
+        const auto hit = physics::raycast(at + Vec3(0, 10, 0), -kUp, 20, LayerMask::all(), triggers);
+        return hit ? hit->object->name() : "";
+    };
+    for (const auto& [at, name] : {std::pair(Vec3(0, 0, 0), "Drifting"), std::pair(Vec3(10, 0, 0), "Carried")}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(struck(at, Triggers::Hit), name);
+        EXPECT_EQ(struck(at, Triggers::Ignore), "Floor");
+        EXPECT_THAT(physics::groundHeight(at + Vec3(0, 0.5f, 0)), testing::Optional(testing::FloatNear(0, 1e-4f)));
+        EXPECT_EQ(physics::overlapSphere(at + Vec3(0, 1, 0), 0.5f, LayerMask::all(), Triggers::Hit).size(), 1u);
+        EXPECT_TRUE(physics::overlapSphere(at + Vec3(0, 1, 0), 0.5f, LayerMask::all(), Triggers::Ignore).empty());
+    }
+    EXPECT_EQ(struck({20, 0, 0}, Triggers::Ignore), "Walker") << "moving solids are still searched";
+
+    // A trigger that turns solid, and back, changes files.
+    sphere.setTrigger(false);
+    EXPECT_EQ(struck({0, 0, 0}, Triggers::Ignore), "Drifting");
+    sphere.setTrigger(true);
+    drifting.setPosition({0, 1.4f, 0});
+    EXPECT_EQ(struck({0, 0, 0}, Triggers::Ignore), "Floor");
+    EXPECT_EQ(struck({0, 0, 0}, Triggers::Hit), "Drifting");
+}
+
 TEST_F(QueryTest, SeesChangesAtOnceAndNamesBothColliderAndBody) {
     RigidBody& car = place("Car", {}).add<RigidBody>();
     Object& door = car.object().addChild("Door", {0, 0, 5});
