@@ -3,6 +3,7 @@
 #include "content/templates/fighters/soldier.h"
 #include "engine/animation/animator.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
@@ -51,6 +52,26 @@ TEST_F(Deathmatch, TheRespawnButtonBringsThePlayerBackOnceOnly) {
     player().setPosition(start + Vec3(6, 0, 0));
     runFor(6);
     EXPECT_GT(distance(player().position(), start), 4);
+}
+
+// Watching the killer, the camera frames him as it frames a player on his feet, and not as it looks down on the
+// fallen player, which put the killer at the top of the picture or out of it.
+TEST_F(Deathmatch, TheSpectateViewKeepsTheKillerInThePicture) {
+    AI& killer = enemy(0);
+    player().require<HealthController>().TakeDamage({1e6f, killer.myInfo, 1, killer.object()});
+    ASSERT_TRUE(runUntil([&] { return host().IsSpectate; }, 3));
+    const Camera& camera = *Camera::main();
+    // The camera glides over to him for a second.
+    runFor(1);
+    for (int check = 0; check < 6; ++check) {
+        runFor(0.5f);
+        const Vec3 seen = camera.worldToViewport(killer.object().position() + Vec3(0, 1.2f, 0));
+        ASSERT_GT(seen.z, 0) << "behind the camera, at " << check;
+        EXPECT_GT(seen.y, 0.25f) << check;
+        EXPECT_LT(seen.y, 0.65f) << check;
+        EXPECT_GT(seen.x, 0.25f) << check;
+        EXPECT_LT(seen.x, 0.75f) << check;
+    }
 }
 
 // The water or a fall kills with nobody to follow; ending the match then switched to an end screen that a deathmatch
