@@ -15,6 +15,7 @@
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/hud_gauges.h"
 #include "game/player/hud/message_handler.h"
+#include "game/services/ads/ad_placements.h"
 #include "game/shop/loot/mestory.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/death_match.h"
@@ -121,6 +122,27 @@ TEST_F(Deathmatch, TheClockEndsItWithTheScoreboardAndPaysOnce) {
 
     EXPECT_TRUE(runUntil([&] { return end.rewardPanel->isActiveInScene(); }, 6));
     EXPECT_EQ(time::scale(), 0);
+}
+
+// The break stops play for a video, and what it pays comes in a box that he must close, so it must not come up in the
+// last seconds of the match, which he would spend on it.
+TEST_F(Deathmatch, NoAdBreakComesInTheLastStretchOfTheClock) {
+    match().enemyPool->hide();
+    match().playerPool->hide();
+    Object& adBreak = *findFirst<AdTimer>()->AdsCaller;
+    std::vector<float> leftAtBreaks;
+    const bool ended = runUntil(
+        [&] {
+            if (adBreak.isActiveInScene()) {
+                leftAtBreaks.push_back(GameUI::Instance->totalSeconds);
+                adBreak.hide();
+            }
+            return DeathMatchUI::Instance->isEnd;
+        },
+        match().Time + 10);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(leftAtBreaks.empty()) << "a match this long has a break";
+    for (const float left : leftAtBreaks) EXPECT_GE(left, 30) << "seconds left on the clock";
 }
 
 TEST_F(Deathmatch, AFallenBotComesBackAtALaterDeath) {
