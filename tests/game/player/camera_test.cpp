@@ -53,6 +53,22 @@ TEST_F(OrbitNearWall, WithAWallAtHisBackHeStaysInThePictureUntilHeAims) {
     expectInSight(camera, "after aiming");
 }
 
+// A parked car or a crate just behind him is too low to need the close-up of a wall: the camera swings up over it
+// and stays at its distance, looking down on him, and looks ahead again while he aims.
+TEST_F(OrbitNearWall, SomethingLowBehindHimIsLookedOverFromTheFullDistance) {
+    block("Car", {0, 0.7f, -1.6f}, {4, 1.4f, 2});
+    runFor(1.5f);
+    const Vec3 eye = camera.position();
+    EXPECT_GT(distance(eye, kHead), 3.2f) << "came in close";
+    EXPECT_GT(eye.y, 1.4f + camera.clearance) << "in the car";
+    expectInSight(camera, "over the car");
+
+    GlobalConstant::isAim = true;
+    runFor(0.3f);
+    EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 5.f) << "looks down while he aims";
+    GlobalConstant::isAim = false;
+}
+
 // Under a low ceiling there is no room to rise, and the camera must still keep out of both.
 TEST_F(OrbitNearWall, PinnedUnderALowCeilingItKeepsOutOfItAndOfHisHead) {
     block("Wall", {0, 2, -0.85f}, {10, 4, 1});

@@ -71,6 +71,8 @@ private:
 
     float height_ = 0, heightVelocity_ = 0;
     float tilt_ = 0, tiltVelocity_ = 0;  ///< Degrees by which the view looks further down on him from a wall's foot.
+    float lift_ = 0, liftVelocity_ = 0;  ///< Degrees of pitch by which the camera has swung up over something low,
+    float liftWanted_ = 0;               ///< and toward which it swings.
     float lastAimed_ = -kInfinity;       ///< Game time of the last frame in which he aimed or shot.
     float distanceVelocity = 0, xVelocity = 0, yVelocity = 0;
     Vec3 posVelocity;  ///< The point looked at and the camera share it, which shortens the camera's lag.
