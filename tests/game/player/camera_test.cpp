@@ -2,6 +2,7 @@
 #include "game/core/state/global_constant.h"
 #include "game/player/camera/canopies.h"
 #include "game/player/camera/orbit.h"
+#include "engine/render/renderer.h"
 #include "support/physics_test.h"
 
 namespace umber {
@@ -98,6 +99,29 @@ TEST_F(OrbitNearWall, TheCameraStandsInNoBodyOfItsMask) {
     runFor(4);
     EXPECT_GT(camera.position().z, -3.6f + camera.clearance * 0.9f) << "inside him";
     EXPECT_LT(camera.position().z, -3.2f) << "further in than he asks";
+}
+
+// A friend who walks in between the lens and him is left out of the picture while he stands there, though the camera
+// stays where it is; one at his side stays in it.
+TEST_F(OrbitNearWall, AFriendInTheWayStepsOutOfThePicture) {
+    camera.givesWayMask = LayerMask::of({layers::kAlly});
+    const auto friendAt = [](const char* name, Vec3 position) -> MeshRenderer& {
+        Object& body = block(name, position, {0.6f, 1.8f, 0.6f});
+        body.setLayer(layers::kAlly);
+        return body.addChild("Model").add<MeshRenderer>();
+    };
+    MeshRenderer& between = friendAt("Between", {0.3f, 0.9f, -2});
+    const MeshRenderer& beside = friendAt("Beside", {1.2f, 0.9f, 0.2f});
+    runFor(1);
+    EXPECT_TRUE(between.outOfPicture);
+    EXPECT_FALSE(beside.outOfPicture);
+    EXPECT_GT(distance(camera.position(), kHead), 3.5f) << "he pushed the camera in";
+
+    between.object().parent()->setPosition({3, 0.9f, -2});
+    runFor(0.2f);
+    EXPECT_TRUE(between.outOfPicture) << "flickers back at once";
+    runFor(0.5f);
+    EXPECT_FALSE(between.outOfPicture);
 }
 
 TEST_F(OrbitNearWall, InTheOpenItNeitherRisesNorTiltsAndStaysOutOfHisWay) {

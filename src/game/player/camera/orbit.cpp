@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/camera/canopies.h"
@@ -126,6 +127,7 @@ void OrbitCamera::orbit(Object& view) {
         eye = anchor + normalized(length(out) > 0.01f ? out : place - anchor) * reach;
     eye = clearOfBodies(from, Canopies::keepOut(from, clearOfWalls(from, eye)));
     view.setPosition(eye);
+    clearTheView(eye, focus);
 
     // From above, he stays in the lower part of the picture, however hard he is pressed against the wall. Only while
     // he aims or shoots, and for a moment after, does the view look on where his gun points, over his head: a shot
@@ -142,6 +144,50 @@ void OrbitCamera::orbit(Object& view) {
     tilt_ =
         smoothDamp(tilt_, wantedTilt, tiltVelocity_, wantedTilt < tilt_ ? kLiftSmoothTime : kTiltSmoothTime, deltaTime);
     if (tilt_ > 0.01f) view.setRotation(euler(ySmooth + tilt_, xSmooth, 0));
+}
+
+void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
+    constexpr float kWayRadius = 0.55f;   ///< Metres round the line from the lens to him.
+    constexpr float kLensRadius = 1.1f;   ///< Metres round the lens itself.
+    constexpr float kStaysOut = 0.4f;     ///< Seconds for which one who leaves the way stays out, so as not to flicker.
+    if (givesWayMask == LayerMask{}) return;
+    const float now = time::now();
+    const auto inTheWay = [&](Vec3 center, float radius) {
+        physics::overlapSphere(nearBodies_, center, radius, givesWayMask, Triggers::Ignore);
+        for (Collider* collider : nearBodies_) {
+            Object& body = collider->object();
+            if (&body == target.get()) continue;
+            const auto known =
+                std::ranges::find_if(screened_, [&](const Screened& each) { return each.body.get() == &body; });
+            if (known != screened_.end()) {
+                known->lastInTheWay = now;
+                continue;
+            }
+            screen(body, true);
+            screened_.push_back({body, now});
+        }
+    };
+    inTheWay(eye, kLensRadius);
+    // Spheres along the way, short of him so that someone standing at his side keeps his place in the picture.
+    const float length = umber::length(focus - eye);
+    for (float along = kLensRadius + kWayRadius; along < length - 2 * kWayRadius; along += kWayRadius)
+        inTheWay(moveTowards(eye, focus, along), kWayRadius);
+    std::erase_if(screened_, [&](const Screened& each) {
+        if (each.body && now < each.lastInTheWay + kStaysOut) return false;
+        if (each.body) screen(*each.body, false);
+        return true;
+    });
+}
+
+void OrbitCamera::letEveryoneBack() {
+    for (const Screened& each : screened_)
+        if (each.body) screen(*each.body, false);
+    screened_.clear();
+}
+
+void OrbitCamera::screen(Object& body, bool screened) {
+    for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>(Search::WithInactive))
+        renderer->outOfPicture = screened;
 }
 
 Vec3 OrbitCamera::steadiedTarget() {

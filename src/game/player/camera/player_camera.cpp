@@ -51,6 +51,7 @@ void PlayerCamera::onStart() {
 
 void PlayerCamera::onDisable() {
     Settings::EventUpdate.unsubscribe(*this);
+    letEveryoneBack();
 }
 
 void PlayerCamera::applySensitivity() {
@@ -139,6 +140,7 @@ void PlayerCamera::takePresetAtOnce() {
 
 void PlayerCamera::onLateFrame() {
     if (!target || time::scale() != 1 || GlobalConstant::isCameraShake || GlobalConstant::isPause) return;
+    if (!IsPlayer) letEveryoneBack();
     IsPlayer ? followOnFoot() : chase();
     hasNewTarget_ = false;
 }
