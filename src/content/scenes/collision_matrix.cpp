@@ -24,6 +24,8 @@ constexpr Limit kLimits[] = {
     {kPickUp, kScenery | LayerMask::of({kPlayer, kAlly, kEnemy})},
     {kProjectile, LayerMask::except({kProjectile, kBoundary})},
     {kSensor, LayerMask::of({kPlayer, kAlly, kEnemy})},
+    {kAllySight, LayerMask::of({kEnemy})},
+    {kEnemySight, LayerMask::of({kPlayer, kAlly})},
     {kBlow, LayerMask::of({kPeople, kEnemy})},
     {kLens, LayerMask::of({kWater})},
     {kTaskProbe, LayerMask::of({kTaskPoint})},

@@ -52,23 +52,41 @@ void BroadPhase::pack(const Tree& tree) {
     tree.packedStale = false;
 }
 
+void BroadPhase::gather(SceneryNear& near, const Bounds& region, std::uint32_t layers) const {
+    near.region = region;
+    near.layers = layers;
+    near.version = sceneryVersion_;
+    near.entries.clear();
+    const auto meets = [&](const Bounds& box) { return box.overlaps(region); };
+    const auto keep = [&](Proxy& proxy) { near.entries.push_back({proxy.reach, &proxy}); };
+    for (const Tree* tree : {&scenery_, &largeScenery_}) scan(*tree, meets, keep, layers);
+}
+
+void BroadPhase::touch(Tree& tree) {
+    tree.packedStale = true;
+    if (&tree == &scenery_ || &tree == &largeScenery_) ++sceneryVersion_;
+}
+
 BroadPhase::Tree& BroadPhase::treeOf(const Proxy& proxy) {
-    return proxy.mobile ? mobile_ : proxy.large ? largeScenery_ : scenery_;
+    if (proxy.mobile) return proxy.movingTrigger ? mobileTriggers_ : mobile_;
+    return proxy.large ? largeScenery_ : scenery_;
 }
 
 bool BroadPhase::place(Proxy& proxy, bool mobile) {
     const Bounds needed = proxy.bounds.grown(kSkin);
-    const bool large = !mobile && isLarge(needed);
-    if (proxy.leaf && (mobile != proxy.mobile || large != proxy.large)) remove(proxy);
+    const bool large = !mobile && isLarge(needed), movingTrigger = mobile && proxy.trigger;
+    if (proxy.leaf && (mobile != proxy.mobile || large != proxy.large || movingTrigger != proxy.movingTrigger))
+        remove(proxy);
     const bool fits = proxy.reach.contains(needed.min) && proxy.reach.contains(needed.max);
     if (proxy.leaf && fits && !proxy.rearranged) return false;
 
     proxy.mobile = mobile;
     proxy.large = large;
+    proxy.movingTrigger = movingTrigger;
     proxy.reach = mobile ? needed.grown(roomFor(needed)) : needed;
     auto volume = btDbvtVolume::FromMM(toBullet(proxy.reach.min), toBullet(proxy.reach.max));
     Tree& tree = treeOf(proxy);
-    tree.packedStale = true;
+    touch(tree);
     if (proxy.leaf) {
         tree.tree.update(proxy.leaf, volume);
     } else {
@@ -82,14 +100,15 @@ void BroadPhase::remove(Proxy& proxy) {
     if (!proxy.leaf) return;
     Tree& tree = treeOf(proxy);
     tree.tree.remove(std::exchange(proxy.leaf, nullptr));
-    tree.packedStale = true;
+    touch(tree);
 }
 
 void BroadPhase::balance() {
     for (Tree* tree : {&scenery_, &largeScenery_})
-        if (rebuildIfGrown(tree->tree, tree->added)) tree->packedStale = true;
+        if (rebuildIfGrown(tree->tree, tree->added)) touch(*tree);
     // Moving boxes are taken out and put back where they fit at that moment; a few passes a step undo the drift.
     mobile_.tree.optimizeIncremental(1);
+    mobileTriggers_.tree.optimizeIncremental(1);
 }
 
 }  // namespace umber::physics

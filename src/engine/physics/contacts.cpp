@@ -90,6 +90,16 @@ btDefaultCollisionConstructionInfo poolSizes() {
     return sizes;
 }
 
+/// Whether a stay of the proxy's collider would reach anybody who listens, on its object or its body's.
+bool isHeard(const Proxy& proxy, bool trigger) {
+    const auto hears = [trigger](const Object& object) {
+        return std::ranges::any_of(object.components(),
+                                   [trigger](const Component* component) { return component->hearsStays(trigger); });
+    };
+    const Object& own = proxy.collider.object();
+    return hears(own) || (proxy.body && &proxy.body->owner.object() != &own && hears(proxy.body->owner.object()));
+}
+
 constexpr auto kPairKey = [](const auto& pair) { return std::pair(pair.a->id, pair.b->id); };
 
 }  // namespace
@@ -223,6 +233,7 @@ void Contacts::report(Pair& pair, bool touching) {
     const bool touched = std::exchange(pair.touching, touching);
     if (!touching && !touched) return;
     const Phase phase = !touching ? Phase::Exit : touched ? Phase::Stay : Phase::Enter;
+    if (phase == Phase::Stay && !isHeard(*pair.a, pair.trigger) && !isHeard(*pair.b, pair.trigger)) return;
     const Vec3 velocity = pair.trigger ? Vec3() : velocityAt(*pair.b, pair.point) - velocityAt(*pair.a, pair.point);
     reports_.push_back({pair.a->collider, pair.b->collider, pair.trigger, phase, pair.point, pair.normal, velocity});
 }

@@ -86,13 +86,33 @@ std::optional<RayHit> sphereCast(Vec3 origin, float radius, Vec3 direction, floa
     if (!(maxDistance >= 0) || ray.direction == Vec3()) return {};
     space().sync();
     const auto accept = [&](Proxy& proxy) { return matches(proxy, mask, triggers); };
-    const auto hit = space().sweep(ray, radius, maxDistance, accept, mask.bits);
+    const auto hit = space().sweep(ray, radius, maxDistance, accept, mask.bits, triggers);
     return hit ? std::optional(describe(*hit)) : std::nullopt;
 }
 
+namespace {
+
+bool isGround(const Proxy& proxy) {
+    return !proxy.body && !proxy.trigger;
+}
+
+}  // namespace
+
 std::optional<float> groundHeight(Vec3 from, float depth) {
     space().sync();
-    const auto hit = space().sweep({from, -kUp}, 0, depth, [](Proxy& proxy) { return !proxy.body && !proxy.trigger; });
+    const auto hit = space().sweep({from, -kUp}, 0, depth, isGround, ~0u, Triggers::Ignore);
+    return hit ? std::optional(hit->point.y) : std::nullopt;
+}
+
+GroundCache::GroundCache() = default;
+GroundCache::GroundCache(GroundCache&&) noexcept = default;
+GroundCache& GroundCache::operator=(GroundCache&&) noexcept = default;
+GroundCache::~GroundCache() = default;
+
+std::optional<float> groundHeight(Vec3 from, float depth, GroundCache& cache) {
+    if (!cache.near_) cache.near_ = std::make_unique<SceneryNear>();
+    space().sync();
+    const auto hit = space().sweepNear(*cache.near_, {from, -kUp}, 0, depth, isGround, ~0u, Triggers::Ignore);
     return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 
@@ -110,7 +130,8 @@ void overlapSphere(std::vector<Collider*>& found, Vec3 center, float radius, Lay
         if (matches(proxy, mask, triggers) && proxy.solid.touchesSphere(center, radius))
             found.push_back(&proxy.collider);
     };
-    space().broadPhase().search([&](const Bounds& box) { return box.overlaps(region); }, collect, true, mask.bits);
+    space().broadPhase().search([&](const Bounds& box) { return box.overlaps(region); }, collect, true, mask.bits,
+                                triggers == Triggers::Hit);
     std::ranges::sort(found, {}, [](const Collider* collider) { return collider->proxy()->id; });
 }
 

@@ -34,8 +34,9 @@ struct Proxy final : PoseWatcher {
 
     Bounds reach;  ///< Its box in the broad phase, with room to move in.
     btDbvtNode* leaf = nullptr;
-    bool mobile = false;  ///< It has a body, or has moved since its first step.
-    bool large = false;   ///< Scenery that spans a district.
+    bool mobile = false;         ///< It has a body, or has moved since its first step.
+    bool large = false;          ///< Scenery that spans a district.
+    bool movingTrigger = false;  ///< Mobile and a trigger, as of its last placing.
     bool stepped = false;
     int pairCount = 0;
 
@@ -46,6 +47,19 @@ struct Proxy final : PoseWatcher {
 
 private:
     std::unique_ptr<btCollisionShape> shape_;
+};
+
+/// The scenery round a place, for one that asks short questions there step after step, as the rays under a vehicle's
+/// wheels and a walker's feet do. Gathered again once a question reaches outside it, or the scenery has changed.
+struct SceneryNear {
+    struct Entry {
+        Bounds box;  ///< Its box in the tree.
+        Proxy* proxy;
+    };
+    Bounds region;
+    std::uint32_t layers = 0;
+    std::uint64_t version = 0;   ///< Of the scenery when it was gathered; none is 0.
+    std::vector<Entry> entries;  ///< Those whose boxes meet the region, in the order that a search meets them.
 };
 
 /// Whether the layer matrix and the exceptions to it let two colliders meet.

@@ -68,7 +68,7 @@ float freeTravel(const Space& space, const Body& body, Vec3 travel) {
                                    dot(other.body->owner.velocity(), direction) < 0.3f * length(body.owner.velocity()));
         };
         const Ray ray{pose.transformPoint(box.center() + lead), direction};
-        const auto hit = space.sweep(ray, 0.7f * thickness, free, blocks);
+        const auto hit = space.sweep(ray, 0.7f * thickness, free, blocks, ~0u, Triggers::Ignore);
         // One that it only grazes, as it does the ground it slides on, is left to the solver.
         if (hit && -dot(hit->normal, travel) > 0.5f * thickness) free = hit->distance;
     }

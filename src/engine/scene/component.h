@@ -70,11 +70,14 @@ public:
 
     // These also reach a disabled component. The engine calls them through Object::notify.
     virtual void onCollisionEnter(const Collision&) {}
-    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) { wanted_ &= ~kCollisionStay; }
     virtual void onCollisionExit(const Collision&) {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
-    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) { wanted_ &= ~kTriggerStay; }
     virtual void onTriggerExit(Collider& /*other*/) {}
+    /// False once it has shown that it ignores the stays of triggers, or of collisions: one that does not override
+    /// the callback says so on the first call. Stays come every step, for every pair, and most go unheard.
+    bool hearsStays(bool trigger) const { return wanted_ & (trigger ? kTriggerStay : kCollisionStay); }
     virtual void onMessage(const Message&) {}
     virtual void onAppFocus(bool /*focused*/) {}
     virtual void onLayerChanged() {}
@@ -91,7 +94,7 @@ private:
     friend class World;
 
     enum class Life : std::uint8_t { Asleep, Waking, Awake, Started };
-    enum Update : std::uint8_t { kStep = 1, kFrame = 2, kLateFrame = 4 };
+    enum Update : std::uint8_t { kStep = 1, kFrame = 2, kLateFrame = 4, kTriggerStay = 8, kCollisionStay = 16 };
 
     virtual void onWake() {}
     virtual void onEnable() {}
@@ -131,7 +134,7 @@ private:
     bool running_ = false;
     bool dying_ = false;
     bool hasRoutines_ = false;
-    std::uint8_t wanted_ = kStep | kFrame | kLateFrame;
+    std::uint8_t wanted_ = kStep | kFrame | kLateFrame | kTriggerStay | kCollisionStay;
     std::uint8_t listed_ = 0;
 };
 

@@ -19,7 +19,7 @@ inline constexpr int kPickUp = 10;
 inline constexpr int kCover = 11;     ///< Points that bots take cover at.
 inline constexpr int kBuilding = 12;  ///< Walls that the rope reaches.
 inline constexpr int kProjectile = 13;
-inline constexpr int kSensor = 14;  ///< The bots' sight spheres.
+inline constexpr int kSensor = 14;  ///< The sight spheres of bots for whom everybody is a foe.
 inline constexpr int kPeople = 15;  ///< City people with hit points.
 inline constexpr int kVehicle = 16;
 inline constexpr int kTaskProbe = 17;  ///< The trigger that the player keeps while seated.
@@ -29,7 +29,11 @@ inline constexpr int kBlow = 21;       ///< The player's fists and feet, which m
 inline constexpr int kLens = 22;       ///< The camera's trigger, which meets only water.
 inline constexpr int kClimbable = 23;  ///< Other structures that the rope reaches.
 inline constexpr int kRoadNode = 24;   ///< The city's road nodes, which only the traffic spawner looks for.
-inline constexpr int kEnemy = 29;      ///< Soldiers and zombies; aim assist pulls toward these.
+/// The sight spheres of the two sides of a team match, each of which meets only the layers of the other side: a sphere
+/// that also kept a pair with each of its own side would cost as much again, for nothing.
+inline constexpr int kAllySight = 25;
+inline constexpr int kEnemySight = 26;
+inline constexpr int kEnemy = 29;  ///< Soldiers and zombies; aim assist pulls toward these.
 
 inline constexpr LayerMask kScenery = LayerMask::of({kDefault, kBuilding, kClimbable});
 inline constexpr LayerMask kGround = kScenery | LayerMask::of({kVehicle});

@@ -49,6 +49,30 @@ TEST_F(ContactTest, TriggersTellBothSidesHoweverTheVisitorIsMoved) {
     }
 }
 
+// Stays that nobody listens to are not sent, but a listener added later hears them from its first step, on either
+// side, on the collider's own object or on its body's.
+TEST_F(ContactTest, StaysThatNobodyHearsAreSparedUntilSomebodyListens) {
+    Object& gate = block("Gate", {}, Vec3(2));
+    gate.get<Collider>()->setTrigger(true);
+    Object& visitor = place("Visitor", {0.5f, 0, 0});
+    visitor.add<RigidBody>().setKinematic(true);
+    Object& hand = visitor.addChild("Hand");
+    hand.add<SphereCollider>(0.2f);
+    RigidBody& crate = this->crate({10, 0.5f, 0});
+    block("Floor", {10, -0.5f, 0}, {4, 1, 4});
+    runFor(2);
+    ASSERT_TRUE(crate.isSleeping());
+
+    for (Object* listener : {&gate, &visitor, &hand, &crate.object()}) {
+        SCOPED_TRACE(listener->name());
+        ContactLog& log = listener->add<ContactLog>();
+        runFor(1);
+        EXPECT_NEAR(log.stays, 50, 1);
+        EXPECT_THAT(log.events, IsEmpty()) << "the pair was entered long ago";
+        destroyNow(log);
+    }
+}
+
 TEST_F(ContactTest, SwitchingOnInsideIsAnEntryAndSwitchingOffIsNoExit) {
     floor();
     ContactLog& outer = gate();

@@ -65,6 +65,45 @@ TEST_F(QueryTest, MasksTriggersAndLengthsChooseWhatIsHit) {
     EXPECT_EQ(physics::overlapSphere({0, 0, 4}, 0).size(), 1u);
 }
 
+// Moving triggers are filed apart from the other moving colliders, and a query that ignores triggers skips them.
+TEST_F(QueryTest, MovingTriggersAreSkippedOnlyByQueriesThatIgnoreTriggers) {
+    floor();
+    Object& drifting = place("Drifting", {0, 1, 0});
+    auto& sphere = drifting.add<SphereCollider>(3.f);
+    sphere.setTrigger(true);
+    Object& carried = place("Carried", {10, 1, 0});
+    carried.add<RigidBody>().setKinematic(true);
+    carried.add<SphereCollider>(3.f).setTrigger(true);
+    Object& walker = place("Walker", {20, 0, 0});
+    walker.add<RigidBody>().setKinematic(true);
+    walker.add<CapsuleCollider>(0.4f, 1.8f, Vec3(0, 0.9f, 0));
+    runFor(0.1f);
+    drifting.setPosition({0, 1.2f, 0});  // Moved after a step, so it counts as moving from now on.
+    runFor(0.1f);
+
+    const auto struck = [](Vec3 at, Triggers triggers) {
+        const auto hit = physics::raycast(at + Vec3(0, 10, 0), -kUp, 20, LayerMask::all(), triggers);
+        return hit ? hit->object->name() : "";
+    };
+    for (const auto& [at, name] : {std::pair(Vec3(0, 0, 0), "Drifting"), std::pair(Vec3(10, 0, 0), "Carried")}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(struck(at, Triggers::Hit), name);
+        EXPECT_EQ(struck(at, Triggers::Ignore), "Floor");
+        EXPECT_THAT(physics::groundHeight(at + Vec3(0, 0.5f, 0)), testing::Optional(testing::FloatNear(0, 1e-4f)));
+        EXPECT_EQ(physics::overlapSphere(at + Vec3(0, 1, 0), 0.5f, LayerMask::all(), Triggers::Hit).size(), 1u);
+        EXPECT_TRUE(physics::overlapSphere(at + Vec3(0, 1, 0), 0.5f, LayerMask::all(), Triggers::Ignore).empty());
+    }
+    EXPECT_EQ(struck({20, 0, 0}, Triggers::Ignore), "Walker") << "moving solids are still searched";
+
+    // A trigger that turns solid, and back, changes files.
+    sphere.setTrigger(false);
+    EXPECT_EQ(struck({0, 0, 0}, Triggers::Ignore), "Drifting");
+    sphere.setTrigger(true);
+    drifting.setPosition({0, 1.4f, 0});
+    EXPECT_EQ(struck({0, 0, 0}, Triggers::Ignore), "Floor");
+    EXPECT_EQ(struck({0, 0, 0}, Triggers::Hit), "Drifting");
+}
+
 TEST_F(QueryTest, SeesChangesAtOnceAndNamesBothColliderAndBody) {
     RigidBody& car = place("Car", {}).add<RigidBody>();
     Object& door = car.object().addChild("Door", {0, 0, 5});
@@ -146,6 +185,28 @@ TEST_F(QueryTest, EachPieceOfACrowdedSceneryIsFoundByItsLayerAlone) {
     pieces.push_back(&block("late", {kSide + 3, 0, 0}, Vec3(0.5f)));
     pieces.back()->setLayer(9);
     check("after removals and an addition");
+}
+
+// A kept neighbourhood answers as a fresh search would, whatever has changed in the scenery since it was gathered.
+TEST_F(QueryTest, GroundFoundThroughACacheFollowsTheScenery) {
+    physics::GroundCache cache;
+    const auto both = [&](Vec3 point) {
+        const auto cached = physics::groundHeight(point, 3, cache);
+        EXPECT_EQ(cached, physics::groundHeight(point, 3)) << point.x << " " << point.z;
+        return cached;
+    };
+    Object& street = block("Street", {0, -0.5f, 0}, {40, 1, 40});
+    EXPECT_EQ(both({0, 1, 0}), 0);
+    Object& step = block("Step", {1, 0.1f, 0}, Vec3(0.2f));
+    EXPECT_NEAR(both({1, 1, 0}).value_or(0), 0.2f, 1e-5f) << "a piece added within the gathered part";
+    step.setPosition({1, 0.3f, 0});
+    runFrames();
+    EXPECT_NEAR(both({1, 1, 0}).value_or(0), 0.4f, 1e-5f) << "and moved";
+    destroyNow(step);
+    EXPECT_EQ(both({1, 1, 0}), 0) << "and taken away";
+    for (float x = 0; x < 18; x += 0.7f) EXPECT_EQ(both({x, 1, 0.3f * x}), 0) << "far from where it was gathered";
+    destroyNow(street);
+    EXPECT_FALSE(both({0, 1, 0}));
 }
 
 TEST_F(QueryTest, LongRaysNeverSlipThroughTerrain) {

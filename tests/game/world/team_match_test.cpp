@@ -247,6 +247,39 @@ TEST_F(Deathmatch, TheSidesMeetAndFightFromCover) {
     EXPECT_FALSE(fallen.empty());
 }
 
+// Each side's sight spheres meet only the layers of its foes, and still find them: the player too, for the enemy.
+TEST_F(Deathmatch, EachSideSightsOnlyItsFoesAndTheEnemySightsThePlayer) {
+    const auto isFoe = [&](const AI& bot, const Object& target) {
+        if (&target == &player()) return bot.team == Team::AI;
+        const AI* other = target.get<AI>();
+        return other && other->team != bot.team;
+    };
+    std::set<Team> sighting;
+    for (int sample = 0; sample < 60 && sighting.size() < 2; ++sample) {
+        runFor(0.5f);
+        for (Object* pool : {&*match().enemyPool, &*match().playerPool})
+            for (Object* body : pool->children()) {
+                const AI& bot = body->require<AI>();
+                if (!body->isActive() || !bot.Target) continue;
+                EXPECT_TRUE(isFoe(bot, *bot.Target)) << body->name() << " chose " << bot.Target->name();
+                sighting.insert(bot.team);
+            }
+    }
+    EXPECT_EQ(sighting.size(), 2u) << "both sides found somebody to fight";
+
+    AI& watcher = enemy(0);
+    ASSERT_TRUE(runUntil([&] { return watcher.object().isActive() && watcher.IsAlive; }, 10));
+    player().setPosition(watcher.position() + watcher.object().forward() * 4.f);
+    const bool sighted = runUntil(
+        [&] {
+            if (watcher.Target == &player()) return true;
+            // Nobody else is nearer than the player, unless a foe has come within his reach as well.
+            return watcher.Target && distance(watcher.Target->position(), watcher.position()) < 4;
+        },
+        3);
+    EXPECT_TRUE(sighted);
+}
+
 /// A match begun on a save that names a gun he does not have.
 class DamagedSave : public MatchTest {};
 

@@ -7,12 +7,12 @@
 #include "content/sounds/sounds.h"
 #include "content/templates/fighters/soldier_graph.h"
 #include "content/theme/theme.h"
-#include "engine/ui/canvas.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "game/core/effects/combat_effects.h"
 #include "game/core/layers.h"
@@ -34,7 +34,7 @@ constexpr float kPlateStep = 0.4f;           ///< Metres between the three heigh
 constexpr float kPlateMinUnitPixels = 0.5f;  ///< The name then stands about 19 pixels high.
 constexpr float kPlateMaxUnitPixels = 0.9f;  ///< And never more than about 34, however close the bot comes.
 constexpr float kPlateNearDistance = 3;      ///< Metres: closer than this the plate would only hide the view.
-constexpr float kPlateDistance = 45;        ///< Metres: a little beyond a bot's firing range.
+constexpr float kPlateDistance = 45;         ///< Metres: a little beyond a bot's firing range.
 
 /// A bot's guns by index. The first is never drawn at the start, but is what an index beyond the list gives.
 struct BotGun {
@@ -120,9 +120,21 @@ void addEffects(AI& bot) {
     bot.audioSource = bot.require<AudioSource>();
 }
 
+/// A sight sphere meets only the layers on which its foes can stand. The player's side sees the enemy layer; the enemy
+/// side sees the player and his side; a bot for whom all are foes sees all three. (Bots of that kind stand on the enemy
+/// layer, and never share a match with the two sides.)
+int sightLayer(Team team) {
+    switch (team) {
+        case Team::Player: return layers::kAllySight;
+        case Team::AI: return layers::kEnemySight;
+        case Team::Free: return layers::kSensor;
+    }
+    return layers::kSensor;
+}
+
 void addSight(AI& bot) {
     Object& sight = bot.object().addChild("Sight", kUp * 1.2f);
-    sight.setLayer(layers::kSensor);
+    sight.setLayer(sightLayer(bot.team));
     sight.add<SphereCollider>(kSight).setTrigger(true);
     auto& look = sight.add<AILookAt>();
     look.radius = kSight;
@@ -146,16 +158,16 @@ void addPlate(AI& bot, Color color) {
     canvas.staysOnScreen = true;
     auto& flag = plate.attach<AIFlag>();
     bot.aiFlag = flag;
-    plate.add(node("Card")
-                  .shape(theme::kHudShape)
-                  .hug()
-                  .asColumn(4)
-                  .padding({12, 6})
-                  .with({
-                      row({theme::flag().size(42, 28).bind(flag.Icon), hudText("", 38).color(color).bind(flag.Name)})
-                          .gap(8),
-                      bar("Health", color).size(170, 12).bind(flag.healthFiller),
-                  }));
+    plate.add(
+        node("Card")
+            .shape(theme::kHudShape)
+            .hug()
+            .asColumn(4)
+            .padding({12, 6})
+            .with({
+                row({theme::flag().size(42, 28).bind(flag.Icon), hudText("", 38).color(color).bind(flag.Name)}).gap(8),
+                bar("Health", color).size(170, 12).bind(flag.healthFiller),
+            }));
     auto& marker = settings.add<MapMarker>(ui::Sprite::icon("checkbox-blank-circle", color), 22);
     bot.mapIcon = marker;
 }
