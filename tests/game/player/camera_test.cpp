@@ -1,8 +1,8 @@
+#include "engine/render/renderer.h"
 #include "game/core/layers.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/camera/canopies.h"
 #include "game/player/camera/orbit.h"
-#include "engine/render/renderer.h"
 #include "support/physics_test.h"
 
 namespace umber {
@@ -13,8 +13,8 @@ using G = GlobalConstant;
 constexpr Vec3 kHead{0, 1.55f, 0};
 
 struct OrbitNearWall : PhysicsTest {
-    /// The camera reads the game's globals: what an earlier test left (a dead player, a lost match, a gun raised) must not
-    /// move it here.
+    /// The camera reads the game's globals: what an earlier test left (a dead player, a lost match, a gun raised) must
+    /// not move it here.
     OrbitNearWall() {
         G::isAim = G::isCameraShake = G::isFireing = G::isGameOver = G::isPause = false;
         G::playerHealth = 100;

@@ -25,8 +25,8 @@ constexpr float kLiftSmoothTime = 0.04f;     ///< and over which it lifts to loo
 constexpr float kAimHold = 1.5f;             ///< Seconds after the last shot for which the view still looks ahead.
 /// Degrees of extra pitch, smallest first, by which the camera may swing up over something low behind him.
 constexpr float kLifts[] = {8, 16, 24};
-constexpr float kBlockedShare = 0.8f;     ///< Of the distance, below which the way back counts as blocked,
-constexpr float kClearShare = 0.9f;       ///< and above which a lifted way counts as clear.
+constexpr float kBlockedShare = 0.8f;         ///< Of the distance, below which the way back counts as blocked,
+constexpr float kClearShare = 0.9f;           ///< and above which a lifted way counts as clear.
 constexpr float kLiftOverSmoothTime = 0.15f;  ///< Seconds.
 
 }  // namespace
@@ -147,9 +147,9 @@ void OrbitCamera::orbit(Object& view) {
 }
 
 void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
-    constexpr float kWayRadius = 0.55f;   ///< Metres round the line from the lens to him.
-    constexpr float kLensRadius = 1.1f;   ///< Metres round the lens itself.
-    constexpr float kStaysOut = 0.4f;     ///< Seconds for which one who leaves the way stays out, so as not to flicker.
+    constexpr float kWayRadius = 0.55f;  ///< Metres round the line from the lens to him.
+    constexpr float kLensRadius = 1.6f;  ///< Metres round the lens itself.
+    constexpr float kStaysOut = 0.4f;    ///< Seconds for which one who leaves the way stays out, so as not to flicker.
     if (givesWayMask == LayerMask{}) return;
     const float now = time::now();
     const auto inTheWay = [&](Vec3 center, float radius) {
