@@ -132,6 +132,25 @@ TEST_F(OrbitNearWall, AFriendInTheWayStepsOutOfThePicture) {
     EXPECT_FALSE(between.outOfPicture);
 }
 
+// Walking along a wall on his right, the way back from his right shoulder grazes it, and the camera would come into
+// his head; it looks over his left shoulder instead, from the full distance, and goes back over the right once the
+// wall has been behind him for a moment.
+TEST_F(OrbitNearWall, AlongAWallOnHisRightItLooksOverHisLeftShoulder) {
+    Object& wall = block("Wall", {0.95f, 2, 0}, {1, 4, 20});
+    camera.object().setRotation(euler(0, -8, 0));  // Turned a little from the wall, so that the way back runs into it.
+    const auto toHisRight = [&] { return dot(camera.position() - kHead, camera.object().right()); };
+    runFor(1.5f);
+    EXPECT_GT(distance(camera.position(), kHead), 3.2f) << "came in close";
+    EXPECT_LT(toHisRight(), -0.2f) << "still over his right shoulder";
+    expectInSight(camera, "along the wall");
+
+    destroyNow(wall);
+    runFor(0.5f);
+    EXPECT_LT(toHisRight(), -0.2f) << "swung back at once";
+    runFor(3.5f);  // The position's smoothing shares its pace with the point looked at, and drifts across slowly.
+    EXPECT_GT(toHisRight(), 0.1f) << "not back over his right shoulder";
+}
+
 TEST_F(OrbitNearWall, InTheOpenItNeitherRisesNorTiltsAndStaysOutOfHisWay) {
     runFor(4);
     EXPECT_GT(distance(camera.position(), kHead + Vec3(0.35f, 0, 0)), 3.7f);

@@ -28,6 +28,8 @@ constexpr float kLifts[] = {8, 16, 24};
 constexpr float kBlockedShare = 0.8f;         ///< Of the distance, below which the way back counts as blocked,
 constexpr float kClearShare = 0.9f;           ///< and above which a lifted way counts as clear.
 constexpr float kLiftOverSmoothTime = 0.15f;  ///< Seconds.
+constexpr float kSideSmoothTime = 0.15f;      ///< Seconds over which the view moves to the other shoulder,
+constexpr float kBackToRight = 1.5f;          ///< and those for which the right must be clear to move back.
 
 }  // namespace
 
@@ -72,13 +74,33 @@ void OrbitCamera::orbit(Object& view) {
 
     const Vec3 steadied = steadiedTarget();
     const Vec3 focus = steadied + targetPos + focusShift;
-    const auto shoulderOf = [&](Vec3 point) {
-        return clearOfWalls(point, point + view.right() * targetOffset.x + view.forward() * 0.1f, 1.2f);
+    const auto shoulderAt = [&](Vec3 point, float side) {
+        return clearOfWalls(point, point + view.right() * (targetOffset.x * side) + view.forward() * 0.1f, 1.2f);
     };
     const auto back = [&](Vec3 from, float lift, float reach) {
         const Vec3 way = euler(ySmooth + lift, xSmooth, 0) * kForward;
         return clearOfStanding(from, clearOfWalls(from, from - way * reach, 1.1f), 1.1f);
     };
+
+    // Along a wall on his right the way back from the right shoulder grazes it, which would bring the camera into
+    // his head, so it looks over the other shoulder while that one has the room, and back over the right once the
+    // wall is behind.
+    const Vec3 settledFocus = steadied + kUp * targetOffset.y + focusShift;
+    const auto roomFrom = [&](float side) {
+        const Vec3 from = shoulderAt(settledFocus, side);
+        return length(back(from, 0, wanted) - from);
+    };
+    if (targetOffset.x != 0) {
+        const float roomRight = roomFrom(1);
+        if (roomRight < wanted * kClearShare) rightBlockedAt_ = time::now();
+        if (sideWanted_ > 0) {
+            if (roomRight < wanted * kBlockedShare && roomFrom(-1) >= wanted * kClearShare) sideWanted_ = -1;
+        } else if (time::now() >= rightBlockedAt_ + kBackToRight || roomFrom(-1) < wanted * kBlockedShare) {
+            sideWanted_ = 1;
+        }
+    }
+    side_ = smoothDamp(side_, sideWanted_, sideVelocity_, kSideSmoothTime, deltaTime);
+    const auto shoulderOf = [&](Vec3 point) { return shoulderAt(point, side_); };
     const Vec3 shoulder = shoulderOf(focus);
     Vec3 place = back(shoulder, 0, distance);
 
@@ -86,7 +108,7 @@ void OrbitCamera::orbit(Object& view) {
     // down on his head; rather it swings up over it and looks down on him from the full distance, when a little
     // more pitch finds the room. A wall too tall for that still brings it in. The way is judged from where he is
     // framed once the smoothing has settled, and a lift is kept while it clears, so that it does not hunt.
-    const Vec3 settled = shoulderOf(steadied + kUp * targetOffset.y + focusShift);
+    const Vec3 settled = shoulderOf(settledFocus);
     const auto roomAt = [&](float lift) { return length(back(settled, lift, wanted) - settled); };
     float wantedLift = 0;
     if (roomAt(0) < wanted * kBlockedShare) {
