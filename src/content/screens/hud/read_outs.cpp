@@ -75,6 +75,9 @@ void addMatchReadOuts(const Hud& hud) {
         }),
         pulsing(hudText("WRONG WAY", 84).color(kBad)).named("WrongWay").hidden().bind(ui.panels.wrongWayPannel),
     });
+    // Like the mini-map, the counters and the clock at the top keep the bots' name plates from printing under them.
+    ui.killAndAlive->add<ui::KeepClear>();
+    ui.timerText->object().add<ui::KeepClear>();
     const Builder tired =
         hudPlate("LowKicks", {picture(symbol(Symbol::Boot, kBad)).size(44), hudText("NO KICKS LEFT")});
     tired.attach<ObjectGetFalseWithTime>(2.f);
