@@ -149,5 +149,41 @@ TEST_F(Races, TheCountdownShowsGoAsTheRivalsStartAndThenFreesThePlayer) {
     EXPECT_FALSE(player.vehicleRigidbody->isKinematic());
 }
 
+// A rival home first rolls on past the mark it is measured from, and the ranking put it behind the player at the line.
+TEST_F(Races, ThePlayerFinishesBehindEveryRivalAlreadyHome) {
+    InfoItem& player = racer(true);
+    InfoItem& first = racer(false);
+    InfoItem& last = racer(false);
+    for (InfoItem* info : {&player, &first, &last}) info->crossCheckPointCounter = 110;
+    first.isFinishedCross = true;
+    first.distance = 26;
+    player.distance = 9;
+    last.distance = 40;
+    Object::create("Ranking").add<PositionManager>().allBalls = {player, first, last};
+
+    Object& hud = Object::create("Hud");
+    auto& readOuts = hud.add<RaceHud>();
+    readOuts.player = player;
+    readOuts.rivals = {first, last};
+    readOuts.racers = 3;
+    readOuts.placeText = hud.addChild("Place").add<ui::Label>();
+    readOuts.resultText = hud.addChild("Result").add<ui::Label>();
+    readOuts.rivalsText = hud.addChild("Rivals").add<ui::Label>();
+    runFrames(2);
+    EXPECT_EQ(player.postionItem, 1);
+    EXPECT_EQ(readOuts.placeText->text(), "1st / 3");
+
+    G::isGameSuccess = true;
+    runFrames();
+    EXPECT_EQ(readOuts.resultText->text(), "You finished 2nd");
+    EXPECT_EQ(readOuts.placeText->text(), "2nd / 3");
+    EXPECT_EQ(readOuts.rivalsText->text(), "1 of 2 rivals home");
+    last.isFinishedCross = true;
+    runFrames();
+    EXPECT_EQ(readOuts.resultText->text(), "You finished 2nd");
+    EXPECT_EQ(readOuts.placeText->text(), "2nd / 3");
+    EXPECT_EQ(readOuts.rivalsText->text(), "2 of 2 rivals home");
+}
+
 }  // namespace
 }  // namespace umber

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
 #include "game/vehicles/lanes/lane_bezier.h"
 #include "game/vehicles/lanes/lane_car.h"
 #include "game/vehicles/lanes/traffic_lane_manager.h"
@@ -206,6 +207,22 @@ TEST_F(LaneTraffic, WithoutAWatcherNothingMoves) {
     addCar(road, 0.2f);
     runFor(1);
     EXPECT_EQ(lane(road).ActiveAIVehicles[0].VehicleProgress, 0.2f);
+}
+
+// A scene played after a mission ran with the traffic's physics step, and its cars and guns behaved otherwise.
+TEST_F(LaneTraffic, TheFinerPhysicsStepLastsOnlyAsLongAsTheTraffic) {
+    const float before = time::step();
+    EXPECT_NE(before, 0.02f);  // the fixture's manager has set its own
+    destroyNow(manager.object());
+    EXPECT_EQ(time::step(), 0.02f);
+
+    time::setStep(0.015f);  // one set by hand outlives a manager too
+    Object& again = Object::create("Traffic");
+    again.add<Manager>();
+    EXPECT_EQ(time::step(), before);
+    destroy(again);
+    runFrames();
+    EXPECT_EQ(time::step(), 0.015f);
 }
 
 TEST_F(LaneTraffic, SpawningKeepsClearOfCrossingsAndThePlayer) {

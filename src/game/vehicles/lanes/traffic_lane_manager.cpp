@@ -43,8 +43,15 @@ void TrafficLaneManager::onWake() {
     if (!Instance) Instance = this;
     CachedGraphicsTier = device::systemMemoryMb() < kLowTierMemoryMb ? 0 : 1;
     // Lane cars are placed in the physics step, which must be fine enough for their bodies to look smooth.
+    replacedStep = time::step();
     time::setStep(CachedGraphicsTier == 0 ? 0.025f : 0.012f);
     CreateSparkPool();
+}
+
+// The step is the traffic's need, not the game's: kept after the map was left, it changed the cars, the weapons' rate
+// of fire and the race results of every scene played after a mission.
+void TrafficLaneManager::onDestroy() {
+    time::setStep(replacedStep);
 }
 
 void TrafficLaneManager::SetActiveMap(int MapID) {

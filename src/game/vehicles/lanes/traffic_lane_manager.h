@@ -94,6 +94,7 @@ public:
     std::vector<SparkData> SparkPool;
     int SparkID = 0;
     int CachedGraphicsTier = 1;
+    float replacedStep = 0.02f;  ///< The physics step before this manager set its own; it is put back when it goes.
     Vec3 DespawnCarPosition{0, -10000, 0};
     int CachedActiveMap = -1;
     std::vector<Ref<Object>> TrafficMonitoredTransforms;
@@ -145,6 +146,7 @@ private:
     void onWake() override;
     void onFrame() override;
     void onStep() override;
+    void onDestroy() override;
 
     Routine DoDespawnAllTraffic();
     float laneLength(Lane& lane);

@@ -133,13 +133,19 @@ void RaceHud::onFrame() {
         placeText->setText(InfoItem::placeText(player->postionItem) + " / " + std::to_string(racers));
     if (wrongWay) wrongWay->setActive(GlobalConstant::isWorngWay && !finished);
     if (GlobalConstant::isGameSuccess && !std::exchange(finished, true)) {
-        if (resultText) resultText->setText("You finished " + InfoItem::placeText(player->postionItem));
+        // The ranking measures a finished rival from the mark after the last checkpoint, which it rolls on past, so
+        // it can put a rival who crossed the line first behind the player; at the line, every rival home is ahead.
+        const std::string place = InfoItem::placeText(int(rivalsHome()) + 1);
+        if (placeText) placeText->setText(place + " / " + std::to_string(racers));
+        if (resultText) resultText->setText("You finished " + place);
         if (resultPanel) resultPanel->show();
     }
-    if (finished && rivalsText) {
-        const auto home = std::ranges::count_if(rivals, [](const Ref<InfoItem>& rival) { return rival && rival->isFinishedCross; });
-        rivalsText->setText(fmt::format("{} of {} rivals home", home, rivals.size()));
-    }
+    if (finished && rivalsText) rivalsText->setText(fmt::format("{} of {} rivals home", rivalsHome(), rivals.size()));
+}
+
+std::size_t RaceHud::rivalsHome() const {
+    return std::size_t(
+        std::ranges::count_if(rivals, [](const Ref<InfoItem>& rival) { return rival && rival->isFinishedCross; }));
 }
 
 void RaceHud::onDisable() {

@@ -102,6 +102,7 @@ private:
     void onWake() override;
     void onFrame() override;
     void onDisable() override;
+    std::size_t rivalsHome() const;
 
     bool finished = false;
 };
