@@ -88,6 +88,10 @@ done
 for ((lane = 0; lane < lanes; ++lane)); do
     cp -r "$scratch/data" "$scratch/lane$lane"
 done
+# A lane soon owns all that its shopper buys and has had its video, and then its kills could fall in nothing but menus.
+# So every third life it goes back to the fresh install, once its save has been checked; the lives between go on from
+# whatever the kills left.
+lives_per_install=3
 
 # One life: the game starts, buys a few things, watches the cash video and collects it, and is killed at some moment
 # of all that. Prints the seconds it lived.
@@ -177,8 +181,16 @@ lane() {
         kill $hands 2>/dev/null || true
         { wait $hands; } 2>/dev/null || true
         menus=$(menus_seen "$data")
-        check_save "$data" "$said" >"$scratch/tally$lane"
+        check_save "$data" "$said" >"$scratch/now$lane"
         echo $loading >>"$scratch/lives$lane"
+        # The tally keeps what each install ended with; the last is left for the reopening below.
+        if ((life + 1 == lives)); then
+            cat "$scratch/now$lane" >>"$scratch/tally$lane"
+        elif (((life + 1) % lives_per_install == 0)); then
+            cat "$scratch/now$lane" >>"$scratch/tally$lane"
+            rm -rf "$data" && cp -r "$scratch/data" "$data"
+            menus=0
+        fi
     done
 }
 

@@ -24,7 +24,10 @@ constexpr float kRetryDelay = 1;
 
 }  // namespace
 
-NavAgent::NavAgent() : Component(priority::kEngine), route_(std::make_unique<nav::Route>()) {}
+NavAgent::NavAgent()
+    : Component(priority::kEngine),
+      route_(std::make_unique<nav::Route>()),
+      ground_(std::make_unique<physics::GroundCache>()) {}
 
 NavAgent::~NavAgent() = default;
 
@@ -171,7 +174,8 @@ void NavAgent::advance(Vec3 wanted, Vec3 shove, float deltaTime) {
 
 void NavAgent::placeObject(float maxRise) {
     Vec3 position = route_->position();
-    const float ground = physics::groundHeight(position + kUp * kMeshError, 2 * kMeshError).value_or(position.y);
+    const float ground =
+        physics::groundHeight(position + kUp * kMeshError, 2 * kMeshError, *ground_).value_or(position.y);
     position.y = moveTowards(placedAt_.y, ground, maxRise);
     grounded_ = position.y == ground;
     object().setPosition(position);

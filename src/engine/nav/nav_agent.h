@@ -10,6 +10,9 @@ namespace nav {
 class Route;
 class Crowd;
 }  // namespace nav
+namespace physics {
+class GroundCache;
+}  // namespace physics
 
 /// Walks its object over the navigation mesh, round other agents and obstacles, with its feet on the real ground.
 /// It snaps to the mesh when it is enabled and follows when something else moves its object.
@@ -60,6 +63,7 @@ private:
     void placeObject(float maxRise);
 
     std::unique_ptr<nav::Route> route_;
+    std::unique_ptr<physics::GroundCache> ground_;  ///< For the ray under its feet, which it casts every frame.
     Vec3 destination_, velocity_, desiredVelocity_;
     Vec3 placedAt_;  ///< Where this last left the object.
     Vec3 arrivedAt_{kInfinity};

@@ -33,6 +33,9 @@ public:
     int depth = 0;        ///< Of its object in the hierarchy.
 
     Proxy* feet = nullptr;  ///< Its capsule, if it is a walker.
+    /// The scenery under it, for the rays of its wheels or its feet: asked anew each step, these went down the
+    /// scenery's trees once each, for most of their cost.
+    mutable SceneryNear ground;
     bool grounded = false;  ///< A walker stood on something after the last step.
     float drivenFor = 0;    ///< Seconds for which a walker still counts as steered by its velocity.
 

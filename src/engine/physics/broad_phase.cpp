@@ -52,6 +52,21 @@ void BroadPhase::pack(const Tree& tree) {
     tree.packedStale = false;
 }
 
+void BroadPhase::gather(SceneryNear& near, const Bounds& region, std::uint32_t layers) const {
+    near.region = region;
+    near.layers = layers;
+    near.version = sceneryVersion_;
+    near.entries.clear();
+    const auto meets = [&](const Bounds& box) { return box.overlaps(region); };
+    const auto keep = [&](Proxy& proxy) { near.entries.push_back({proxy.reach, &proxy}); };
+    for (const Tree* tree : {&scenery_, &largeScenery_}) scan(*tree, meets, keep, layers);
+}
+
+void BroadPhase::touch(Tree& tree) {
+    tree.packedStale = true;
+    if (&tree == &scenery_ || &tree == &largeScenery_) ++sceneryVersion_;
+}
+
 BroadPhase::Tree& BroadPhase::treeOf(const Proxy& proxy) {
     if (proxy.mobile) return proxy.movingTrigger ? mobileTriggers_ : mobile_;
     return proxy.large ? largeScenery_ : scenery_;
@@ -71,7 +86,8 @@ bool BroadPhase::place(Proxy& proxy, bool mobile) {
     proxy.reach = mobile ? needed.grown(roomFor(needed)) : needed;
     auto volume = btDbvtVolume::FromMM(toBullet(proxy.reach.min), toBullet(proxy.reach.max));
     Tree& tree = treeOf(proxy);
-    tree.packedStale = tree.changed = true;
+    touch(tree);
+    tree.changed = true;
     if (proxy.leaf) {
         tree.tree.update(proxy.leaf, volume);
     } else {
@@ -85,12 +101,12 @@ void BroadPhase::remove(Proxy& proxy) {
     if (!proxy.leaf) return;
     Tree& tree = treeOf(proxy);
     tree.tree.remove(std::exchange(proxy.leaf, nullptr));
-    tree.packedStale = true;
+    touch(tree);
 }
 
 void BroadPhase::balance() {
     for (Tree* tree : {&scenery_, &largeScenery_})
-        if (rebuildIfGrown(tree->tree, tree->added)) tree->packedStale = true;
+        if (rebuildIfGrown(tree->tree, tree->added)) touch(*tree);
     // Moving boxes are taken out and put back where they fit at that moment; a pass after each change undoes the drift.
     for (Tree* tree : {&mobile_, &mobileTriggers_})
         if (std::exchange(tree->changed, false)) tree->tree.optimizeIncremental(1);

@@ -22,6 +22,9 @@ public:
     /// Rebuilds a scenery tree if much has been added to it, and keeps the moving one in shape.
     void balance();
 
+    /// Metres round a question that `near` takes in when it is gathered.
+    static constexpr float kNearRoom = 4;
+
     /// Calls `visit` with each proxy whose box, and every box round it, passes `test`. Scenery outside the `layers`
     /// is passed over unseen; the moving proxies are all visited, whatever their layer. Without `withMovingTriggers`
     /// the moving triggers may be left out, for a caller that would turn them away.
@@ -32,6 +35,21 @@ public:
             scan(scenery_, test, visit, layers);
             scan(largeScenery_, test, visit, layers);
         }
+        descend(mobile_.tree.m_root, test, visit);
+        if (withMovingTriggers) descend(mobileTriggers_.tree.m_root, test, visit);
+    }
+
+    /// As search(), for questions that stay within `reach`, a box that every box passing `test` meets. The scenery's
+    /// part comes from `near`, which saves going down its trees each time: a leaf that passes `test` is one whose
+    /// parents do too, so the same proxies are visited in the same order.
+    template <class Test, class Visit>
+    void searchNear(SceneryNear& near, const Bounds& reach, const Test& test, const Visit& visit,
+                    std::uint32_t layers, bool withMovingTriggers = true) const {
+        if (near.version != sceneryVersion_ || near.layers != layers || !near.region.contains(reach.min) ||
+            !near.region.contains(reach.max))
+            gather(near, reach.grown(kNearRoom), layers);
+        for (const SceneryNear::Entry& entry : near.entries)
+            if (test(entry.box)) visit(*entry.proxy);
         descend(mobile_.tree.m_root, test, visit);
         if (withMovingTriggers) descend(mobileTriggers_.tree.m_root, test, visit);
     }
@@ -78,10 +96,14 @@ private:
         }
     }
     static void pack(const Tree& tree);
+    void gather(SceneryNear& near, const Bounds& region, std::uint32_t layers) const;
 
     Tree& treeOf(const Proxy& proxy);
+    /// After the tree's leaves have changed.
+    void touch(Tree& tree);
 
     Tree scenery_, largeScenery_, mobile_, mobileTriggers_;
+    std::uint64_t sceneryVersion_ = 1;  ///< Counts the changes to the scenery trees.
 };
 
 }  // namespace umber::physics

@@ -90,10 +90,29 @@ std::optional<RayHit> sphereCast(Vec3 origin, float radius, Vec3 direction, floa
     return hit ? std::optional(describe(*hit)) : std::nullopt;
 }
 
+namespace {
+
+bool isGround(const Proxy& proxy) {
+    return !proxy.body && !proxy.trigger;
+}
+
+}  // namespace
+
 std::optional<float> groundHeight(Vec3 from, float depth) {
     space().sync();
-    const auto isGround = [](Proxy& proxy) { return !proxy.body && !proxy.trigger; };
     const auto hit = space().sweep({from, -kUp}, 0, depth, isGround, ~0u, Triggers::Ignore);
+    return hit ? std::optional(hit->point.y) : std::nullopt;
+}
+
+GroundCache::GroundCache() = default;
+GroundCache::GroundCache(GroundCache&&) noexcept = default;
+GroundCache& GroundCache::operator=(GroundCache&&) noexcept = default;
+GroundCache::~GroundCache() = default;
+
+std::optional<float> groundHeight(Vec3 from, float depth, GroundCache& cache) {
+    if (!cache.near_) cache.near_ = std::make_unique<SceneryNear>();
+    space().sync();
+    const auto hit = space().sweepNear(*cache.near_, {from, -kUp}, 0, depth, isGround, ~0u, Triggers::Ignore);
     return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 

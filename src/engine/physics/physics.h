@@ -50,6 +50,22 @@ std::optional<RayHit> sphereCast(Vec3 origin, float radius, Vec3 direction, floa
 /// The height of the scenery under a point, within `depth` metres; bodies and triggers are not ground.
 std::optional<float> groundHeight(Vec3 from, float depth = kInfinity);
 
+struct SceneryNear;
+/// Kept by one that asks about the ground near where it asked last, frame after frame: it makes a short question
+/// cheaper, and the answer is the same.
+class GroundCache {
+public:
+    GroundCache();
+    GroundCache(GroundCache&&) noexcept;
+    GroundCache& operator=(GroundCache&&) noexcept;
+    ~GroundCache();
+
+private:
+    friend std::optional<float> groundHeight(Vec3 from, float depth, GroundCache& cache);
+    std::unique_ptr<SceneryNear> near_;
+};
+std::optional<float> groundHeight(Vec3 from, float depth, GroundCache& cache);
+
 /// The colliders that touch a sphere, in the order they were enabled. The radius may be 0.
 std::vector<Collider*> overlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::all(),
                                      Triggers triggers = Triggers::Hit);

@@ -49,6 +49,19 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
 };
 
+/// The scenery round a place, for one that asks short questions there step after step, as the rays under a vehicle's
+/// wheels and a walker's feet do. Gathered again once a question reaches outside it, or the scenery has changed.
+struct SceneryNear {
+    struct Entry {
+        Bounds box;  ///< Its box in the tree.
+        Proxy* proxy;
+    };
+    Bounds region;
+    std::uint32_t layers = 0;
+    std::uint64_t version = 0;   ///< Of the scenery when it was gathered; none is 0.
+    std::vector<Entry> entries;  ///< Those whose boxes meet the region, in the order that a search meets them.
+};
+
 /// Whether the layer matrix and the exceptions to it let two colliders meet.
 bool canMeet(const Proxy& a, const Proxy& b);
 /// Whether two shapes share any point.

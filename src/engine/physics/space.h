@@ -57,6 +57,30 @@ public:
     template <class Accept>
     std::optional<Hit> sweep(const Ray& ray, float radius, float maxDistance, const Accept& accept,
                              std::uint32_t layers = ~0u, Triggers triggers = Triggers::Hit) const {
+        return cast(ray, radius, maxDistance, accept, [&](const auto& reaches, const auto& meet, float) {
+            broadPhase_.search(reaches, meet, true, layers, triggers == Triggers::Hit);
+        });
+    }
+
+    /// The same, for a body that asks along short rays round the same place step after step: `near` keeps the
+    /// scenery round there.
+    template <class Accept>
+    std::optional<Hit> sweepNear(SceneryNear& near, const Ray& ray, float radius, float maxDistance,
+                                 const Accept& accept, std::uint32_t layers = ~0u,
+                                 Triggers triggers = Triggers::Hit) const {
+        if (!(maxDistance < BroadPhase::kNearRoom)) return sweep(ray, radius, maxDistance, accept, layers, triggers);
+        return cast(ray, radius, maxDistance, accept, [&](const auto& reaches, const auto& meet, float length) {
+            // Wider than the culling's allowance, so that every box that it lets through meets this one.
+            const Vec3 end = ray.origin + ray.direction * length;
+            const Bounds reach = Bounds{glm::min(ray.origin, end), glm::max(ray.origin, end)}.grown(radius + 0.01f);
+            broadPhase_.searchNear(near, reach, reaches, meet, layers, triggers == Triggers::Hit);
+        });
+    }
+
+private:
+    template <class Accept, class Search>
+    std::optional<Hit> cast(const Ray& ray, float radius, float maxDistance, const Accept& accept,
+                            const Search& search) const {
         std::optional<Hit> first;
         const RayCull cull(ray, radius);
         const auto reaches = [&](const Bounds& box) { return cull.reaches(box, maxDistance); };
@@ -67,11 +91,10 @@ public:
                 maxDistance = impact->distance;
             }
         };
-        broadPhase_.search(reaches, meet, true, layers, triggers == Triggers::Hit);
+        search(reaches, meet, maxDistance);
         return first;
     }
 
-private:
     void sync(Proxy& proxy);
     void attach(Proxy& proxy, Body* body);
     void gatherDynamic();

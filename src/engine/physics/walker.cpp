@@ -22,8 +22,8 @@ Vec3 ankleOf(const Body& walker) {
 }
 
 std::optional<Hit> probeGround(const Body& walker, Vec3 from, float radius, float depth) {
-    return space().sweep(
-        {from, -kUp}, radius, depth,
+    return space().sweepNear(
+        walker.ground, {from, -kUp}, radius, depth,
         [&](const Proxy& other) {
             if (other.trigger || !canMeet(*walker.feet, other)) return false;
             return !other.body || (!other.body->isDynamic() && !walker.isAttachedTo(*other.body));

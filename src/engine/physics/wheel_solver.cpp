@@ -68,8 +68,8 @@ void WheelSolver::findGround(Tyre& tyre) const {
         return !other.body ||
                (other.body->owner.mass() > 0.3f * body_.owner.mass() && !body_.isAttachedTo(*other.body));
     };
-    const auto hit = space().sweep({top + up * wheel.radius, -up}, 0, reach, bears,
-                                   space().layerMatrix[std::size_t(layer)], Triggers::Ignore);
+    const auto hit = space().sweepNear(body_.ground, {top + up * wheel.radius, -up}, 0, reach, bears,
+                                       space().layerMatrix[std::size_t(layer)], Triggers::Ignore);
     const std::optional<WheelHit> last = std::exchange(wheel.hit_, std::nullopt);
     tyre.nearGround = hit && dot(hit->normal, up) > kSteepestGround;
     tyre.extension = tyre.nearGround ? hit->distance - 2 * wheel.radius : kInfinity;

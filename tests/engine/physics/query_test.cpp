@@ -187,6 +187,28 @@ TEST_F(QueryTest, EachPieceOfACrowdedSceneryIsFoundByItsLayerAlone) {
     check("after removals and an addition");
 }
 
+// A kept neighbourhood answers as a fresh search would, whatever has changed in the scenery since it was gathered.
+TEST_F(QueryTest, GroundFoundThroughACacheFollowsTheScenery) {
+    physics::GroundCache cache;
+    const auto both = [&](Vec3 point) {
+        const auto cached = physics::groundHeight(point, 3, cache);
+        EXPECT_EQ(cached, physics::groundHeight(point, 3)) << point.x << " " << point.z;
+        return cached;
+    };
+    Object& street = block("Street", {0, -0.5f, 0}, {40, 1, 40});
+    EXPECT_EQ(both({0, 1, 0}), 0);
+    Object& step = block("Step", {1, 0.1f, 0}, Vec3(0.2f));
+    EXPECT_NEAR(both({1, 1, 0}).value_or(0), 0.2f, 1e-5f) << "a piece added within the gathered part";
+    step.setPosition({1, 0.3f, 0});
+    runFrames();
+    EXPECT_NEAR(both({1, 1, 0}).value_or(0), 0.4f, 1e-5f) << "and moved";
+    destroyNow(step);
+    EXPECT_EQ(both({1, 1, 0}), 0) << "and taken away";
+    for (float x = 0; x < 18; x += 0.7f) EXPECT_EQ(both({x, 1, 0.3f * x}), 0) << "far from where it was gathered";
+    destroyNow(street);
+    EXPECT_FALSE(both({0, 1, 0}));
+}
+
 TEST_F(QueryTest, LongRaysNeverSlipThroughTerrain) {
     terrain([](float x, float z) { return std::sin(x * 0.3f) + std::cos(z * 0.2f); });
     for (int x = -30; x <= 30; x += 3) {

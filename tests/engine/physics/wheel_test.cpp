@@ -145,6 +145,23 @@ TEST_P(WheelTest, SlidesSidewaysWhenThrownAndDoesNotRollOver) {
     EXPECT_GT(leastUpright, 0.95f);
 }
 
+TEST_P(WheelTest, FeelsTheGroundChangeUnderItAtOnce) {
+    Object& ground = floor(50);
+    for (WheelCollider* wheel : wheels) wheel->brakeTorque = rig.idleBrake;
+    runFor(2);
+    ASSERT_TRUE(wheels[0]->isGrounded());
+    ground.setPosition({0, -0.8f, 0});
+    runFor(2);
+    EXPECT_NEAR(body.position().y, -0.3f, 0.03f) << "it rides on the lowered ground";
+    destroyNow(ground);
+    runFrames(2);
+    EXPECT_FALSE(wheels[0]->isGrounded()) << "nothing is left under it";
+    block("Lower", {0, -1, 0}, {50, 1, 50});
+    ASSERT_TRUE(runUntil([&] { return wheels[0]->isGrounded(); }, 1));
+    runFor(2);
+    EXPECT_NEAR(body.position().y, -0.5f, 0.03f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rigs, WheelTest,
                          testing::Combine(testing::Values(kCar, kStiffCar, kBike), testing::Values(0.02f, 0.012f)));
 

@@ -7,9 +7,17 @@
 namespace umber {
 namespace {
 
+using G = GlobalConstant;
+
 constexpr Vec3 kHead{0, 1.55f, 0};
 
 struct OrbitNearWall : PhysicsTest {
+    /// The camera reads the game's globals: what an earlier test left (a dead player, a lost match, a gun raised) must not
+    /// move it here.
+    OrbitNearWall() {
+        G::isAim = G::isCameraShake = G::isFireing = G::isGameOver = G::isPause = false;
+        G::playerHealth = 100;
+    }
     Object& player = []() -> Object& {
         Object& body = place("Player", {});
         body.setTag("Player");

@@ -34,7 +34,12 @@ public:
 };
 
 struct Launchers : PhysicsTest {
-    /// These are globals of the game's: what a test sets must not reach the next test run in the same process.
+    /// These are globals of the game's: what a test sets must not reach the next test run in the same process, and what
+    /// an earlier one left (a lost match, a dead player, a shield) must not stop these guns.
+    Launchers() {
+        G::isGameOver = G::isGameSuccess = G::isPause = G::isguide = G::isShiledActive = false;
+        G::playerHealth = 100;
+    }
     ~Launchers() override {
         G::Mode = modeBefore;
         G::ammoCount = ammoBefore;

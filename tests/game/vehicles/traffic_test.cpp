@@ -33,8 +33,10 @@ struct CityTraffic : EngineTest {
         host.tPSCamera = camera;
         player.setTag("Player");
         G::currentKilledEnemy = G::policeCarKillCount = 0;
-        G::isGameOver = false;
+        G::isGameOver = G::isOnVehicle = false;
+        G::Mode = 0;  // The story's city, where a wreck takes the player with it.
     }
+    ~CityTraffic() override { G::isGameOver = G::isOnVehicle = false; }
     static Object& hidden(std::string name) {
         Object& object = Object::create(std::move(name));
         object.hide();

@@ -22,11 +22,21 @@ namespace {
 
 class SkidmarksTest : public PhysicsTest {
 protected:
+    /// The player's car reads the pedals and the match's state, which are globals: each test starts with them at rest and
+    /// leaves them so.
     SkidmarksTest() {
+        releasePedals();
+        GlobalConstant::isGameOver = GlobalConstant::isGameSuccess = false;
+        GlobalConstant::playerHealth = 100;
         marks = &build("Skidmarks", [](Object& root) {
                      root.add<MeshRenderer>();
                      root.add<Skidmarks>().maxMarks = 8;
                  }).require<Skidmarks>();
+    }
+    ~SkidmarksTest() override { releasePedals(); }
+    static void releasePedals() {
+        GameControl::accelFwd = GameControl::accelBack = GameControl::steerAmount = 0;
+        GameControl::shift = GameControl::brake = false;
     }
     /// A strip of `count` points along +Z.
     int strip(int count, float from = 0) {
