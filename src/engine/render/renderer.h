@@ -20,6 +20,8 @@ public:
     bool isStatic = false;
     float drawDistance = kInfinity;  ///< Metres beyond which it is left out at the lowest quality level.
     int sortOrder = 0;               ///< Among see-through things, higher is drawn later whatever the distance.
+    /// Left out of every picture while it stands in a camera's way, though its shadow still falls.
+    bool outOfPicture = false;
 
     /// Swaps a shared material for a copy, so that changes to it show on this renderer alone.
     Material& ownMaterial();

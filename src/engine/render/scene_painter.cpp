@@ -103,7 +103,7 @@ void ScenePainter::gather(Renderer& renderer, const Shot& shot) {
     const Bounds bounds = renderer.bounds();
     const Caster nearKind = moves ? Caster::Moving : Caster::Near;
     const bool seen = shot.view.frustum.touches(bounds);
-    const bool shows = wanted && seen;
+    const bool shows = wanted && seen && !renderer.outOfPicture;
     const bool nearCandidate = castsForGroup ? (seen ? castsAhead : standsIn) : wanted;
     const bool castsNear = casts && nearCandidate && shot.shadows->reaches(bounds, nearKind) &&
                            (!moves || seen || shadowMayShow(bounds, shot));

@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "game/core/layers.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/camera/canopies.h"
@@ -12,8 +13,8 @@ using G = GlobalConstant;
 constexpr Vec3 kHead{0, 1.55f, 0};
 
 struct OrbitNearWall : PhysicsTest {
-    /// The camera reads the game's globals: what an earlier test left (a dead player, a lost match, a gun raised) must not
-    /// move it here.
+    /// The camera reads the game's globals: what an earlier test left (a dead player, a lost match, a gun raised) must
+    /// not move it here.
     OrbitNearWall() {
         G::isAim = G::isCameraShake = G::isFireing = G::isGameOver = G::isPause = false;
         G::playerHealth = 100;
@@ -61,6 +62,22 @@ TEST_F(OrbitNearWall, WithAWallAtHisBackHeStaysInThePictureUntilHeAims) {
     expectInSight(camera, "after aiming");
 }
 
+// A parked car or a crate just behind him is too low to need the close-up of a wall: the camera swings up over it
+// and stays at its distance, looking down on him, and looks ahead again while he aims.
+TEST_F(OrbitNearWall, SomethingLowBehindHimIsLookedOverFromTheFullDistance) {
+    block("Car", {0, 0.7f, -1.6f}, {4, 1.4f, 2});
+    runFor(1.5f);
+    const Vec3 eye = camera.position();
+    EXPECT_GT(distance(eye, kHead), 3.2f) << "came in close";
+    EXPECT_GT(eye.y, 1.4f + camera.clearance) << "in the car";
+    expectInSight(camera, "over the car");
+
+    GlobalConstant::isAim = true;
+    runFor(0.3f);
+    EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 5.f) << "looks down while he aims";
+    GlobalConstant::isAim = false;
+}
+
 // Under a low ceiling there is no room to rise, and the camera must still keep out of both.
 TEST_F(OrbitNearWall, PinnedUnderALowCeilingItKeepsOutOfItAndOfHisHead) {
     block("Wall", {0, 2, -0.85f}, {10, 4, 1});
@@ -90,6 +107,48 @@ TEST_F(OrbitNearWall, TheCameraStandsInNoBodyOfItsMask) {
     runFor(4);
     EXPECT_GT(camera.position().z, -3.6f + camera.clearance * 0.9f) << "inside him";
     EXPECT_LT(camera.position().z, -3.2f) << "further in than he asks";
+}
+
+// A friend who walks in between the lens and him is left out of the picture while he stands there, though the camera
+// stays where it is; one at his side stays in it.
+TEST_F(OrbitNearWall, AFriendInTheWayStepsOutOfThePicture) {
+    camera.givesWayMask = LayerMask::of({layers::kAlly});
+    const auto friendAt = [](const char* name, Vec3 position) -> MeshRenderer& {
+        Object& body = block(name, position, {0.6f, 1.8f, 0.6f});
+        body.setLayer(layers::kAlly);
+        return body.addChild("Model").add<MeshRenderer>();
+    };
+    MeshRenderer& between = friendAt("Between", {0.3f, 0.9f, -2});
+    const MeshRenderer& beside = friendAt("Beside", {1.2f, 0.9f, 0.2f});
+    runFor(1);
+    EXPECT_TRUE(between.outOfPicture);
+    EXPECT_FALSE(beside.outOfPicture);
+    EXPECT_GT(distance(camera.position(), kHead), 3.5f) << "he pushed the camera in";
+
+    between.object().parent()->setPosition({3, 0.9f, -2});
+    runFor(0.2f);
+    EXPECT_TRUE(between.outOfPicture) << "flickers back at once";
+    runFor(0.5f);
+    EXPECT_FALSE(between.outOfPicture);
+}
+
+// Walking along a wall on his right, the way back from his right shoulder grazes it, and the camera would come into
+// his head; it looks over his left shoulder instead, from the full distance, and goes back over the right once the
+// wall has been behind him for a moment.
+TEST_F(OrbitNearWall, AlongAWallOnHisRightItLooksOverHisLeftShoulder) {
+    Object& wall = block("Wall", {0.95f, 2, 0}, {1, 4, 20});
+    camera.object().setRotation(euler(0, -8, 0));  // Turned a little from the wall, so that the way back runs into it.
+    const auto toHisRight = [&] { return dot(camera.position() - kHead, camera.object().right()); };
+    runFor(1.5f);
+    EXPECT_GT(distance(camera.position(), kHead), 3.2f) << "came in close";
+    EXPECT_LT(toHisRight(), -0.2f) << "still over his right shoulder";
+    expectInSight(camera, "along the wall");
+
+    destroyNow(wall);
+    runFor(0.5f);
+    EXPECT_LT(toHisRight(), -0.2f) << "swung back at once";
+    runFor(3.5f);  // The position's smoothing shares its pace with the point looked at, and drifts across slowly.
+    EXPECT_GT(toHisRight(), 0.1f) << "not back over his right shoulder";
 }
 
 TEST_F(OrbitNearWall, InTheOpenItNeitherRisesNorTiltsAndStaysOutOfHisWay) {

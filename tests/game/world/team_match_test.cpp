@@ -3,6 +3,7 @@
 #include "content/templates/fighters/soldier.h"
 #include "engine/animation/animator.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
@@ -14,6 +15,7 @@
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/hud_gauges.h"
 #include "game/player/hud/message_handler.h"
+#include "game/services/ads/ad_placements.h"
 #include "game/shop/loot/mestory.h"
 #include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/death_match.h"
@@ -51,6 +53,26 @@ TEST_F(Deathmatch, TheRespawnButtonBringsThePlayerBackOnceOnly) {
     player().setPosition(start + Vec3(6, 0, 0));
     runFor(6);
     EXPECT_GT(distance(player().position(), start), 4);
+}
+
+// Watching the killer, the camera frames him as it frames a player on his feet, and not as it looks down on the
+// fallen player, which put the killer at the top of the picture or out of it.
+TEST_F(Deathmatch, TheSpectateViewKeepsTheKillerInThePicture) {
+    AI& killer = enemy(0);
+    player().require<HealthController>().TakeDamage({1e6f, killer.myInfo, 1, killer.object()});
+    ASSERT_TRUE(runUntil([&] { return host().IsSpectate; }, 3));
+    const Camera& camera = *Camera::main();
+    // The camera glides over to him for a second.
+    runFor(1);
+    for (int check = 0; check < 6; ++check) {
+        runFor(0.5f);
+        const Vec3 seen = camera.worldToViewport(killer.object().position() + Vec3(0, 1.2f, 0));
+        ASSERT_GT(seen.z, 0) << "behind the camera, at " << check;
+        EXPECT_GT(seen.y, 0.25f) << check;
+        EXPECT_LT(seen.y, 0.65f) << check;
+        EXPECT_GT(seen.x, 0.25f) << check;
+        EXPECT_LT(seen.x, 0.75f) << check;
+    }
 }
 
 // The water or a fall kills with nobody to follow; ending the match then switched to an end screen that a deathmatch
@@ -100,6 +122,27 @@ TEST_F(Deathmatch, TheClockEndsItWithTheScoreboardAndPaysOnce) {
 
     EXPECT_TRUE(runUntil([&] { return end.rewardPanel->isActiveInScene(); }, 6));
     EXPECT_EQ(time::scale(), 0);
+}
+
+// The break stops play for a video, and what it pays comes in a box that he must close, so it must not come up in the
+// last seconds of the match, which he would spend on it.
+TEST_F(Deathmatch, NoAdBreakComesInTheLastStretchOfTheClock) {
+    match().enemyPool->hide();
+    match().playerPool->hide();
+    Object& adBreak = *findFirst<AdTimer>()->AdsCaller;
+    std::vector<float> leftAtBreaks;
+    const bool ended = runUntil(
+        [&] {
+            if (adBreak.isActiveInScene()) {
+                leftAtBreaks.push_back(GameUI::Instance->totalSeconds);
+                adBreak.hide();
+            }
+            return DeathMatchUI::Instance->isEnd;
+        },
+        match().Time + 10);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(leftAtBreaks.empty()) << "a match this long has a break";
+    for (const float left : leftAtBreaks) EXPECT_GE(left, 30) << "seconds left on the clock";
 }
 
 TEST_F(Deathmatch, AFallenBotComesBackAtALaterDeath) {

@@ -243,8 +243,9 @@ void addZone(const Hud& hud, BattleRoyale& mode) {
 }
 
 void addOpener(const Hud& hud, BattleRoyale& mode) {
-    const Builder opener =
-        hudPlate("Opener", {icon("airplane", 44, kAccent), hudText("25 PLAYERS. ONE CHAMPION.", 40)}).gap(14).hidden();
+    // The count of the contestants that the alive counter starts from when he jumps: the bots and himself.
+    const std::string players = std::to_string(kContestants + 1) + " PLAYERS. ONE CHAMPION.";
+    const Builder opener = hudPlate("Opener", {icon("airplane", 44, kAccent), hudText(players, 40)}).gap(14).hidden();
     hud.set(MainControls::AeroPlane).add(ui::column({opener}).at(kTop, {0, -150}));
     mode.opener = opener;
 }

@@ -18,7 +18,9 @@ struct TeamRules {
     cast::Squad enemySquad;
 };
 
-constexpr TeamRules kDeathmatch{.time = 150, .allies = 20, .enemies = 20, .enemySquad = cast::Squad::Red};
+/// Play stops for an ad break every 72 s, and the clock with it. At 150 s the second break came 6 s before the end,
+/// and its reward box took the last seconds of the fight; at 140 s the one break falls in the middle.
+constexpr TeamRules kDeathmatch{.time = 140, .allies = 20, .enemies = 20, .enemySquad = cast::Squad::Red};
 /// The player alone against the stadium.
 constexpr TeamRules kArena{.time = 120, .allies = 0, .enemies = 14, .enemySquad = cast::Squad::Red};
 

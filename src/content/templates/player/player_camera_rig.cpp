@@ -125,6 +125,7 @@ Object& addPlayerCamera(Object& player) {
     camera.lineOfSightMask = layers::kScenery;
     camera.bodyMask = LayerMask::of({layers::kPeople, layers::kAlly, layers::kEnemy, layers::kVehicle});
     camera.standingMask = LayerMask::of({layers::kVehicle});
+    camera.givesWayMask = LayerMask::of({layers::kPeople, layers::kAlly});
     // Tight, so that the crosshair keeps up with the thumb.
     camera.smoothTime = 0.02f;
     camera.smoothRotate = 0.004f;

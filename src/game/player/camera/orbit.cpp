@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/camera/canopies.h"
@@ -22,6 +23,13 @@ constexpr float kHeadBelowCentre = 12;       ///< Degrees below the middle of th
 constexpr float kTiltSmoothTime = 0.12f;     ///< Seconds over which the view tilts down on him,
 constexpr float kLiftSmoothTime = 0.04f;     ///< and over which it lifts to look where he shoots.
 constexpr float kAimHold = 1.5f;             ///< Seconds after the last shot for which the view still looks ahead.
+/// Degrees of extra pitch, smallest first, by which the camera may swing up over something low behind him.
+constexpr float kLifts[] = {8, 16, 24};
+constexpr float kBlockedShare = 0.8f;         ///< Of the distance, below which the way back counts as blocked,
+constexpr float kClearShare = 0.9f;           ///< and above which a lifted way counts as clear.
+constexpr float kLiftOverSmoothTime = 0.15f;  ///< Seconds.
+constexpr float kSideSmoothTime = 0.15f;      ///< Seconds over which the view moves to the other shoulder,
+constexpr float kBackToRight = 1.5f;          ///< and those for which the right must be clear to move back.
 
 }  // namespace
 
@@ -64,13 +72,63 @@ void OrbitCamera::orbit(Object& view) {
     const Vec3 lead = view.right() * std::clamp(xSmooth2, -0.4f, 0.4f) - kUp * std::clamp(ySmooth2, -0.2f, 0.2f);
     targetPos = smoothDamp(targetPos, kUp * targetOffset.y + lead, posVelocity, smoothRotate, deltaTime);
 
-    const Vec3 focus = steadiedTarget() + targetPos + focusShift;
-    const Vec3 forward = view.forward();
-    const Vec3 shoulder = clearOfWalls(focus, focus + view.right() * targetOffset.x + forward * 0.1f, 1.2f);
-    Vec3 place = clearOfStanding(shoulder, clearOfWalls(shoulder, shoulder - forward * distance, 1.1f), 1.1f);
-    const float room = length(place - shoulder);
-    // A wall pushes the camera in at once, and the smoothing of the distance lets it out again.
-    distance = room;
+    const Vec3 steadied = steadiedTarget();
+    const Vec3 focus = steadied + targetPos + focusShift;
+    const auto shoulderAt = [&](Vec3 point, float side) {
+        return clearOfWalls(point, point + view.right() * (targetOffset.x * side) + view.forward() * 0.1f, 1.2f);
+    };
+    const auto back = [&](Vec3 from, float lift, float reach) {
+        const Vec3 way = euler(ySmooth + lift, xSmooth, 0) * kForward;
+        return clearOfStanding(from, clearOfWalls(from, from - way * reach, 1.1f), 1.1f);
+    };
+
+    // Along a wall on his right the way back from the right shoulder grazes it, which would bring the camera into
+    // his head, so it looks over the other shoulder while that one has the room, and back over the right once the
+    // wall is behind.
+    const Vec3 settledFocus = steadied + kUp * targetOffset.y + focusShift;
+    const auto roomFrom = [&](float side) {
+        const Vec3 from = shoulderAt(settledFocus, side);
+        return length(back(from, 0, wanted) - from);
+    };
+    if (targetOffset.x != 0) {
+        const float roomRight = roomFrom(1);
+        if (roomRight < wanted * kClearShare) rightBlockedAt_ = time::now();
+        if (sideWanted_ > 0) {
+            if (roomRight < wanted * kBlockedShare && roomFrom(-1) >= wanted * kClearShare) sideWanted_ = -1;
+        } else if (time::now() >= rightBlockedAt_ + kBackToRight || roomFrom(-1) < wanted * kBlockedShare) {
+            sideWanted_ = 1;
+        }
+    }
+    side_ = smoothDamp(side_, sideWanted_, sideVelocity_, kSideSmoothTime, deltaTime);
+    const auto shoulderOf = [&](Vec3 point) { return shoulderAt(point, side_); };
+    const Vec3 shoulder = shoulderOf(focus);
+    Vec3 place = back(shoulder, 0, distance);
+
+    // Something low behind him, a parked car, a crate or sandbags, would bring the camera into his back and look
+    // down on his head; rather it swings up over it and looks down on him from the full distance, when a little
+    // more pitch finds the room. A wall too tall for that still brings it in. The way is judged from where he is
+    // framed once the smoothing has settled, and a lift is kept while it clears, so that it does not hunt.
+    const Vec3 settled = shoulderOf(settledFocus);
+    const auto roomAt = [&](float lift) { return length(back(settled, lift, wanted) - settled); };
+    float wantedLift = 0;
+    if (roomAt(0) < wanted * kBlockedShare) {
+        if (liftWanted_ > 0 && roomAt(liftWanted_) >= wanted * kBlockedShare)
+            wantedLift = liftWanted_;
+        else
+            for (const float lift : kLifts)
+                if (roomAt(lift) >= wanted * kClearShare) {
+                    wantedLift = lift;
+                    break;
+                }
+    }
+    liftWanted_ = wantedLift;
+    lift_ = smoothDamp(lift_, wantedLift, liftVelocity_, kLiftOverSmoothTime, deltaTime);
+    if (lift_ > 0.01f) place = back(settled, lift_, distance);
+    const float room = length(place - (lift_ > 0.01f ? settled : shoulder));
+    // A wall pushes the camera in at once, and the smoothing of the distance lets it out again. On the way up over
+    // something low, the camera keeps its distance in mind.
+    if (wantedLift == 0) distance = room;
+    const Vec3 forward = euler(ySmooth + lift_, xSmooth, 0) * kForward;
 
     // With a wall at his back there is no room behind him: rather than enter his head, the camera rises over it,
     // coming in from the shoulder to above his middle as the room runs out, as far as a ceiling lets it.
@@ -91,6 +149,7 @@ void OrbitCamera::orbit(Object& view) {
         eye = anchor + normalized(length(out) > 0.01f ? out : place - anchor) * reach;
     eye = clearOfBodies(from, Canopies::keepOut(from, clearOfWalls(from, eye)));
     view.setPosition(eye);
+    clearTheView(eye, focus);
 
     // From above, he stays in the lower part of the picture, however hard he is pressed against the wall. Only while
     // he aims or shoots, and for a moment after, does the view look on where his gun points, over his head: a shot
@@ -102,9 +161,55 @@ void OrbitCamera::orbit(Object& view) {
         const float ahead = std::max(dot(down, euler(0, xSmooth, 0) * kForward), 0.01f);
         wantedTilt = std::max(degrees(std::atan2(-down.y, ahead)) - kHeadBelowCentre - ySmooth, 0.f);
     }
+    // Swung up over something, the view looks down on him as much, except while he aims, when it looks where he does.
+    if (lift_ > 0.01f && time::now() >= lastAimed_ + kAimHold) wantedTilt = std::max(wantedTilt, lift_);
     tilt_ =
         smoothDamp(tilt_, wantedTilt, tiltVelocity_, wantedTilt < tilt_ ? kLiftSmoothTime : kTiltSmoothTime, deltaTime);
     if (tilt_ > 0.01f) view.setRotation(euler(ySmooth + tilt_, xSmooth, 0));
+}
+
+void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
+    constexpr float kWayRadius = 0.55f;  ///< Metres round the line from the lens to him.
+    constexpr float kLensRadius = 1.6f;  ///< Metres round the lens itself.
+    constexpr float kStaysOut = 0.4f;    ///< Seconds for which one who leaves the way stays out, so as not to flicker.
+    if (givesWayMask == LayerMask{}) return;
+    const float now = time::now();
+    const auto inTheWay = [&](Vec3 center, float radius) {
+        physics::overlapSphere(nearBodies_, center, radius, givesWayMask, Triggers::Ignore);
+        for (Collider* collider : nearBodies_) {
+            Object& body = collider->object();
+            if (&body == target.get()) continue;
+            const auto known =
+                std::ranges::find_if(screened_, [&](const Screened& each) { return each.body.get() == &body; });
+            if (known != screened_.end()) {
+                known->lastInTheWay = now;
+                continue;
+            }
+            screen(body, true);
+            screened_.push_back({body, now});
+        }
+    };
+    inTheWay(eye, kLensRadius);
+    // Spheres along the way, short of him so that someone standing at his side keeps his place in the picture.
+    const float length = umber::length(focus - eye);
+    for (float along = kLensRadius + kWayRadius; along < length - 2 * kWayRadius; along += kWayRadius)
+        inTheWay(moveTowards(eye, focus, along), kWayRadius);
+    std::erase_if(screened_, [&](const Screened& each) {
+        if (each.body && now < each.lastInTheWay + kStaysOut) return false;
+        if (each.body) screen(*each.body, false);
+        return true;
+    });
+}
+
+void OrbitCamera::letEveryoneBack() {
+    for (const Screened& each : screened_)
+        if (each.body) screen(*each.body, false);
+    screened_.clear();
+}
+
+void OrbitCamera::screen(Object& body, bool screened) {
+    for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>(Search::WithInactive))
+        renderer->outOfPicture = screened;
 }
 
 Vec3 OrbitCamera::steadiedTarget() {

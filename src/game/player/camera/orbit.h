@@ -21,6 +21,9 @@ public:
     LayerMask bodyMask;
     /// Bodies that hide him as a wall would while they stand still, parked cars, and that pass while they move.
     LayerMask standingMask;
+    /// People who step out of the picture while they stand between the camera and him, or just before the lens:
+    /// friends crowding round him would otherwise fill the screen.
+    LayerMask givesWayMask;
     float cameraDistance = 2.5f;  ///< Metres.
     Vec3 targetOffset;            ///< Metres to the camera's right of the target, and above it.
     float yMinLimit = -40;        ///< Degrees of pitch; below 0 looks up.
@@ -59,6 +62,9 @@ protected:
     /// Like clearOfWalls, for the bodies of `standingMask` that stand still.
     Vec3 clearOfStanding(Vec3 from, Vec3 to, float margin) const;
 
+    /// Puts back into the picture everyone whom the camera had taken out of it.
+    void letEveryoneBack();
+
     float distance = 10;
     float xSmooth = 0, ySmooth = 0;
     float xSmooth2 = 0, ySmooth2 = 0;  ///< Metres by which the view leads a drag.
@@ -71,10 +77,24 @@ private:
 
     float height_ = 0, heightVelocity_ = 0;
     float tilt_ = 0, tiltVelocity_ = 0;  ///< Degrees by which the view looks further down on him from a wall's foot.
+    /// 1 over his right shoulder, -1 over his left, and in between on the way.
+    float side_ = 1, sideVelocity_ = 0, sideWanted_ = 1;
+    float rightBlockedAt_ = -kInfinity;  ///< Game time at which the way back from the right shoulder was last blocked.
+    float lift_ = 0, liftVelocity_ = 0;  ///< Degrees of pitch by which the camera has swung up over something low,
+    float liftWanted_ = 0;               ///< and toward which it swings.
     float lastAimed_ = -kInfinity;       ///< Game time of the last frame in which he aimed or shot.
     float distanceVelocity = 0, xVelocity = 0, yVelocity = 0;
     Vec3 posVelocity;  ///< The point looked at and the camera share it, which shortens the camera's lag.
+    /// Takes out of the picture those of `givesWayMask` between the lens and the point looked at.
+    void clearTheView(Vec3 eye, Vec3 focus);
+    void screen(Object& body, bool screened);
+
     mutable std::vector<Collider*> nearBodies_;
+    struct Screened {
+        Ref<Object> body;
+        float lastInTheWay = 0;  ///< Game time.
+    };
+    std::vector<Screened> screened_;
 };
 
 /// The orbit camera of the classic levels, which has no presets and no zoom.

@@ -51,6 +51,7 @@ void PlayerCamera::onStart() {
 
 void PlayerCamera::onDisable() {
     Settings::EventUpdate.unsubscribe(*this);
+    letEveryoneBack();
 }
 
 void PlayerCamera::applySensitivity() {
@@ -139,6 +140,7 @@ void PlayerCamera::takePresetAtOnce() {
 
 void PlayerCamera::onLateFrame() {
     if (!target || time::scale() != 1 || GlobalConstant::isCameraShake || GlobalConstant::isPause) return;
+    if (!IsPlayer) letEveryoneBack();
     IsPlayer ? followOnFoot() : chase();
     hasNewTarget_ = false;
 }
@@ -146,7 +148,8 @@ void PlayerCamera::onLateFrame() {
 void PlayerCamera::followOnFoot() {
     choosePreset();
     if (hasNewTarget_) getBehindTarget();
-    const bool fallen = GlobalConstant::playerHealth <= 0;
+    // Only the player himself is framed where he lies: a killer watched after the death is on his feet.
+    const bool fallen = GlobalConstant::playerHealth <= 0 && target->hasTag("Player");
     easeToward(fallen ? lookingOnTheFallen() : pending_, time::unscaledDelta());
     if (fallen) y = moveTowards(y, std::max(y, kFallenPitch), kFallenPitchSpeed * time::delta());
     const Vec3 shift = fallen ? -flattened(target->forward()) * kFallenReach : Vec3();
