@@ -7,6 +7,10 @@ namespace umber::physics {
 namespace {
 
 constexpr int kIterations = 8;
+/// Metres per second squared. An iteration in which no impulse changes by more than it takes to speed the whole body
+/// up by this over the step has settled, and the ones after it would change nothing that shows. A car driven or parked
+/// on level ground settles in about three; a hard corner or a landing takes all of them.
+constexpr float kSettled = 1e-3f;
 /// The upward part, along the body, of the steepest ground that a wheel rides on.
 constexpr float kSteepestGround = 0.4f;
 /// How far from the road towards the height of the centre of mass the tyres push. Real ones push at the road, which
@@ -46,9 +50,12 @@ void WheelSolver::solve() {
     }
     shareWeight(tyres);
     for (Tyre& tyre : tyres) warmStart(tyre);
+    const float settled = kSettled * body_.owner.mass() * step_;
     for (int i = 0; i < kIterations; ++i) {
+        largestChange_ = 0;
         for (Tyre& tyre : tyres) solveSuspension(tyre);
         for (Tyre& tyre : tyres) solveGrip(tyre);
+        if (largestChange_ < settled) break;
     }
     for (Tyre& tyre : tyres) finish(tyre);
 }
@@ -178,6 +185,7 @@ float WheelSolver::speedOf(const Row& row) const {
 
 float WheelSolver::setImpulse(Row& row, float impulse) {
     const float change = impulse - std::exchange(row.impulse, impulse);
+    largestChange_ = std::max(largestChange_, std::abs(change));
     if (change != 0) body_.push(row.direction * change, row.point);
     return change;
 }

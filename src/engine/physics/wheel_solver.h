@@ -55,6 +55,7 @@ private:
 
     Body& body_;
     float step_;
+    float largestChange_ = 0;  ///< Of an impulse in this iteration, in newton-seconds.
 };
 
 }  // namespace umber::physics

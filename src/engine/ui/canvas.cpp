@@ -30,6 +30,19 @@ void Canvas::fitScreen() {
     object().setLocalScale(scale_ / (object().parent() ? object().parent()->worldScale() : Vec3(1)));
 }
 
+Rect KeepClear::shownPixels() const {
+    const auto* element = object().get<Element>();
+    if (!element) return {};
+    for (const Object* at = &object(); at; at = at->parent()) {
+        const auto* above = at->get<Element>();
+        if (above && above->concealed) return {};
+        const auto* group = at->get<Group>();
+        if (group && group->opacity < 0.05f) return {};
+        if (above && above->isCanvas()) break;
+    }
+    return element->pixelRect();
+}
+
 void setUnsafeEdges(Insets pixels) {
     unsafeEdges = pixels;
 }

@@ -57,6 +57,22 @@ private:
     Roster<Canvas> roster_;
 };
 
+/// Marks an element on a screen canvas that world canvases which give way keep clear of, as a mini-map or a kill feed
+/// does: a name plate that would print under it is left out while the element shows.
+class KeepClear final : public Component {
+public:
+    KeepClear() : Component(priority::kEngine) {}
+
+    /// The pixels that it covers while it shows; empty while it or one above it is inactive, concealed or faded out.
+    Rect shownPixels() const;
+
+private:
+    void onEnable() override { roster_.join(*this); }
+    void onDisable() override { roster_.leave(); }
+
+    Roster<KeepClear> roster_;
+};
+
 /// Pixels at the edges of the screen that a notch or round corners make unusable.
 void setUnsafeEdges(Insets pixels);
 /// Pixels, inside the safe area, that canvases leave to an ad banner. They shrink so that everything still fits.

@@ -115,8 +115,16 @@ void UiSystem::clearCrowds(const View& view) {
     // entries lie in that order in one array, so their places there break the tie; a stable sort would take memory.
     std::ranges::sort(
         yielding_, [](const Placed* a, const Placed* b) { return a->rank < b->rank || (a->rank == b->rank && a < b); });
+    // The panels that stay on the screen, a mini-map or a kill feed, come before every label.
+    panels_.clear();
+    for (const ui::KeepClear* panel : Roster<ui::KeepClear>::all()) {
+        const Rect pixels = panel->shownPixels();
+        if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y) panels_.push_back(pixels);
+    }
     gaveWay_.clear();
     for (std::size_t i = 0; i < yielding_.size(); ++i) {
+        for (const Rect& panel : panels_)
+            if (yielding_[i]->room.overlaps(panel)) yielding_[i]->shown = false;
         for (std::size_t j = 0; j < i && yielding_[i]->shown; ++j)
             if (yielding_[j]->shown && yielding_[i]->room.overlaps(yielding_[j]->pixels)) yielding_[i]->shown = false;
         if (!yielding_[i]->shown) gaveWay_.push_back(yielding_[i]->canvas);

@@ -36,11 +36,12 @@ private:
         float rank = 0;  ///< The distance, held against one that gave way the frame before.
         bool shown = true;
     };
-    /// Leaves out each canvas that gives way and overlaps a nearer one on the screen.
+    /// Leaves out each canvas that gives way and overlaps a nearer one, or a panel that keeps clear, on the screen.
     void clearCrowds(const View& view);
 
     std::vector<Placed> placed_;
     std::vector<Placed*> yielding_;
+    std::vector<Rect> panels_;  ///< The pixels of the panels that keep clear, as they show this frame.
     /// Those that gave way when last drawn, by address, only to be looked up: a canvas that gave way comes back only
     /// once it is clearly nearer or clearly apart, or two at about the same distance would take turns every frame.
     std::vector<const ui::Canvas*> gaveWay_;

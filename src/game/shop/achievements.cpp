@@ -310,10 +310,12 @@ void UnlockMessage::onEnable() {
     if (rectTransform) startRoutine(slide(endPositon, {}));
 }
 
+// The toast keeps real time: the panels and dialogues that it may come up under stop the game's clock, and it stayed
+// on through a mission's end, the rating prompt and the next dialogue.
 Routine UnlockMessage::slide(Vec3 from, Vec3 to) {
     for (float t = 0; t < 0.5f;) {
         co_await nextFrame();
-        t += time::delta();
+        t += time::unscaledDelta();
         if (rectTransform) rectTransform->setLocalPosition(from + (to - from) * easeInOutBack(std::min(t / 0.5f, 1.f)));
     }
 }
@@ -327,10 +329,10 @@ void UnlockMessage::Show(std::string_view heading, const ui::Sprite& picture, st
 }
 
 Routine UnlockMessage::showFor() {
-    co_await seconds(4);
+    co_await realSeconds(4);
     auto out = slide(rectTransform ? rectTransform->localPosition() : Vec3{}, endPositon);
     co_await out;
-    co_await seconds(0.5f);
+    co_await realSeconds(0.5f);
     Exit();
 }
 

@@ -49,6 +49,47 @@ TEST_F(ContactTest, TriggersTellBothSidesHoweverTheVisitorIsMoved) {
     }
 }
 
+// Boxes and capsules at slants, each clearly apart or clearly overlapping, and some within a few centimetres of the
+// edge. The gate is a cube of 2 m on one edge, the top of which runs along Z at a height of 1.41 m.
+TEST_F(ContactTest, TurnedTriggersMeetWhatTheyOverlapAndNothingElse) {
+    struct Case {
+        const char* name;
+        bool capsule;
+        Quat rotation;
+        Vec3 position;
+        bool meets;
+    };
+    const Quat onEdgeAlongX = euler(45, 0, 0);
+    const Case cases[] = {
+        {"apart along their crossed edges alone", false, onEdgeAlongX, {0, 2.3f, 0}, false},
+        {"their crossed edges apart by the rounding of the boxes", false, onEdgeAlongX, {0, 2.11f, 0}, false},
+        {"their crossed edges deep in each other", false, onEdgeAlongX, {0, 2, 0}, true},
+        {"one inside the other", false, euler(10, 20, 30), {0.1f, 0, 0}, true},
+        {"beside a face", false, {}, {1.25f, 1.25f, 0}, false},
+        {"a capsule through it", true, euler(0, 0, 90), {0, 0, 0.3f}, true},
+        {"a capsule against a face", true, euler(30, 0, 0), {0.95f, 0.95f, 0}, true},
+        {"a capsule off a face", true, euler(30, 0, 0), {1.05f, 1.05f, 0}, false},
+    };
+    ContactLog& outer = gate();
+    outer.object().setRotation(euler(0, 0, 45));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Object& object = place("Visitor", test.position + Vec3(0, 0, 50), test.rotation);
+        if (test.capsule)
+            object.add<CapsuleCollider>(0.2f, 1.2f);
+        else
+            object.add<BoxCollider>(Vec3(1));
+        object.add<RigidBody>().setKinematic(true);
+        runFrames(2);
+        outer.events.clear();
+        object.setPosition(test.position);
+        runFrames(3);
+        EXPECT_EQ(outer.events, test.meets ? std::vector<std::string>{"enter Visitor"} : std::vector<std::string>{});
+        destroyNow(object);
+        runFrames(2);
+    }
+}
+
 // Stays that nobody listens to are not sent, but a listener added later hears them from its first step, on either
 // side, on the collider's own object or on its body's.
 TEST_F(ContactTest, StaysThatNobodyHearsAreSparedUntilSomebodyListens) {

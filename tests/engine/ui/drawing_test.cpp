@@ -95,6 +95,32 @@ TEST_F(UiDrawing, AWorldCanvasThatGivesWayIsLeftOutWhereANearerOneCoversIt) {
     EXPECT_GT(brightness(kFarOnly), 0.9f);
 }
 
+// A bot's name plate never prints under the mini-map or the kill feed, and comes back once the panel is gone.
+TEST_F(UiDrawing, AWorldCanvasThatGivesWayIsLeftOutUnderAPanelThatKeepsClear) {
+    constexpr Rect kPlate{{-40, -40}, {40, 40}};
+    Object& eye = Object::create("Camera");
+    eye.add<Camera>().backdrop = Backdrop::Color;
+    Canvas& plate = worldCanvas(eye, "Plate", {0, 0, 3}).with({box({}).size(100)}).get<Canvas>();
+    plate.givesWay = true;
+    // The panel draws nothing itself, so that all the light measured is the plate's.
+    const Builder panel = root.add(node("Panel").size(300).at(kCenter, {100, 0}));
+    EXPECT_GT(brightness(kPlate), 0.9f) << "a panel that does not keep clear";
+    panel.attach<KeepClear>();
+    EXPECT_EQ(brightness(kPlate), 0) << "under the panel";
+    panel.element().concealed = true;
+    EXPECT_GT(brightness(kPlate), 0.9f) << "the panel concealed";
+    panel.element().concealed = false;
+    panel.opacity(0);
+    EXPECT_GT(brightness(kPlate), 0.9f) << "the panel faded out";
+    panel.opacity(1);
+    plate.object().setLocalPosition({-2, 0, 3});
+    EXPECT_GT(brightness({{-700, -40}, {-620, 40}}), 0.9f) << "apart from the panel";
+    plate.object().setLocalPosition({0, 0, 3});
+    EXPECT_EQ(brightness(kPlate), 0) << "under it again";
+    panel.object().setActive(false);
+    EXPECT_GT(brightness(kPlate), 0.9f) << "the panel hidden";
+}
+
 // Two walking side by side take turns at being the nearer by a hand's breadth: the plate shown stays shown until the
 // other is clearly the nearer, and one that gave way comes back only once it is clearly apart.
 TEST_F(UiDrawing, AWorldCanvasThatGaveWayHoldsBackUntilClearlyNearerOrApart) {

@@ -1,4 +1,5 @@
 #include "engine/scene/template.h"
+#include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/builder.h"
@@ -58,6 +59,24 @@ TEST_F(Lists, ProgressThatStepsOverTheTargetCompletesOnceAndPaysOnClaim) {
     EXPECT_EQ(StatsManager::Cash(), before + 250);
     EXPECT_EQ(G::notificationCount, 0);
     EXPECT_TRUE(prefs::getInt("isSharpshooter") == 1);
+}
+
+// The unlock toast comes up over panels that stop the game's clock, and must not stay on through them.
+TEST_F(Lists, TheUnlockToastGoesAfterFourSecondsEvenWhileTheGameStandsStill) {
+    Object& toast = instantiate(Template("Toast", [](Object& root) {
+        root.addChild("Panel");
+        root.add<Bramoli::Achievements::UnlockMessage>().endPositon = {0, 300, 0};
+    }));
+    runFrames();
+    time::setScale(0);
+    toast.require<Bramoli::Achievements::UnlockMessage>().Show("FIRST BLOOD", {}, "Achievement Unlocked");
+    runFor(0.5f);
+    EXPECT_LT(toast.child(0).localPosition().y, 1) << "never slid in";
+    runFor(3);
+    EXPECT_NE(findByName("Toast"), nullptr) << "gone too soon";
+    runFor(2);
+    EXPECT_EQ(findByName("Toast"), nullptr);
+    time::setScale(1);
 }
 
 TEST_F(Lists, TheBadgeCountsAfreshAtEveryBuild) {

@@ -27,7 +27,7 @@ struct Task {
 // Round the resort's road and out over the lagoon, each task leading to the next one's start.
 const Task kTasks[] = {
     {Kind::Bike, {-5, -236}, {58, -196}, 90, 150},
-    {Kind::Car, {65, -186}, {-20, -172}, 0, 200, 5},
+    {Kind::Car, {65, -186}, {2, -172}, 0, 200, 5},
     {Kind::Skateboard, {-26, -167}, {-58, -206}, 270, 150},
     {Kind::Glider, {-20, -205}, {30, -200}, 90, 250, 5},
     // Across the lagoon to its far beach, where the player steps off onto the sand.

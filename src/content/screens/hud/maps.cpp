@@ -20,7 +20,9 @@ Builder framedView(float size, float radius, MapView::Frame frame, float reach, 
 }
 
 Builder miniMap(GameUI& ui) {
-    return framedView(kMiniMapSize, kFullyRound, MapView::Frame::Round, kMiniMapReach, ui.mapUI.miniMapView)
+    const Builder map = framedView(kMiniMapSize, kFullyRound, MapView::Frame::Round, kMiniMapReach, ui.mapUI.miniMapView);
+    map.attach<ui::KeepClear>();
+    return map
         .named("btnMap")
         .at(kTopLeft, {kEdge, -28})
         .key(Key::M)

@@ -32,6 +32,7 @@ Builder hitArrow(std::string name, float bearing) {
 
 Builder killRow(MessageHandler& feed) {
     const Builder plate = hudPlate("KillRow").padding({16, 4}).gap(10).popsIn().hidden();
+    plate.attach<ui::KeepClear>();
     auto& kill = plate.attach<Bramoli::pvpKilled>();
     feed.pvpKilled = kill;
     for (const WeaponModel model : soldierGunModels()) feed.soldierWeaponIcons.push_back(weaponIcon(model));
@@ -50,6 +51,7 @@ Template activityLine() {
     return {"ActivityLine", [clip = withEvent(fade, 1, &Bramoli::MessageEvent::OnTrigger)](Object& root) {
                 const Builder line = Builder(root).hug().opacity(0);
                 line.attach<ui::Label>().setStyle({Font::Display, 36, kText, kOutlined});
+                line.attach<ui::KeepClear>();
                 line.attach<Bramoli::MessageEvent>().textColors = {kText, kAccent, lerp(kGood, kWhite, 0.4f)};
                 line.attach<ClipPlayer>(clip);
             }};
@@ -73,6 +75,9 @@ void addMatchReadOuts(const Hud& hud) {
         }),
         pulsing(hudText("WRONG WAY", 84).color(kBad)).named("WrongWay").hidden().bind(ui.panels.wrongWayPannel),
     });
+    // Like the mini-map, the counters and the clock at the top keep the bots' name plates from printing under them.
+    ui.killAndAlive->add<ui::KeepClear>();
+    ui.timerText->object().add<ui::KeepClear>();
     const Builder tired =
         hudPlate("LowKicks", {picture(symbol(Symbol::Boot, kBad)).size(44), hudText("NO KICKS LEFT")});
     tired.attach<ObjectGetFalseWithTime>(2.f);
