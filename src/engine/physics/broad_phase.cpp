@@ -87,6 +87,7 @@ bool BroadPhase::place(Proxy& proxy, bool mobile) {
     auto volume = btDbvtVolume::FromMM(toBullet(proxy.reach.min), toBullet(proxy.reach.max));
     Tree& tree = treeOf(proxy);
     touch(tree);
+    tree.changed = true;
     if (proxy.leaf) {
         tree.tree.update(proxy.leaf, volume);
     } else {
@@ -106,9 +107,9 @@ void BroadPhase::remove(Proxy& proxy) {
 void BroadPhase::balance() {
     for (Tree* tree : {&scenery_, &largeScenery_})
         if (rebuildIfGrown(tree->tree, tree->added)) touch(*tree);
-    // Moving boxes are taken out and put back where they fit at that moment; a few passes a step undo the drift.
-    mobile_.tree.optimizeIncremental(1);
-    mobileTriggers_.tree.optimizeIncremental(1);
+    // Moving boxes are taken out and put back where they fit at that moment; a pass after each change undoes the drift.
+    for (Tree* tree : {&mobile_, &mobileTriggers_})
+        if (std::exchange(tree->changed, false)) tree->tree.optimizeIncremental(1);
 }
 
 }  // namespace umber::physics

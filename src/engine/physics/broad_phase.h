@@ -65,7 +65,8 @@ private:
 
     struct Tree {
         btDbvt tree;
-        int added = 0;  ///< Leaves inserted since it was last rebuilt.
+        int added = 0;         ///< Leaves inserted since it was last rebuilt.
+        bool changed = false;  ///< A leaf has been put in or moved since it was last kept in shape.
         /// The scenery trees' nodes side by side: a search walks them from end to end, not through pointers into the
         /// heap. Rebuilt when the tree has changed, which scenery seldom does.
         mutable std::vector<Packed> packed;

@@ -58,4 +58,12 @@ void updateLayout() {
     }
 }
 
+void updateScreenLayout() {
+    for (Canvas* canvas : Roster<Canvas>::all()) {
+        if (canvas->space != Canvas::Space::Screen) continue;
+        canvas->fitScreen();
+        canvas->layOut();
+    }
+}
+
 }  // namespace umber::ui

@@ -80,5 +80,8 @@ void reserveForBanner(Insets pixels);
 
 /// Layout is brought up to date at the end of each frame's updates; this is for reading a place or size before then.
 void updateLayout();
+/// The same for the screen's canvases only, which are all that touches meet: a crowd's name plates in the world need
+/// not be laid out again for each finger that comes down.
+void updateScreenLayout();
 
 }  // namespace umber::ui

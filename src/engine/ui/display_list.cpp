@@ -67,7 +67,7 @@ void DisplayList::add(Canvas& canvas, const Context& context) {
 }
 
 void DisplayList::gatherScreen() {
-    updateLayout();
+    updateScreenLayout();
     clear();
     for (Canvas* canvas : canvasesInOrder()) {
         if (canvas->space == Canvas::Space::Screen) add(*canvas, {});
