@@ -64,11 +64,12 @@ Builder rectangle(const Advert& advert) {
 }
 
 Builder fullScreen(const Advert& advert, AdStage& stage) {
-    // Photographing the art takes a tenth of a second and more on a software rasteriser, and painted when the ad first
-    // showed it froze the ad's entrance for that long: in the middle of a match, at its start and on coming back to the
-    // game. So every one is painted behind the first loading screen.
+    // Photographing the art takes a tenth of a second on a software rasteriser. A rewarded video is first asked for in
+    // the middle of a match, whose frame stalled that long, so its art is painted behind the loading screen. The others
+    // first show when a match begins or the game comes back, which they cover, and are left until then, which spares
+    // the memory of a picture in a run that never shows them.
     const TexturePtr picture = screenModeArt(advert.mode);
-    paintAhead(picture);
+    if (advert.format == AdFormat::Rewarded) paintAhead(picture);
     const Builder art = ui::picture(picture).fit(ui::Picture::Fit::Cover).fullScreen().margin(-40).blocksTouches();
     auto& drift = art.attach<ui::Entrance>(1.3f);
     const Builder pitch =
