@@ -37,7 +37,7 @@ Rect KeepClear::shownPixels() const {
         const auto* above = at->get<Element>();
         if (above && above->concealed) return {};
         const auto* group = at->get<Group>();
-        if (group && group->opacity < 0.05f) return {};
+        if (group && group->fadesOut()) return {};
         if (above && above->isCanvas()) break;
     }
     return element->pixelRect();

@@ -8,7 +8,7 @@
 namespace umber::ui {
 namespace {
 
-constexpr float kFadedOut = 0.02f;
+constexpr float kFadedOut = Group::kFadedOut;
 
 Rect overlapOf(const Rect& a, const Rect& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
@@ -77,7 +77,7 @@ void DisplayList::gatherScreen() {
 void DisplayList::addTree(Element& element, Context context) {
     const Object& object = element.object();
     const Group* group = enabledOn<Group>(object);
-    if (element.concealed || (group && group->opacity <= kFadedOut)) return;
+    if (element.concealed || (group && group->fadesOut())) return;
     if (group) {
         context.tint.a *= clamp01(group->opacity);
         context.touchable &= group->takesTouches;

@@ -114,10 +114,16 @@ void tweenSize(Element& element, Vec2 to, Tween how);
 /// Fades everything at and below its object as one. What has faded out takes no touches.
 class Group : public Component {
 public:
+    /// At or below this opacity nothing of it is drawn.
+    static constexpr float kFadedOut = 0.02f;
+
     float opacity = 1;
     bool takesTouches = true;
 
     Group() : Component(priority::kEngine) {}
+
+    /// Whether it leaves out of the picture what it holds: only a group that is enabled fades.
+    bool fadesOut() const { return isEnabled() && opacity <= kFadedOut; }
 };
 
 /// Promises that its element hides the whole screen behind opaque pictures, as a loading screen or a full-screen
