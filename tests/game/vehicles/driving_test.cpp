@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/core/state/global_constant.h"
 #include "game/vehicles/boarding/bike_components.h"
 #include "game/vehicles/driving/bike_control.h"
 #include "game/vehicles/driving/vehicle_control.h"
@@ -15,7 +16,11 @@ namespace {
 /// A vehicle of the game's own make, parked or driven by the HUD's statics, at either physics step.
 class DrivingTest : public PhysicsTest, public testing::WithParamInterface<float> {
 protected:
-    DrivingTest() { time::setStep(GetParam()); }
+    DrivingTest() {
+        time::setStep(GetParam());
+        // A finished match or race leaves the player's car without steering or speed.
+        GlobalConstant::isGameOver = GlobalConstant::isGameSuccess = false;
+    }
 
     Object& spawn(const Template& vehicle, Vec3 at = {}, VehicleStatus status = VehicleStatus::EmptyOff) {
         Object& root = instantiate(vehicle, at);
