@@ -1,11 +1,22 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/view.h"
 
 namespace umber::ui {
 namespace {
 
 Insets unsafeEdges, bannerEdges;
+
+/// What each camera sees this frame, for the world canvases.
+struct Sight {
+    View view;
+    LayerMask layers;
+};
+std::vector<Sight> sights;
 
 }  // namespace
 
@@ -30,6 +41,16 @@ void Canvas::fitScreen() {
     object().setLocalScale(scale_ / (object().parent() ? object().parent()->worldScale() : Vec3(1)));
 }
 
+bool Canvas::canBeSeen(const View& view, LayerMask layers) const {
+    const Object& canvas = object();
+    if (!layers.contains(canvas.layer())) return false;
+    const float away = distance(canvas.position(), view.pose.position);
+    if (away > drawDistance || away < nearDistance) return false;
+    if (!staysOnScreen) return true;
+    const Vec4 origin = view.viewProjection * Vec4(canvas.position(), 1);
+    return !(origin.w <= 0 || std::abs(origin.x) > origin.w || std::abs(origin.y) > origin.w);
+}
+
 Rect KeepClear::shownPixels() const {
     const auto* element = object().get<Element>();
     if (!element) return {};
@@ -52,7 +73,14 @@ void reserveForBanner(Insets pixels) {
 }
 
 void updateLayout() {
+    // The cameras have moved for the frame by now, and the picture follows: whatever a camera draws of a world canvas
+    // has been laid out in the same frame. Those that no camera can show, most of a crowd's name plates, are left
+    // as they were.
+    sights.clear();
+    for (const Camera* camera : Roster<Camera>::all()) sights.push_back({camera->view(), camera->layers});
     for (Canvas* canvas : Roster<Canvas>::all()) {
+        const auto seen = [canvas](const Sight& sight) { return canvas->canBeSeen(sight.view, sight.layers); };
+        if (canvas->space == Canvas::Space::World && std::ranges::none_of(sights, seen)) continue;
         canvas->fitScreen();
         canvas->layOut();
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/render/roster.h"
+#include "engine/scene/layer_mask.h"
 #include "engine/ui/element.h"
 
 namespace umber {
 class Camera;
+struct View;
 }
 
 namespace umber::ui {
@@ -40,6 +42,9 @@ public:
     /// edge; with its origin out of sight it is not drawn.
     bool staysOnScreen = false;
 
+    /// For a world canvas: whether a view that draws these layers can show it at all, by its distance and, for one
+    /// that stays on the screen, by its origin being in sight. Neither depends on its layout.
+    bool canBeSeen(const View& view, LayerMask layers) const;
     bool isOverlay() const { return space == Space::Screen && !camera; }
     /// Pixels to the unit on a screen canvas.
     float scale() const { return scale_; }

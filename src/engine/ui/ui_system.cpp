@@ -138,9 +138,8 @@ void UiSystem::drawWorld(const Camera& camera, const View& view) {
     placed_.clear();
     for (Canvas* canvas : ui::canvasesInOrder()) {
         const Object& object = canvas->object();
-        if (canvas->space != Canvas::Space::World || !camera.layers.contains(object.layer())) continue;
+        if (canvas->space != Canvas::Space::World || !canvas->canBeSeen(view, camera.layers)) continue;
         const float away = distance(object.position(), view.pose.position);
-        if (away > canvas->drawDistance || away < canvas->nearDistance) continue;
         if (!view.frustum.touches(Bounds::around(object.position(), Vec3(2 * reachOf(object))))) continue;
         const Mat4 turn = canvas->facesCamera ? turnToFace(object, view) : Mat4(1);
         const float pixel = pixelSizeAt(object, view);

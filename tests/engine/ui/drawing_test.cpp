@@ -147,6 +147,25 @@ TEST_F(UiDrawing, AWorldCanvasThatGaveWayHoldsBackUntilClearlyNearerOrApart) {
     shows("clearly apart", true, true);
 }
 
+// A crowd's name plates far from the camera are not laid out; one that comes within reach is drawn as it now stands.
+TEST_F(UiDrawing, AWorldCanvasChangedOutOfReachIsDrawnAsItStandsOnComingBack) {
+    constexpr Rect kMiddle{{-40, -40}, {40, 40}}, kRight{{180, -30}, {290, 30}};
+    Object& eye = Object::create("Camera");
+    eye.add<Camera>().backdrop = Backdrop::Color;
+    const Builder gap = node("Gap").size(300).hidden();
+    Canvas& plate =
+        worldCanvas(eye, "Plate", {0, 0, 3}).with({row({gap, box({}).size(100)}).gap(0)}).get<Canvas>();
+    plate.drawDistance = 5;
+    EXPECT_GT(brightness(kMiddle), 0.9f);
+    plate.object().setLocalPosition({0, 0, 8});
+    EXPECT_EQ(brightness(kMiddle), 0) << "out of reach";
+    gap.object().show();
+    EXPECT_EQ(brightness(kRight), 0) << "out of reach";
+    plate.object().setLocalPosition({0, 0, 3});
+    EXPECT_EQ(brightness(kMiddle), 0) << "back in reach";
+    EXPECT_GT(brightness(kRight), 0.9f) << "back in reach";
+}
+
 // A name plate over someone at the edge of the view is slid whole onto the screen, and left out once he is out of it.
 TEST_F(UiDrawing, AWorldCanvasThatStaysOnScreenIsSlidInsideTheEdges) {
     constexpr Rect kEdge{{-960, -20}, {-920, 20}}, kSlidInto{{-760, -20}, {-680, 20}};
