@@ -17,6 +17,7 @@ playtest="$build/playtest"
 printf '%-11s %-26s %6s %22s %8s %22s %9s %7s %6s %8s %6s %6s\n' script stats frames 'simMs mean/p99/max' simCpuMs \
     'drawMs mean/p99/max' drawCpuMs allocs calls tris rssMb heapMb
 status=0
+stood=()
 for script in "${scripts[@]}"; do
     name=$(basename "$script" .play)
     out=$(mktemp)
@@ -39,7 +40,12 @@ for script in "${scripts[@]}"; do
             [$script, $row, (.frames|tostring), three(.simMs), (.simCpuMs|f), three(.drawMs), (.drawCpuMs|f), (.allocsPerFrame|f),
              (.drawCalls|round|tostring), (.triangles|round|tostring), (.rssMb|tostring), (.heapMb|tostring)] | @tsv' <<<"$line" |
             awk -F'\t' '{ printf "%-11s %-26s %6s %22s %8s %22s %9s %7s %6s %8s %6s %6s\n", $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12 }'
+        still=$(jq -r '.stillFrames // 0' <<<"$line")
+        [ "$still" = 0 ] ||
+            stood+=("$name, $label: $still of $(jq -r .frames <<<"$line") frames with the game's clock standing still")
     done < <(grep '^{"' "$out" | grep '"frames"')
     rm -f "$out"
 done
+# Such frames, under an advert or a pause, simulate next to nothing and pull a row's simulation figures down.
+for line in "${stood[@]}"; do echo "note: $line" >&2; done
 exit $status

@@ -48,8 +48,9 @@ std::uint64_t allocationCount() {
 }
 
 void FrameStats::addSimulation(double milliseconds, double processorMilliseconds, std::uint64_t allocations,
-                               std::int64_t frame, double seconds) {
+                               std::int64_t frame, double seconds, bool clockStood) {
     simMs_.push_back(milliseconds);
+    stillFrames_ += clockStood;
     simCpuMs_ += processorMilliseconds;
     allocations_ += allocations;
     const double picture = std::exchange(pictureMs_, 0.0);
@@ -67,6 +68,7 @@ void FrameStats::addPicture(double milliseconds, double processorMilliseconds, l
 
 nlohmann::json FrameStats::takeReport() {
     nlohmann::json report{{"frames", simMs_.size()},
+                          {"stillFrames", stillFrames_},
                           {"simMs", summary(simMs_)},
                           {"simCpuMs", mean(simCpuMs_, simMs_.size())},
                           {"drawMs", summary(drawMs_)},

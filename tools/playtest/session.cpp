@@ -76,7 +76,7 @@ void Session::runFrame() {
     double simulation = measured([this] { engine.update(kFrame); });
     if (drawsEveryFrame) draw();
     simulation += measured([this] { engine.endFrame(); });
-    stats.addSimulation(simulation, processor, allocations, time::frameCount(), time::now());
+    stats.addSimulation(simulation, processor, allocations, time::frameCount(), time::now(), time::delta() == 0);
     failOnErrors();
 }
 
