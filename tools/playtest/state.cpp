@@ -146,11 +146,11 @@ json dumpState(const Session& session) {
 }
 
 /// `object.NAME...`: where the active object of that name stands and how fast its body moves, for following a
-/// rival or a bot that is not the player.
+/// rival or a bot that is not the player. Null while there is no such object.
 json objectState(const std::string& path) {
     const auto [name, rest] = splitAtDot(path);
     const Object* object = findByName(name);
-    if (!object) fail("no active object is named {}", name);
+    if (!object) return nullptr;  // Not there, or hidden: a dead bot waiting to be placed again.
     const auto* body = object->get<RigidBody>();
     const Vec3 velocity = body ? body->velocity() : Vec3();
     return descend({{"position", toJson(object->position())}, {"speed", length(velocity)}}, rest);
