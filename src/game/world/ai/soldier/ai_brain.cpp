@@ -52,7 +52,8 @@ void AI::followWaypoint() {
     else if (fireMode)
         strafe();
     if (Target) aiLookAt->RefreshTarget();
-    Agent->setDestination(fireMode ? randomPos : MoveTarget);
+    // Under fire it still makes for the cover or pick-up that it chose; it strafes only about the foe it fights.
+    Agent->setDestination(chasing && fireMode ? randomPos : MoveTarget);
 }
 
 void AI::strafe() {
