@@ -71,6 +71,25 @@ void AdStage::hideBanner(AdFormat format) {
     if (const Ref<Object>& view = views.at(format)) view->hide();
 }
 
+void AdStage::onWake() {
+    device::appStateChanged().subscribe(*this, &AdStage::appStateChanged);
+}
+
+void AdStage::stocked(AdFormat format) {
+    ++stock_[format];
+    const auto picture = art.find(format);
+    if (picture != art.end() && format != AdFormat::AppOpen) paintAhead(picture->second);
+}
+
+void AdStage::unstocked(AdFormat format) {
+    --stock_[format];
+}
+
+void AdStage::appStateChanged(AppState state) {
+    const auto picture = art.find(AdFormat::AppOpen);
+    if (state == AppState::Background && stock_[AdFormat::AppOpen] > 0 && picture != art.end()) picture->second->paint();
+}
+
 void AdStage::onLateFrame() {
     ui::reserveForBanner(
         {0, heightIfShown(*views.at(AdFormat::TopBanner)), 0, heightIfShown(*views.at(AdFormat::BottomBanner))});

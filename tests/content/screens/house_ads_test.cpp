@@ -16,15 +16,38 @@ TexturePtr artOf(Object& view) {
     return nullptr;
 }
 
-// Photographing it takes a tenth of a second on a software rasteriser: the match in which a player first asked for a
-// video stalled for it.
-TEST_F(HouseAds, TheRewardedVideosArtIsPaintedWhileTheLoadingScreenIsUp) {
+// Photographing one takes a tenth of a second on a software rasteriser, which stalled the frame in which the ad came in.
+TEST_F(HouseAds, AFullScreenAdsArtIsPaintedBeforeItCanComeIn) {
     auto& stage = root.object().add<AdStage>();
     addHouseAds(root, stage);
-    EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
-    const TexturePtr art = artOf(*stage.views.at(AdFormat::Rewarded));
-    ASSERT_NE(art, nullptr);
-    EXPECT_TRUE(art->isPainted());
+    const auto art = [&](AdFormat format) { return artOf(*stage.views.at(format)); };
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+        ASSERT_NE(art(format), nullptr);
+    const auto getReady = [] { EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max())); };
+
+    // Nothing is painted for an ad that is not in stock.
+    getReady();
+    device::appStateChanged()(AppState::Background);
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+        EXPECT_FALSE(art(format)->isPainted()) << int(format);
+
+    // An interstitial or a video gets its art behind the next curtain.
+    stage.stocked(AdFormat::Interstitial);
+    stage.stocked(AdFormat::Rewarded);
+    getReady();
+    EXPECT_TRUE(art(AdFormat::Interstitial)->isPainted());
+    EXPECT_TRUE(art(AdFormat::Rewarded)->isPainted());
+
+    // An app-open ad shows only on coming back, so its art is painted on leaving, and only with one in stock.
+    stage.stocked(AdFormat::AppOpen);
+    stage.unstocked(AdFormat::AppOpen);
+    device::appStateChanged()(AppState::Background);
+    EXPECT_FALSE(art(AdFormat::AppOpen)->isPainted());
+    stage.stocked(AdFormat::AppOpen);
+    getReady();
+    EXPECT_FALSE(art(AdFormat::AppOpen)->isPainted());
+    device::appStateChanged()(AppState::Background);
+    EXPECT_TRUE(art(AdFormat::AppOpen)->isPainted());
 }
 
 }  // namespace
