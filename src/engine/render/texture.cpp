@@ -89,7 +89,8 @@ void paintAhead(TexturePtr texture) {
     if (std::ranges::none_of(ahead, same)) ahead.emplace_back(std::move(texture));
 }
 
-bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
+bool paintAheadUntil(std::chrono::steady_clock::time_point deadline,
+                     const std::function<void(const Texture&)>& upload) {
     while (std::chrono::steady_clock::now() < deadline) {
         TexturePtr next;
         {
@@ -99,7 +100,9 @@ bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
             ahead.pop_back();
         }
         // Painted outside the lock: a picture builds its subject, which may ask for more.
-        if (next) next->paint();
+        if (!next) continue;
+        next->paint();
+        if (upload) upload(*next);
     }
     const std::lock_guard lock(aheadMutex);
     return ahead.empty();

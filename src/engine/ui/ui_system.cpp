@@ -73,13 +73,27 @@ float reachOf(const Object& canvas) {
     return reach;
 }
 
+/// Where drawing may start: the canvas that holds the last curtain in drawing order, since what lies beneath it is
+/// hidden. Drawing the HUD beneath a full-screen ad on its first frame painted the HUD's pictures and sent them to the
+/// driver, which stalled that frame; the time under a curtain goes to getting them ready instead.
+std::size_t firstUncovered(std::span<Canvas* const> canvases) {
+    std::size_t first = 0;
+    for (const ui::Curtain* curtain : Roster<ui::Curtain>::all()) {
+        const Canvas* holder = curtain->object().getInParents<Canvas>();
+        const auto found = std::ranges::find(canvases, holder);
+        if (found != canvases.end()) first = std::max(first, std::size_t(found - canvases.begin()));
+    }
+    return first;
+}
+
 }  // namespace
 
 UiSystem::UiSystem(RenderSystem& render) {
     ui::setUnsafeEdges({});
     ui::reserveForBanner({});
-    render.overlayPass = [this] { drawScreen(nullptr); };
+    render.overlayPass = [this](bool whole) { drawScreen(nullptr, whole); };
     render.curtain = &ui::Curtain::isDown;
+    render.curtainIsNew = &ui::Curtain::isNew;
     render.worldCanvasPass = [this](const Camera& camera, const View& view) {
         drawWorld(camera, view);
         if (!camera.target) drawScreen(&camera);
@@ -161,11 +175,13 @@ void UiSystem::drawWorld(const Camera& camera, const View& view) {
     pass_.drawInWorld(list_, view.viewProjection);
 }
 
-void UiSystem::drawScreen(const Camera* camera) {
+void UiSystem::drawScreen(const Camera* camera, bool whole) {
     list_.clear();
     display_.clear();
-    if (!camera) ui::sketch::draw(list_);
-    for (Canvas* canvas : ui::canvasesInOrder()) {
+    std::span<Canvas* const> canvases = ui::canvasesInOrder();
+    if (!whole) canvases = canvases.subspan(firstUncovered(canvases));
+    if (!camera && canvases.size() == ui::canvasesInOrder().size()) ui::sketch::draw(list_);
+    for (Canvas* canvas : canvases) {
         if (canvas->space == Canvas::Space::Screen && canvas->camera == camera) display_.add(*canvas, {});
     }
     display_.draw(list_);

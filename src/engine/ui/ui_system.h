@@ -23,7 +23,8 @@ public:
 private:
     void drawWorld(const Camera& camera, const View& view);
     /// The screen canvases of that camera, or with null the overlays.
-    void drawScreen(const Camera* camera);
+    /// Unless `whole`, what lies beneath a curtain is left out.
+    void drawScreen(const Camera* camera, bool whole = true);
 
     /// A world canvas in sight, with how it is drawn.
     struct Placed {

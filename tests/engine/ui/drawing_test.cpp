@@ -56,6 +56,27 @@ TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
     }
 }
 
+// A full-screen ad's first frame painted and sent the HUD beneath it, which nobody could see.
+TEST_F(UiDrawing, WhatACurtainHidesIsLeftOutOfThePictureButGotReadyUnderIt) {
+    constexpr Rect kMiddle{{-100, -100}, {100, 100}};
+    int paintings = 0;
+    root.add(picture(makeLazyTexture({4, 4}, [&] {
+                         ++paintings;
+                         return Image(4, 4, kWhite);
+                     })).size(800));
+    const Builder cover = canvas("Cover", 5);
+    cover.add(box({.fill = kBlack}).fullScreen());
+    cover.attach<Curtain>();
+    EXPECT_LT(brightness(kMiddle), 0.01f);
+    EXPECT_EQ(paintings, 0);
+    EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+    EXPECT_EQ(paintings, 1);
+
+    cover.object().hide();
+    EXPECT_GT(brightness(kMiddle), 0.99f);
+    EXPECT_EQ(paintings, 1);
+}
+
 TEST_F(UiDrawing, TextShowsOnTheScreenInTheWorldAndForOneFrame) {
     constexpr Rect kMiddle{{-100, -100}, {100, 100}};
     Object& eye = Object::create("Camera");
