@@ -121,7 +121,8 @@ void UiSystem::clearCrowds(const View& view) {
         entry.room = entry.pixels;
         if (std::ranges::binary_search(gaveWay_, entry.canvas)) {
             entry.rank *= kHeldBack;
-            entry.room = entry.pixels.grown(entry.pixels.size().y * kClearing);
+            // One that stacks up is lifted just clear of the one over which it stands.
+            if (!entry.canvas->stacksUp) entry.room = entry.pixels.grown(entry.pixels.size().y * kClearing);
         }
         yielding_.push_back(&entry);
     }
@@ -135,15 +136,42 @@ void UiSystem::clearCrowds(const View& view) {
         const Rect pixels = panel->shownPixels();
         if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y) panels_.push_back(pixels);
     }
+    constexpr int kMostLifts = 3;  ///< Labels stacked over one that stacks up, beyond which it gives way.
+    constexpr float kStackGap = 4;  ///< Pixels between stacked labels.
     gaveWay_.clear();
     for (std::size_t i = 0; i < yielding_.size(); ++i) {
-        for (const Rect& panel : panels_)
-            if (yielding_[i]->room.overlaps(panel)) yielding_[i]->shown = false;
-        for (std::size_t j = 0; j < i && yielding_[i]->shown; ++j)
-            if (yielding_[j]->shown && yielding_[i]->room.overlaps(yielding_[j]->pixels)) yielding_[i]->shown = false;
-        if (!yielding_[i]->shown) gaveWay_.push_back(yielding_[i]->canvas);
+        Placed& entry = *yielding_[i];
+        const auto underAPanel = [&] {
+            return std::ranges::any_of(panels_, [&](const Rect& panel) { return entry.room.overlaps(panel); });
+        };
+        if (underAPanel()) entry.shown = false;
+        for (int lifts = 0; entry.shown;) {
+            const auto covering = std::ranges::find_if(yielding_.begin(), yielding_.begin() + std::ptrdiff_t(i),
+                                                       [&](const Placed* other) {
+                                                           return other->shown && entry.room.overlaps(other->pixels);
+                                                       });
+            if (covering == yielding_.begin() + std::ptrdiff_t(i)) break;
+            if (!entry.canvas->stacksUp || lifts++ == kMostLifts) {
+                entry.shown = false;
+                break;
+            }
+            lift(entry, (*covering)->pixels.max.y + kStackGap - entry.pixels.min.y, view);
+            if (underAPanel()) entry.shown = false;
+        }
+        if (!entry.shown) gaveWay_.push_back(entry.canvas);
     }
     std::ranges::sort(gaveWay_);
+}
+
+void UiSystem::lift(Placed& entry, float pixels, const View& view) {
+    const Object& object = entry.canvas->object();
+    const float depth = dot(object.position() - view.pose.position, view.pose.rotation * kForward);
+    const float metres = 2 * view.halfExtent(depth).y / float(view.size.y);
+    entry.distortion = composeMatrix(view.pose.rotation * Vec3(0, pixels * metres, 0), {}) * entry.distortion;
+    for (Rect* rect : {&entry.pixels, &entry.room}) {
+        rect->min.y += pixels;
+        rect->max.y += pixels;
+    }
 }
 
 void UiSystem::drawWorld(const Camera& camera, const View& view) {

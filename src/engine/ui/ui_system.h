@@ -39,6 +39,8 @@ private:
     };
     /// Leaves out each canvas that gives way and overlaps a nearer one, or a panel that keeps clear, on the screen.
     void clearCrowds(const View& view);
+    /// Moves a canvas up the screen by so many pixels.
+    static void lift(Placed& entry, float pixels, const View& view);
 
     std::vector<Placed> placed_;
     std::vector<Placed*> yielding_;

@@ -116,6 +116,23 @@ TEST_F(UiDrawing, AWorldCanvasThatGivesWayIsLeftOutWhereANearerOneCoversIt) {
     EXPECT_GT(brightness(kFarOnly), 0.9f);
 }
 
+// A race rival's place close behind another's gave way to it and vanished.
+TEST_F(UiDrawing, AWorldCanvasThatStacksUpIsLiftedOverTheNearerOneThatCoversIt) {
+    constexpr Rect kNear{{-40, -40}, {40, 40}}, kAbove{{-40, 130}, {40, 200}};
+    Object& eye = Object::create("Camera");
+    eye.add<Camera>().backdrop = Backdrop::Color;
+    Canvas& nearer = worldCanvas(eye, "Near", {0, 0, 3}).with({box({}).size(100)}).get<Canvas>();
+    Canvas& farther = worldCanvas(eye, "Far", {0, 0, 6}).with({box({}).size(200)}).get<Canvas>();
+    nearer.givesWay = farther.givesWay = true;
+    EXPECT_EQ(brightness(kAbove), 0);
+    farther.stacksUp = true;
+    EXPECT_GT(brightness(kNear), 0.9f);
+    EXPECT_GT(brightness(kAbove), 0.9f);
+    // Apart on the screen, neither moves.
+    farther.object().setLocalPosition({4, 0, 6});
+    EXPECT_EQ(brightness(kAbove), 0);
+}
+
 // A bot's name plate never prints under the mini-map or the kill feed, and comes back once the panel is gone.
 TEST_F(UiDrawing, AWorldCanvasThatGivesWayIsLeftOutUnderAPanelThatKeepsClear) {
     constexpr Rect kPlate{{-40, -40}, {40, 40}};
