@@ -45,6 +45,7 @@ Routine AdStage::present(AdFormat format, AdListener listener) {
             co_await until([this] { return closeAsked_; });
     }
     views.at(format)->hide();
+    if (const auto picture = art.find(format); picture != art.end()) forgetPaintAhead(*picture->second);
     // Reported while this ad still counts as playing, so that the return to the game cannot set off another.
     device::appStateChanged()(AppState::Foreground);
     playing_.reset();
@@ -77,12 +78,16 @@ void AdStage::onWake() {
 
 void AdStage::stocked(AdFormat format) {
     ++stock_[format];
-    const auto picture = art.find(format);
-    if (picture != art.end() && format != AdFormat::AppOpen) paintAhead(picture->second);
+    if (format == AdFormat::Rewarded) getReady(format);
 }
 
 void AdStage::unstocked(AdFormat format) {
     --stock_[format];
+}
+
+void AdStage::getReady(AdFormat format) {
+    const auto picture = art.find(format);
+    if (stock_[format] > 0 && picture != art.end()) paintAhead(picture->second);
 }
 
 void AdStage::appStateChanged(AppState state) {

@@ -37,12 +37,15 @@ public:
     void hideBanner(AdFormat format);
     void click(AdFormat format) { listeners_[format]({format, AdEvent::Clicked}); }
 
-    /// A house ad of that format has loaded, or has gone without being shown. An interstitial or a video has its art
-    /// painted behind the next curtain, the loading screen of the match that it begins or interrupts. An app-open ad
-    /// comes in only on the return from the background, so its art is painted on the way there, where no one sees
-    /// the frame; painting it sooner would hold the picture all through a run that never leaves.
+    /// A house ad of that format has loaded, or has gone without being shown. A video has its art painted behind the
+    /// next curtain, since one may be asked for at any moment. An app-open ad comes in only on the return from the
+    /// background, so its art is painted on the way there, where no one sees the frame.
     void stocked(AdFormat format);
     void unstocked(AdFormat format);
+    /// An ad of that format, if one is in stock, is about to come in: its art is painted behind the next curtain. For
+    /// the interstitial that begins a match, from its loading screen; painted at the start of the run instead, it
+    /// was held all through the menu. An ad that has come and gone without being drawn is taken off the list.
+    void getReady(AdFormat format);
 
 private:
     void onWake() override;

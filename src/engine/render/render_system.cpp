@@ -199,7 +199,7 @@ bool RenderSystem::prepare(std::chrono::steady_clock::time_point deadline) {
     fitFramebuffers();
     Passes& own = passes();
     const gl::DrawCounts counted = gl::counts();
-    const bool painted = paintAheadUntil(deadline, [](const Texture& texture) { gl::bind(texture); });
+    const bool painted = paintAheadUntil(deadline);
     gl::counts() = counted;
     if (!painted) return false;
     const bool done = prepareRenderers(deadline);

@@ -89,8 +89,12 @@ void paintAhead(TexturePtr texture) {
     if (std::ranges::none_of(ahead, same)) ahead.emplace_back(std::move(texture));
 }
 
-bool paintAheadUntil(std::chrono::steady_clock::time_point deadline,
-                     const std::function<void(const Texture&)>& upload) {
+void forgetPaintAhead(const Texture& texture) {
+    const std::lock_guard lock(aheadMutex);
+    std::erase_if(ahead, [&](const std::weak_ptr<Texture>& queued) { return queued.lock().get() == &texture; });
+}
+
+bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
     while (std::chrono::steady_clock::now() < deadline) {
         TexturePtr next;
         {
@@ -100,9 +104,7 @@ bool paintAheadUntil(std::chrono::steady_clock::time_point deadline,
             ahead.pop_back();
         }
         // Painted outside the lock: a picture builds its subject, which may ask for more.
-        if (!next) continue;
-        next->paint();
-        if (upload) upload(*next);
+        if (next) next->paint();
     }
     const std::lock_guard lock(aheadMutex);
     return ahead.empty();

@@ -84,10 +84,9 @@ TexturePtr makeRenderTexture(IVec2 size);
 /// picture of a model stalls that frame of play. For what is likely to be seen soon, such as the HUD's weapon icons.
 /// Textures that have gone by then are passed over. Any thread may ask.
 void paintAhead(TexturePtr texture);
-/// Paints what has been asked for, one texture at a time until the deadline, and hands each to `upload`, if given, so
-/// that the driver has it too: the first sight of a large picture otherwise spends a few milliseconds sending it and
-/// making its mipmaps. True when nothing is left to paint.
-bool paintAheadUntil(std::chrono::steady_clock::time_point deadline,
-                     const std::function<void(const Texture&)>& upload = {});
+/// Takes a texture off that list: what it was wanted for has come and gone without drawing it.
+void forgetPaintAhead(const Texture& texture);
+/// Paints what has been asked for, one texture at a time until the deadline. True when nothing is left to paint.
+bool paintAheadUntil(std::chrono::steady_clock::time_point deadline);
 
 }  // namespace umber

@@ -16,6 +16,21 @@ TexturePtr artOf(Object& view) {
     return nullptr;
 }
 
+// Shown and gone while nothing was drawn, an ad leaves no picture to be painted later for nobody.
+TEST_F(HouseAds, AnAdThatCameAndWentUndrawnLeavesItsArtUnpainted) {
+    auto& stage = root.object().add<AdStage>();
+    addHouseAds(root, stage);
+    stage.stocked(AdFormat::Interstitial);
+    stage.getReady(AdFormat::Interstitial);
+    stage.play(AdFormat::Interstitial, AdListener(stage, [](const AdNotice&) {}));
+    runFrames(2);
+    stage.close();
+    runFrames(2);
+    EXPECT_FALSE(stage.playing());
+    EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+    EXPECT_FALSE(artOf(*stage.views.at(AdFormat::Interstitial))->isPainted());
+}
+
 // Photographing one takes a tenth of a second on a software rasteriser, which stalled the frame in which the ad came in.
 TEST_F(HouseAds, AFullScreenAdsArtIsPaintedBeforeItCanComeIn) {
     auto& stage = root.object().add<AdStage>();
@@ -31,12 +46,16 @@ TEST_F(HouseAds, AFullScreenAdsArtIsPaintedBeforeItCanComeIn) {
     for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
         EXPECT_FALSE(art(format)->isPainted()) << int(format);
 
-    // An interstitial or a video gets its art behind the next curtain.
+    // A video, which may be asked for at any moment, gets its art behind the next curtain; an interstitial, once the
+    // loading screen of the match that it begins asks for it.
     stage.stocked(AdFormat::Interstitial);
     stage.stocked(AdFormat::Rewarded);
     getReady();
-    EXPECT_TRUE(art(AdFormat::Interstitial)->isPainted());
+    EXPECT_FALSE(art(AdFormat::Interstitial)->isPainted());
     EXPECT_TRUE(art(AdFormat::Rewarded)->isPainted());
+    stage.getReady(AdFormat::Interstitial);
+    getReady();
+    EXPECT_TRUE(art(AdFormat::Interstitial)->isPainted());
 
     // An app-open ad shows only on coming back, so its art is painted on leaving, and only with one in stock.
     stage.stocked(AdFormat::AppOpen);
