@@ -16,10 +16,15 @@ TexturePtr artOf(Object& view) {
     return nullptr;
 }
 
+TexturePtr fresh() {
+    return makeLazyTexture({1280, 720}, [] { return Image(1280, 720); });
+}
+
 // Shown and gone while nothing was drawn, an ad leaves no picture to be painted later for nobody.
 TEST_F(HouseAds, AnAdThatCameAndWentUndrawnLeavesItsArtUnpainted) {
     auto& stage = root.object().add<AdStage>();
     addHouseAds(root, stage);
+    stage.art[AdFormat::Interstitial] = fresh();
     stage.stocked(AdFormat::Interstitial);
     stage.getReady(AdFormat::Interstitial);
     stage.play(AdFormat::Interstitial, AdListener(stage, [](const AdNotice&) {}));
@@ -28,16 +33,19 @@ TEST_F(HouseAds, AnAdThatCameAndWentUndrawnLeavesItsArtUnpainted) {
     runFrames(2);
     EXPECT_FALSE(stage.playing());
     EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
-    EXPECT_FALSE(artOf(*stage.views.at(AdFormat::Interstitial))->isPainted());
+    EXPECT_FALSE(stage.art.at(AdFormat::Interstitial)->isPainted());
 }
 
 // Photographing one takes a tenth of a second on a software rasteriser, which stalled the frame in which the ad came in.
 TEST_F(HouseAds, AFullScreenAdsArtIsPaintedBeforeItCanComeIn) {
     auto& stage = root.object().add<AdStage>();
     addHouseAds(root, stage);
-    const auto art = [&](AdFormat format) { return artOf(*stage.views.at(format)); };
-    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
-        ASSERT_NE(art(format), nullptr);
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
+        ASSERT_EQ(stage.art.at(format), artOf(*stage.views.at(format)));
+        // The mode art is kept for the run, and an earlier test may have painted it.
+        stage.art[format] = fresh();
+    }
+    const auto art = [&](AdFormat format) { return stage.art.at(format); };
     const auto getReady = [] { EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max())); };
 
     // Nothing is painted for an ad that is not in stock.
