@@ -45,6 +45,7 @@ Routine AdStage::present(AdFormat format, AdListener listener) {
             co_await until([this] { return closeAsked_; });
     }
     views.at(format)->hide();
+    if (const auto picture = art.find(format); picture != art.end()) forgetPaintAhead(*picture->second);
     // Reported while this ad still counts as playing, so that the return to the game cannot set off another.
     device::appStateChanged()(AppState::Foreground);
     playing_.reset();
@@ -69,6 +70,29 @@ void AdStage::showBanner(AdFormat format, AdListener listener) {
 
 void AdStage::hideBanner(AdFormat format) {
     if (const Ref<Object>& view = views.at(format)) view->hide();
+}
+
+void AdStage::onWake() {
+    device::appStateChanged().subscribe(*this, &AdStage::appStateChanged);
+}
+
+void AdStage::stocked(AdFormat format) {
+    ++stock_[format];
+    if (format == AdFormat::Rewarded) getReady(format);
+}
+
+void AdStage::unstocked(AdFormat format) {
+    --stock_[format];
+}
+
+void AdStage::getReady(AdFormat format) {
+    const auto picture = art.find(format);
+    if (stock_[format] > 0 && picture != art.end()) paintAhead(picture->second);
+}
+
+void AdStage::appStateChanged(AppState state) {
+    const auto picture = art.find(AdFormat::AppOpen);
+    if (state == AppState::Background && stock_[AdFormat::AppOpen] > 0 && picture != art.end()) picture->second->paint();
 }
 
 void AdStage::onLateFrame() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "backends/ads/ad_networks.h"
+#include "engine/device/device.h"
+#include "engine/render/texture.h"
 
 namespace umber {
 
@@ -16,6 +18,9 @@ public:
     enum class VideoStock { Playable, Broken, Empty };
 
     std::map<AdFormat, Ref<Object>> views;
+    /// The picture that each full-screen ad covers the screen with. Painting one stalls a frame for a tenth of a
+    /// second, so it is painted once an ad of its format is in stock, before that ad can come in; see `stocked`.
+    std::map<AdFormat, TexturePtr> art;
     Ref<ui::Label> countdown;
     Ref<ui::Picture> progress;
     float videoLength = 5;  ///< Real seconds.
@@ -32,14 +37,27 @@ public:
     void hideBanner(AdFormat format);
     void click(AdFormat format) { listeners_[format]({format, AdEvent::Clicked}); }
 
+    /// A house ad of that format has loaded, or has gone without being shown. A video has its art painted behind the
+    /// next curtain, since one may be asked for at any moment. An app-open ad comes in only on the return from the
+    /// background, so its art is painted on the way there, where no one sees the frame.
+    void stocked(AdFormat format);
+    void unstocked(AdFormat format);
+    /// An ad of that format, if one is in stock, is about to come in: its art is painted behind the next curtain. For
+    /// the interstitial that begins a match, from its loading screen; painted at the start of the run instead, it
+    /// was held all through the menu. An ad that has come and gone without being drawn is taken off the list.
+    void getReady(AdFormat format);
+
 private:
+    void onWake() override;
     void onLateFrame() override;
+    void appStateChanged(AppState state);
     Routine present(AdFormat format, AdListener listener);
     Routine runVideo();
 
     std::map<AdFormat, AdListener> listeners_;
     std::optional<AdFormat> playing_;
     bool closeAsked_ = false;
+    std::map<AdFormat, int> stock_;
 };
 
 }  // namespace umber

@@ -12,11 +12,16 @@ class HouseAd final : public Ad, public Referable {
 public:
     HouseAd(AdStage& stage, AdFormat format, AdListener listener)
         : stage_(stage), format_(format), listener_(std::move(listener)) {}
-    ~HouseAd() override { hide(); }
+    ~HouseAd() override {
+        hide();
+        if (stage_ && loaded_) stage_->unstocked(format_);
+    }
 
     void load() override {
         inLaterFrame(*stage_, Callback<>(*this, [this] {
-            if (!std::exchange(loaded_, true)) listener_({format_, AdEvent::Loaded, "house ad"});
+            if (std::exchange(loaded_, true)) return;
+            stage_->stocked(format_);
+            listener_({format_, AdEvent::Loaded, "house ad"});
         }));
     }
 
@@ -25,6 +30,7 @@ public:
     void show() override {
         if (isBanner()) return stage_->showBanner(format_, listener_);
         loaded_ = false;
+        stage_->unstocked(format_);
         stage_->play(format_, listener_);
     }
 

@@ -71,6 +71,7 @@ Template loadingTemplate() {
 Template classicLoadingTemplate() {
     return {"ClassicLoading", [](Object& root) {
                 auto& loading = root.add<Loading>();
+                Builder(root).attach<ui::Curtain>();
                 Builder(root).fill().with({
                     backdrop(),
                     column({logo(200), bar("Progress", kAccent, 0).size(900, 22).bind(loading.LoadingFiller),

@@ -64,12 +64,8 @@ Builder rectangle(const Advert& advert) {
 }
 
 Builder fullScreen(const Advert& advert, AdStage& stage) {
-    // Photographing the art takes a tenth of a second on a software rasteriser. A rewarded video is first asked for in
-    // the middle of a match, whose frame stalled that long, so its art is painted behind the loading screen. The others
-    // first show when a match begins or the game comes back, which they cover, and are left until then, which spares
-    // the memory of a picture in a run that never shows them.
     const TexturePtr picture = screenModeArt(advert.mode);
-    if (advert.format == AdFormat::Rewarded) paintAhead(picture);
+    stage.art[advert.format] = picture;
     const Builder art = ui::picture(picture).fit(ui::Picture::Fit::Cover).fullScreen().margin(-40).blocksTouches();
     auto& drift = art.attach<ui::Entrance>(1.3f);
     const Builder pitch =

@@ -148,7 +148,12 @@ void RenderSystem::draw() {
     // Building a variant can take a tenth of a second on a software rasteriser, so it is done ahead only where it
     // cannot be seen to stall anything.
     if (curtain && curtain()) {
-        prepare(std::chrono::steady_clock::now() + kCurtainPreparing);
+        // What lies beneath is left out of each picture, so it is drawn once whole while the curtain is down, which
+        // has its pictures painted and its text laid out by the time the curtain lifts.
+        if (curtainIsNew && curtainIsNew())
+            own.pictured = false;
+        else
+            prepare(std::chrono::steady_clock::now() + kCurtainPreparing);
         own.cameras.clear();
     }
     const auto fillsScreen = [&](const Camera* camera) {
@@ -165,7 +170,7 @@ void RenderSystem::draw() {
     own.screen.bind();
     gl::setViewport({0, 0}, own.size);
     if (own.smoothing) own.smoothing->draw();
-    if (overlayPass) overlayPass();
+    if (overlayPass) overlayPass(false);
     counts_ = gl::counts();
     if (!own.cameras.empty()) ++uncurtainedPictures_;
 }
@@ -204,7 +209,7 @@ bool RenderSystem::prepare(std::chrono::steady_clock::time_point deadline) {
         for (const Camera* camera : Roster<Camera>::all()) drawCamera(*camera, own.worldTarget());
         own.screen.bind();
         gl::setViewport({0, 0}, own.size);
-        if (overlayPass) overlayPass();
+        if (overlayPass) overlayPass(true);
     }
     gl::counts() = counted;
     return done;

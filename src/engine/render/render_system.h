@@ -47,11 +47,15 @@ public:
 
     /// Runs after each camera has drawn the world, with its target, viewport and depth in place.
     std::function<void(const Camera&, const View&)> worldCanvasPass;
-    /// Runs last, with the whole screen as the viewport.
-    std::function<void()> overlayPass;
+    /// Runs last, with the whole screen as the viewport. It may leave out what a curtain hides unless told to draw the
+    /// whole, as it is when getting everything ready.
+    std::function<void(bool whole)> overlayPass;
     /// Whether something opaque, such as a loading screen, covers the whole screen. While it does the cameras are not
-    /// drawn, and each picture gives its time to `prepare` instead.
+    /// drawn, nor the overlay beneath it, and each picture gives its time to `prepare` instead, which draws them once.
     std::function<bool()> curtain;
+    /// Whether a curtain came down only in this frame. That frame is left to the curtain, which then comes in at once
+    /// even over one that was down already, as a full-screen ad that begins a match comes over its loading screen.
+    std::function<bool()> curtainIsNew;
 
     /// The passes, with a context current.
     SurfacePass& surfaces();

@@ -89,6 +89,11 @@ void paintAhead(TexturePtr texture) {
     if (std::ranges::none_of(ahead, same)) ahead.emplace_back(std::move(texture));
 }
 
+void forgetPaintAhead(const Texture& texture) {
+    const std::lock_guard lock(aheadMutex);
+    std::erase_if(ahead, [&](const std::weak_ptr<Texture>& queued) { return queued.lock().get() == &texture; });
+}
+
 bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
     while (std::chrono::steady_clock::now() < deadline) {
         TexturePtr next;

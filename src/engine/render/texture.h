@@ -84,6 +84,8 @@ TexturePtr makeRenderTexture(IVec2 size);
 /// picture of a model stalls that frame of play. For what is likely to be seen soon, such as the HUD's weapon icons.
 /// Textures that have gone by then are passed over. Any thread may ask.
 void paintAhead(TexturePtr texture);
+/// Takes a texture off that list: what it was wanted for has come and gone without drawing it.
+void forgetPaintAhead(const Texture& texture);
 /// Paints what has been asked for, one texture at a time until the deadline. True when nothing is left to paint.
 bool paintAheadUntil(std::chrono::steady_clock::time_point deadline);
 

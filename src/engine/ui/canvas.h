@@ -38,6 +38,9 @@ public:
     /// For a world canvas: left out while a nearer one that also gives way covers part of it on the screen, so that
     /// a crowd's labels never print over one another.
     bool givesWay = false;
+    /// For a world canvas that gives way: rather than be left out where a nearer one covers it, it is lifted over that
+    /// one, so that both read, as the places of two rivals one close behind the other.
+    bool stacksUp = false;
     /// For a world canvas: while its origin is in sight it is slid, whole, onto the screen rather than be cut at an
     /// edge; with its origin out of sight it is not drawn.
     bool staysOnScreen = false;

@@ -1,5 +1,7 @@
 #include "engine/ui/element.h"
 
+#include "engine/scene/time.h"
+
 namespace umber::ui {
 
 void Element::setAnchoredPosition(Vec2 position) {
@@ -36,6 +38,21 @@ Rect Element::pixelRect() const {
 Element* shownElement(const Object& child) {
     Element* element = child.isActive() ? child.get<Element>() : nullptr;
     return element && !element->isCanvas() ? element : nullptr;
+}
+
+namespace {
+
+std::int64_t curtainFrame = -1;  ///< The frame in which a curtain last came down.
+
+}  // namespace
+
+bool Curtain::isNew() {
+    return isDown() && curtainFrame == time::frameCount();
+}
+
+void Curtain::onEnable() {
+    roster_.join(*this);
+    curtainFrame = time::frameCount();
 }
 
 void tweenAnchoredPosition(Element& element, Vec2 to, Tween how) {

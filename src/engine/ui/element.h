@@ -133,9 +133,11 @@ public:
     Curtain() : Component(priority::kEngine) {}
 
     static bool isDown() { return !Roster<Curtain>::all().empty(); }
+    /// Whether one came down in this frame.
+    static bool isNew();
 
 private:
-    void onEnable() override { roster_.join(*this); }
+    void onEnable() override;
     void onDisable() override { roster_.leave(); }
 
     Roster<Curtain> roster_;

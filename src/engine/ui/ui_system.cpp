@@ -73,13 +73,27 @@ float reachOf(const Object& canvas) {
     return reach;
 }
 
+/// Where drawing may start: the canvas that holds the last curtain in drawing order, since what lies beneath it is
+/// hidden. Drawing the HUD beneath a full-screen ad on its first frame painted the HUD's pictures and sent them to the
+/// driver, which stalled that frame; the time under a curtain goes to getting them ready instead.
+std::size_t firstUncovered(std::span<Canvas* const> canvases) {
+    std::size_t first = 0;
+    for (const ui::Curtain* curtain : Roster<ui::Curtain>::all()) {
+        const Canvas* holder = curtain->object().getInParents<Canvas>();
+        const auto found = std::ranges::find(canvases, holder);
+        if (found != canvases.end()) first = std::max(first, std::size_t(found - canvases.begin()));
+    }
+    return first;
+}
+
 }  // namespace
 
 UiSystem::UiSystem(RenderSystem& render) {
     ui::setUnsafeEdges({});
     ui::reserveForBanner({});
-    render.overlayPass = [this] { drawScreen(nullptr); };
+    render.overlayPass = [this](bool whole) { drawScreen(nullptr, whole); };
     render.curtain = &ui::Curtain::isDown;
+    render.curtainIsNew = &ui::Curtain::isNew;
     render.worldCanvasPass = [this](const Camera& camera, const View& view) {
         drawWorld(camera, view);
         if (!camera.target) drawScreen(&camera);
@@ -107,7 +121,8 @@ void UiSystem::clearCrowds(const View& view) {
         entry.room = entry.pixels;
         if (std::ranges::binary_search(gaveWay_, entry.canvas)) {
             entry.rank *= kHeldBack;
-            entry.room = entry.pixels.grown(entry.pixels.size().y * kClearing);
+            // One that stacks up is lifted just clear of the one over which it stands.
+            if (!entry.canvas->stacksUp) entry.room = entry.pixels.grown(entry.pixels.size().y * kClearing);
         }
         yielding_.push_back(&entry);
     }
@@ -121,15 +136,42 @@ void UiSystem::clearCrowds(const View& view) {
         const Rect pixels = panel->shownPixels();
         if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y) panels_.push_back(pixels);
     }
+    constexpr int kMostLifts = 3;  ///< Labels stacked over one that stacks up, beyond which it gives way.
+    constexpr float kStackGap = 4;  ///< Pixels between stacked labels.
     gaveWay_.clear();
     for (std::size_t i = 0; i < yielding_.size(); ++i) {
-        for (const Rect& panel : panels_)
-            if (yielding_[i]->room.overlaps(panel)) yielding_[i]->shown = false;
-        for (std::size_t j = 0; j < i && yielding_[i]->shown; ++j)
-            if (yielding_[j]->shown && yielding_[i]->room.overlaps(yielding_[j]->pixels)) yielding_[i]->shown = false;
-        if (!yielding_[i]->shown) gaveWay_.push_back(yielding_[i]->canvas);
+        Placed& entry = *yielding_[i];
+        const auto underAPanel = [&] {
+            return std::ranges::any_of(panels_, [&](const Rect& panel) { return entry.room.overlaps(panel); });
+        };
+        if (underAPanel()) entry.shown = false;
+        for (int lifts = 0; entry.shown;) {
+            const auto covering = std::ranges::find_if(yielding_.begin(), yielding_.begin() + std::ptrdiff_t(i),
+                                                       [&](const Placed* other) {
+                                                           return other->shown && entry.room.overlaps(other->pixels);
+                                                       });
+            if (covering == yielding_.begin() + std::ptrdiff_t(i)) break;
+            if (!entry.canvas->stacksUp || lifts++ == kMostLifts) {
+                entry.shown = false;
+                break;
+            }
+            lift(entry, (*covering)->pixels.max.y + kStackGap - entry.pixels.min.y, view);
+            if (underAPanel()) entry.shown = false;
+        }
+        if (!entry.shown) gaveWay_.push_back(entry.canvas);
     }
     std::ranges::sort(gaveWay_);
+}
+
+void UiSystem::lift(Placed& entry, float pixels, const View& view) {
+    const Object& object = entry.canvas->object();
+    const float depth = dot(object.position() - view.pose.position, view.pose.rotation * kForward);
+    const float metres = 2 * view.halfExtent(depth).y / float(view.size.y);
+    entry.distortion = composeMatrix(view.pose.rotation * Vec3(0, pixels * metres, 0), {}) * entry.distortion;
+    for (Rect* rect : {&entry.pixels, &entry.room}) {
+        rect->min.y += pixels;
+        rect->max.y += pixels;
+    }
 }
 
 void UiSystem::drawWorld(const Camera& camera, const View& view) {
@@ -160,11 +202,13 @@ void UiSystem::drawWorld(const Camera& camera, const View& view) {
     pass_.drawInWorld(list_, view.viewProjection);
 }
 
-void UiSystem::drawScreen(const Camera* camera) {
+void UiSystem::drawScreen(const Camera* camera, bool whole) {
     list_.clear();
     display_.clear();
-    if (!camera) ui::sketch::draw(list_);
-    for (Canvas* canvas : ui::canvasesInOrder()) {
+    std::span<Canvas* const> canvases = ui::canvasesInOrder();
+    if (!whole) canvases = canvases.subspan(firstUncovered(canvases));
+    if (!camera && canvases.size() == ui::canvasesInOrder().size()) ui::sketch::draw(list_);
+    for (Canvas* canvas : canvases) {
         if (canvas->space == Canvas::Space::Screen && canvas->camera == camera) display_.add(*canvas, {});
     }
     display_.draw(list_);

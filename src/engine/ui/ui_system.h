@@ -23,7 +23,8 @@ public:
 private:
     void drawWorld(const Camera& camera, const View& view);
     /// The screen canvases of that camera, or with null the overlays.
-    void drawScreen(const Camera* camera);
+    /// Unless `whole`, what lies beneath a curtain is left out.
+    void drawScreen(const Camera* camera, bool whole = true);
 
     /// A world canvas in sight, with how it is drawn.
     struct Placed {
@@ -38,6 +39,8 @@ private:
     };
     /// Leaves out each canvas that gives way and overlaps a nearer one, or a panel that keeps clear, on the screen.
     void clearCrowds(const View& view);
+    /// Moves a canvas up the screen by so many pixels.
+    static void lift(Placed& entry, float pixels, const View& view);
 
     std::vector<Placed> placed_;
     std::vector<Placed*> yielding_;

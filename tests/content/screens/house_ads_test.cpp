@@ -16,15 +16,65 @@ TexturePtr artOf(Object& view) {
     return nullptr;
 }
 
-// Photographing it takes a tenth of a second on a software rasteriser: the match in which a player first asked for a
-// video stalled for it.
-TEST_F(HouseAds, TheRewardedVideosArtIsPaintedWhileTheLoadingScreenIsUp) {
+TexturePtr fresh() {
+    return makeLazyTexture({1280, 720}, [] { return Image(1280, 720); });
+}
+
+// Shown and gone while nothing was drawn, an ad leaves no picture to be painted later for nobody.
+TEST_F(HouseAds, AnAdThatCameAndWentUndrawnLeavesItsArtUnpainted) {
     auto& stage = root.object().add<AdStage>();
     addHouseAds(root, stage);
+    stage.art[AdFormat::Interstitial] = fresh();
+    stage.stocked(AdFormat::Interstitial);
+    stage.getReady(AdFormat::Interstitial);
+    stage.play(AdFormat::Interstitial, AdListener(stage, [](const AdNotice&) {}));
+    runFrames(2);
+    stage.close();
+    runFrames(2);
+    EXPECT_FALSE(stage.playing());
     EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
-    const TexturePtr art = artOf(*stage.views.at(AdFormat::Rewarded));
-    ASSERT_NE(art, nullptr);
-    EXPECT_TRUE(art->isPainted());
+    EXPECT_FALSE(stage.art.at(AdFormat::Interstitial)->isPainted());
+}
+
+// Photographing one takes a tenth of a second on a software rasteriser, which stalled the frame in which the ad came in.
+TEST_F(HouseAds, AFullScreenAdsArtIsPaintedBeforeItCanComeIn) {
+    auto& stage = root.object().add<AdStage>();
+    addHouseAds(root, stage);
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
+        ASSERT_EQ(stage.art.at(format), artOf(*stage.views.at(format)));
+        // The mode art is kept for the run, and an earlier test may have painted it.
+        stage.art[format] = fresh();
+    }
+    const auto art = [&](AdFormat format) { return stage.art.at(format); };
+    const auto getReady = [] { EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max())); };
+
+    // Nothing is painted for an ad that is not in stock.
+    getReady();
+    device::appStateChanged()(AppState::Background);
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+        EXPECT_FALSE(art(format)->isPainted()) << int(format);
+
+    // A video, which may be asked for at any moment, gets its art behind the next curtain; an interstitial, once the
+    // loading screen of the match that it begins asks for it.
+    stage.stocked(AdFormat::Interstitial);
+    stage.stocked(AdFormat::Rewarded);
+    getReady();
+    EXPECT_FALSE(art(AdFormat::Interstitial)->isPainted());
+    EXPECT_TRUE(art(AdFormat::Rewarded)->isPainted());
+    stage.getReady(AdFormat::Interstitial);
+    getReady();
+    EXPECT_TRUE(art(AdFormat::Interstitial)->isPainted());
+
+    // An app-open ad shows only on coming back, so its art is painted on leaving, and only with one in stock.
+    stage.stocked(AdFormat::AppOpen);
+    stage.unstocked(AdFormat::AppOpen);
+    device::appStateChanged()(AppState::Background);
+    EXPECT_FALSE(art(AdFormat::AppOpen)->isPainted());
+    stage.stocked(AdFormat::AppOpen);
+    getReady();
+    EXPECT_FALSE(art(AdFormat::AppOpen)->isPainted());
+    device::appStateChanged()(AppState::Background);
+    EXPECT_TRUE(art(AdFormat::AppOpen)->isPainted());
 }
 
 }  // namespace

@@ -56,6 +56,27 @@ TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
     }
 }
 
+// A full-screen ad's first frame painted and sent the HUD beneath it, which nobody could see.
+TEST_F(UiDrawing, WhatACurtainHidesIsLeftOutOfThePictureButGotReadyUnderIt) {
+    constexpr Rect kMiddle{{-100, -100}, {100, 100}};
+    int paintings = 0;
+    root.add(picture(makeLazyTexture({4, 4}, [&] {
+                         ++paintings;
+                         return Image(4, 4, kWhite);
+                     })).size(800));
+    const Builder cover = canvas("Cover", 5);
+    cover.add(box({.fill = kBlack}).fullScreen());
+    cover.attach<Curtain>();
+    EXPECT_LT(brightness(kMiddle), 0.01f);
+    EXPECT_EQ(paintings, 0);
+    EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+    EXPECT_EQ(paintings, 1);
+
+    cover.object().hide();
+    EXPECT_GT(brightness(kMiddle), 0.99f);
+    EXPECT_EQ(paintings, 1);
+}
+
 TEST_F(UiDrawing, TextShowsOnTheScreenInTheWorldAndForOneFrame) {
     constexpr Rect kMiddle{{-100, -100}, {100, 100}};
     Object& eye = Object::create("Camera");
@@ -93,6 +114,23 @@ TEST_F(UiDrawing, AWorldCanvasThatGivesWayIsLeftOutWhereANearerOneCoversIt) {
     // Apart on the screen, both show.
     nearer.object().setLocalPosition({-4, 0, 3});
     EXPECT_GT(brightness(kFarOnly), 0.9f);
+}
+
+// A race rival's place close behind another's gave way to it and vanished.
+TEST_F(UiDrawing, AWorldCanvasThatStacksUpIsLiftedOverTheNearerOneThatCoversIt) {
+    constexpr Rect kNear{{-40, -40}, {40, 40}}, kAbove{{-40, 130}, {40, 200}};
+    Object& eye = Object::create("Camera");
+    eye.add<Camera>().backdrop = Backdrop::Color;
+    Canvas& nearer = worldCanvas(eye, "Near", {0, 0, 3}).with({box({}).size(100)}).get<Canvas>();
+    Canvas& farther = worldCanvas(eye, "Far", {0, 0, 6}).with({box({}).size(200)}).get<Canvas>();
+    nearer.givesWay = farther.givesWay = true;
+    EXPECT_EQ(brightness(kAbove), 0);
+    farther.stacksUp = true;
+    EXPECT_GT(brightness(kNear), 0.9f);
+    EXPECT_GT(brightness(kAbove), 0.9f);
+    // Apart on the screen, neither moves.
+    farther.object().setLocalPosition({4, 0, 6});
+    EXPECT_EQ(brightness(kAbove), 0);
 }
 
 // A bot's name plate never prints under the mini-map or the kill feed, and comes back once the panel is gone.

@@ -151,6 +151,31 @@ TEST_F(OrbitNearWall, AlongAWallOnHisRightItLooksOverHisLeftShoulder) {
     EXPECT_GT(toHisRight(), 0.1f) << "not back over his right shoulder";
 }
 
+// In a crowded lane a car passing behind his left shoulder blocks that side as often as a wall blocks the right: the
+// camera swung across at each, a few times a second, and passed through him on the way.
+TEST_F(OrbitNearWall, BetweenAWallAndPassingTrafficItDoesNotHuntFromShoulderToShoulder) {
+    block("Wall", {0.95f, 2, 0}, {1, 4, 20});
+    Object& passing = block("Car", {-0.05f, 1.5f, -2.5f}, {0.5f, 3, 0.5f});
+    passing.hide();
+    camera.object().setRotation(euler(0, -8, 0));
+    const auto toHisRight = [&] { return dot(camera.position() - kHead, camera.object().right()); };
+    runFor(1.5f);
+    ASSERT_LT(toHisRight(), -0.2f) << "the wall does not send it over his left shoulder";
+    // Turns of its sideways drift, counted once it has moved a few centimetres the other way.
+    int turns = 0;
+    float heading = 0, turnedAt = toHisRight();
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        if (frame % 15 == 0) passing.setActive(!passing.isActive());
+        runFrames();
+        const float moved = toHisRight() - turnedAt;
+        if (std::abs(moved) < 0.03f) continue;
+        if (heading != 0 && (moved > 0) != (heading > 0)) ++turns;
+        heading = moved;
+        turnedAt = toHisRight();
+    }
+    EXPECT_LE(turns, 2);
+}
+
 TEST_F(OrbitNearWall, InTheOpenItNeitherRisesNorTiltsAndStaysOutOfHisWay) {
     runFor(4);
     EXPECT_GT(distance(camera.position(), kHead + Vec3(0.35f, 0, 0)), 3.7f);

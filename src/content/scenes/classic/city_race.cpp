@@ -65,9 +65,10 @@ Racer addRacer(Object& parent, std::string name, CarKind kind, Color paint, cons
         brain.setEnabled(false);
         const Builder label = worldCanvas(root, "Place", kUp * 2.4f, 0.01f);
         // A rival beside the player at the edge of the view keeps his whole place in sight rather than half of it,
-        // and two side by side never print one over the other.
+        // and two side by side, or one close behind the other, never print one over the other: the farther place
+        // stands over the nearer.
         auto& canvas = label.get<ui::Canvas>();
-        canvas.staysOnScreen = canvas.givesWay = true;
+        canvas.staysOnScreen = canvas.givesWay = canvas.stacksUp = true;
         label.add(hudPlate("PlatePlace", {hudText("", 64).bind(info.ShowInfoText)}));
         label.attach<LookAt>();
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "backends/ads/ad_stage.h"
 #include "engine/scene/scenes.h"
 #include "game/services/ads_manager.h"
 
@@ -13,6 +14,7 @@ void Loading::onStart() {
 
 void Loading::LoadScene(const std::string& name) {
     ShowAds = name == "Gameplay";
+    if (AdStage* stage = findFirst<AdStage>(); stage && ShowAds) stage->getReady(AdFormat::Interstitial);
     asynchOperation = scenes::load(name);
     asynchOperation->setHeld(true);
 }

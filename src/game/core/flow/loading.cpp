@@ -1,5 +1,6 @@
 #include "game/core/flow/loading.h"
 
+#include "backends/ads/ad_stage.h"
 #include "engine/math/number_text.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/global_constant.h"
@@ -36,6 +37,9 @@ void Loading::onStart() {
 }
 
 Routine Loading::run() {
+    // The interstitial that begins the match comes in over this screen, and photographing its art stalled its first
+    // frame; it is painted behind this screen instead.
+    if (AdStage* stage = findFirst<AdStage>(); stage && showsInterstitial()) stage->getReady(AdFormat::Interstitial);
     co_await realSeconds(startDelay);
     if (isSingleScene)
         co_await loadSingleScene();
@@ -77,8 +81,12 @@ Routine Loading::swapScenes() {
     co_await realSeconds(0.1f);
 }
 
+bool Loading::showsInterstitial() const {
+    return target.find("Gameplay") != target.npos;
+}
+
 void Loading::enterTarget() {
-    if (target.find("Gameplay") == target.npos) return;
+    if (!showsInterstitial()) return;
     scenes::setActive(*Ref<Scene>(scenes::find(target)));
     AdsManager::Instance->Intersitial();
 }

@@ -29,6 +29,8 @@ private:
     Routine run();
     Routine loadSingleScene();
     Routine swapScenes();
+    /// Whether the scene loaded is a match, which begins with an interstitial.
+    bool showsInterstitial() const;
     void enterTarget();
     void showProgress(float value);
 

@@ -30,6 +30,9 @@ constexpr float kClearShare = 0.9f;           ///< and above which a lifted way 
 constexpr float kLiftOverSmoothTime = 0.15f;  ///< Seconds.
 constexpr float kSideSmoothTime = 0.15f;      ///< Seconds over which the view moves to the other shoulder,
 constexpr float kBackToRight = 1.5f;          ///< and those for which the right must be clear to move back.
+/// Seconds after a move to the other shoulder before the next. Cars passing in a crowded lane block one side and then
+/// the other, and the view swung across at each, a few times a second, through his head on the way.
+constexpr float kShoulderHold = 0.75f;
 
 }  // namespace
 
@@ -84,19 +87,40 @@ void OrbitCamera::orbit(Object& view) {
 
     // Along a wall on his right the way back from the right shoulder grazes it, which would bring the camera into
     // his head, so it looks over the other shoulder while that one has the room, and back over the right once the
-    // wall is behind.
+    // wall is behind, or at once if the left is blocked and the right is not. With both blocked it stays put: the
+    // way across passes through him.
     const Vec3 settledFocus = steadied + kUp * targetOffset.y + focusShift;
-    const auto roomFrom = [&](float side) {
-        const Vec3 from = shoulderAt(settledFocus, side);
-        return length(back(from, 0, wanted) - from);
+    // The room straight back from each settled shoulder, cast once a frame: it decides the shoulder, and again
+    // whether to swing up over something low.
+    struct Way {
+        Vec3 from;
+        float room = -1;
     };
+    Way ways[2];  // Left, right.
+    const auto wayFrom = [&](float side) -> const Way& {
+        Way& way = ways[side > 0];
+        if (way.room < 0) {
+            way.from = shoulderAt(settledFocus, side);
+            way.room = length(back(way.from, 0, wanted) - way.from);
+        }
+        return way;
+    };
+    const auto roomFrom = [&](float side) { return wayFrom(side).room; };
     if (targetOffset.x != 0) {
-        const float roomRight = roomFrom(1);
-        if (roomRight < wanted * kClearShare) rightBlockedAt_ = time::now();
-        if (sideWanted_ > 0) {
-            if (roomRight < wanted * kBlockedShare && roomFrom(-1) >= wanted * kClearShare) sideWanted_ = -1;
-        } else if (time::now() >= rightBlockedAt_ + kBackToRight || roomFrom(-1) < wanted * kBlockedShare) {
-            sideWanted_ = 1;
+        const float now = time::now(), roomRight = roomFrom(1);
+        if (roomRight < wanted * kClearShare) rightBlockedAt_ = now;
+        const bool held = now < shoulderSwitchedAt_ + kShoulderHold;
+        const auto moveTo = [&](float side) {
+            sideWanted_ = side;
+            shoulderSwitchedAt_ = now;
+        };
+        if (held) {
+            // It has only just moved across.
+        } else if (sideWanted_ > 0) {
+            if (roomRight < wanted * kBlockedShare && roomFrom(-1) >= wanted * kClearShare) moveTo(-1);
+        } else if (now >= rightBlockedAt_ + kBackToRight ||
+                   (roomFrom(-1) < wanted * kBlockedShare && roomRight >= wanted * kClearShare)) {
+            moveTo(1);
         }
     }
     side_ = smoothDamp(side_, sideWanted_, sideVelocity_, kSideSmoothTime, deltaTime);
@@ -108,8 +132,13 @@ void OrbitCamera::orbit(Object& view) {
     // down on his head; rather it swings up over it and looks down on him from the full distance, when a little
     // more pitch finds the room. A wall too tall for that still brings it in. The way is judged from where he is
     // framed once the smoothing has settled, and a lift is kept while it clears, so that it does not hunt.
-    const Vec3 settled = shoulderOf(settledFocus);
-    const auto roomAt = [&](float lift) { return length(back(settled, lift, wanted) - settled); };
+    // Settled on a shoulder, the way straight back is the one just cast for it.
+    constexpr float kOnAShoulder = 1e-3f;
+    const bool onAShoulder = targetOffset.x != 0 && std::abs(std::abs(side_) - 1) < kOnAShoulder;
+    const Vec3 settled = onAShoulder ? wayFrom(side_).from : shoulderOf(settledFocus);
+    const auto roomAt = [&](float lift) {
+        return lift == 0 && onAShoulder ? wayFrom(side_).room : length(back(settled, lift, wanted) - settled);
+    };
     float wantedLift = 0;
     if (roomAt(0) < wanted * kBlockedShare) {
         if (liftWanted_ > 0 && roomAt(liftWanted_) >= wanted * kBlockedShare)

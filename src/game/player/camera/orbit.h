@@ -80,6 +80,7 @@ private:
     /// 1 over his right shoulder, -1 over his left, and in between on the way.
     float side_ = 1, sideVelocity_ = 0, sideWanted_ = 1;
     float rightBlockedAt_ = -kInfinity;  ///< Game time at which the way back from the right shoulder was last blocked.
+    float shoulderSwitchedAt_ = -kInfinity;  ///< Game time at which it last chose the other shoulder.
     float lift_ = 0, liftVelocity_ = 0;  ///< Degrees of pitch by which the camera has swung up over something low,
     float liftWanted_ = 0;               ///< and toward which it swings.
     float lastAimed_ = -kInfinity;       ///< Game time of the last frame in which he aimed or shot.
