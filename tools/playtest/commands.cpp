@@ -13,6 +13,7 @@
 #include "script.h"
 #include "session.h"
 #include "state.h"
+#include "walk.h"
 #include "words.h"
 
 namespace umber::playtest {
@@ -119,6 +120,10 @@ constexpr Command kCommands[] = {
     {"monkey", [](Session& s, Words& w) { monkey(s, w.number()); }},
     {"home", [](Session& s, Words& w) { goHome(s, w.empty() ? kDefaultPatience : w.number()); }},
     {"fight", [](Session& s, Words& w) { fight(s, w.number()); }},
+    {"walk", [](Session& s, Words& w) {
+         const std::string name = w.text();
+         walkTo(s, name, w.empty() ? 60 : w.number());
+     }},
 
     {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},
     {"face", [](Session& s, Words& w) { face(w.text()), s.runFrame(); }},

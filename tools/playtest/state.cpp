@@ -1,6 +1,7 @@
 #include "state.h"
 
 #include "blackboard.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_name.h"
 #include "engine/storage/prefs.h"
@@ -144,8 +145,20 @@ json dumpState(const Session& session) {
     return state;
 }
 
+/// `object.NAME...`: where the active object of that name stands and how fast its body moves, for following a
+/// rival or a bot that is not the player. Null while there is no such object.
+json objectState(const std::string& path) {
+    const auto [name, rest] = splitAtDot(path);
+    const Object* object = findByName(name);
+    if (!object) return nullptr;  // Not there, or hidden: a dead bot waiting to be placed again.
+    const auto* body = object->get<RigidBody>();
+    const Vec3 velocity = body ? body->velocity() : Vec3();
+    return descend({{"position", toJson(object->position())}, {"speed", length(velocity)}}, rest);
+}
+
 json stateAt(const Session& session, const std::string& path) {
     const auto [key, rest] = splitAtDot(path);
+    if (key == "object") return objectState(rest);
     const auto* section = std::ranges::find(kSections, key, &Section::key);
     if (section == std::end(kSections)) fail("the dump has no key \"{}\"", key);
     const json value = descend(section->read(session), rest);

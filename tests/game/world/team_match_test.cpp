@@ -18,6 +18,7 @@
 #include "game/services/ads/ad_placements.h"
 #include "game/shop/loot/mestory.h"
 #include "game/world/ai/soldier/ai.h"
+#include "game/world/ai/soldier/ai_parts.h"
 #include "game/world/modes/death_match.h"
 #include "game/world/modes/end_screens.h"
 #include "game/world/modes/spectate_ui.h"
@@ -245,6 +246,31 @@ TEST_F(Deathmatch, TheSidesMeetAndFightFromCover) {
     EXPECT_FALSE(firing.empty());
     EXPECT_FALSE(crouched.empty()) << "the docks' cover is where bots crouch";
     EXPECT_FALSE(fallen.empty());
+}
+
+// A bot that opens fire strafes about where it stands and shoots. Its first strafe point used to be the map's
+// centre, and later ones where its last fight was, so it ran off across the docks for seconds without a shot.
+TEST_F(Deathmatch, ABotThatOpensFireStrafesWhereItStandsAndShoots) {
+    AI& shooter = enemy(0);
+    AI& foe = ally(0);
+    for (Object* pool : {&*match().enemyPool, &*match().playerPool})
+        for (Object* body : pool->children())
+            if (body != &shooter.object() && body != &foe.object()) body->hide();
+    foe.Health = 1e6f;  // It stands there to be shot at.
+    const Vec3 post = match().enemyTransform->child(5).position();
+    ASSERT_TRUE(shooter.require<NavAgent>().warp(post));
+    ASSERT_TRUE(foe.require<NavAgent>().warp(post + Vec3(-14, 0, 0)));
+    ASSERT_TRUE(runUntil([&] { return shooter.fireMode; }, 5));
+
+    const Vec3 opened = shooter.position();
+    const int loaded = shooter.MyWeapon->AmmoLeft;
+    float strayed = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        runFrames();
+        strayed = std::max(strayed, length(flattened(shooter.position() - opened)));
+    }
+    EXPECT_LT(strayed, 8) << "it went off toward a point left from before the fight";
+    EXPECT_LT(shooter.MyWeapon->AmmoLeft, loaded) << "it fired within three seconds";
 }
 
 // Each side's sight spheres meet only the layers of its foes, and still find them: the player too, for the enemy.

@@ -104,7 +104,11 @@ void addCityRace(Object& world) {
         gate.add<BoxCollider>(Vec3(22, 4, 3)).setTrigger(true);
         auto& counter = gate.add<NodeCounter>();
         counter.CheckPointNum = k * 10;
-        pairs.nodes.push_back(nodes[at]);
+        // Paired with the node before the next gate, so a racer's target is always the gate ahead of him and
+        // two racers between the same gates rank by who is nearer it. With the gate's own node the target was
+        // the point just past the gate, which the leader overtook while the others still closed on it, and the
+        // places shown swapped back and forth.
+        pairs.nodes.push_back(nodes[at + kNodesPerCheckpoint - 1]);
         pairs.nodeCounters.emplace_back(counter);
     }
     const std::size_t finishAt = std::size_t(2 + (kCheckpoints + 1) * kNodesPerCheckpoint);
@@ -133,14 +137,16 @@ void addCityRace(Object& world) {
 
     auto& ranking = world.addChild("PositionManager").add<PositionManager>();
     ranking.allBalls.emplace_back(player.info);
+    // Off the grid every racer heads for the first gate.
+    Object& firstGate = nodes[2 + kNodesPerCheckpoint]->object();
     for (Racer& rival : rivals) {
         rival.brain.currentNode = nodes[2]->object();
         rival.brain.nextNode = nodes[2]->object();
-        rival.info.target = nodes[2]->object();
+        rival.info.target = firstGate;
         rival.info.nextNode = nodes[3]->object();
         ranking.allBalls.emplace_back(rival.info);
     }
-    player.info.target = nodes[2]->object();
+    player.info.target = firstGate;
     player.info.nextNode = nodes[3]->object();
 
     // The chase camera.

@@ -251,16 +251,29 @@ void addStuntPark(Object& world) {
               button("btnStuntMenu", "CLASSIC MENU", Style::Primary, "home").wayBack().onClick(*SoundManger::instance, back)});
     const Builder keys = panel("Keys", {caption("ARROWS  drive and steer"), caption("SPACE  roll in the air"),
                                         caption("B  handbrake   MOUSE  fly"), caption("LMB  move the bystander   RMB  in / out")});
+    // By touch, the same as the keys: a stick to steer, pedals, and a roll for the air; only while in the car.
+    const Builder driving = node("StuntDriving").fullScreen().hidden().bind(boarding.driving);
+    driving.with({
+        stick("SteerStick"),
+        row({actionButton("btnStuntRoll", "rotate-right").holds("Roll").with({actionLabel("ROLL")}),
+             actionButton("btnStuntReverse", "arrow-down-bold").holds("Brake").with({actionLabel("BACK")}),
+             actionButton("btnStuntGas", "arrow-up-bold").holds("Gas").with({actionLabel("GAS")})})
+            .gap(30)
+            .at(kBottomRight, {-kEdge - 20, kEdge + 30}),
+    });
     hud.with({
         hudButton("btnStuntBack", "home").onClick(*SoundManger::instance, back).wayBack().at(kTopLeft, {kEdge, -kEdge}),
         hudPlate("StuntCoins", {icon("cash", 48, kAccent), hudText(std::to_string(prefs::getInt("Coins"))).bind(car.root.require<moneyadd>().coins)})
             .at(kTopRight, {-kEdge, -kEdge}),
         hudPlate("StuntGoal", {caption("Jump the big ramp and land in the green field")}).at(kTop, {0, -kEdge}),
-        keys.at(kBottomLeft, {kEdge, kEdge}),
+        // Clear of the stick, under the way home.
+        keys.at(kTopLeft, {kEdge, -kEdge - 130}),
         // Under the goal: at the foot of the screen it lay on the car's bumper like a decal.
         hudPlate("BystanderHelp", {hudText("").bind(clicks.help).textSize(28)}).at(kTop, {0, -kEdge - 80}),
+        driving,
+        // Over the pedals, which show while he is in the car.
         actionButton("btnEnterExit", "car").holds("EnterExit").with({actionLabel("IN / OUT")}).bind(boarding.button)
-            .at(kBottomRight, {-kEdge - 20, kEdge + 30}),
+            .at(kBottomRight, {-kEdge - 20, kEdge + 260}),
         won,
     });
     car.root.require<CarModelControl>().swing(0, true);

@@ -26,6 +26,10 @@ void addZombies(const Gameplay& scene);
 void addLoot(const Gameplay& scene);
 /// The player's way into vehicles, and the vehicles that stand about the map for him.
 void addVehicles(const Gameplay& scene);
+/// The city's kerb spots that its parked vehicles take in a match that starts at `start`, one for each, nearest first.
+std::vector<Pose> cityKerbSpots(Vec3 start);
+/// The kerb spot nearest `near` that leaves room from every parked vehicle of a match that starts at `start`.
+Pose freeKerbSpot(Vec3 start, Vec3 near);
 /// A car that the player can turn into where he stands, and that turns back into him, each by a HUD button.
 void addRobotCar(const Gameplay& scene);
 

@@ -570,7 +570,14 @@ void addMissions(const Gameplay& scene) {
     hud.ui.panels.MissionCompletePanel->require<MissionComplete>().dialogue = kit.guide.guidPannel;
     addBedTime(hud, kit.house, kit.fade);
     for (const Interior* room : {&kit.house, &kit.gym, &kit.club}) room->root.hide();
-    addTaxi(cityLayout().parkingSpots.at(9));
+    // "The yellow one, right there": at the kerb nearest the cab mission's first point. A fixed spot in the list
+    // ended up across the city, 225 m from her, once the streets were laid out again.
+    const Vec2 cab = story::missions().at(1).points.front().at;
+    addTaxi(freeKerbSpot(scene.start.position, {cab.x, 0, cab.y}));
+    // A van stands at the kerb where the cab used to, so the city's traffic keeps the pattern that the police
+    // playthrough and the city's benchmark were made with.
+    instantiate(carTemplate(CarKind::Van), cityLayout().parkingSpots.at(9).position,
+                cityLayout().parkingSpots.at(9).rotation);
     addLookout(kLookout);
     addWater(scene.player.get<SwimmingController>());
     addBuildPlot(cityLayout().fountain + Vec3(0, 0, 14), 180);

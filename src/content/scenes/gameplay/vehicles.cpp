@@ -184,20 +184,10 @@ void addRouteLine(const Gameplay& scene, Object& target) {
 
 void addCityVehicles(const Gameplay& scene) {
     const CityLayout& city = cityLayout();
-    std::vector<Pose> spots = city.parkingSpots;
-    const Vec3 start = scene.start.position;
-    std::ranges::sort(spots, {}, [&](const Pose& spot) { return length(spot.position - start); });
-    // Every other spot at most, so that each can pull out from the kerb.
-    std::vector<Vec3> taken;
-    std::size_t next = 0;
-    for (const Pose& spot : spots) {
-        if (next == std::size(kCityKerb)) break;
-        const auto near = [&](Vec3 other) { return length(other - spot.position) < kParkingGap; };
-        if (std::ranges::any_of(taken, near)) continue;
-        taken.push_back(spot.position);
-        const Parked& parked = kCityKerb[next++];
-        place(templateOf(parked), spot);
-        if (parked.physics == CarPhysics::Direct) placeNitroAhead(spot);
+    const std::vector<Pose> taken = cityKerbSpots(scene.start.position);
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        place(templateOf(kCityKerb[i]), taken[i]);
+        if (kCityKerb[i].physics == CarPhysics::Direct) placeNitroAhead(taken[i]);
     }
     const Vec3 lot = {city.openLot.center().x, city.helipad.y, city.openLot.center().y};
     addTankCrush(place(carTemplate(CarKind::Tank), {lot, euler(0, 90, 0)}));
@@ -235,6 +225,30 @@ void addResortVehicles() {
 }
 
 }  // namespace
+
+std::vector<Pose> cityKerbSpots(Vec3 start) {
+    std::vector<Pose> spots = cityLayout().parkingSpots;
+    std::ranges::sort(spots, {}, [&](const Pose& spot) { return length(spot.position - start); });
+    // Every other spot at most, so that each can pull out from the kerb.
+    std::vector<Pose> taken;
+    for (const Pose& spot : spots) {
+        if (taken.size() == std::size(kCityKerb)) break;
+        const auto near = [&](const Pose& other) { return length(other.position - spot.position) < kParkingGap; };
+        if (std::ranges::none_of(taken, near)) taken.push_back(spot);
+    }
+    return taken;
+}
+
+Pose freeKerbSpot(Vec3 start, Vec3 near) {
+    const std::vector<Pose> taken = cityKerbSpots(start);
+    std::vector<Pose> spots = cityLayout().parkingSpots;
+    std::ranges::sort(spots, {}, [&](const Pose& spot) { return length(spot.position - near); });
+    for (const Pose& spot : spots) {
+        const auto blocks = [&](const Pose& car) { return length(car.position - spot.position) < kParkingGap; };
+        if (std::ranges::none_of(taken, blocks)) return spot;
+    }
+    return spots.front();
+}
 
 void addVehicles(const Gameplay& scene) {
     fitPlayer(scene.player);

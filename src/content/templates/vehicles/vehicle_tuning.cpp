@@ -28,7 +28,10 @@ const CarTuning& carTuning(CarKind kind) {
         tunings.fill({.drive = carDrive()});
         tunings[int(CarKind::OffRoader)].travel = 0.3f;
         tunings[int(CarKind::Pickup)].travel = 0.28f;
+        // A sports car's tyres: on the everyday ones its light body spun the wheels off the line, and any sedan
+        // out-ran it down a straight.
         tunings[int(CarKind::Roadster)].power = 150;
+        tunings[int(CarKind::Roadster)].drive.stiffness = 2.6f;
         tunings[int(CarKind::Van)].power = 110;
         CarTuning& tank = tunings[int(CarKind::Tank)];
         tank.power = 400;

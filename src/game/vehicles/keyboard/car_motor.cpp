@@ -15,6 +15,23 @@ namespace umber {
 namespace {
 
 constexpr float kMilesPerHour = 2.2369363f;
+constexpr float kSteerDeadZone = 0.3f;  ///< Of the "Horizontal" axis, below which the wheel stays straight.
+
+// The arrow keys, or the touch pedals and stick that the scene shows for them in a game played by touch.
+bool gasHeld() {
+    return input::keyHeld(Key::Up) || input::buttonHeld("Gas");
+}
+bool reverseHeld() {
+    return input::keyHeld(Key::Down) || input::buttonHeld("Brake");
+}
+bool rollHeld() {
+    return input::keyHeld(Key::Space) || input::buttonHeld("Roll");
+}
+/// The arrows, A and D, or the stick.
+float steering() {
+    const float wheel = input::axis("Horizontal");
+    return wheel < -kSteerDeadZone ? -20.f : wheel > kSteerDeadZone ? 20.f : 0.f;
+}
 
 bool lowerNameHas(const std::string& name, std::string_view part) {
     std::string lower = name;
@@ -57,7 +74,7 @@ void CarMotor::onStep() {
     if (parked) brakeAll(350000);
     if (!hasDriver || !body) return;
     const float dt = time::delta();
-    steerAngle = input::keyHeld(Key::Left) ? -20.f : input::keyHeld(Key::Right) ? 20.f : 0.f;
+    steerAngle = steering();
     velocity = glm::distance(position(), lastPosition) / dt * kMilesPerHour;
     lastPosition = position();
     RBVelocity = glm::length(body->velocity()) / dt / 50 * kMilesPerHour;
@@ -94,7 +111,7 @@ void CarMotor::onStep() {
     if (wheelsUp) {
         if (steerAngle > 1) body->addRelativeTorque({0, 0, -20000});
         if (steerAngle < -1) body->addRelativeTorque({0, 0, 20000});
-        if (input::keyHeld(Key::Space)) body->addForceAt(object().up() * 20000.f, position() + object().right() * 4.f);
+        if (rollHeld()) body->addForceAt(object().up() * 20000.f, position() + object().right() * 4.f);
         jumpDistance = glm::distance(position(), jumpStart);
         return;
     }
@@ -105,8 +122,8 @@ void CarMotor::onStep() {
         brakeAll(0);
         parked = false;
     };
-    if (input::keyHeld(Key::Up)) drive(200000, maxEngineTorque);
-    if (input::keyHeld(Key::Down)) drive(-200000, -maxEngineTorque);
+    if (gasHeld()) drive(200000, maxEngineTorque);
+    if (reverseHeld()) drive(-200000, -maxEngineTorque);
     if (input::keyHeld(Key::B))
         for (Wheel& wheel : wheels)
             if (wheel.collider && !wheel.steer) {
@@ -139,7 +156,7 @@ void Aircraft::onStep() {
     if (!m_Rigidbody || !carMotor) return;
     RollInput = input::axis("Mouse X");
     PitchInput = input::axis("Mouse Y");
-    AirBrakes = input::keyHeld(Key::Down);
+    AirBrakes = reverseHeld();
     YawInput = input::axis("Horizontal");
     ThrottleInput = input::axis("Vertical");
     if (carMotor->wheelsUp) return fly();

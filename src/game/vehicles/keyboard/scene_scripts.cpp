@@ -160,6 +160,7 @@ void CarBoarding::onFrame() {
     const bool inside = person->insideVehicle;
     const bool near = glm::distance(flattened(position()), flattened(door->position())) <= reach;
     if (button) button->setActive(inside || near);
+    if (driving) driving->setActive(inside);
     // Inside, the figure rides along at the door, so that it steps out where the car now stands.
     if (inside) object().setPosition(flattened(door->position()) + kUp * position().y);
     const bool asked = input::keyPressed(Key::MouseRight) || input::buttonPressed("EnterExit");

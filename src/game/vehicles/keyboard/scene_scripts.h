@@ -81,6 +81,7 @@ public:
     Ref<CarModelControl> doors;  ///< Its first entry point is the way in and out.
     Ref<Object> figure;          ///< Hidden while inside.
     Ref<Object> button;          ///< Shown only while it would do something.
+    Ref<Object> driving;         ///< The touch pedals and stick, shown only while inside.
     float reach = 3;             ///< Metres.
 
 private:

@@ -163,10 +163,15 @@ void GuideText::onTriggerEnter(Collider& other) {
     // The player's car, whichever of its colliders arrives first: the one that he sits in.
     const bool byCar = toucher.hasTag("P_Vehicle") || vehicle.hasTag("P_Vehicle") ||
                        (driver && &vehicle != driver.get() && driver->isInside(vehicle) && vehicle.get<AIVehicle>());
-    if (!toucher.hasTag("Player") && !byCar && !isAmmoPurchasePoint) return;
-    if (time::frameCount() == lastEntryFrame_ && lastEntryRoot_.get() == &vehicle) return;
-    lastEntryFrame_ = time::frameCount();
-    lastEntryRoot_ = vehicle;
+    const bool playsPart = toucher.hasTag("Player") || byCar;
+    if (!playsPart && !isAmmoPurchasePoint) return;
+    // Only a collider that plays its part uses up the arrival: at the gun shop another of the player's colliders,
+    // which only opens the ammo store, could come first in the frame and turn his own away, and the guide never spoke.
+    if (playsPart) {
+        if (time::frameCount() == lastEntryFrame_ && lastEntryRoot_.get() == &vehicle) return;
+        lastEntryFrame_ = time::frameCount();
+        lastEntryRoot_ = vehicle;
+    }
     // Where the story's last point leads on to closing words, those go back to the menu once they have been read.
     const bool menuNow = isLastMission && nextPoint.empty();
     if (guidController) guidController->isLastMission = menuNow;

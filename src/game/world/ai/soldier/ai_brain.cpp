@@ -13,6 +13,8 @@ namespace umber {
 namespace {
 
 constexpr float kStrafeTime = 4;      ///< Seconds between strafe points.
+/// Metres: no strafe point lies farther from where it was drawn than this (5 across, 5 along).
+constexpr float kStrafeReach = 7.5f;
 constexpr float kMovingSpeed = 1;     ///< Metres a second above which it counts as moving.
 constexpr float kCoverReach = 2;      ///< Metres.
 constexpr float kIdleItemReach = 12;  ///< Metres that it goes for an item when it has no enemy.
@@ -52,12 +54,16 @@ void AI::followWaypoint() {
     else if (fireMode)
         strafe();
     if (Target) aiLookAt->RefreshTarget();
-    Agent->setDestination(fireMode ? randomPos : MoveTarget);
+    // Under fire it still makes for the cover or pick-up that it chose; it strafes only about the foe it fights.
+    Agent->setDestination(chasing && fireMode ? randomPos : MoveTarget);
 }
 
 void AI::strafe() {
     timer += time::delta();
-    if (timer <= kStrafeTime) return;
+    // A point out of strafing reach is left from before this fight: the map's centre before the first one, or where
+    // the last one was, a life ago. Walking back there, a bot that had opened fire could not shoot for seconds.
+    const bool stale = length(flattened(randomPos - position())) > kStrafeReach;
+    if (timer <= kStrafeTime && !stale) return;
     timer = 0;
     const float side = rng().chance(0.5f) ? -1 : 1;
     randomPos = position() + Vec3{side * rng().range(1, 5), 0, rng().range(-5, 5)};
