@@ -15,6 +15,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "game/core/layers.h"
 #include "game/core/props/prop_motions.h"
 #include "game/core/props/scene_culling.h"
 #include "game/core/props/surface_effects.h"
@@ -64,6 +65,8 @@ void addGarage(Object& parent, Vec3 base, float yaw) {
             .block({0, slat * 0.2f, 0}, {kSize.x - 2 * kWall, 0.2f, 0.08f});
     addMesh(shutter, slats);
     shutter.add<BoxCollider>(Vec3(kSize.x - 2 * kWall, 2.8f, 0.1f), Vec3(0, 1.4f, 0));
+    // On the layer of volumes, which a traffic car's marker meets; the shutter under it stays solid scenery.
+    door.setLayer(layers::kTrigger);
     auto& controller = door.add<ShutterController>();
     controller.shutter = shutter;
     controller.startPosition = shutter.position();

@@ -29,7 +29,9 @@ constexpr Limit kLimits[] = {
     {kBlow, LayerMask::of({kPeople, kEnemy})},
     {kLens, LayerMask::of({kWater})},
     {kTaskProbe, LayerMask::of({kTaskPoint})},
-    {kTaskPoint, LayerMask::of({kTaskProbe, kPlayer, kVehicle})},
+    {kTaskPoint, LayerMask::of({kTaskProbe, kPlayer}) | kVehicles},
+    {kCarTrigger, LayerMask{~kScenery.bits}},
+    {kCarBumper, LayerMask{~kScenery.bits}},
 };
 
 }  // namespace

@@ -54,6 +54,11 @@ public:
         if (withMovingTriggers) descend(mobileTriggers_.tree.m_root, test, visit);
     }
 
+    /// Every proxy that search() could offer to a question that stays within `region`, with its box in the tree, in
+    /// the order in which search() meets them. Scenery outside the `layers` is left out, as it is there.
+    void collect(std::vector<SceneryNear::Entry>& found, const Bounds& region, std::uint32_t layers,
+                 bool withMovingTriggers) const;
+
 private:
     /// A node of a scenery tree, laid out with the others in the order in which a search meets them.
     struct Packed {

@@ -90,6 +90,48 @@ std::optional<RayHit> sphereCast(Vec3 origin, float radius, Vec3 direction, floa
     return hit ? std::optional(describe(*hit)) : std::nullopt;
 }
 
+void raycastAll(std::span<const RayQuery> rays, std::span<std::optional<RayHit>> hits, LayerMask mask,
+                Triggers triggers) {
+    // Each ray is tried against the colliders whose boxes meet the box round all the rays. The search of a single ray
+    // goes down the trees to the leaves whose boxes the ray reaches; every box above such a leaf holds it, so is
+    // reached too, and meets the region: the same leaves are tried, in the same order, with the same reach.
+    static std::vector<SceneryNear::Entry> near;
+    Bounds region{Vec3(kInfinity), Vec3(-kInfinity)};
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        hits[i].reset();
+        const RayQuery& query = rays[i];
+        const Vec3 direction = normalized(query.direction);
+        if (!(query.maxDistance >= 0) || direction == Vec3()) continue;
+        if (!std::isfinite(query.maxDistance)) {
+            hits[i] = raycast(query.origin, direction, query.maxDistance, mask, triggers);
+            continue;
+        }
+        region.include(query.origin);
+        region.include(query.origin + direction * query.maxDistance);
+    }
+    if (region.empty()) return;
+    space().sync();
+    // Wider than the culling's allowance, so that every box that it lets through meets the region.
+    space().broadPhase().collect(near, region.grown(0.01f), mask.bits, triggers == Triggers::Hit);
+    std::erase_if(near, [&](const SceneryNear::Entry& entry) { return !matches(*entry.proxy, mask, triggers); });
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        const RayQuery& query = rays[i];
+        const Ray ray{query.origin, normalized(query.direction)};
+        if (!(query.maxDistance >= 0) || ray.direction == Vec3() || !std::isfinite(query.maxDistance)) continue;
+        const RayCull cull(ray, 0);
+        float reach = query.maxDistance;
+        std::optional<Hit> first;
+        for (const SceneryNear::Entry& entry : near) {
+            if (!cull.reaches(entry.box, reach)) continue;
+            if (const auto impact = entry.proxy->solid.sweep(ray, 0, reach)) {
+                first = Hit{*impact, entry.proxy};
+                reach = impact->distance;
+            }
+        }
+        if (first) hits[i] = describe(*first);
+    }
+}
+
 namespace {
 
 bool isGround(const Proxy& proxy) {

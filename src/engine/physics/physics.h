@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -47,6 +48,15 @@ std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask = LayerMask::a
 /// A ray with thickness. Colliders that the sphere already touches at the start are passed over.
 std::optional<RayHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = kInfinity,
                                  LayerMask mask = LayerMask::all(), Triggers triggers = Triggers::Hit);
+/// One ray of raycastAll().
+struct RayQuery {
+    Vec3 origin, direction;
+    float maxDistance;
+};
+/// What raycast() would find along each of `rays`, written to the `hits` of the same index, for rays cast from about
+/// one place at one moment, such as a car's sensors: the colliders round them all are looked up once, not for each.
+void raycastAll(std::span<const RayQuery> rays, std::span<std::optional<RayHit>> hits,
+                LayerMask mask = LayerMask::all(), Triggers triggers = Triggers::Hit);
 /// The height of the scenery under a point, within `depth` metres; bodies and triggers are not ground.
 std::optional<float> groundHeight(Vec3 from, float depth = kInfinity);
 

@@ -25,6 +25,10 @@ inline constexpr int kVehicle = 16;
 inline constexpr int kTaskProbe = 17;  ///< The trigger that the player keeps while seated.
 inline constexpr int kTaskPoint = 18;  ///< The only thing that the task probe meets.
 inline constexpr int kAlly = 19;       ///< Soldiers on the player's side.
+/// The marker round a traffic car and its door handles: triggers as on kTrigger, but blind to the scenery. A car's
+/// triggers passing over the streets would otherwise keep a pair, tested every step, with each piece of street,
+/// kerb and house that they pass, and nothing listens for those.
+inline constexpr int kCarTrigger = 20;
 inline constexpr int kBlow = 21;       ///< The player's fists and feet, which meet only people.
 inline constexpr int kLens = 22;       ///< The camera's trigger, which meets only water.
 inline constexpr int kClimbable = 23;  ///< Other structures that the rope reaches.
@@ -33,10 +37,14 @@ inline constexpr int kRoadNode = 24;   ///< The city's road nodes, which only th
 /// that also kept a pair with each of its own side would cost as much again, for nothing.
 inline constexpr int kAllySight = 25;
 inline constexpr int kEnemySight = 26;
+/// A traffic car's bumper, the trigger that runs people down: as kVehicle, and as blind to scenery as kCarTrigger.
+inline constexpr int kCarBumper = 27;
 inline constexpr int kEnemy = 29;  ///< Soldiers and zombies; aim assist pulls toward these.
 
 inline constexpr LayerMask kScenery = LayerMask::of({kDefault, kBuilding, kClimbable});
-inline constexpr LayerMask kGround = kScenery | LayerMask::of({kVehicle});
+/// What a vehicle is made of, for those who look for vehicles.
+inline constexpr LayerMask kVehicles = LayerMask::of({kVehicle, kCarBumper});
+inline constexpr LayerMask kGround = kScenery | kVehicles;
 inline constexpr LayerMask kCharacters = LayerMask::of({kPlayer, kPeople, kAlly, kEnemy});
 /// What stops the player's shots.
 inline constexpr LayerMask kShootable = kGround | LayerMask::of({kBall, kPeople, kEnemy});

@@ -1,5 +1,7 @@
 #include "content/maps/set_pieces.h"
 
+#include "content/scenes/collision_matrix.h"
+#include "content/templates/city/traffic_cars.h"
 #include "content/templates/vehicles/vehicle_templates.h"
 
 #include "engine/animation/animator.h"
@@ -44,21 +46,31 @@ TEST_F(SetPieces, ConesFallWhenStruckAndTheShutterRisesForAVehicleOnly) {
     EXPECT_LT(door.shutter->position().y, shut.y + 0.05f);
 }
 
-// A car of the city carries the marker that the shutter looks for, so rolling up to the door lifts it.
+// A car of the city carries the marker that the shutter looks for, so rolling up to the door lifts it; so does a
+// traffic car, whose triggers are on layers that meet no scenery.
 TEST_F(SetPieces, TheShutterRisesForACarOfTheCity) {
+    content::applyCollisionMatrix();
     Object& city = Object::create("City");
     content::addSetPieces(city, "City");
     runFrames(3);
     ShutterController& door = *findFirst<ShutterController>();
     const Vec3 shut = door.shutter->position();
-    Object& car = instantiate(content::carTemplate(content::CarKind::Pickup));
-    car.require<RigidBody>().setKinematic(true);  // there is no ground here
-    car.setPose(door.object().position() + door.object().forward() * 20.f + kUp * 0.5f, door.object().rotation());
-    runFor(1);
-    EXPECT_EQ(door.shutter->position(), shut) << "still well away";
-    car.setPosition(door.object().position() + door.object().forward() * 6.f + kUp * 0.5f);
-    runFor(2);
-    EXPECT_GT(door.shutter->position().y, shut.y + 2.5f);
+    for (const Template& kind :
+         {content::carTemplate(content::CarKind::Pickup), content::trafficCarTemplate(content::CarKind::Sedan, 1)}) {
+        SCOPED_TRACE(std::string(kind.name()));
+        Object& car = instantiate(kind);
+        car.show();
+        car.require<RigidBody>().setKinematic(true);  // there is no ground here
+        car.setPose(door.object().position() + door.object().forward() * 20.f + kUp * 0.5f, door.object().rotation());
+        runFor(3);
+        EXPECT_LT(door.shutter->position().y, shut.y + 0.05f) << "still well away";
+        car.setPosition(door.object().position() + door.object().forward() * 6.f + kUp * 0.5f);
+        runFor(2);
+        EXPECT_GT(door.shutter->position().y, shut.y + 2.5f);
+        car.setPosition(car.position() + kUp * 50.f);
+        runFor(3);
+        destroyNow(car);
+    }
 }
 
 TEST_F(SetPieces, TheLotsMovingPartsMoveAndItsMarkersAreDressed) {

@@ -220,5 +220,58 @@ TEST_F(QueryTest, LongRaysNeverSlipThroughTerrain) {
     }
 }
 
+// Rays cast together find, ray by ray, exactly what each would find alone: in crowded scenery of several layers, among
+// moving bodies and moving triggers, with rays that start inside something, and with the lengths that hit nothing or
+// that reach without end.
+TEST_F(QueryTest, RaysCastTogetherFindWhatEachFindsAlone) {
+    block("Street", {0, -0.5f, 0}, {200, 1, 200});
+    for (int i = 0; i < 40; ++i) {
+        Object& piece = block("Piece" + std::to_string(i), {float(i % 8) * 2.5f - 9, 0.6f, float(i / 8) * 2.5f - 5},
+                              Vec3(0.8f + 0.1f * float(i % 3)), euler(0, 17.f * float(i), 0));
+        piece.setLayer(i % 3 == 0 ? 12 : i % 3 == 1 ? 0 : 23);
+    }
+    block("Gate", {3, 0.6f, 3}, Vec3(1.5f)).get<Collider>()->setTrigger(true);
+    for (int i = 0; i < 6; ++i) {
+        Object& car = block("Car" + std::to_string(i), {float(i) * 3 - 8, 0.7f, 1}, {1.8f, 1.2f, 4});
+        car.setLayer(16);
+        car.add<RigidBody>().setKinematic(true);
+        Object& marker = car.addChild("Marker");
+        marker.add<BoxCollider>(Vec3(2.2f, 1.4f, 4.4f)).setTrigger(true);
+    }
+    runFor(0.1f);
+    for (int i = 0; i < 6; ++i) findByName("Car" + std::to_string(i))->setPosition({float(i) * 3 - 7.5f, 0.7f, 1.2f});
+
+    std::vector<physics::RayQuery> rays;
+    for (int i = 0; i < 24; ++i) {
+        const float angle = float(i) * 0.7f;
+        rays.push_back({{std::sin(angle) * 4, 0.6f, std::cos(angle) * 3},
+                        {std::cos(angle), 0.05f * float(i % 3 - 1), std::sin(angle)},
+                        2.f + float(i % 5) * 2});
+    }
+    rays.push_back({{-7.5f, 0.7f, 1.2f}, kForward, 6});  // from inside a car
+    rays.push_back({{}, kForward, -3});
+    rays.push_back({{}, {}, 5});
+    rays.push_back({{0, 0.6f, -20}, kForward, kInfinity});
+    std::vector<std::optional<RayHit>> together(rays.size());
+    for (const LayerMask mask : {LayerMask::all(), LayerMask::of({12, 16}), LayerMask::of({0})})
+        for (const Triggers triggers : {Triggers::Hit, Triggers::Ignore}) {
+            physics::raycastAll(rays, together, mask, triggers);
+            int hits = 0;
+            for (std::size_t i = 0; i < rays.size(); ++i) {
+                SCOPED_TRACE(i);
+                const auto alone =
+                    physics::raycast(rays[i].origin, rays[i].direction, rays[i].maxDistance, mask, triggers);
+                ASSERT_EQ(together[i].has_value(), alone.has_value());
+                if (!alone) continue;
+                ++hits;
+                EXPECT_EQ(together[i]->collider.get(), alone->collider.get());
+                EXPECT_EQ(together[i]->distance, alone->distance);
+                EXPECT_EQ(together[i]->point, alone->point);
+                EXPECT_EQ(together[i]->normal, alone->normal);
+            }
+            EXPECT_GT(hits, 8) << "enough of them hit something to tell";
+        }
+}
+
 }  // namespace
 }  // namespace umber

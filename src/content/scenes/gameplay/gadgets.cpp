@@ -217,7 +217,7 @@ void addRope(const Gameplay& scene) {
     Object& player = scene.player;
     auto& rope = player.add<RopeThrowController>();
     if (auto* lens = scene.camera.getInChildren<Camera>(Search::WithInactive)) rope.cam = lens->object();
-    rope.layer = LayerMask::of({layers::kBuilding, layers::kClimbable, layers::kPeople, layers::kVehicle});
+    rope.layer = LayerMask::of({layers::kBuilding, layers::kClimbable, layers::kPeople}) | layers::kVehicles;
     rope.throwPoint = player.addChild("RopeHand", {0.3f, 1.45f, 0.3f});
     Object& line = player.addChild("RopeLine");
     rope.lineRender = line.add<LineRenderer>(RibbonStyle{.startWidth = kRopeWidth, .endWidth = kRopeWidth,

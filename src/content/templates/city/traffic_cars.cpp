@@ -52,8 +52,12 @@ AIVehicle& fitForTraffic(Object& root, const CarModel& model) {
     brain.fire->hide();
     // Whoever this touches while it moves is run over.
     Object& bumper = root.addChild("Bumper", {0, hull.center().y, hull.max.z - 0.3f});
-    bumper.setLayer(layers::kVehicle);
+    bumper.setLayer(layers::kCarBumper);
     bumper.add<BoxCollider>(Vec3{hull.size().x + 0.2f, hull.size().y, 1}).setTrigger(true);
+    // The car's other triggers too pass over the streets unseen by them.
+    if (Object* marker = root.findChild("vehicle_collider")) marker->setLayer(layers::kCarTrigger);
+    for (const Ref<Object>& handle : {model.entry, model.secondEntry})
+        if (handle) handle->setLayer(layers::kCarTrigger);
     return brain;
 }
 

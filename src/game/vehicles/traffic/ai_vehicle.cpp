@@ -234,12 +234,15 @@ AIVehicle::Reading AIVehicle::sense() {
                                    {0, {0, 0, -B * L}, -B * L},
                                    {1, {3 * A, 0, 6 * L}, 6 * L}}};
     const Object& mount = sensorMount();
+    std::array<physics::RayQuery, 6> queries;
+    for (int i = 0; i < 6; ++i)
+        queries[i] = {mount.toWorldPoint({rays[i].x, 0, 0}), mount.toWorldDirection(rays[i].direction), rays[i].length};
+    // All six at once: they fan out from the bonnet, and share the look-up of what stands round it.
+    std::array<std::optional<RayHit>, 6> hits;
+    physics::raycastAll(queries, hits, layerMask, Triggers::Ignore);
     Reading reading;
     for (int i = 0; i < 6; ++i) {
-        const Ray& ray = rays[i];
-        const Vec3 origin = mount.toWorldPoint({ray.x, 0, 0});
-        const auto hit =
-            physics::raycast(origin, mount.toWorldDirection(ray.direction), ray.length, layerMask, Triggers::Ignore);
+        const auto& hit = hits[i];
         if (!hit) continue;
         Object& struck = *hit->bodyObject;
         if (struck.root().hasTag("Player") || hit->object->hasTag("Player")) {
