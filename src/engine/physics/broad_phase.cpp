@@ -65,29 +65,9 @@ void BroadPhase::gather(SceneryNear& near, const Bounds& region, std::uint32_t l
 void BroadPhase::collect(std::vector<SceneryNear::Entry>& found, const Bounds& region, std::uint32_t layers,
                          bool withMovingTriggers) const {
     found.clear();
-    const auto meets = [&](const Bounds& box) { return box.overlaps(region); };
-    for (const Tree* tree : {&scenery_, &largeScenery_}) {
-        if (tree->packedStale) pack(*tree);
-        for (std::size_t i = 0, count = tree->packed.size(); i < count;) {
-            const Packed& node = tree->packed[i];
-            if (!(node.layers & layers) || !meets(node.box)) {
-                i = node.next;
-                continue;
-            }
-            if (node.proxy) found.push_back({node.box, node.proxy});
-            ++i;
-        }
-    }
-    const auto into = [&](const auto& self, const btDbvtNode* node) -> void {
-        if (!node) return;
-        const Bounds box{fromBullet(node->volume.Mins()), fromBullet(node->volume.Maxs())};
-        if (!meets(box)) return;
-        if (node->isleaf()) return found.push_back({box, static_cast<Proxy*>(node->data)});
-        self(self, node->childs[0]);
-        self(self, node->childs[1]);
-    };
-    into(into, mobile_.tree.m_root);
-    if (withMovingTriggers) into(into, mobileTriggers_.tree.m_root);
+    // A proxy's box in its tree is its reach.
+    search([&](const Bounds& box) { return box.overlaps(region); },
+           [&](Proxy& proxy) { found.push_back({proxy.reach, &proxy}); }, true, layers, withMovingTriggers);
 }
 
 void BroadPhase::touch(Tree& tree) {
