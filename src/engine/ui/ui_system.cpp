@@ -205,9 +205,9 @@ void UiSystem::drawWorld(const Camera& camera, const View& view) {
 void UiSystem::drawScreen(const Camera* camera, bool whole) {
     list_.clear();
     display_.clear();
-    std::span<Canvas* const> canvases = ui::canvasesInOrder();
-    if (!whole) canvases = canvases.subspan(firstUncovered(canvases));
-    if (!camera && canvases.size() == ui::canvasesInOrder().size()) ui::sketch::draw(list_);
+    const std::span<Canvas* const> all = ui::canvasesInOrder();
+    const std::span<Canvas* const> canvases = whole ? all : all.subspan(firstUncovered(all));
+    if (!camera && canvases.size() == all.size()) ui::sketch::draw(list_);
     for (Canvas* canvas : canvases) {
         if (canvas->space == Canvas::Space::Screen && canvas->camera == camera) display_.add(*canvas, {});
     }
