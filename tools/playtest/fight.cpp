@@ -1,6 +1,5 @@
 #include "fight.h"
 
-#include "engine/nav/nav.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -17,6 +16,7 @@
 #include "game/world/ai/zombie/ai_custom_control.h"
 #include "gestures.h"
 #include "on_screen.h"
+#include "route.h"
 #include "session.h"
 
 namespace umber::playtest {
@@ -161,10 +161,10 @@ private:
         if (seen && foe.distance < kHoldRange) {
             way = {};
         } else {
-            way = flattened(nextCorner(player.position(), foe.body->position()) - player.position());
+            way = flattened(route_.next(player.position(), foe.body->position(), kStepFrames * Session::kFrame) -
+                            player.position());
         }
-        const float yaw = way == Vec3() ? 0 : signedAngle(flattened(view.forward()), way, kUp);
-        Vec2 tilt = way == Vec3() ? Vec2(0) : Vec2(std::sin(radians(yaw)), std::cos(radians(yaw)));
+        Vec2 tilt = tiltToward(view, way);
         // Side steps while the shooting goes on make the player harder to hit, as a person would do.
         if (seen && foe.distance < kFiringRange) tilt += Vec2(0.55f * strafeSide_, 0);
         unstick(player, tilt);
@@ -183,19 +183,6 @@ private:
             detour_ -= 1;
             tilt = Vec2(strafeSide_, 0.3f);
         }
-    }
-
-    Vec3 nextCorner(Vec3 from, Vec3 to) {
-        routeAge_ += kStepFrames * Session::kFrame;
-        if (routeAge_ > kRouteAge || distance(to, routeGoal_) > 3) {
-            routeAge_ = 0;
-            routeGoal_ = to;
-            nav::findPath(from, to, kAllAreas, route_);
-        }
-        std::vector<Vec3>& corners = route_.corners;
-        while (!corners.empty() && distance(flattened(corners.front()), flattened(from)) < 1.2f)
-            corners.erase(corners.begin());
-        return corners.empty() ? to : corners.front();
     }
 
     void pullTrigger(const Element& fire, bool onTarget) {
@@ -231,9 +218,7 @@ private:
     float strafeClock_ = 0, strafeSide_ = 1;
     float stuckClock_ = 0, detour_ = 0;
     Vec3 lastPlace_;
-    float routeAge_ = kInfinity;
-    Vec3 routeGoal_;
-    NavPath route_;
+    Route route_{kRouteAge};
 };
 
 }  // namespace

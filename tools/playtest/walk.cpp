@@ -1,6 +1,5 @@
 #include "walk.h"
 
-#include "engine/nav/nav.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -9,6 +8,7 @@
 #include "game/player/camera/player_camera.h"
 #include "gestures.h"
 #include "on_screen.h"
+#include "route.h"
 #include "session.h"
 #include "words.h"
 
@@ -16,7 +16,6 @@ namespace umber::playtest {
 namespace {
 
 constexpr float kReach = 1.2f;      ///< Metres, across the ground, at which he has arrived.
-constexpr float kCorner = 1.2f;     ///< Metres at which a corner of the route counts as passed.
 constexpr float kReplan = 1;        ///< Seconds between plans of the route.
 constexpr int kStepFrames = 2;      ///< Frames between two looks at the way.
 constexpr float kStuckTime = 1.5f;  ///< Seconds of pushing without getting on, after which he steps aside.
@@ -28,31 +27,22 @@ void walkTo(Session& session, const std::string& name, double seconds) {
     const Ref<Object> goal = findByName(name);
     if (!goal) fail("no active object is named {}", name);
     const auto lastFrame = time::frameCount() + std::llround(seconds / Session::kFrame);
-    NavPath route;
-    float planAge = kInfinity, stuckClock = 0, side = 1;
+    Route route(kReplan);
+    float stuckClock = 0, side = 1;
     Vec3 lastPlace;
     while (time::frameCount() < lastFrame) {
         const Ref<Object> player = GameController::Instance ? GameController::Instance->MainPlayer : nullptr;
         if (!goal || !goal->isActiveInScene() || !player) break;
         const Vec3 from = player->position(), to = goal->position();
         if (length(flattened(to - from)) < kReach) break;
-        planAge += kStepFrames * Session::kFrame;
-        if (planAge > kReplan) {
-            planAge = 0;
-            nav::findPath(from, to, kAllAreas, route);
-        }
-        while (!route.corners.empty() && length(flattened(route.corners.front() - from)) < kCorner)
-            route.corners.erase(route.corners.begin());
-        const Vec3 way = flattened((route.corners.empty() ? to : route.corners.front()) - from);
-        const Object& view = PlayerCamera::Instance->cam->object();
-        const float yaw = signedAngle(flattened(view.forward()), way, kUp);
-        Vec2 tilt(std::sin(radians(yaw)), std::cos(radians(yaw)));
+        const Vec3 way = flattened(route.next(from, to, kStepFrames * Session::kFrame) - from);
+        Vec2 tilt = tiltToward(PlayerCamera::Instance->cam->object(), way);
         stuckClock += kStepFrames * Session::kFrame;
         if (stuckClock > kStuckTime) {
             if (distance(from, lastPlace) < 0.5f) {
                 tilt = Vec2(side, 0.2f);
                 side = -side;
-                planAge = kInfinity;
+                route.replan();
             }
             lastPlace = from;
             stuckClock = 0;
