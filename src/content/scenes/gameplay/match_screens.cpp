@@ -137,7 +137,11 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
                     .bind(end.rewardView),
                 row({
                         videoButton("btnDoubleReward", "DOUBLE REWARD").bind(end.WatchVideo),
-                        button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(end.Next),
+                        // The panel's one way out, so the way back key presses it too.
+                        button("btnEndNext", "NEXT", Style::Primary, "skip-next")
+                            .key(Key::Return)
+                            .wayBack()
+                            .bind(end.Next),
                     })
                     .gap(30),
             })
@@ -212,7 +216,10 @@ Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
                 row({chip(cashSprite(), "").named("Cash"), chip(Sprite::icon("star", kAccent), "").named("Xp")})
                     .gap(30),
                 row({videoButton("btnDoubleReward", "DOUBLE REWARD").bind(screen.WatchVideo),
-                     button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(screen.Next)})
+                     button("btnEndNext", "NEXT", Style::Primary, "skip-next")
+                         .key(Key::Return)
+                         .wayBack()
+                         .bind(screen.Next)})
                     .gap(30),
             })
             .gap(24);
