@@ -73,7 +73,9 @@ Builder sideColumn(std::string_view heading, Color color, std::vector<Ref<Object
 }  // namespace
 
 SpectateUI& addSpectatePanel(const Hud& hud) {
-    const Builder panel = hudPlate("SpectatePanel").asColumn(10).padding({30, 18}).at(kBottom, {0, 60});
+    // In the corner: in the middle of the foot of the screen it stood over the one it shows.
+    const Builder panel =
+        hudPlate("SpectatePanel").asColumn(10).padding({30, 18}).at(kBottomRight, {-kEdge, kEdge + 20});
     auto& spectate = panel.attach<SpectateUI>();
     hud.ui.spectateUI = spectate;
     const Builder end = button("btnSpectateEnd", "END", Style::Primary).onClick(spectate, &SpectateUI::OnGameEnd);
