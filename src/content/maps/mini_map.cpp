@@ -1,5 +1,7 @@
 #include "content/maps/mini_map.h"
 
+#include <mutex>
+
 namespace umber::content {
 namespace {
 
@@ -65,6 +67,24 @@ private:
     std::vector<float> heights_;
 };
 
+/// What a mini-map is painted from; the layers can be swapped for those of the same map generated again.
+struct Source {
+    std::mutex mutex;
+    std::vector<Layer> layers;
+};
+
+/// The last mini-map drawn. Every match generates its map anew, and a new texture for the same picture each time left
+/// the driver holding the storage of several dead ones, 5 MB each; a match on the same map now has the same texture.
+struct Last {
+    std::mutex mutex;
+    std::string map;
+    Rect area;
+    std::shared_ptr<Source> source;
+    TexturePtr picture;
+};
+
+Last last;
+
 }  // namespace
 
 MiniMap drawMiniMap(const MapData& map, Rect area) {
@@ -72,12 +92,32 @@ MiniMap drawMiniMap(const MapData& map, Rect area) {
     for (const Prop& chunk : map.chunks) layers.insert(layers.end(), {{chunk.body}, {chunk.standIn}});
     for (const MapSheet& sheet : map.sheets)
         if (sheet.drawDistance == kInfinity) layers.push_back({sheet.mesh, sheet.material->decalLayer * kDecalLift});
-    const auto paint = [layers = std::move(layers), area] {
+
+    const std::scoped_lock lock(last.mutex);
+    if (last.picture && last.map == map.name && last.area.min == area.min && last.area.max == area.max) {
+        // The same map gives the same picture; painting it again after the driver has lost it must not keep the old
+        // map's meshes alive.
+        const std::scoped_lock swapping(last.source->mutex);
+        last.source->layers = std::move(layers);
+        return {last.picture, area};
+    }
+    auto source = std::make_shared<Source>();
+    source->layers = std::move(layers);
+    const auto paint = [source, area] {
+        std::vector<Layer> layers;
+        {
+            const std::scoped_lock lock(source->mutex);
+            layers = source->layers;
+        }
         Overhead overhead(area);
         for (const Layer& layer : layers) overhead.draw(layer);
         return overhead.finish();
     };
-    return {makeLazyTexture(IVec2(kSize), paint, {.wrap = TextureWrap::Clamp}), area};
+    last.map = map.name;
+    last.area = area;
+    last.source = std::move(source);
+    last.picture = makeLazyTexture(IVec2(kSize), paint, {.wrap = TextureWrap::Clamp});
+    return {last.picture, area};
 }
 
 }  // namespace umber::content

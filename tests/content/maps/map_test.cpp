@@ -174,5 +174,19 @@ TEST_F(MapTest, TheDocksFitTheirLayout) {
     }
 }
 
+// Every match generates its map anew. A new mini-map texture for the same picture each time left the driver holding
+// the storage of several dead ones.
+TEST_F(MapTest, AMapGeneratedAgainKeepsItsMiniMapButNotTheOldMeshes) {
+    auto first = generateMap(MapId::Docks);
+    const TexturePtr picture = first->miniMap.picture;
+    const std::weak_ptr<Mesh> oldMesh = first->chunks.front().body;
+    const auto again = generateMap(MapId::Docks);
+    EXPECT_EQ(again->miniMap.picture.get(), picture.get());
+    first.reset();
+    EXPECT_TRUE(oldMesh.expired());
+    EXPECT_EQ(picture->image().size(), IVec2(1024));
+    EXPECT_NE(generateMap(MapId::Island)->miniMap.picture.get(), picture.get());
+}
+
 }  // namespace
 }  // namespace umber::content
