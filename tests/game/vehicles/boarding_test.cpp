@@ -26,6 +26,9 @@ protected:
         player = &root;
         drive = &root.require<DriveVehicle>();
         G::isOnVehicle = G::isOnBike = G::inCar = false;
+        // A test that killed the player before this one must not leave him dead here: the dead do not get out.
+        G::playerHealth = 100;
+        G::isGameOver = false;
         GameControl::driving = false;
         runFrames();
     }
