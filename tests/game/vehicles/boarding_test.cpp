@@ -26,9 +26,8 @@ protected:
         player = &root;
         drive = &root.require<DriveVehicle>();
         G::isOnVehicle = G::isOnBike = G::inCar = false;
-        // A test that killed the player before this one must not leave him dead here: the dead do not get out.
+        // A test before may have left the player dead, and a dead player's way out of a car is not the quick one.
         G::playerHealth = 100;
-        G::isGameOver = false;
         GameControl::driving = false;
         runFrames();
     }
