@@ -85,7 +85,7 @@ void Space::gatherDynamic() {
     kinematic_.clear();
     for (Body* body : bodies_) {
         if (!body->isDynamic()) {
-            kinematic_.push_back(body);
+            if (!body->proxies.empty()) kinematic_.push_back(body);
             continue;
         }
         body->depth = depthOf(body->owner.object());
@@ -129,8 +129,9 @@ void Space::prepareBodies(float seconds) {
         body->jointedTo.clear();
         if (body->asleep && WheelSolver::isRestless(*body)) body->wake();
     }
-    for (Body* body : kinematic_)
-        if (!body->proxies.empty()) body->followObject(seconds);
+    // A collider may have come to a kinematic body while the dynamic ones were brought up to date.
+    gatherDynamic();
+    for (Body* body : kinematic_) body->followObject(seconds);
 
     liveJoints_.clear();
     for (Joint* joint : joints) {
