@@ -120,7 +120,7 @@ private:
     };
 
     std::vector<Body*> dynamic_;  ///< Those that the solver moves, parents before their children.
-    /// The others that have colliders, in the order of bodies_. In the busy city three in four have none, and looking
+    /// The others that have colliders, in the order of bodies_. In the busy city seven in ten have none, and looking
     /// at each of them every step only to pass it by cost as many trips to memory after each drawing of the screen.
     std::vector<Body*> kinematic_;
     /// Of `joints`, in their order, those that may tie a dynamic body, and the others. A figure that walks keeps its
