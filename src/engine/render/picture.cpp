@@ -1,5 +1,7 @@
 #include "engine/render/picture.h"
 
+#include <cstdint>
+
 #include "engine/math/random.h"
 #include "engine/render/light.h"
 #include "engine/render/quality.h"
@@ -65,18 +67,32 @@ View viewFitting(std::span<const Vec3> points, const PictureOptions& options, IV
     return {{rotation * Vec3((high - low) / 2.f, back), rotation}, lens, size};
 }
 
-/// Averages blocks of pixels, and takes out the alpha that drawing over a clear background has multiplied in.
+/// Averages blocks of pixels, and takes out the alpha that drawing over a clear background has multiplied in. The
+/// sums are whole numbers, so adding them as integers gives what adding colours did; and most blocks are wholly clear
+/// or wholly covered, whose colours are looked up rather than divided.
 Image shrunk(const Image& large, int factor) {
     Image image(large.width() / factor, large.height() / factor);
+    const int covered = 255 * factor * factor;
+    std::vector<std::uint8_t> ofCovered(std::size_t(covered) + 1);
+    for (int sum = 0; sum <= covered; ++sum) ofCovered[std::size_t(sum)] = Rgba8(Color{float(sum) / float(covered)}).r;
+
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            Vec4 sum(0);
-            for (int i = 0; i < factor * factor; ++i) {
-                const Rgba8 pixel = large.at(x * factor + i % factor, y * factor + i / factor);
-                sum += Vec4(pixel.r, pixel.g, pixel.b, pixel.a);
+        const Rgba8* block = large.data() + std::size_t(y) * factor * large.width();
+        Rgba8* pixel = image.data() + std::size_t(y) * image.width();
+        for (int x = 0; x < image.width(); ++x, block += factor, ++pixel) {
+            std::uint32_t r = 0, g = 0, b = 0, a = 0;
+            for (int row = 0; row < factor; ++row) {
+                for (const Rgba8& sample : std::span(block + std::size_t(row) * large.width(), std::size_t(factor)))
+                    r += sample.r, g += sample.g, b += sample.b, a += sample.a;
             }
-            const Vec4 color = sum / std::max(sum.a, 1.f);
-            image.at(x, y) = Color{color.r, color.g, color.b, sum.a / (255.f * factor * factor)};
+            if (a == std::uint32_t(covered)) {
+                pixel->r = ofCovered[r], pixel->g = ofCovered[g], pixel->b = ofCovered[b], pixel->a = 255;
+            } else if ((r | g | b | a) == 0) {
+                *pixel = kClear;
+            } else {
+                const float alpha = float(a), over = std::max(alpha, 1.f);
+                *pixel = Color{float(r) / over, float(g) / over, float(b) / over, alpha / float(covered)};
+            }
         }
     }
     return image;
