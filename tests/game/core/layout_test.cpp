@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 #include "game/core/settings/custom_ui.h"
+#include "game/core/widgets/widgets.h"
 #include "support/ui_test.h"
 
 namespace umber {
@@ -67,6 +68,27 @@ TEST_F(StoredLayout, KeepsEveryControlOnAScreenOfAnotherShape) {
     screen::setSize({2560, 1080});
     runFrames(2);
     EXPECT_EQ(stick.element().anchoredPosition(), Vec2(2400, 200));
+}
+
+// A centred line typed out letter by letter slid left as it grew; the letters shown stay where they are.
+using TypedLine = UiTest;
+
+TEST_F(TypedLine, FillsThePlaceOfTheWholeLineFromItsLeft) {
+    const std::string line = "Tap a mode to choose it.";
+    const ui::Builder hint = root.add(ui::label(line, {}).at(ui::kBottom, {0, 50}));
+    const Rect whole = pixelsOf(hint);
+    hint.attach<TypeWriter>().speed = 0.1f;
+    runFor(0.35f);
+    auto& shown = hint.object().require<ui::Label>();
+    ASSERT_LT(shown.text().size(), line.size());
+    ASSERT_GT(shown.text().size(), 1u);
+    EXPECT_EQ(pixelsOf(hint).min, whole.min);
+    EXPECT_EQ(pixelsOf(hint).max, whole.max);
+    EXPECT_EQ(shown.align, Align::Start);
+    runFor(3);
+    EXPECT_EQ(shown.text(), line);
+    EXPECT_EQ(pixelsOf(hint).min, whole.min);
+    EXPECT_EQ(pixelsOf(hint).max, whole.max);
 }
 
 }  // namespace

@@ -41,25 +41,24 @@ void expectInSight(const CameraRotationControl& camera, const char* where) {
     EXPECT_LT(degrees(std::atan2(std::abs(seen.x), seen.z)), 32.f) << where << ": he is out of sight";
 }
 
-// The player's back is a capsule's radius from the wall, so the camera has no room behind him at all: it rises over
-// his head and looks down on him, so that he stays in the picture; only while he aims, and for a moment after, does
-// it look on ahead.
-TEST_F(OrbitNearWall, WithAWallAtHisBackHeStaysInThePictureUntilHeAims) {
-    block("Wall", {0, 2, -0.85f}, {10, 4, 1});
+// The player's back is a capsule's radius from the wall, so the camera has no room behind him at all: it comes in
+// over his shoulder and goes on looking the way he does, rather than rising over his head to look down on his crown
+// and the ground at his feet, and he is out of the picture until there is room to show him again.
+TEST_F(OrbitNearWall, WithAWallAtHisBackItLooksAheadOverHisShoulderAndShowsHimAgainOnceThereIsRoom) {
+    const MeshRenderer& figure = player.addChild("Model").add<MeshRenderer>();
+    Object& wall = block("Wall", {0, 2, -0.85f}, {10, 4, 1});
     runFor(1.5f);
     const Vec3 eye = camera.position();
     EXPECT_GT(eye.z, -0.35f) << "in the wall";
-    EXPECT_GT(distance(eye, kHead), 0.8f) << "in his head";
-    expectInSight(camera, "pinned");
+    EXPECT_LT(eye.y, kHead.y + 0.4f) << "rose over his head";
+    EXPECT_GT(distance(eye, kHead), 0.3f) << "in his head";
+    EXPECT_LT(std::abs(deltaAngle(0, camera.object().eulerAngles().x)), 3.f) << "does not look the way he does";
+    EXPECT_TRUE(figure.outOfPicture);
 
-    GlobalConstant::isAim = true;
-    runFor(0.2f);
-    GlobalConstant::isAim = false;
-    EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 10.f) << "looks down while he aims";
-    runFor(1);
-    EXPECT_LT(deltaAngle(0, camera.object().eulerAngles().x), 10.f) << "bobs down between bursts";
+    destroyNow(wall);
     runFor(1.5f);
-    expectInSight(camera, "after aiming");
+    EXPECT_FALSE(figure.outOfPicture);
+    expectInSight(camera, "with the wall gone");
 }
 
 // A parked car or a crate just behind him is too low to need the close-up of a wall: the camera swings up over it

@@ -228,5 +228,24 @@ TEST_F(InTheCity, PacksAreNeitherSpentOnNorOfferedToADeadPlayer) {
     EXPECT_FALSE(hud.shieldBtnPopuper->isActiveInScene());
 }
 
+// The walker's velocity is written every step, which pushes as hard as it takes: walking into a parked car slid it
+// along the kerb ten metres in twenty seconds, whichever of the two kinds of car physics it had.
+TEST_F(InTheCity, WalkingIntoAParkedCarDoesNotShoveIt) {
+    for (const char* name : {"SedanHandle", "HatchbackHandle"}) {
+        SCOPED_TRACE(name);
+        Object& car = findByName(name)->root();
+        const Vec3 forward = Camera::main()->object().forward();
+        const Vec3 ahead = normalized(Vec3(forward.x, 0, forward.z));
+        player().setPosition(car.position() - ahead * 3.5f + kUp * 0.1f);
+        runFor(1);
+        const Vec3 before = car.position();
+        input::setAxis("Vertical", 1);
+        runFor(20);
+        input::setAxis("Vertical", 0);
+        EXPECT_LT(length(car.position() - before), 0.05f);
+        EXPECT_LT(length(player().position() - car.position()), 3.f) << "he should have walked up to it";
+    }
+}
+
 }  // namespace
 }  // namespace umber

@@ -223,6 +223,50 @@ TEST_F(CityTraffic, NearlyDeadThingsCallThePoliceOnceAndMountTheChase) {
     EXPECT_EQ(G::policeCarKillCount, 0);
 }
 
+// In a jam every road node out of sight had a car by it, and the police, called just then, never came: the call
+// stands for a while, and the first node to come free gets the chase car.
+TEST_F(CityTraffic, ACallForTheChaseThatFindsEveryNodeTakenIsMadeAgainUntilOneIsFree) {
+    AIContoller& population = addPopulation();
+    population.vehiclesChaseTemplates = {Template("Chase", [](Object& root) {
+        root.add<AIVehicle>().vehicleStatus = VehicleStatus::ChasePlayer;
+        root.add<DestroySceneObject>().PoliceChase = true;
+    })};
+    spawner.createChaseVehicles = true;
+    spawner.nodeMask = LayerMask::of({layers::kRoadNode});
+    Object& junction = hidden("Junction");
+    addNode("1", {0, 0, 40}, junction, junction);
+    const auto parkBy = [](Vec3 at) {
+        return &build("Parked", [&](Object& root) {
+            root.setTag("Vehicle");
+            root.setPosition(at);
+            root.add<BoxCollider>(Vec3{2, 1.5f, 4});
+        });
+    };
+    Object* parked = parkBy({0, 0, 45});
+    camera.show();
+    runFor(1.1f);
+
+    spawner.CreatePoliceCar();
+    runFor(3);
+    EXPECT_EQ(population.currentCahseVehicles, 0) << "the node is still taken";
+    destroyNow(*parked);
+    runFor(2.1f);
+    EXPECT_EQ(population.currentCahseVehicles, 1);
+    EXPECT_NE(findByName("AIChaseVehicle"), nullptr);
+    runFor(5);
+    EXPECT_EQ(population.currentCahseVehicles, 1) << "once answered, the call is over";
+
+    // A call that nothing answers lapses.
+    destroyNow(*findByName("AIChaseVehicle"));
+    population.currentCahseVehicles = 0;
+    parked = parkBy({0, 0, 45});
+    spawner.CreatePoliceCar();
+    runFor(25);
+    destroyNow(*parked);
+    runFor(5);
+    EXPECT_EQ(population.currentCahseVehicles, 0);
+}
+
 // The pools hold one person and one car per template, so a record that kept its first call would leave a long
 // rampage with nobody who calls the police any more.
 TEST_F(CityTraffic, APersonOrCarBackFromThePoolIsANewCrime) {

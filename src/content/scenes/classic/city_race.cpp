@@ -122,17 +122,20 @@ void addCityRace(Object& world) {
     Object& start = track.addChild("StartLine", path[2], alongPath(path, 2));
     addProp(start, "Gantry", arch);
 
-    // The grid: two lanes, the player on the inside of the front row.
+    // The grid: the player on the outside, level with the last rival, and the other two ahead of them down the
+    // inner lane, the quickest car at the front. The rivals drive blind to each other, so a quicker car behind
+    // another caught it and pushed it along, and the two at the back, each in the other's way, were never in it:
+    // now each one keeps its gap to the one ahead, and the player has to pass all three by the line.
     const Quat facing = alongPath(path, 1);
     const Vec3 right = facing * kRight, forward = facing * kForward;
     const Vec3 line = path[1];
-    constexpr CarKind kKinds[] = {CarKind::Sedan, CarKind::Hatchback, CarKind::Taxi};
+    constexpr CarKind kKinds[] = {CarKind::Taxi, CarKind::Sedan, CarKind::Hatchback};
     constexpr Color kPaints[] = {kRed, kGreen, kPurple};
     const Racer player = addRacer(world, "PlayerCar", CarKind::Roadster, kBlue,
                                   {line + right * city::kRingLaneOffsets[1], facing}, true);
     std::vector<Racer> rivals;
     const Vec3 inner = line + right * city::kRingLaneOffsets[0];
-    const Vec3 slots[] = {inner + forward * 4.f, inner - forward * 5.f, inner - forward * 14.f};
+    const Vec3 slots[] = {inner + forward * 20.f, inner + forward * 10.f, inner};
     for (int i = 0; i < 3; ++i)
         rivals.push_back(addRacer(world, "Rival" + std::to_string(i + 1), kKinds[i], kPaints[i], {slots[i], facing}, false));
 

@@ -185,8 +185,9 @@ Garage addGarage() {
 
     const auto pose = [&set](const char* name, Vec3 at, Vec3 looking) { return posed(set, name, at, looking); };
     garage.mainPose = pose("MainPose", {0.4f, 2.1f, -7.4f}, {0.9f, 0.7f, 1.5f});
-    // The garage's heroes tab has this view: the hero on the turntable's rim right of the list.
-    garage.garagePose = pose("GaragePose", {-2.6f, 1.9f, -8.6f}, {-1.2f, 1.1f, -0.7f});
+    // The garage's heroes tab has this view: the hero on the turntable's rim right of the list. Aimed at the middle
+    // of the turntable, it left him under the list on any screen narrower than the widest.
+    garage.garagePose = pose("GaragePose", {-2.6f, 1.9f, -8.6f}, {-2.8f, 1.1f, -0.7f});
     // The car right of the list.
     garage.carPose = pose("CarPose", {-2.6f, 2.3f, -6.2f}, {-1.4f, 0.5f, 0.4f});
     // Close on the gun board, which stands right of the list.

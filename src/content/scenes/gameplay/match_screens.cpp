@@ -73,7 +73,9 @@ Builder sideColumn(std::string_view heading, Color color, std::vector<Ref<Object
 }  // namespace
 
 SpectateUI& addSpectatePanel(const Hud& hud) {
-    const Builder panel = hudPlate("SpectatePanel").asColumn(10).padding({30, 18}).at(kBottom, {0, 60});
+    // In the corner: in the middle of the foot of the screen it stood over the one it shows.
+    const Builder panel =
+        hudPlate("SpectatePanel").asColumn(10).padding({30, 18}).at(kBottomRight, {-kEdge, kEdge + 20});
     auto& spectate = panel.attach<SpectateUI>();
     hud.ui.spectateUI = spectate;
     const Builder end = button("btnSpectateEnd", "END", Style::Primary).onClick(spectate, &SpectateUI::OnGameEnd);
@@ -137,7 +139,11 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
                     .bind(end.rewardView),
                 row({
                         videoButton("btnDoubleReward", "DOUBLE REWARD").bind(end.WatchVideo),
-                        button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(end.Next),
+                        // The panel's one way out, so the way back key presses it too.
+                        button("btnEndNext", "NEXT", Style::Primary, "skip-next")
+                            .key(Key::Return)
+                            .wayBack()
+                            .bind(end.Next),
                     })
                     .gap(30),
             })
@@ -212,7 +218,10 @@ Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
                 row({chip(cashSprite(), "").named("Cash"), chip(Sprite::icon("star", kAccent), "").named("Xp")})
                     .gap(30),
                 row({videoButton("btnDoubleReward", "DOUBLE REWARD").bind(screen.WatchVideo),
-                     button("btnEndNext", "NEXT", Style::Primary, "skip-next").key(Key::Return).bind(screen.Next)})
+                     button("btnEndNext", "NEXT", Style::Primary, "skip-next")
+                         .key(Key::Return)
+                         .wayBack()
+                         .bind(screen.Next)})
                     .gap(30),
             })
             .gap(24);

@@ -61,6 +61,7 @@ struct MissionKit {
     CarActivationController& showroom;
     Interior house, gym, club;
     Ref<CreateAI> police;
+    Ref<Object> taxi;  ///< The cab that the fare is to be fetched in.
 };
 
 Vec3 onPavement(Vec2 at) {
@@ -342,11 +343,11 @@ AIPassenger& addPassenger(Vec3 at) {
 }
 
 /// The cab, with the seat, door and handle of its second door and the zone where the fare stops to get in.
-void addTaxi(Pose where) {
+Object& addTaxi(Pose where) {
     Object& taxi = instantiate(carTemplate(CarKind::Taxi), where.position, where.rotation);
     taxi.setName("MissionTaxi");
     auto* seats = taxi.get<CarComponents>();
-    if (!seats) return;
+    if (!seats) return taxi;
     if (seats->handleTrigger) seats->handleTrigger->setName("MissionTaxiHandle");
     Object& zone = taxi.addChild("PassengerSitPoint");
     if (seats->handleTrigger2) zone.setPosition(seats->handleTrigger2->position());
@@ -354,6 +355,7 @@ void addTaxi(Pose where) {
     zone.setLayer(layers::kTrigger);
     zone.add<SphereCollider>(0.9f).setTrigger(true);
     if (!taxi.get<DestroySceneObject>()) taxi.add<DestroySceneObject>().isAuto = true;
+    return taxi;
 }
 
 // The gangsters by the water, and their lookout.
@@ -418,6 +420,7 @@ void fitPoint(const MissionKit& kit, GuideText& point, const story::Point& plan,
             point.isDialoguePoint = false;
             point.isPassengerPoint = point.isFadeScreen = point.isExitDoor = true;
             point.aiPassenger = addPassenger(me.position() + Vec3(4, city::kKerb, 0));
+            point.ride = kit.taxi;
             break;
         case Step::DropOff:
         case Step::Weapons:
@@ -558,22 +561,22 @@ void addMissions(const Gameplay& scene) {
     const Hud& hud = scene.hud;
     addMissionComplete(hud);
     CarActivationController& showroom = addShowroom(hud);
-    const MissionKit kit{.scene = scene,
-                         .guide = addDialogue(hud),
-                         .fade = addWhiteScreen(hud),
-                         .arrow = addArrow(scene.player),
-                         .showroom = showroom,
-                         .house = addHouseInterior(kHouseRoom),
-                         .gym = addGymInterior(kGymRoom),
-                         .club = addClubInterior(kClubRoom),
-                         .police = scene.camera.get<CreateAI>()};
+    MissionKit kit{.scene = scene,
+                   .guide = addDialogue(hud),
+                   .fade = addWhiteScreen(hud),
+                   .arrow = addArrow(scene.player),
+                   .showroom = showroom,
+                   .house = addHouseInterior(kHouseRoom),
+                   .gym = addGymInterior(kGymRoom),
+                   .club = addClubInterior(kClubRoom),
+                   .police = scene.camera.get<CreateAI>()};
     hud.ui.panels.MissionCompletePanel->require<MissionComplete>().dialogue = kit.guide.guidPannel;
     addBedTime(hud, kit.house, kit.fade);
     for (const Interior* room : {&kit.house, &kit.gym, &kit.club}) room->root.hide();
     // "The yellow one, right there": at the kerb nearest the cab mission's first point. A fixed spot in the list
     // ended up across the city, 225 m from her, once the streets were laid out again.
     const Vec2 cab = story::missions().at(1).points.front().at;
-    addTaxi(freeKerbSpot(scene.start.position, {cab.x, 0, cab.y}));
+    kit.taxi = addTaxi(freeKerbSpot(scene.start.position, {cab.x, 0, cab.y}));
     // A van stands at the kerb where the cab used to, so the city's traffic keeps the pattern that the police
     // playthrough and the city's benchmark were made with.
     instantiate(carTemplate(CarKind::Van), cityLayout().parkingSpots.at(9).position,

@@ -62,17 +62,16 @@ Template activityLine() {
 void addMatchReadOuts(const Hud& hud) {
     GameUI& ui = hud.ui;
     hud.objective.with({
-        row({
-            // The captions stay folded away unless a mode names its two counters.
-            hudPlate("KillAndAlive", {node("KillCaption").hug().asRow(0).hidden(),
-                                      picture(symbol(Symbol::Skull)).size(42), hudText("0").bind(ui.killCount),
-                                      node("Gap").size(10), node("AliveCaption").hug().asRow(0).hidden(),
-                                      icon("account", 48), hudText("0").bind(ui.aliveCount)})
-                .padding({22, 4})
-                .hidden()
-                .bind(ui.killAndAlive),
-            hudText("00:00", 68).named("Timer").width(140).hidden().bind(ui.timerText),
-        }),
+        // The captions stay folded away unless a mode names its two counters. The match clock, when there is one,
+        // shares their plate: standing bare, it was lost over the stadium's own scoreboard and the bright sky.
+        hudPlate("KillAndAlive",
+                 {node("KillCaption").hug().asRow(0).hidden(), picture(symbol(Symbol::Skull)).size(42),
+                  hudText("0").bind(ui.killCount), node("Gap").size(10), node("AliveCaption").hug().asRow(0).hidden(),
+                  icon("account", 48), hudText("0").bind(ui.aliveCount),
+                  hudText("00:00", 68).named("Timer").width(150).margin({12, 0, 0, 0}).hidden().bind(ui.timerText)})
+            .padding({22, 4})
+            .hidden()
+            .bind(ui.killAndAlive),
         pulsing(hudText("WRONG WAY", 84).color(kBad)).named("WrongWay").hidden().bind(ui.panels.wrongWayPannel),
     });
     // Like the mini-map, the counters and the clock at the top keep the bots' name plates from printing under them.

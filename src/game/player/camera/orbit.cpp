@@ -18,11 +18,17 @@ constexpr float kHeightSmoothTime = 0.09f;   ///< Seconds over which a kerb is s
 constexpr float kMaxHeightLag = 0.4f;        ///< Metres.
 constexpr float kCloseUp = 1.6f;             ///< Metres behind the shoulder below which the camera rises.
 constexpr float kRisePerMetre = 0.6f;        ///< Metres of rise for each metre of room that the wall takes,
-constexpr float kMaxRise = 0.9f;             ///< up to this, below the mission arrow over his head.
-constexpr float kHeadBelowCentre = 12;       ///< Degrees below the middle of the view at which a risen camera sees him.
-constexpr float kTiltSmoothTime = 0.12f;     ///< Seconds over which the view tilts down on him,
-constexpr float kLiftSmoothTime = 0.04f;     ///< and over which it lifts to look where he shoots.
-constexpr float kAimHold = 1.5f;             ///< Seconds after the last shot for which the view still looks ahead.
+/// up to this: enough to look over his shoulder, and no more. Risen over his head, with a wall at his back, it looked
+/// down on his crown and the ground at his feet, and he could see nothing of where he was going.
+constexpr float kMaxRise = 0.3f;
+constexpr float kHeadBelowCentre = 12;  ///< Degrees below the middle of the view at which a risen camera sees him,
+constexpr float kMostTilt = 10;         ///< looking down on him by no more than this.
+/// Metres from his middle, across the ground, within which the lens shows too little of him to be worth showing, and
+/// the inside of his head, and beyond which he is shown again.
+constexpr float kTooCloseToShow = 0.8f, kFarEnoughToShow = 0.95f;
+constexpr float kTiltSmoothTime = 0.12f;  ///< Seconds over which the view tilts down on him,
+constexpr float kLiftSmoothTime = 0.04f;  ///< and over which it lifts to look where he shoots.
+constexpr float kAimHold = 1.5f;          ///< Seconds after the last shot for which the view still looks ahead.
 /// Degrees of extra pitch, smallest first, by which the camera may swing up over something low behind him.
 constexpr float kLifts[] = {8, 16, 24};
 constexpr float kBlockedShare = 0.8f;         ///< Of the distance, below which the way back counts as blocked,
@@ -159,10 +165,11 @@ void OrbitCamera::orbit(Object& view) {
     if (wantedLift == 0) distance = room;
     const Vec3 forward = euler(ySmooth + lift_, xSmooth, 0) * kForward;
 
-    // With a wall at his back there is no room behind him: rather than enter his head, the camera rises over it,
-    // coming in from the shoulder to above his middle as the room runs out, as far as a ceiling lets it.
+    // With a wall at his back there is little room behind him: the camera comes in over his shoulder, rising a
+    // little to look over it, as far as a ceiling lets it, and still looks the way he does. Right against the wall
+    // there is no seeing him from behind at all, and he is taken out of the picture (below).
     const float pinned = 1 - std::min(room / kCloseUp, 1.f);
-    const Vec3 anchor = lerp(shoulder, focus, pinned);
+    const Vec3 anchor = shoulder;
     Vec3 from = anchor;
     if (pinned > 0) {
         from = clearOfWalls(anchor, anchor + kUp * std::min(pinned * kCloseUp * kRisePerMetre, kMaxRise), 1.1f);
@@ -179,17 +186,26 @@ void OrbitCamera::orbit(Object& view) {
     eye = clearOfBodies(from, Canopies::keepOut(from, clearOfWalls(from, eye)));
     view.setPosition(eye);
     clearTheView(eye, focus);
+    const float across = length(flattened(eye - target->position()));
+    const bool tooClose = across < (himScreened_ ? kFarEnoughToShow : kTooCloseToShow);
+    if (tooClose != bool(himScreened_)) {
+        if (himScreened_) screen(*himScreened_, false);
+        himScreened_ = tooClose ? target : nullptr;
+        if (himScreened_) screen(*himScreened_, true);
+    }
 
-    // From above, he stays in the lower part of the picture, however hard he is pressed against the wall. Only while
-    // he aims or shoots, and for a moment after, does the view look on where his gun points, over his head: a shot
-    // from a wall's foot must still go ahead rather than into the ground, and a burst should not bob the view.
+    // Risen a little, the view tips down a few degrees to keep him in the lower part of the picture, and no more: it
+    // looks the way he does once he is out of the picture. While he aims or shoots, and for a moment after, it does
+    // not tip at all: a shot from a wall's foot must still go ahead rather than into the ground, and a burst should
+    // not bob the view.
     if (GlobalConstant::isAim || GlobalConstant::isFireing || input::buttonHeld("Fire1")) lastAimed_ = time::now();
     float wantedTilt = 0;
     if (pinned > 0 && time::now() >= lastAimed_ + kAimHold) {
         const Vec3 down = focus - eye;
         const float ahead = std::max(dot(down, euler(0, xSmooth, 0) * kForward), 0.01f);
-        wantedTilt = std::max(degrees(std::atan2(-down.y, ahead)) - kHeadBelowCentre - ySmooth, 0.f);
+        wantedTilt = std::clamp(degrees(std::atan2(-down.y, ahead)) - kHeadBelowCentre - ySmooth, 0.f, kMostTilt);
     }
+    if (himScreened_) wantedTilt = 0;
     // Swung up over something, the view looks down on him as much, except while he aims, when it looks where he does.
     if (lift_ > 0.01f && time::now() >= lastAimed_ + kAimHold) wantedTilt = std::max(wantedTilt, lift_);
     tilt_ =
@@ -234,6 +250,8 @@ void OrbitCamera::letEveryoneBack() {
     for (const Screened& each : screened_)
         if (each.body) screen(*each.body, false);
     screened_.clear();
+    if (himScreened_) screen(*himScreened_, false);
+    himScreened_ = nullptr;
 }
 
 void OrbitCamera::screen(Object& body, bool screened) {

@@ -81,9 +81,9 @@ private:
     float side_ = 1, sideVelocity_ = 0, sideWanted_ = 1;
     float rightBlockedAt_ = -kInfinity;  ///< Game time at which the way back from the right shoulder was last blocked.
     float shoulderSwitchedAt_ = -kInfinity;  ///< Game time at which it last chose the other shoulder.
-    float lift_ = 0, liftVelocity_ = 0;  ///< Degrees of pitch by which the camera has swung up over something low,
-    float liftWanted_ = 0;               ///< and toward which it swings.
-    float lastAimed_ = -kInfinity;       ///< Game time of the last frame in which he aimed or shot.
+    float lift_ = 0, liftVelocity_ = 0;      ///< Degrees of pitch by which the camera has swung up over something low,
+    float liftWanted_ = 0;                   ///< and toward which it swings.
+    float lastAimed_ = -kInfinity;           ///< Game time of the last frame in which he aimed or shot.
     float distanceVelocity = 0, xVelocity = 0, yVelocity = 0;
     Vec3 posVelocity;  ///< The point looked at and the camera share it, which shortens the camera's lag.
     /// Takes out of the picture those of `givesWayMask` between the lens and the point looked at.
@@ -96,6 +96,7 @@ private:
         float lastInTheWay = 0;  ///< Game time.
     };
     std::vector<Screened> screened_;
+    Ref<Object> himScreened_;  ///< The target, while the lens is too close to him to show him.
 };
 
 /// The orbit camera of the classic levels, which has no presets and no zoom.

@@ -3,7 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_user_control.h"
 
@@ -18,6 +20,11 @@ constexpr float kDampTime = 0.1f;      ///< Seconds.
 constexpr float kPaceDampTime = 0.06f;
 constexpr float kHeadingSpeed = 1400;  ///< Degrees a second at which running legs take a new heading.
 constexpr float kStandingPace = 0.15f;
+/// Times his own mass beyond which what he walks into is not shoved along by his stride. His velocity is written
+/// every step, which pushes as hard as it takes, and walking into a parked car slid it ten metres in twenty seconds.
+constexpr float kTooHeavyToShove = 5;
+/// The most that a side he leans on may face up or down, as the sine of its slope: a car's roof or bonnet is ground.
+constexpr float kSteepestSide = 0.7f;
 
 }  // namespace
 
@@ -68,9 +75,19 @@ void ThirdPersonCharacter::HandleGroundedMovement(bool crouch, bool jump) {
 void ThirdPersonCharacter::onAnimatorMove() {
     if (!m_Animator) return;
     const Vec3 stride = m_Animator->takeRootMotion();
+    const int leanings = std::exchange(leanings_, 0);
     if (!m_IsGrounded || time::delta() <= 0) return;
-    const Vec3 velocity = flattened(stride) * m_MoveSpeedMultiplier / time::delta();
+    Vec3 velocity = flattened(stride) * m_MoveSpeedMultiplier / time::delta();
+    for (int i = 0; i < leanings; ++i) velocity -= leaningOn_[i] * std::min(dot(velocity, leaningOn_[i]), 0.f);
     m_Rigidbody->setVelocity(velocity + kUp * m_Rigidbody->velocity().y);
+}
+
+void ThirdPersonCharacter::leanOn(const Collision& contact) {
+    if (!contact.body || contact.body->isKinematic() || !m_Rigidbody ||
+        contact.body->mass() < kTooHeavyToShove * m_Rigidbody->mass() || std::abs(contact.normal.y) > kSteepestSide ||
+        leanings_ == int(leaningOn_.size()))
+        return;
+    leaningOn_[leanings_++] = normalized(flattened(contact.normal));
 }
 
 void ThirdPersonCharacter::checkGround() {

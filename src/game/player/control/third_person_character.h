@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/audio/audio_clip_ptr.h"
 #include "engine/scene/component.h"
 
@@ -40,6 +42,10 @@ public:
 
 private:
     void onStart() override;
+    void onCollisionEnter(const Collision& contact) override { leanOn(contact); }
+    void onCollisionStay(const Collision& contact) override { leanOn(contact); }
+    /// Keeps the side of something much heavier than him, such as a parked car, that he walks into.
+    void leanOn(const Collision& contact);
 
     void checkGround();
     /// Returns the move in the character's own space, along the ground.
@@ -66,6 +72,9 @@ private:
     Vec3 m_CapsuleCenter;
     bool m_Crouching = false;
     float m_StepCycle = 0, m_NextStep = 0;
+    /// Level, away from what he leant on since his last stride: he does not stride on into it.
+    std::array<Vec3, 4> leaningOn_{};
+    int leanings_ = 0;
 };
 
 }  // namespace umber

@@ -23,6 +23,9 @@ constexpr float kNavSnapRadius = 100;      ///< Metres from a drawn point to the
 constexpr float kSeenWithin = 150;         ///< Metres within which a person would be seen popping up.
 constexpr int kPolicemanTries = 8;
 constexpr float kCarsAppearBeyond = 40;  ///< Metres: a car put closer would be seen as soon as the camera turned.
+/// Seconds for which a call for chase cars stands. In a jam every road node out of sight near him had a car by it,
+/// and the police, called just then, never came.
+constexpr float kChaseCallStands = 20;
 
 bool isVehicle(const Collider& collider) {
     return collider.object().hasTag("Vehicle") || collider.object().root().hasTag("Vehicle");
@@ -54,6 +57,7 @@ void CreateAI::onFrame() {
     if (time::now() < startDelay || !population) return;
     spawnPedestrian(*population);
     spawnCars(*population);
+    callChaseAgain(*population);
 }
 
 void CreateAI::spawnPedestrian(AIContoller& population) {
@@ -164,13 +168,30 @@ void CreateAI::InstantiateVehicle(Node& node) {
 void CreateAI::CreatePoliceCar() {
     AIContoller* population = AIContoller::manager.get();
     if (!createChaseVehicles || !population) return;
+    const bool placed = placeChaseCars(*population);
+    const bool more = population->currentCahseVehicles < population->maxChaseVehicles;
+    chaseCalledUntil_ = placed || !more ? -1 : time::now() + kChaseCallStands;
+    nextChaseCall_ = time::now() + InstantiateTime;
+}
+
+void CreateAI::callChaseAgain(AIContoller& population) {
+    const float now = time::now();
+    if (chaseCalledUntil_ < 0 || now < nextChaseCall_) return;
+    if (now > chaseCalledUntil_ || !createChaseVehicles || placeChaseCars(population))
+        chaseCalledUntil_ = -1;
+    nextChaseCall_ = now + InstantiateTime;
+}
+
+bool CreateAI::placeChaseCars(AIContoller& population) {
+    const int before = population.currentCahseVehicles;
     physics::overlapSphere(selectedCollider, position(), vehicleChaseInstantiateRaduis, nodeMask);
     const std::vector<Collider*> found = selectedCollider;
     for (Collider* collider : found) {
         Node* node = collider->object().get<Node>();
-        if (!node || isInView(collider->bounds()) || population->vehiclesChaseTemplates.empty()) continue;
+        if (!node || isInView(collider->bounds()) || population.vehiclesChaseTemplates.empty()) continue;
         InstantiateChaseVehicle(*node);
     }
+    return population.currentCahseVehicles > before;
 }
 
 void CreateAI::InstantiateChaseVehicle(Node& node) {

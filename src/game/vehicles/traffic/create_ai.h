@@ -39,8 +39,13 @@ private:
     bool isInPlainSight(Vec3 feet) const;
     bool hasVehicleNear(const Node& node, float radius);
     bool canReachCheckPoint(Object& pedestrian) const;
+    /// Puts chase cars on the free road nodes round him, and says whether it found one.
+    bool placeChaseCars(AIContoller& population);
+    void callChaseAgain(AIContoller& population);
 
     float vehicleTimer = 0, humanTimer = 0;
+    /// A call for chase cars that found every road node round him taken is made again on each pass until then.
+    float chaseCalledUntil_ = -1, nextChaseCall_ = 0;
     std::vector<Collider*> selectedCollider, neighbours_;  ///< Good only within one pass.
 };
 

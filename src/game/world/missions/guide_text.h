@@ -81,6 +81,9 @@ public:
     Ref<FadeInFadeOut> fadeInOut;
     Ref<RigidBody> body;  ///< The car held at a weapon pick-up.
     bool isArrowHide = false;
+    /// The car in which he is to come, at a point that only a car reaches: while he is on foot, the mission arrow
+    /// shows him the way to it rather than to the point.
+    Ref<Object> ride;
     Ref<ui::TouchLayout> touchControl;
     bool isBicep = false, isRunning = false, isWeight = false, isPushUp = false;
     std::vector<Ref<Object>> exercisePoint;

@@ -17,6 +17,7 @@
 #include "game/services/ads_manager.h"
 #include "game/services/app_rating.h"
 #include "game/world/ai/city/ai_character_control.h"
+#include "game/world/missions/guide_text.h"
 #include "game/world/modes/level_manager.h"
 
 namespace umber {
@@ -130,7 +131,10 @@ void ArrowManager::onFrame() {
     }
     if (!arrow || !target) return;
     arrow->setActive(target->isActiveInScene());
-    Vec3 way = target->position() - arrow->position();
+    const GuideText* point = target->get<GuideText>();
+    const bool walking = point && point->ride && point->ride->isActiveInScene() && !GlobalConstant::isOnVehicle;
+    const Object& goal = walking ? *point->ride : *target;
+    Vec3 way = goal.position() - arrow->position();
     way.y = 0;
     if (length(way) < 1e-3f) return;
     const Quat wanted = lookRotation(normalized(way));

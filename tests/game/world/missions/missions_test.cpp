@@ -14,7 +14,9 @@ namespace {
 /// Counts the mission steps that end.
 struct Steps : Component {
     int done = 0;
-    void onEnable() override { DelegatesHandler::TaskDone.add(*this, [this] { ++done; }); }
+    void onEnable() override {
+        DelegatesHandler::TaskDone.add(*this, [this] { ++done; });
+    }
     void onDisable() override { DelegatesHandler::TaskDone.remove(*this); }
 };
 
@@ -145,7 +147,9 @@ TEST_F(Missions, WavesReleaseTheirEnemiesOnlyOnceAllBeforeThemAreDeadAndNeverMor
             for (const int size : c.waves) waves.enemiesWaves.push_back({size});
         });
         runFrames(1);
-        const auto active = [&] { return std::ranges::count_if(enemies, [](const Ref<Object>& e) { return e->isActive(); }); };
+        const auto active = [&] {
+            return std::ranges::count_if(enemies, [](const Ref<Object>& e) { return e->isActive(); });
+        };
         EXPECT_EQ(active(), c.activeAfterEachWave[0]);
         auto& waves = fight.require<EnemyWaves>();
         waves.WaveKillCount = 1;
@@ -193,6 +197,33 @@ TEST_F(Missions, TheStoredMissionPicksTheLevelAndWrapsRound) {
     story.NextLevel();
     EXPECT_FALSE(story.levels[1]->object().isActive());
     EXPECT_TRUE(story.levels[2]->object().isActive());
+}
+
+TEST_F(Missions, TheArrowShowsTheWayToTheCarThatAPointNeedsWhileHeIsOnFootAndThenToThePoint) {
+    Object& holder =
+        build("MissionArrow", [](Object& root) { root.add<ArrowManager>().arrow = root.addChild("Arrow"); });
+    Object& cab = build("Cab", [](Object& root) { root.setPosition({0, 0, 20}); });
+    Object& pickUp = build("PickUp", [&](Object& root) {
+        root.setPosition({30, 0, 0});
+        auto& point = root.add<GuideText>();
+        point.isDialoguePoint = false;
+        point.isPassengerPoint = true;
+        point.ride = cab;
+    });
+    Object& arrow = *holder.require<ArrowManager>().arrow;
+    const auto pointsAt = [&](const Object& goal) {
+        return dot(arrow.forward(), normalized(goal.position() - arrow.position())) > 0.999f;
+    };
+    GlobalConstant::isOnVehicle = false;
+    runFor(1);
+    EXPECT_TRUE(pointsAt(cab)) << "on foot he is shown the way to the cab first";
+    GlobalConstant::isOnVehicle = true;
+    runFor(1);
+    EXPECT_TRUE(pointsAt(pickUp)) << "in a car, to the fare";
+    GlobalConstant::isOnVehicle = false;
+    cab.hide();
+    runFor(1);
+    EXPECT_TRUE(pointsAt(pickUp)) << "with the cab gone, to the point whatever he comes in";
 }
 
 TEST_F(Missions, TwoHundredWoodBuildFourteenPiecesAndThenBuildingStops) {
