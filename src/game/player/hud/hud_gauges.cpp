@@ -8,13 +8,11 @@
 
 namespace umber {
 
-// Any weapon may come to hand in a match, and painting its icon at that moment would stall the frame. So may the
-// break in a match offer any power, and its two icons painted as it opened held that frame up for 70 ms.
+// Any weapon may come to hand in a match, and painting its icon at that moment would stall the frame.
 void HudGauges::onStart() {
     paintAhead(fistIcon.texture);
-    if (!InventoryManager::Instance) return;
-    for (const Weapon& weapon : InventoryManager::Instance->weapons) paintAhead(weapon.Icon);
-    for (const Power& power : InventoryManager::Instance->data.Powers) paintAhead(power.Icon);
+    if (InventoryManager::Instance)
+        for (const Weapon& weapon : InventoryManager::Instance->weapons) paintAhead(weapon.Icon);
 }
 
 void HudGauges::onLateFrame() {
