@@ -150,7 +150,9 @@ public:
         const int bands = (size.x * size.y + kBandPixels - 1) / kBandPixels;
         bandRows_ = ((options.size.y + bands - 1) / bands) * factor;
         image_ = Image(options.size.x, options.size.y, options.background);
-        phase_ = shadows_ ? Phase::Shadows : Phase::Programs;
+        // A picture small enough for one band is drawn in one piece anyway, and builds its programs as it draws.
+        phase_ = shadows_ ? Phase::Shadows : bands > 1 ? Phase::Programs : Phase::Bands;
+        programsFirst_ = bands > 1;
     }
 
     /// Whether the picture shows nothing but its background.
@@ -188,7 +190,7 @@ public:
         switch (phase_) {
             case Phase::Shadows:
                 ScenePainter(graphics().surfaces()).paintShadows(renderers, shot);
-                phase_ = Phase::Programs;
+                phase_ = programsFirst_ ? Phase::Programs : Phase::Bands;
                 return;
             case Phase::Programs:
                 if (prepare(renderers, shot, deadline)) phase_ = Phase::Bands;
@@ -258,6 +260,7 @@ private:
     std::optional<ShadowAtlas> shadows_;
     std::optional<gl::Framebuffer> band_;
     Phase phase_ = Phase::Shadows;
+    bool programsFirst_ = false;
     int bandRows_ = 0, drawnRows_ = 0, unread_ = 0;
     std::ptrdiff_t prepared_ = 0;  ///< Renderers whose programs have been built.
     bool skyPrepared_ = false;
