@@ -127,6 +127,18 @@ Builder dialog() {
              })});
 }
 
+/// The display font's characters as the HUD, headings and titles draw them, large and small, to catch a glyph that
+/// its outline or shadow fills in.
+Builder lettersPage() {
+    constexpr std::string_view kLetters[] = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789 = + - / : % $ # ! ? . , ' ( ) &"};
+    const Builder rows = column().gap(6).at(kTop, {0, -20});
+    for (float size : {24.f, 32.f, 52.f})
+        for (std::string_view letters : kLetters) rows.with({hudText(letters, size)});
+    for (std::string_view letters : kLetters) rows.with({heading(letters)});
+    for (std::string_view letters : kLetters) rows.with({title(letters).textSize(60)});
+    return box({.fill = palette::kSky}).named("Letters").fullScreen().with({rows});
+}
+
 void addWorld() {
     Object& eye = Object::create("Camera");
     eye.add<Camera>();
@@ -141,7 +153,7 @@ const Subject widgets("widgets", [](Studio& studio) {
     studio.runFor(0.1f);
     studio.save("widgets-none", graphics().screenshot());
     studio.measure();
-    for (auto build : {controlsPage, showcasePage, hud, dialog}) {
+    for (auto build : {controlsPage, showcasePage, hud, dialog, lettersPage}) {
         const Builder root = canvas("Canvas");
         const std::string name = "widgets-" + root.add(build()).object().name();
         for (IVec2 size : {IVec2(1024, 768), IVec2(1680, 720), IVec2(1280, 720)}) {

@@ -24,10 +24,12 @@ Vec3 centerOf(const Body* body) {
 void Joint::onEnable() {
     ownBody_ = object().get<RigidBody>();
     physics::space().joints.push_back(this);
+    physics::space().restack();
 }
 
 void Joint::onDisable() {
     std::erase(physics::space().joints, this);
+    physics::space().restack();
     if (ownBody_) ownBody_->state().wake();
 }
 

@@ -12,7 +12,12 @@ namespace umber::physics {
 class Body;
 
 /// What the world keeps of an enabled collider. Changes only raise flags here; Space::sync() acts on them.
-struct Proxy final : PoseWatcher {
+///
+/// Every step asks each pair of neighbours first whether either side has moved or changed, and whether their boxes
+/// still meet, and for most pairs that is all. So what those questions read comes first, in a cache line of its own:
+/// spread over the whole record, it cost the busy city's steps some seventy more trips to memory each, which is what
+/// they come to once a drawing of the screen has pushed the world out of the processor's caches.
+struct alignas(64) Proxy final : PoseWatcher {
     Proxy(Collider& collider, std::uint64_t id);
     ~Proxy();
 
@@ -23,16 +28,18 @@ struct Proxy final : PoseWatcher {
     const btCollisionShape& shape();
     void setSolid(Solid placed);
 
+    Bounds reach;                              ///< Its box in the broad phase, with room to move in.
+    std::uint64_t movedAt = 0, rebuiltAt = 0;  ///< The first step to see its present pose, and its present make-up.
+    Body* body = nullptr;
+
     Collider& collider;
     const std::uint64_t id;  ///< Grows with each enabling; whatever needs an order takes it from this.
-    Body* body = nullptr;
     int layer = 0;
     bool trigger = false;
     bool detectable = true;
     Solid solid;
     Bounds bounds;
 
-    Bounds reach;  ///< Its box in the broad phase, with room to move in.
     btDbvtNode* leaf = nullptr;
     bool mobile = false;         ///< It has a body, or has moved since its first step.
     bool large = false;          ///< Scenery that spans a district.
@@ -40,10 +47,9 @@ struct Proxy final : PoseWatcher {
     bool stepped = false;
     int pairCount = 0;
 
-    bool queued = false;                       ///< Waiting for Space::sync().
-    bool rearranged = false;                   ///< More than its pose is out of date.
-    bool unpaired = false;                     ///< Waiting to have its neighbours looked up.
-    std::uint64_t movedAt = 0, rebuiltAt = 0;  ///< The first step to see its present pose, and its present make-up.
+    bool queued = false;      ///< Waiting for Space::sync().
+    bool rearranged = false;  ///< More than its pose is out of date.
+    bool unpaired = false;    ///< Waiting to have its neighbours looked up.
 
 private:
     std::unique_ptr<btCollisionShape> shape_;

@@ -51,6 +51,8 @@ void Space::attach(Proxy& proxy, Body* body) {
     if (proxy.body) std::erase(proxy.body->proxies, &proxy);
     if (body) body->proxies.push_back(&proxy);
     proxy.body = body;
+    // Only the kinematic bodies that have colliders follow their objects.
+    restack();
 }
 
 void Space::queue(Proxy& proxy) {

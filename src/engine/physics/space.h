@@ -38,7 +38,8 @@ public:
     void sync();
     /// For a change of the rules that any pair or sleeper may depend on.
     void disturbAll();
-    /// For a body that has turned kinematic or dynamic, or whose object has moved in the hierarchy.
+    /// For a body that has turned kinematic or dynamic, gained or lost its colliders, or whose object has moved in the
+    /// hierarchy, and for a joint that has come or gone.
     void restack() { dynamicStale_ = true; }
 
     /// The number of the step that is running or comes next.
@@ -112,9 +113,22 @@ private:
     std::uint64_t nextId_ = 1, stepNumber_ = 2;
     bool stepping_ = false;
 
-    std::vector<Body*> dynamic_;    ///< Those that the solver moves, parents before their children.
-    std::vector<Body*> kinematic_;  ///< The others, in the order of bodies_.
-    bool dynamicStale_ = true;      ///< The two lists are out of date.
+    /// A joint whose bodies were both kinematic or gone when the lists were made, and the body that it was tied to.
+    struct StillJoint {
+        Joint* joint;
+        Ref<RigidBody> connected;
+    };
+
+    std::vector<Body*> dynamic_;  ///< Those that the solver moves, parents before their children.
+    /// The others that have colliders, in the order of bodies_. In the busy city seven in ten have none, and looking
+    /// at each of them every step only to pass it by cost as many trips to memory after each drawing of the screen.
+    std::vector<Body*> kinematic_;
+    /// Of `joints`, in their order, those that may tie a dynamic body, and the others. A figure that walks keeps its
+    /// limbs' joints, all between kinematic bodies; asking each of them every step whether either body was dynamic
+    /// went through both bodies' records, and was a tenth of the step's trips to memory after each drawing.
+    std::vector<Joint*> movingJoints_;
+    std::vector<StillJoint> stillJoints_;
+    bool dynamicStale_ = true;  ///< The lists are out of date.
 
     // Scratch lists, kept for their memory.
     std::vector<Joint*> liveJoints_;

@@ -85,11 +85,20 @@ void Space::gatherDynamic() {
     kinematic_.clear();
     for (Body* body : bodies_) {
         if (!body->isDynamic()) {
-            kinematic_.push_back(body);
+            if (!body->proxies.empty()) kinematic_.push_back(body);
             continue;
         }
         body->depth = depthOf(body->owner.object());
         dynamic_.insert(std::ranges::upper_bound(dynamic_, body->depth, {}, &Body::depth), body);
+    }
+    movingJoints_.clear();
+    stillJoints_.clear();
+    const auto still = [](RigidBody* body) { return !isDynamic(stateOf(body)); };
+    for (Joint* joint : joints) {
+        if (still(joint->ownBody()) && still(joint->connectedBody.get()))
+            stillJoints_.push_back({joint, joint->connectedBody});
+        else
+            movingJoints_.push_back(joint);
     }
 }
 
@@ -129,11 +138,18 @@ void Space::prepareBodies(float seconds) {
         body->jointedTo.clear();
         if (body->asleep && WheelSolver::isRestless(*body)) body->wake();
     }
-    for (Body* body : kinematic_)
-        if (!body->proxies.empty()) body->followObject(seconds);
+    // A collider may have come to a kinematic body while the dynamic ones were brought up to date.
+    gatherDynamic();
+    for (Body* body : kinematic_) body->followObject(seconds);
 
+    // A still joint stays still until one of its bodies changes, which has the lists made again, or until it is tied
+    // to another body.
+    if (std::ranges::any_of(stillJoints_,
+                            [](const StillJoint& kept) { return kept.joint->connectedBody != kept.connected; }))
+        restack();
+    gatherDynamic();
     liveJoints_.clear();
-    for (Joint* joint : joints) {
+    for (Joint* joint : movingJoints_) {
         Body *own = stateOf(joint->ownBody()), *other = stateOf(joint->connectedBody.get());
         if (!own || (!isDynamic(own) && !isDynamic(other)) || (joint->connectedBody && !other)) continue;
         liveJoints_.push_back(joint);

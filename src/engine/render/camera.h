@@ -47,14 +47,11 @@ public:
     bool sees(const Bounds& bounds) const { return view().frustum.touches(bounds); }
     bool sees(Vec3 point) const { return sees(Bounds{point, point}); }
 
-    GpuSlot& shadowSlot() const { return shadows_; }
-
 private:
     void onEnable() override { roster_.join(*this); }
     void onDisable() override { roster_.leave(); }
 
     Roster<Camera> roster_;
-    mutable GpuSlot shadows_;
 };
 
 }  // namespace umber

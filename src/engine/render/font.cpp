@@ -122,6 +122,9 @@ Face& faceOf(Font font) {
 namespace fonts {
 
 const Glyph& glyph(Font font, char32_t character) {
+    // The display face draws the equals sign as two hairlines a twelfth of an em apart, thinner than its minus; at the
+    // HUD's sizes its outline fills the gap and it reads as a minus. The body face's stands apart at any size.
+    if (font == Font::Display && character == U'=') return glyph(Font::Body, character);
     const unsigned index = faceOf(font).indexOf(character);
     return index == 0 && font != Font::Body ? glyph(Font::Body, character) : faceOf(font).glyph(index);
 }

@@ -34,7 +34,7 @@ struct GlyphPicture {
 
 namespace fonts {
 
-/// Falls back on the body font for a character that `font` lacks. Throws if a font is not installed.
+/// Falls back on the body font for a character that `font` lacks or draws too finely. Throws if a font is not installed.
 const Glyph& glyph(Font font, char32_t character);
 /// By a name such as "heart" or "arrow-left"; null if there is none.
 const Glyph* icon(std::string_view name);

@@ -55,18 +55,6 @@ int measureGraphicsMemoryMb(const std::string& renderer) {
     return graphicsMemoryMbOf(renderer, kilobytes && *kilobytes > 0 ? std::optional(*kilobytes / 1024) : std::nullopt);
 }
 
-ShadowAtlas* aimedShadowsOf(const Camera& camera, const View& view, const Atmosphere& atmosphere) {
-    if (camera.shadowRange <= 0 || camera.orthographic) return nullptr;
-    const Quality& settings = quality::current();
-    std::unique_ptr<GpuResource>& kept = camera.shadowSlot().resource;
-    if (!kept || static_cast<ShadowAtlas&>(*kept).cascadeSize() != settings.shadowMapSize) {
-        kept = std::make_unique<ShadowAtlas>(settings.shadowMapSize);
-    }
-    auto& atlas = static_cast<ShadowAtlas&>(*kept);
-    atlas.follow(view, atmosphere.towardSun(), camera.shadowRange * settings.shadowReach);
-    return &atlas;
-}
-
 }  // namespace
 
 int graphicsMemoryMbOf(std::string_view renderer, std::optional<int> reportedMb) {
@@ -95,7 +83,41 @@ struct RenderSystem::Passes {
     /// For each camera, the renderers that `prepare` has been through.
     std::unordered_map<const Camera*, std::unordered_set<const Renderer*>> prepared;
     bool pictured = true;  ///< Whether `prepare` has drawn each camera since it last prepared a renderer.
+    /// The shadow maps of the running cameras that cast shadows, and one left by a camera that has stopped.
+    std::unordered_map<const Camera*, std::unique_ptr<ShadowAtlas>> shadows;
+    std::unique_ptr<ShadowAtlas> spareShadows;
+
+    ShadowAtlas* aimedShadowsOf(const Camera& camera, const View& view, const Atmosphere& atmosphere);
+    void releaseShadows();
 };
+
+ShadowAtlas* RenderSystem::Passes::aimedShadowsOf(const Camera& camera, const View& view,
+                                                  const Atmosphere& atmosphere) {
+    if (camera.shadowRange <= 0 || camera.orthographic) return nullptr;
+    const Quality& settings = quality::current();
+    std::unique_ptr<ShadowAtlas>& atlas = shadows[&camera];
+    if (atlas && atlas->cascadeSize() != settings.shadowMapSize) atlas.reset();
+    if (!atlas && spareShadows && spareShadows->cascadeSize() == settings.shadowMapSize)
+        atlas = std::move(spareShadows);
+    if (!atlas) atlas = std::make_unique<ShadowAtlas>(settings.shadowMapSize);
+    atlas->follow(view, atmosphere.towardSun(), camera.shadowRange * settings.shadowReach);
+    return atlas.get();
+}
+
+/// A camera that has stopped hands its shadow maps on to the next that needs them. Deleted, they stayed with the driver
+/// for as long as nothing was drawn, and often after: each match's camera made a pair of its own, and the menu after a
+/// match held one, two or three of them. So the maps held are those of the running cameras and at most one more.
+void RenderSystem::Passes::releaseShadows() {
+    const auto running = Roster<Camera>::all();
+    for (auto entry = shadows.begin(); entry != shadows.end();) {
+        if (std::ranges::find(running, entry->first) != running.end()) {
+            ++entry;
+            continue;
+        }
+        if (entry->second) spareShadows = std::move(entry->second);
+        entry = shadows.erase(entry);
+    }
+}
 
 RenderSystem::RenderSystem() {
     instance = this;
@@ -139,6 +161,7 @@ void RenderSystem::draw() {
     gl::collectGarbage();
     gl::counts() = {};
     Passes& own = passes();
+    own.releaseShadows();
     own.cameras.assign(Roster<Camera>::all().begin(), Roster<Camera>::all().end());
     std::ranges::sort(own.cameras, {}, [](const Camera* camera) {
         return std::tuple(!camera->target, camera->order, camera->object().serial());
@@ -188,7 +211,7 @@ void RenderSystem::drawCamera(const Camera& camera, const gl::Framebuffer& scree
         .layers = camera.layers,
         .backdrop = camera.backdrop,
         .backdropColor = camera.backdropColor,
-        .shadows = aimedShadowsOf(camera, view, atmosphere),
+        .shadows = passes().aimedShadowsOf(camera, view, atmosphere),
         .softShadows = quality::current().softShadows,
         .detailReach = quality::current().detailReach,
         .lights = Roster<Light>::all(),
@@ -229,6 +252,7 @@ bool RenderSystem::prepare(std::chrono::steady_clock::time_point deadline) {
 
 bool RenderSystem::prepareRenderers(std::chrono::steady_clock::time_point deadline) {
     Passes& own = passes();
+    own.releaseShadows();
     const gl::DrawCounts counted = gl::counts();
     bool done = true;
     for (const Camera* camera : Roster<Camera>::all()) done = done && prepareFor(*camera, deadline);
@@ -255,7 +279,8 @@ bool RenderSystem::prepareFor(const Camera& camera, std::chrono::steady_clock::t
     const Atmosphere& atmosphere = camera.atmosphere ? *camera.atmosphere : Environment::current();
     const gl::Framebuffer& target = camera.target ? gl::Framebuffer::of(*camera.target) : own.worldTarget();
     const Lighting lighting{
-        view, atmosphere, aimedShadowsOf(camera, view, atmosphere), {}, quality::current().softShadows, time::now()};
+        view,       atmosphere, own.aimedShadowsOf(camera, view, atmosphere), {}, quality::current().softShadows,
+        time::now()};
     const auto aim = [&] {
         target.bind();
         gl::setViewport(camera.pixelRect().min, {1, 1});

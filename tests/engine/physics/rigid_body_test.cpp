@@ -204,6 +204,33 @@ TEST_F(RigidBodyTest, AVeryStiffRopeHoldsItsLoadAndWinchesIt) {
     rope.maxDistance = 2;
     runFor(5);
     EXPECT_NEAR(load.position().y, -2.01f, 0.03f);
+    destroyNow(load.object());
+
+    // A rope from a fixed hook to a fixed crate takes hold once there is a load: the crate itself let go, or another
+    // crate, already falling, that the rope is tied to instead.
+    for (const bool retie : {false, true}) {
+        RigidBody& hook = crate({0, 0, 0}, 0.2f);
+        hook.setKinematic(true);
+        RigidBody& ring = crate({0, -1, 0});
+        ring.setKinematic(true);
+        RigidBody& falling = crate({3, -1, 0});
+        for (RigidBody* held : {&ring, &falling}) held->setMass(100);
+        auto& tie = hook.object().add<SpringJoint>();
+        tie.connectedBody = &ring;
+        tie.spring = 107000, tie.damper = 86000, tie.maxDistance = 2;
+        runFor(0.5f);
+        EXPECT_THAT(ring.position(), isNear({0, -1, 0}, 1e-4f));
+        if (retie)
+            tie.connectedBody = &falling;
+        else
+            ring.setKinematic(false);
+        runFor(5);
+        const RigidBody& held = retie ? falling : ring;
+        // The crate that was tied to it while falling past still swings.
+        EXPECT_NEAR(length(held.position()), 2.01f, 0.05f) << (retie ? "tied to a falling crate" : "let go");
+        EXPECT_LT(held.position().y, -1.9f);
+        for (RigidBody* body : {&hook, &ring, &falling}) destroyNow(body->object());
+    }
 }
 
 }  // namespace

@@ -122,6 +122,41 @@ TEST_F(Drawing, StaticShadowsAreKeptAndReachFar) {
     EXPECT_EQ(graphics().counts().drawCalls, 2);
 }
 
+// Each match has a camera of its own; deleted with it, its shadow maps stayed with the driver until later pictures.
+TEST_F(Drawing, ACameraThatStopsHandsItsShadowMapsToTheNextThatNeedsThem) {
+    const auto texturesKnown = [] {
+        graphics().collectGarbage();
+        int count = 0;
+        for (GLuint id = 1; id < 4096; ++id) count += glIsTexture(id);
+        return count;
+    };
+    addTile(Vec3(0), 60).castShadows = false;
+    addTile({-4, 4, 0}, 2);
+    ASSERT_TRUE(isShaded({0, 0, 0}));
+    const int withOne = texturesKnown();
+
+    const auto addCamera = [&] {
+        Camera& added = Object::create("Next").add<Camera>();
+        added.object().setPose(camera.object().position(), camera.object().rotation());
+        added.backdrop = camera.backdrop;
+        added.atmosphere = camera.atmosphere;
+        return &added;
+    };
+    camera.object().hide();
+    Camera* next = addCamera();
+    EXPECT_TRUE(isShaded({0, 0, 0}));
+    EXPECT_EQ(texturesKnown(), withOne);
+
+    camera.object().show();
+    EXPECT_TRUE(isShaded({0, 0, 0}));
+    const int withTwo = texturesKnown();
+    EXPECT_GT(withTwo, withOne);
+    destroyNow(next->object());
+    next = addCamera();
+    EXPECT_TRUE(isShaded({0, 0, 0}));
+    EXPECT_EQ(texturesKnown(), withTwo);
+}
+
 TEST_F(Drawing, PointLightsReachAsFarAsTheirRangeAndFlashesDie) {
     camera.atmosphere->sunIntensity = 0;
     addTile(Vec3(0), 60);

@@ -108,6 +108,28 @@ TEST_F(OrbitNearWall, TheCameraStandsInNoBodyOfItsMask) {
     EXPECT_LT(camera.position().z, -3.2f) << "further in than he asks";
 }
 
+// Following one whose own hit boxes are in the mask, as a fighter watched after he killed the player: the gun slung
+// on his back and his arm do not bring the camera in to his shoulder, nor take him out of the picture, though a
+// friend just behind him pushes it only to his own front.
+TEST_F(OrbitNearWall, HisOwnPartsNeitherBringTheCameraInNorLeaveThePicture) {
+    camera.bodyMask = camera.givesWayMask = LayerMask::of({layers::kEnemy});
+    Object& gun = block("SlungGun", {0.3f, 1.45f, -0.45f}, {0.12f, 0.5f, 0.2f});
+    Object& arm = block("Arm", {0.42f, 1.2f, -0.1f}, {0.12f, 0.6f, 0.12f});
+    for (Object* part : {&gun, &arm}) {
+        part->setLayer(layers::kEnemy);
+        part->setParent(&player);
+    }
+    const MeshRenderer& model = gun.addChild("Model").add<MeshRenderer>();
+    runFor(4);
+    EXPECT_LT(camera.position().z, -3.5f) << "brought in by his own gun";
+    EXPECT_FALSE(model.outOfPicture);
+
+    block("Friend", {0.35f, 1.5f, -3.9f}, {0.6f, 2, 0.6f}).setLayer(layers::kEnemy);
+    runFor(4);
+    EXPECT_GT(camera.position().z, -3.6f + camera.clearance * 0.9f) << "inside the one behind him";
+    EXPECT_LT(camera.position().z, -3.2f) << "brought in to his own gun";
+}
+
 // A friend who walks in between the lens and him is left out of the picture while he stands there, though the camera
 // stays where it is; one at his side stays in it.
 TEST_F(OrbitNearWall, AFriendInTheWayStepsOutOfThePicture) {

@@ -26,6 +26,8 @@ protected:
         player = &root;
         drive = &root.require<DriveVehicle>();
         G::isOnVehicle = G::isOnBike = G::inCar = false;
+        // A test before may have left the player dead, and a dead player's way out of a car is not the quick one.
+        G::playerHealth = 100;
         GameControl::driving = false;
         runFrames();
     }

@@ -69,6 +69,9 @@ Racer addRacer(Object& parent, std::string name, CarKind kind, Color paint, cons
         // stands over the nearer.
         auto& canvas = label.get<ui::Canvas>();
         canvas.staysOnScreen = canvas.givesWay = canvas.stacksUp = true;
+        // Alongside the player it would fill a corner of the screen: its capitals stand no taller than about 30
+        // pixels, as they do a few cars ahead.
+        canvas.maxUnitPixels = 0.7f;
         label.add(hudPlate("PlatePlace", {hudText("", 64).bind(info.ShowInfoText)}));
         label.attach<LookAt>();
     }

@@ -268,8 +268,9 @@ void addStuntPark(Object& world) {
         hudPlate("StuntGoal", {caption("Jump the big ramp and land in the green field")}).at(kTop, {0, -kEdge}),
         // Clear of the stick, under the way home.
         keys.at(kTopLeft, {kEdge, -kEdge - 130}),
-        // Under the goal: at the foot of the screen it lay on the car's bumper like a decal.
-        hudPlate("BystanderHelp", {hudText("").bind(clicks.help).textSize(28)}).at(kTop, {0, -kEdge - 80}),
+        // Under the goal: at the foot of the screen it lay on the car's bumper like a decal. In the face of the keys'
+        // list beside it, which keeps the line's small letters.
+        hudPlate("BystanderHelp", {label("", kBodyStyle).bind(clicks.help).textSize(30)}).at(kTop, {0, -kEdge - 80}),
         driving,
         // Over the pedals, which show while he is in the car.
         actionButton("btnEnterExit", "car").holds("EnterExit").with({actionLabel("IN / OUT")}).bind(boarding.button)

@@ -223,7 +223,7 @@ void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
         physics::overlapSphere(nearBodies_, center, radius, givesWayMask, Triggers::Ignore);
         for (Collider* collider : nearBodies_) {
             Object& body = collider->object();
-            if (&body == target.get()) continue;
+            if (isHis(*collider)) continue;
             const auto known =
                 std::ranges::find_if(screened_, [&](const Screened& each) { return each.body.get() == &body; });
             if (known != screened_.end()) {
@@ -273,12 +273,29 @@ Vec3 OrbitCamera::clearOfWalls(Vec3 from, Vec3 to, float margin) const {
     return hit ? moveTowards(from, to, hit->distance) : to;
 }
 
+// The way out starts at his shoulder, so when he is in the mask himself, as a fighter watched after the player's
+// death is, it may run through his own arms and back; they are passed over, or the lens would stop at them.
 Vec3 OrbitCamera::clearOfBodies(Vec3 from, Vec3 to) const {
+    constexpr int kMostOfHisParts = 4;
+    constexpr float kIntoHisPart = 0.02f;  ///< Metres.
     if (bodyMask == LayerMask{} || nearlyEqual(from, to)) return to;
     physics::overlapSphere(nearBodies_, to, clearance, bodyMask, Triggers::Ignore);
+    std::erase_if(nearBodies_, [&](const Collider* collider) { return isHis(*collider); });
     if (nearBodies_.empty()) return to;
-    const auto hit = physics::sphereCast(from, clearance, to - from, length(to - from), bodyMask, Triggers::Ignore);
-    return hit ? moveTowards(from, to, hit->distance) : to;
+    for (int part = 0; part <= kMostOfHisParts; ++part) {
+        const auto hit = physics::sphereCast(from, clearance, to - from, length(to - from), bodyMask, Triggers::Ignore);
+        if (!hit) return to;
+        if (!hit->collider || !isHis(*hit->collider)) return moveTowards(from, to, hit->distance);
+        // Cast on from a little into the part it touched, which the next cast then passes over.
+        from = moveTowards(from, to, hit->distance + kIntoHisPart);
+    }
+    return to;
+}
+
+bool OrbitCamera::isHis(const Collider& collider) const {
+    for (const Object* at = &collider.object(); at; at = at->parent())
+        if (at == target.get()) return true;
+    return false;
 }
 
 Vec3 OrbitCamera::clearOfStanding(Vec3 from, Vec3 to, float margin) const {

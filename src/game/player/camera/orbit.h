@@ -59,6 +59,8 @@ protected:
     Vec3 clearOfWalls(Vec3 from, Vec3 to, float margin = 1) const;
     /// `to`, or if a body of `bodyMask` is there, the point before it on the way from `from`.
     Vec3 clearOfBodies(Vec3 from, Vec3 to) const;
+    /// Whether the collider is one of the followed one's own, as a watched fighter's hit boxes are.
+    bool isHis(const Collider& collider) const;
     /// Like clearOfWalls, for the bodies of `standingMask` that stand still.
     Vec3 clearOfStanding(Vec3 from, Vec3 to, float margin) const;
 
