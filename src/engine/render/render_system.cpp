@@ -125,6 +125,7 @@ RenderSystem::RenderSystem() {
 }
 
 RenderSystem::~RenderSystem() {
+    forgetAllPaintAhead();
     gl::forgetContext();
     instance = nullptr;
 }

@@ -148,6 +148,12 @@ void forgetPaintAhead(const Texture& texture) {
     take(soon, texture);
 }
 
+void forgetAllPaintAhead() {
+    const std::lock_guard lock(aheadMutex);
+    ahead.clear();
+    soon.clear();
+}
+
 // Painted outside the lock: a picture builds its subject, which may ask for more.
 bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
     while (std::chrono::steady_clock::now() < deadline) {

@@ -115,6 +115,8 @@ void paintAhead(TexturePtr texture);
 void paintSoon(TexturePtr texture);
 /// Takes a texture off both lists: what it was wanted for has come and gone without drawing it.
 void forgetPaintAhead(const Texture& texture);
+/// Empties both lists, for an engine that goes: a picture half painted in pieces would go on in the next one's frames.
+void forgetAllPaintAhead();
 /// Paints what `paintAhead` was asked for, a piece at a time until the deadline. True when nothing is left to paint.
 bool paintAheadUntil(std::chrono::steady_clock::time_point deadline);
 /// Paints the next piece of what `paintSoon` was asked for; once a frame. Gives the texture that this finished.
