@@ -78,7 +78,8 @@ void AdStage::onWake() {
 
 void AdStage::stocked(AdFormat format) {
     ++stock_[format];
-    if (format == AdFormat::Rewarded) getReady(format);
+    const auto picture = art.find(format);
+    if (format == AdFormat::Rewarded && picture != art.end()) paintAhead(picture->second);
 }
 
 void AdStage::unstocked(AdFormat format) {
@@ -87,7 +88,7 @@ void AdStage::unstocked(AdFormat format) {
 
 void AdStage::getReady(AdFormat format) {
     const auto picture = art.find(format);
-    if (stock_[format] > 0 && picture != art.end()) paintAhead(picture->second);
+    if (stock_[format] > 0 && picture != art.end()) paintSoon(picture->second);
 }
 
 void AdStage::appStateChanged(AppState state) {

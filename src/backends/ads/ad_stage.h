@@ -18,8 +18,8 @@ public:
     enum class VideoStock { Playable, Broken, Empty };
 
     std::map<AdFormat, Ref<Object>> views;
-    /// The picture that each full-screen ad covers the screen with. Painting one stalls a frame for a tenth of a
-    /// second, so it is painted once an ad of its format is in stock, before that ad can come in; see `stocked`.
+    /// The picture that each full-screen ad covers the screen with. Painting one whole stalls a frame for a tenth of a
+    /// second, so it is painted a piece at a time before its ad can come in; see `stocked` and `getReady`.
     std::map<AdFormat, TexturePtr> art;
     Ref<ui::Label> countdown;
     Ref<ui::Picture> progress;
@@ -42,9 +42,10 @@ public:
     /// background, so its art is painted on the way there, where no one sees the frame.
     void stocked(AdFormat format);
     void unstocked(AdFormat format);
-    /// An ad of that format, if one is in stock, is about to come in: its art is painted behind the next curtain. For
-    /// the interstitial that begins a match, from its loading screen; painted at the start of the run instead, it
-    /// was held all through the menu. An ad that has come and gone without being drawn is taken off the list.
+    /// An ad of that format, if one is in stock, may be about to come in: its art is painted over the next frames, a
+    /// band of it in each. For the interstitial that begins a match, from its loading screen, and for the one that a
+    /// break in the match offers, while the break is up; painted at the start of the run instead, it was held all
+    /// through the menu. An ad that has come and gone without being drawn is taken off the list.
     void getReady(AdFormat format);
 
 private:

@@ -113,6 +113,8 @@ public:
     static const Framebuffer& of(const Texture& texture);
 
     unsigned id() const { return framebuffer_.id(); }
+    /// False for the window, and once the context that it was made in has gone.
+    bool valid() const { return framebuffer_.valid(); }
     IVec2 size() const { return size_; }
     void bind() const;
     void bindShadowMap(int unit) const;
@@ -120,6 +122,8 @@ public:
     void copyColorTo(const Framebuffer& target, IVec2 corner, IVec2 size) const;
     void copyDepthTo(const Framebuffer& target, IVec2 corner, IVec2 size) const;
     Image read(IVec2 size) const;
+    /// Reads the lowest rows, as many as fit, into a picture as wide as this.
+    void read(Image& into, int rows) const;
 
 private:
     Handle framebuffer_, color_, depth_;

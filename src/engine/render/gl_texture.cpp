@@ -147,4 +147,9 @@ Image Framebuffer::read(IVec2 size) const {
     return image;
 }
 
+void Framebuffer::read(Image& into, int rows) const {
+    bind();
+    glReadPixels(0, 0, into.width(), std::min(rows, into.height()), GL_RGBA, GL_UNSIGNED_BYTE, into.data());
+}
+
 }  // namespace umber::gl

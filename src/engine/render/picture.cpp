@@ -1,5 +1,11 @@
 #include "engine/render/picture.h"
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include "engine/math/random.h"
 #include "engine/render/light.h"
 #include "engine/render/quality.h"
@@ -7,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/shadow_atlas.h"
+#include "engine/render/surface_pass.h"
 
 namespace umber {
 namespace {
@@ -65,21 +72,33 @@ View viewFitting(std::span<const Vec3> points, const PictureOptions& options, IV
     return {{rotation * Vec3((high - low) / 2.f, back), rotation}, lens, size};
 }
 
-/// Averages blocks of pixels, and takes out the alpha that drawing over a clear background has multiplied in.
-Image shrunk(const Image& large, int factor) {
-    Image image(large.width() / factor, large.height() / factor);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            Vec4 sum(0);
-            for (int i = 0; i < factor * factor; ++i) {
-                const Rgba8 pixel = large.at(x * factor + i % factor, y * factor + i / factor);
-                sum += Vec4(pixel.r, pixel.g, pixel.b, pixel.a);
+/// Averages blocks of the lowest `rows` rows of `large` into the rows of `image` from `firstRow` on, and takes out the alpha that drawing over a
+/// clear background has multiplied in. The sums are whole numbers, so adding them as integers gives what adding
+/// colours did; and most blocks are wholly clear or wholly covered, whose colours are looked up rather than divided.
+void shrinkInto(Image& image, int firstRow, const Image& large, int rows, int factor) {
+    const int covered = 255 * factor * factor;
+    std::vector<std::uint8_t> ofCovered(std::size_t(covered) + 1);
+    for (int sum = 0; sum <= covered; ++sum) ofCovered[std::size_t(sum)] = Rgba8(Color{float(sum) / float(covered)}).r;
+
+    for (int y = 0; y < rows / factor && firstRow + y < image.height(); ++y) {
+        const Rgba8* block = large.data() + std::size_t(y) * factor * large.width();
+        Rgba8* pixel = image.data() + std::size_t(firstRow + y) * image.width();
+        for (int x = 0; x < image.width(); ++x, block += factor, ++pixel) {
+            std::uint32_t r = 0, g = 0, b = 0, a = 0;
+            for (int row = 0; row < factor; ++row) {
+                for (const Rgba8& sample : std::span(block + std::size_t(row) * large.width(), std::size_t(factor)))
+                    r += sample.r, g += sample.g, b += sample.b, a += sample.a;
             }
-            const Vec4 color = sum / std::max(sum.a, 1.f);
-            image.at(x, y) = Color{color.r, color.g, color.b, sum.a / (255.f * factor * factor)};
+            if (a == std::uint32_t(covered)) {
+                pixel->r = ofCovered[r], pixel->g = ofCovered[g], pixel->b = ofCovered[b], pixel->a = 255;
+            } else if ((r | g | b | a) == 0) {
+                *pixel = kClear;
+            } else {
+                const float alpha = float(a), over = std::max(alpha, 1.f);
+                *pixel = Color{float(r) / over, float(g) / over, float(b) / over, alpha / float(covered)};
+            }
         }
     }
-    return image;
 }
 
 /// How much of the subject lies within `width` pixels of a point, as 0..1.
@@ -107,68 +126,247 @@ Image outlined(const Image& subject, int width) {
     return image;
 }
 
-Image photograph(Object& root, const PictureOptions& options) {
-    const std::vector<Renderer*> renderers = enabledIn<Renderer>(root);
-    const std::vector<Light*> lights = enabledIn<Light>(root);
-    const std::vector<Vec3> outline = options.eye ? std::vector<Vec3>() : outlineOf(renderers, options);
-    if (!options.eye && outline.empty()) return Image(options.size.x, options.size.y, options.background);
-    const IVec2 size = options.size * options.supersampling;
-    const View view = options.eye ? View(*options.eye, {.fieldOfView = options.fieldOfView}, size)
-                                  : viewFitting(outline, options, size);
-
-    ScenePainter painter(graphics().surfaces());
-    const gl::SavedState saved;
-    std::optional<ShadowAtlas> shadows;
-    if (options.shadows) {
-        Bounds subject;
-        for (Vec3 point : outline) subject.include(point);
-        const Vec3 sun = options.atmosphere.towardSun();
-        shadows.emplace(std::clamp(std::max(size.x, size.y), 512, 2048));
-        options.eye ? shadows->follow(view, sun, kStreetShadowRange) : shadows->fit(subject, sun);
+/// A picture of a tree drawn a band of rows at a time into a framebuffer one band high, each band read back and shrunk
+/// into the picture before the next is drawn over it. A full-screen picture so holds a quarter of the memory at once,
+/// and can be spread over several frames: a band drawn in one is read in the next, once the rasteriser is done with it.
+class BandedPhoto {
+public:
+    BandedPhoto(Object& root, const PictureOptions& options) : options_(options) {
+        graphics().surfaces();  // Which makes the driver's context, if there is none yet.
+        const std::vector<Vec3> outline = options.eye ? std::vector<Vec3>() : outlineOf(renderersIn(root), options);
+        if (!options.eye && outline.empty()) return;
+        const IVec2 size = options.size * options.supersampling;
+        view_ = options.eye ? View(*options.eye, {.fieldOfView = options.fieldOfView}, size)
+                            : viewFitting(outline, options, size);
+        if (options.shadows) {
+            Bounds subject;
+            for (Vec3 point : outline) subject.include(point);
+            const Vec3 sun = options.atmosphere.towardSun();
+            const gl::SavedState saved;
+            shadows_.emplace(std::clamp(std::max(size.x, size.y), 512, 2048), true);
+            options.eye ? shadows_->follow(*view_, sun, kStreetShadowRange) : shadows_->fit(subject, sun);
+        }
+        const int factor = options.supersampling;
+        const int bands = (size.x * size.y + kBandPixels - 1) / kBandPixels;
+        bandRows_ = ((options.size.y + bands - 1) / bands) * factor;
+        image_ = Image(options.size.x, options.size.y, options.background);
+        // A picture small enough for one band is drawn in one piece anyway, and builds its programs as it draws.
+        phase_ = shadows_ ? Phase::Shadows : bands > 1 ? Phase::Programs : Phase::Bands;
+        programsFirst_ = bands > 1;
     }
-    const gl::Framebuffer target(size);
-    const Shot shot{
-        .view = view,
-        .target = target,
-        .atmosphere = options.atmosphere,
-        .layers = options.layers,
-        .backdrop = options.sky ? Backdrop::Sky : Backdrop::Color,
-        .backdropColor = options.background.shaded(options.background.a),
-        .shadows = shadows ? &*shadows : nullptr,
-        .softShadows = quality::current().softShadows,
-        .detailReach = kFinestDetail,
-        .lights = lights,
-    };
-    painter.paint(renderers, shot);
-    Image image = shrunk(target.read(size), options.supersampling);
-    if (options.outline > 0) return outlined(image, options.outline);
-    return image;
-}
+
+    /// Whether the picture shows nothing but its background.
+    bool empty() const { return !view_; }
+    bool allDrawn() const { return empty() || drawnRows_ >= view_->size.y; }
+    bool finished() const { return allDrawn() && !unread_; }
+    /// Whether the driver's context has gone since the photo was begun, and with it what had been drawn.
+    bool lost() const { return (shadows_ && !shadows_->current()) || (band_ && !band_->valid()); }
+
+    /// Does the next piece of drawing `root`, the tree that the photo was aimed at or a copy of it: the shadows; the
+    /// driver's programs for this light, a few until `deadline`, which a picture in another light than the world's
+    /// needs for itself and which take tens of milliseconds each to build on a software rasteriser; then a band.
+    void drawNext(Object& root, std::chrono::steady_clock::time_point deadline = {}) {
+        if (allDrawn() || unread_) return;
+        const gl::SavedState saved;
+        const std::vector<Renderer*> renderers = renderersIn(root);
+        const std::vector<Light*> lights = enabledIn<Light>(root);
+        // The band's framebuffer is made only once the shadows are in: the two are the largest parts of a large photo.
+        if (phase_ != Phase::Shadows && !band_) band_.emplace(IVec2(view_->size.x, bandRows_));
+        const gl::Framebuffer none;
+        const Shot shot{
+            .view = *view_,
+            .target = band_ ? *band_ : none,
+            .corner = {0, -drawnRows_},
+            .atmosphere = options_.atmosphere,
+            .layers = options_.layers,
+            .backdrop = options_.sky ? Backdrop::Sky : Backdrop::Color,
+            .backdropColor = options_.background.shaded(options_.background.a),
+            .shadows = shadows_ ? &*shadows_ : nullptr,
+            .shadowsDrawn = phase_ != Phase::Shadows,
+            .softShadows = quality::current().softShadows,
+            .detailReach = kFinestDetail,
+            .lights = lights,
+        };
+        switch (phase_) {
+            case Phase::Shadows:
+                ScenePainter(graphics().surfaces()).paintShadows(renderers, shot);
+                phase_ = programsFirst_ ? Phase::Programs : Phase::Bands;
+                return;
+            case Phase::Programs:
+                if (prepare(renderers, shot, deadline)) phase_ = Phase::Bands;
+                return;
+            case Phase::Bands:
+                ScenePainter(graphics().surfaces()).paint(renderers, shot);
+                unread_ = std::min(bandRows_, view_->size.y - drawnRows_);
+                drawnRows_ += unread_;
+        }
+    }
+
+    /// Reads back the band drawn last, if it has not been.
+    void readBand() {
+        if (!unread_) return;
+        const gl::SavedState saved;
+        const int factor = options_.supersampling;
+        // One buffer for every band: a new one for each came to a few megabytes more on the heap for good.
+        if (bandPixels_.empty()) bandPixels_ = Image(view_->size.x, bandRows_);
+        band_->read(bandPixels_, unread_);
+        shrinkInto(image_, (drawnRows_ - unread_) / factor, bandPixels_, unread_, factor);
+        unread_ = 0;
+    }
+
+    Image take() {
+        band_.reset();
+        bandPixels_ = Image();
+        shadows_.reset();
+        if (options_.outline > 0) return outlined(image_, options_.outline);
+        return std::move(image_);
+    }
+
+private:
+    static constexpr int kBandPixels = 1 << 20;  ///< At most, in each band: 4 MB of colour and as much of depth.
+
+    enum class Phase { Shadows, Programs, Bands };
+
+    /// Builds the programs of the renderers from the first not yet seen, at least one renderer's. True once done.
+    bool prepare(std::span<Renderer* const> renderers, const Shot& shot,
+                 std::chrono::steady_clock::time_point deadline) {
+        band_->bind();
+        gl::setViewport({0, 0}, {1, 1});
+        const Lighting lighting{shot.view, shot.atmosphere, shot.shadows, {}, shot.softShadows, time::now()};
+        if (shot.backdrop == Backdrop::Sky && !std::exchange(skyPrepared_, true)) {
+            graphics().surfaces().prepareSky(lighting);
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+        }
+        for (bool first = true; prepared_ < std::ssize(renderers); first = false) {
+            if (!first && std::chrono::steady_clock::now() >= deadline) return false;
+            Renderer& renderer = *renderers[std::size_t(prepared_++)];
+            if (!shot.layers.contains(renderer.object().layer())) continue;
+            guarded(renderer, [&] {
+                static const Material kPlain;
+                const Material& material = renderer.material ? *renderer.material : kPlain;
+                const PlacedMesh geometry = renderer.geometry(shot.view);
+                if (geometry.mesh && geometry.mesh->triangleCount() > 0)
+                    graphics().surfaces().prepare({geometry, &material, renderer.tint, renderer.bounds()}, lighting,
+                                                  !shot.lights.empty());
+            });
+        }
+        return true;
+    }
+
+    std::vector<Renderer*> renderersIn(Object& root) const { return enabledIn<Renderer>(root); }
+
+    PictureOptions options_;
+    std::optional<View> view_;
+    std::optional<ShadowAtlas> shadows_;
+    std::optional<gl::Framebuffer> band_;
+    Phase phase_ = Phase::Shadows;
+    bool programsFirst_ = false;
+    int bandRows_ = 0, drawnRows_ = 0, unread_ = 0;
+    std::ptrdiff_t prepared_ = 0;  ///< Renderers whose programs have been built.
+    bool skyPrepared_ = false;
+    Image bandPixels_, image_;
+};
+
+/// A photograph of a template taken a piece at a time: its shadows, the programs it needs, then a band at a time.
+/// Between pieces the set waits hidden among the persistent objects, which no scene's loading takes down; built anew
+/// for each piece, its meshes came and went on the heap while the game's own allocations went on between them, and
+/// left it megabytes larger.
+class Photograph final : public PaintingInSteps {
+public:
+    Photograph(Template subject, PictureOptions options) : subject_(std::move(subject)), options_(options) {}
+    ~Photograph() override {
+        if (Object* stage = stage_.get()) destroy(*stage);
+    }
+
+    bool step() override {
+        if (photo_ && photo_->lost()) photo_.reset();
+        if (photo_) photo_->readBand();
+        const auto deadline = std::chrono::steady_clock::now() + kProgramsInAPiece;
+        if (!photo_ || !photo_->allDrawn()) withSet([&](Object& set) { photo_->drawNext(set, deadline); });
+        return !photo_ || photo_->finished();
+    }
+
+    Image finish() override {
+        if (photo_ && photo_->lost()) photo_.reset();
+        if (photo_) photo_->readBand();
+        if (!photo_ || !photo_->allDrawn()) {
+            withSet([&](Object& set) {
+                while (!photo_->finished()) {
+                    photo_->drawNext(set);
+                    photo_->readBand();
+                }
+            });
+        }
+        return take();
+    }
+
+    Image take() override {
+        Image image = photo_ ? photo_->take() : Image(options_.size.x, options_.size.y, options_.background);
+        photo_.reset();
+        takeDown();
+        // The framebuffers and shadow maps of a large picture come to tens of megabytes. Deleted only at the next
+        // frame, those of every picture painted in one frame were held at once, and the heap kept that high-water mark.
+        gl::collectGarbage();
+        return image;
+    }
+
+private:
+    /// What one piece may spend in building programs, give or take one.
+    static constexpr auto kProgramsInAPiece = std::chrono::milliseconds(4);
+
+    /// Hands the set to `use`, first building it if need be, and aiming the photo at it if this is the first piece.
+    void withSet(const std::function<void(Object&)>& use) {
+        // Whether a picture is ever taken must not change the run, so the template may not use up its random numbers.
+        const Random before = rng();
+        if (!set_) {
+            takeDown();
+            Object& stage = Object::create("PictureStage");
+            stage.hide();
+            stage.makePersistent();
+            stage_ = stage;
+            guarded(stage, [&] { set_ = instantiate(subject_, &stage); });
+        }
+        if (Object* set = set_.get()) {
+            guarded(*set, [&] {
+                if (!photo_) photo_.emplace(*set, options_);
+                use(*set);
+            });
+        }
+        rng() = before;
+    }
+
+    void takeDown() {
+        if (Object* stage = stage_.get()) destroyNow(*stage);
+        stage_ = set_ = nullptr;
+    }
+
+    Template subject_;
+    PictureOptions options_;
+    std::optional<BandedPhoto> photo_;
+    Ref<Object> stage_, set_;
+};
 
 }  // namespace
 
 Image takePicture(Object& root, const PictureOptions& options) {
-    Image image = photograph(root, options);
-    // The framebuffer and shadow maps of a large picture come to tens of megabytes. Deleted only at the next frame,
-    // those of every picture painted in one frame were held at once, and the heap kept that high-water mark.
+    BandedPhoto photo(root, options);
+    while (!photo.finished()) {
+        photo.drawNext(root);
+        photo.readBand();
+    }
+    Image image = photo.take();
     gl::collectGarbage();
     return image;
 }
 
 Image takePicture(const Template& subject, const PictureOptions& options) {
-    // Whether a picture is ever taken must not change the run, so the template may not use up its random numbers.
-    const Random before = rng();
-    Object& stage = Object::create("PictureStage");
-    stage.hide();
-    Image image(options.size.x, options.size.y, options.background);
-    guarded(stage, [&] { image = takePicture(instantiate(subject, &stage), options); });
-    destroyNow(stage);
-    rng() = before;
-    return image;
+    return Photograph(subject, options).finish();
 }
 
 TexturePtr makeIcon(Template subject, const PictureOptions& options) {
-    const auto painter = [subject = std::move(subject), options] { return takePicture(subject, options); };
+    const Texture::StepPainter painter = [subject = std::move(subject), options] {
+        return std::make_unique<Photograph>(subject, options);
+    };
     return makeLazyTexture(options.size, painter, {.wrap = TextureWrap::Clamp});
 }
 

@@ -125,6 +125,7 @@ RenderSystem::RenderSystem() {
 }
 
 RenderSystem::~RenderSystem() {
+    forgetAllPaintAhead();
     gl::forgetContext();
     instance = nullptr;
 }
@@ -166,6 +167,8 @@ void RenderSystem::draw() {
     std::ranges::sort(own.cameras, {}, [](const Camera* camera) {
         return std::tuple(!camera->target, camera->order, camera->object().serial());
     });
+
+    paintSoon();
 
     const gl::Framebuffer& world = own.worldTarget();
     // Building a variant can take a tenth of a second on a software rasteriser, so it is done ahead only where it
@@ -216,6 +219,16 @@ void RenderSystem::drawCamera(const Camera& camera, const gl::Framebuffer& scree
     };
     passes().painter.paint(Roster<Renderer>::all(), shot);
     if (worldCanvasPass) worldCanvasPass(camera, view);
+}
+
+void RenderSystem::paintSoon() {
+    const gl::DrawCounts counted = gl::counts();
+    if (const TexturePtr painted = paintSoonStep()) {
+        // Sent to the driver at once, which lets the pixels go, rather than in the frame that first shows them.
+        const gl::SavedState saved;
+        gl::bind(*painted);
+    }
+    gl::counts() = counted;
 }
 
 bool RenderSystem::prepare(std::chrono::steady_clock::time_point deadline) {

@@ -70,6 +70,8 @@ private:
     Passes& passes();
     void fitFramebuffers();
     void drawCamera(const Camera& camera, const gl::Framebuffer& screen);
+    /// Does a frame's piece of the painting asked for by `paintSoon`.
+    void paintSoon();
     bool prepareRenderers(std::chrono::steady_clock::time_point deadline);
     bool prepareFor(const Camera& camera, std::chrono::steady_clock::time_point deadline);
 

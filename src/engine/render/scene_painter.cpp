@@ -68,11 +68,7 @@ bool isLandmark(const Renderer& renderer) {
 }  // namespace
 
 void ScenePainter::paint(std::span<Renderer* const> renderers, const Shot& shot) {
-    solid_.clear();
-    seeThrough_.clear();
-    for (Renderer* renderer : renderers) guarded(*renderer, [&] { gather(*renderer, shot); });
-    gatherLights(shot);
-    if (shot.shadows) shot.shadows->draw(surfaces_.depthProgram());
+    paintShadows(renderers, shot);
 
     shot.target.bind();
     gl::setViewport(shot.corner, shot.view.size);
@@ -84,10 +80,18 @@ void ScenePainter::paint(std::span<Renderer* const> renderers, const Shot& shot)
     surfaces_.draw(inOrder(seeThrough_), lighting);
 }
 
+void ScenePainter::paintShadows(std::span<Renderer* const> renderers, const Shot& shot) {
+    solid_.clear();
+    seeThrough_.clear();
+    for (Renderer* renderer : renderers) guarded(*renderer, [&] { gather(*renderer, shot); });
+    gatherLights(shot);
+    if (shot.shadows && !shot.shadowsDrawn) shot.shadows->draw(surfaces_.depthProgram());
+}
+
 void ScenePainter::gather(Renderer& renderer, const Shot& shot) {
     if (!shot.layers.contains(renderer.object().layer())) return;
     const Material& material = renderer.material ? *renderer.material : kPlainMaterial;
-    const bool casts = shot.shadows && renderer.castShadows && !material.seeThrough();
+    const bool casts = shot.shadows && !shot.shadowsDrawn && renderer.castShadows && !material.seeThrough();
     const bool wanted = isWanted(renderer, shot), landmark = casts && isLandmark(renderer);
     // Something that moves is drawn into the shadows every frame, so there its cost is cut: in sight the level after
     // the one shown casts for it, out of sight its coarsest level, and it casts only if its shadow could fall into

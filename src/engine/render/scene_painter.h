@@ -20,6 +20,7 @@ struct Shot {
     Backdrop backdrop = Backdrop::Sky;
     Color backdropColor = kBlack;
     ShadowAtlas* shadows = nullptr;  ///< Already aimed for this picture.
+    bool shadowsDrawn = false;       ///< The shadows hold this picture's casters: another part of it drew them.
     bool softShadows = false;
     float detailReach = 1;
     std::span<Light* const> lights = {};
@@ -33,6 +34,8 @@ public:
 
     /// Leaves the shot's target bound, with its viewport and depth.
     void paint(std::span<Renderer* const> renderers, const Shot& shot);
+    /// Draws only the shot's shadows, and gathers what it would show: the first part of a picture drawn in parts.
+    void paintShadows(std::span<Renderer* const> renderers, const Shot& shot);
 
 private:
     struct Entry {

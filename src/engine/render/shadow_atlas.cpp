@@ -43,10 +43,10 @@ void drawCasters(std::span<const DrawItem> casters, const View& view, const gl::
 
 }  // namespace
 
-ShadowAtlas::ShadowAtlas(int cascadeSize)
-    : size_(cascadeSize),
-      atlas_(gl::Framebuffer::shadowMap({2 * size_, size_})),
-      staticNear_(gl::Framebuffer::shadowMap({size_, size_})) {}
+ShadowAtlas::ShadowAtlas(int cascadeSize, bool forOnePicture)
+    : size_(cascadeSize), atlas_(gl::Framebuffer::shadowMap({2 * size_, size_})) {
+    if (!forOnePicture) staticNear_ = gl::Framebuffer::shadowMap({size_, size_});
+}
 
 Mat3 ShadowAtlas::toSunAxes(Vec3 towardSun) {
     const Mat3 squeeze(kRight, kUp, kForward / kDepthRatio);
@@ -101,6 +101,11 @@ void ShadowAtlas::add(const DrawItem& caster, Caster kind) {
 
 void ShadowAtlas::draw(const gl::Program& depthProgram) {
     redrawStatic(cascades_[kFar], atlas_, {size_, 0}, depthProgram);
+    if (!staticNear_.id()) {
+        redrawStatic(cascades_[kNear], atlas_, {0, 0}, depthProgram);
+        drawCasters(movingCasters_, cascades_[kNear].view, depthProgram);
+        return;
+    }
     if (redrawStatic(cascades_[kNear], staticNear_, {0, 0}, depthProgram)) dirtyPatches_ = {{{0, 0}, IVec2(size_)}};
     for (const Patch& patch : dirtyPatches_) staticNear_.copyDepthTo(atlas_, patch.corner, patch.size);
     dirtyPatches_.clear();

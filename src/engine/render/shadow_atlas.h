@@ -24,9 +24,11 @@ class ShadowAtlas : public GpuResource {
 public:
     enum Cascade { kNear, kFar };
 
-    explicit ShadowAtlas(int cascadeSize);
+    /// An atlas for a single picture keeps no copy of the static depth, since nothing is drawn over it later.
+    explicit ShadowAtlas(int cascadeSize, bool forOnePicture = false);
 
     int cascadeSize() const { return size_; }
+    bool current() const override { return atlas_.valid(); }
 
     /// Starts a picture. Moves the cascades if `view` has left their middle; `range` is the near one's, in metres.
     void follow(const View& view, Vec3 towardSun, float range);

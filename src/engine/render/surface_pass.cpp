@@ -210,14 +210,14 @@ void SurfacePass::draw(const DrawItem& item, const Lighting& lighting, Shaders& 
     gl::draw(*item.mesh);
 }
 
-void SurfacePass::prepare(const DrawItem& item, const Lighting& lighting) {
+void SurfacePass::prepare(const DrawItem& item, const Lighting& lighting, bool withPointLights) {
     const Material& material = *item.material;
     const unsigned features = featuresOf(material, lighting);
     const bool takesLights = (features & (kLit | kWater)) == kLit;
     const gl::State state = stateOf(item);
     Shaders& shaders = shadersFor(lighting.atmosphere);
     for (const unsigned lights : {0u, unsigned(kPointLights)}) {
-        if (lights != 0 && !takesLights) break;
+        if (lights != 0 && (!takesLights || !withPointLights)) break;
         if (!shaders.prepared.insert(preparedKey(features | lights, state, material)).second) continue;
         Variant& shader = shaders.variant(features | lights);
         shader.program.use();

@@ -12,17 +12,38 @@ Texture::Texture(Image image, Sampling sampling) : size_(image.size()), sampling
 Texture::Texture(IVec2 size, Painter painter, Sampling sampling)
     : size_(size), sampling_(sampling), painter_(std::move(painter)) {}
 
+Texture::Texture(IVec2 size, StepPainter painter, Sampling sampling)
+    : size_(size), sampling_(sampling), stepPainter_(std::move(painter)) {}
+
 Texture::Texture(Image image, Painter painter, Sampling sampling)
     : size_(image.size()), sampling_(sampling), image_(std::move(image)), painter_(std::move(painter)) {}
 
 const Image& Texture::image() const {
-    if (image_.empty() && painter_) image_ = painter_();
+    if (!image_.empty()) return image_;
+    if (stepPainter_) {
+        if (!painting_) painting_ = stepPainter_();
+        image_ = painting_->finish();
+        painting_.reset();
+    } else if (painter_) {
+        image_ = painter_();
+    }
     return image_;
+}
+
+bool Texture::paintStep() const {
+    if (isPainted()) return true;
+    if (!stepPainter_) return paint(), true;
+    if (!painting_) painting_ = stepPainter_();
+    if (!painting_->step()) return false;
+    image_ = painting_->take();
+    painting_.reset();
+    return true;
 }
 
 Image& Texture::edit() {
     image();
     painter_ = nullptr;
+    stepPainter_ = nullptr;
     gpu_.stale = true;
     changedPart_.reset();
     return image_;
@@ -32,6 +53,7 @@ Image& Texture::edit(IVec2 corner, IVec2 size) {
     const bool wholeChanged = gpu_.stale && !changedPart_;
     image();
     painter_ = nullptr;
+    stepPainter_ = nullptr;
     gpu_.stale = true;
     if (wholeChanged) return image_;
     const IVec2 lower = glm::max(corner, 0), upper = glm::min(corner + size, size_);
@@ -44,13 +66,15 @@ void Texture::setImage(Image image) {
     size_ = image.size();
     image_ = std::move(image);
     painter_ = nullptr;
+    stepPainter_ = nullptr;
+    painting_.reset();
     gpu_.stale = true;
     changedPart_.reset();
 }
 
 bool Texture::isPainted() const {
     const bool uploaded = !gpu_.stale && gpu_.resource && gpu_.resource->current();
-    return uploaded || !image_.empty() || !painter_;
+    return uploaded || !image_.empty() || (!painter_ && !stepPainter_);
 }
 
 void Texture::paint() const {
@@ -59,7 +83,7 @@ void Texture::paint() const {
 
 void Texture::uploaded() const {
     changedPart_.reset();
-    if (painter_) image_ = Image();
+    if (painter_ || stepPainter_) image_ = Image();
 }
 
 TexturePtr makeTexture(Image image, Sampling sampling) {
@@ -67,6 +91,10 @@ TexturePtr makeTexture(Image image, Sampling sampling) {
 }
 
 TexturePtr makeLazyTexture(IVec2 size, Texture::Painter painter, Sampling sampling) {
+    return std::make_shared<Texture>(size, std::move(painter), sampling);
+}
+
+TexturePtr makeLazyTexture(IVec2 size, Texture::StepPainter painter, Sampling sampling) {
     return std::make_shared<Texture>(size, std::move(painter), sampling);
 }
 
@@ -78,36 +106,70 @@ TexturePtr makePaintedTexture(Texture::Painter painter, Sampling sampling) {
 namespace {
 
 std::mutex aheadMutex;
-std::vector<std::weak_ptr<Texture>> ahead;
+std::vector<std::weak_ptr<Texture>> ahead, soon;
+
+void addTo(std::vector<std::weak_ptr<Texture>>& list, TexturePtr texture) {
+    if (!texture || texture->isPainted()) return;
+    const std::lock_guard lock(aheadMutex);
+    const auto same = [&](const std::weak_ptr<Texture>& queued) { return queued.lock() == texture; };
+    if (std::ranges::none_of(list, same)) list.emplace_back(std::move(texture));
+}
+
+/// The last texture on the list that is still wanted, left on it; or nothing.
+TexturePtr lastOf(std::vector<std::weak_ptr<Texture>>& list) {
+    const std::lock_guard lock(aheadMutex);
+    while (!list.empty()) {
+        if (TexturePtr texture = list.back().lock()) return texture;
+        list.pop_back();
+    }
+    return nullptr;
+}
+
+void take(std::vector<std::weak_ptr<Texture>>& list, const Texture& texture) {
+    const std::lock_guard lock(aheadMutex);
+    std::erase_if(list, [&](const std::weak_ptr<Texture>& queued) {
+        const TexturePtr held = queued.lock();
+        return !held || held.get() == &texture;
+    });
+}
 
 }  // namespace
 
 void paintAhead(TexturePtr texture) {
-    if (!texture || texture->isPainted()) return;
-    const std::lock_guard lock(aheadMutex);
-    const auto same = [&](const std::weak_ptr<Texture>& queued) { return queued.lock() == texture; };
-    if (std::ranges::none_of(ahead, same)) ahead.emplace_back(std::move(texture));
+    addTo(ahead, std::move(texture));
+}
+
+void paintSoon(TexturePtr texture) {
+    addTo(soon, std::move(texture));
 }
 
 void forgetPaintAhead(const Texture& texture) {
-    const std::lock_guard lock(aheadMutex);
-    std::erase_if(ahead, [&](const std::weak_ptr<Texture>& queued) { return queued.lock().get() == &texture; });
+    take(ahead, texture);
+    take(soon, texture);
 }
 
+void forgetAllPaintAhead() {
+    const std::lock_guard lock(aheadMutex);
+    ahead.clear();
+    soon.clear();
+}
+
+// Painted outside the lock: a picture builds its subject, which may ask for more.
 bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
     while (std::chrono::steady_clock::now() < deadline) {
-        TexturePtr next;
-        {
-            const std::lock_guard lock(aheadMutex);
-            if (ahead.empty()) return true;
-            next = ahead.back().lock();
-            ahead.pop_back();
-        }
-        // Painted outside the lock: a picture builds its subject, which may ask for more.
-        if (next) next->paint();
+        const TexturePtr next = lastOf(ahead);
+        if (!next) return true;
+        if (next->paintStep()) take(ahead, *next);
     }
     const std::lock_guard lock(aheadMutex);
     return ahead.empty();
+}
+
+TexturePtr paintSoonStep() {
+    const TexturePtr next = lastOf(soon);
+    if (!next || !next->paintStep()) return nullptr;
+    take(soon, *next);
+    return next;
 }
 
 TexturePtr makeRenderTexture(IVec2 size) {

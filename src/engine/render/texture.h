@@ -24,6 +24,22 @@ struct Sampling {
     TextureFilter filter = TextureFilter::Mipmapped;
 };
 
+/// A painting done a piece at a time, so that no one frame need pay for all of it.
+class PaintingInSteps {
+public:
+    virtual ~PaintingInSteps() = default;
+    /// Does the next piece. True once the picture is finished.
+    virtual bool step() = 0;
+    /// The finished picture.
+    virtual Image take() = 0;
+    /// Does what is left at once, and gives the picture.
+    virtual Image finish() {
+        while (!step()) {
+        }
+        return take();
+    }
+};
+
 /// A picture that can be drawn with. It can be made on any thread and reaches the graphics driver when first drawn.
 ///
 /// A texture with a painter lets its pixels go once the driver has them, and paints them again should anybody ask for
@@ -31,10 +47,14 @@ struct Sampling {
 class Texture {
 public:
     using Painter = std::function<Image()>;
+    /// Starts a painting in pieces.
+    using StepPainter = std::function<std::unique_ptr<PaintingInSteps>()>;
 
     explicit Texture(Image image, Sampling sampling = {});
     /// A texture whose picture is painted only when somebody first looks at it, so it is free if nobody does.
     Texture(IVec2 size, Painter painter, Sampling sampling = {});
+    /// A lazy texture whose picture can also be painted a piece at a time; see `paintStep`.
+    Texture(IVec2 size, StepPainter painter, Sampling sampling = {});
     /// A texture whose pixels `painter` has just painted, and can paint again.
     Texture(Image image, Painter painter, Sampling sampling = {});
 
@@ -56,6 +76,9 @@ public:
 
     /// Paints the picture now unless the driver, or memory, has it already, so that uploading it needs no painting.
     void paint() const;
+    /// As `paint`, but does only the next piece of a texture that paints in pieces, and all of any other. True once
+    /// the picture is painted. A painting left unfinished is finished by whatever next needs the pixels.
+    bool paintStep() const;
     /// The driver has the pixels: those that can be painted again are let go.
     void uploaded() const;
 
@@ -67,6 +90,8 @@ private:
     mutable Image image_;
     mutable std::optional<std::pair<IVec2, IVec2>> changedPart_;
     Painter painter_;
+    StepPainter stepPainter_;
+    mutable std::unique_ptr<PaintingInSteps> painting_;
     mutable GpuSlot gpu_;
 };
 
@@ -74,6 +99,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 TexturePtr makeTexture(Image image, Sampling sampling = {});
 TexturePtr makeLazyTexture(IVec2 size, Texture::Painter painter, Sampling sampling = {});
+TexturePtr makeLazyTexture(IVec2 size, Texture::StepPainter painter, Sampling sampling = {});
 /// Paints now, on the calling thread, and keeps the painter in case the pixels are needed again; for large pictures
 /// that should be ready before they are first drawn.
 TexturePtr makePaintedTexture(Texture::Painter painter, Sampling sampling = {});
@@ -84,9 +110,16 @@ TexturePtr makeRenderTexture(IVec2 size);
 /// picture of a model stalls that frame of play. For what is likely to be seen soon, such as the HUD's weapon icons.
 /// Textures that have gone by then are passed over. Any thread may ask.
 void paintAhead(TexturePtr texture);
-/// Takes a texture off that list: what it was wanted for has come and gone without drawing it.
+/// Has a lazy texture painted over the coming frames, one piece in each, curtain or none: for a large picture that is
+/// about to come in, such as a full-screen advert's. Any thread may ask.
+void paintSoon(TexturePtr texture);
+/// Takes a texture off both lists: what it was wanted for has come and gone without drawing it.
 void forgetPaintAhead(const Texture& texture);
-/// Paints what has been asked for, one texture at a time until the deadline. True when nothing is left to paint.
+/// Empties both lists, for an engine that goes: a picture half painted in pieces would go on in the next one's frames.
+void forgetAllPaintAhead();
+/// Paints what `paintAhead` was asked for, a piece at a time until the deadline. True when nothing is left to paint.
 bool paintAheadUntil(std::chrono::steady_clock::time_point deadline);
+/// Paints the next piece of what `paintSoon` was asked for; once a frame. Gives the texture that this finished.
+TexturePtr paintSoonStep();
 
 }  // namespace umber

@@ -54,15 +54,17 @@ TEST_F(HouseAds, AFullScreenAdsArtIsPaintedBeforeItCanComeIn) {
     for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
         EXPECT_FALSE(art(format)->isPainted()) << int(format);
 
-    // A video, which may be asked for at any moment, gets its art behind the next curtain; an interstitial, once the
-    // loading screen of the match that it begins asks for it.
+    // A video, which may be asked for at any moment, gets its art behind the next curtain; an interstitial over the
+    // next frames, curtain or none, once the loading screen of the match that it begins, or a break in the match that
+    // may end in one, asks for it.
     stage.stocked(AdFormat::Interstitial);
     stage.stocked(AdFormat::Rewarded);
     getReady();
     EXPECT_FALSE(art(AdFormat::Interstitial)->isPainted());
     EXPECT_TRUE(art(AdFormat::Rewarded)->isPainted());
     stage.getReady(AdFormat::Interstitial);
-    getReady();
+    EXPECT_FALSE(art(AdFormat::Interstitial)->isPainted());
+    graphics().draw();
     EXPECT_TRUE(art(AdFormat::Interstitial)->isPainted());
 
     // An app-open ad shows only on coming back, so its art is painted on leaving, and only with one in stock.

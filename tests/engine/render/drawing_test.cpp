@@ -269,6 +269,89 @@ TEST_F(Drawing, AnIconIsTakenOnceWhenFirstDrawnAndLeavesTheRunAlone) {
     EXPECT_EQ(icon->image().at(8, 16).a, 255);
 }
 
+// A full-screen picture stalled the frame that first showed it for a tenth of a second; painted over several frames,
+// with the world going on between its pieces, it must come out as it would have at once.
+TEST_F(Drawing, APicturePaintedInPiecesIsThePictureTakenAtOnceAndLeavesTheRunAlone) {
+    const Template subject("Subject", [](Object& root) {
+        rng().next();
+        root.add<MeshRenderer>(tile(60), makeMaterial({.color = kWhite}));
+        root.addChild("Roof", {1, 1.5f, 1}).add<MeshRenderer>(tile(2), makeMaterial({.color = kRed, .gloss = 0.5f}));
+    });
+    // Large enough to be drawn in several bands; framed within the floor, so that it covers every pixel.
+    const PictureOptions options{.size = {1000, 800}, .yaw = 20, .pitch = 60, .frame = Bounds::around({}, {4, 0, 4})};
+    const Image whole = takePicture(subject, options);
+    const TexturePtr picture = makeIcon(subject, options);
+    const std::size_t roots = scenes::active().roots().size();
+    int pieces = 1;
+    for (Random untouched = rng(); !picture->paintStep(); ++pieces) {
+        runFrames();
+        EXPECT_EQ(rng().next(), untouched.next());
+        EXPECT_EQ(scenes::active().roots().size(), roots) << "the subject waits out of the scene between pieces";
+    }
+    EXPECT_GE(pieces, 4) << "the shadows, the bands and the reading of the last";
+    const Image& pieced = picture->image();
+    ASSERT_EQ(pieced.size(), whole.size());
+    EXPECT_TRUE(std::equal(whole.data(), whole.data() + 1000 * 800, pieced.data()));
+    int shaded = 0;
+    for (int y = 0; y < 800; ++y) {
+        for (int x = 0; x < 1000; ++x) {
+            ASSERT_EQ(whole.at(x, y).a, 255) << "row " << y << " was left out";
+            shaded += whole.at(x, y).b < 100;
+        }
+    }
+    EXPECT_GT(shaded, 1000) << "the roof and its shadow";
+    // Small enough for one band, it shows the same at a quarter of the size.
+    PictureOptions small = options;
+    small.size = {250, 200};
+    const Image single = takePicture(subject, small);
+    int unlike = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 250; ++x) {
+            glm::ivec3 sum(0);
+            for (int i = 0; i < 16; ++i) {
+                const Rgba8 pixel = whole.at(x * 4 + i % 4, y * 4 + i / 4);
+                sum += glm::ivec3(pixel.r, pixel.g, pixel.b);
+            }
+            const Rgba8 pixel = single.at(x, y);
+            unlike += glm::any(glm::greaterThan(glm::abs(sum / 16 - glm::ivec3(pixel.r, pixel.g, pixel.b)), glm::ivec3(40)));
+        }
+    }
+    EXPECT_LT(unlike, 250 * 200 / 50);
+}
+
+TEST_F(Drawing, TexturesAskedForSoonArePaintedAPieceAFrameAndGoStraightToTheDriver) {
+    struct Strokes final : PaintingInSteps {
+        explicit Strokes(std::vector<int>& log) : log(log) {}
+        bool step() override { return log.push_back(++done), done == 3; }
+        Image take() override { return Image(2, 2, kBlue); }
+        std::vector<int>& log;
+        int done = 0;
+    };
+    std::vector<int> strokes;
+    const Texture::StepPainter painter = [&] { return std::make_unique<Strokes>(strokes); };
+    const TexturePtr soon = makeLazyTexture({2, 2}, painter), dropped = makeLazyTexture({2, 2}, painter);
+    paintSoon(soon);
+    graphics().draw();
+    graphics().draw();
+    EXPECT_EQ(strokes, (std::vector{1, 2}));
+    EXPECT_FALSE(soon->isPainted());
+    graphics().draw();
+    EXPECT_EQ(strokes.size(), 3u);
+    EXPECT_TRUE(soon->isPainted());
+    EXPECT_TRUE(soon->image().empty() == false);
+    EXPECT_EQ(strokes.size(), 6u) << "uploaded at once, it had let its pixels go, and was painted again when asked";
+
+    strokes.clear();
+    paintSoon(dropped);
+    graphics().draw();
+    forgetPaintAhead(*dropped);
+    graphics().draw();
+    EXPECT_EQ(strokes, std::vector{1});
+    // Whoever needs a painting left unfinished has it finished.
+    EXPECT_EQ(dropped->image().at(0, 0), Rgba8(kBlue));
+    EXPECT_EQ(strokes, (std::vector{1, 2, 3}));
+}
+
 TEST_F(Drawing, PreparingPaintsWhatIsOutOfSightGivesWayToADeadlineAndLeavesThePictureAlone) {
     int paintings = 0;
     const TexturePtr picture = makeLazyTexture({4, 4}, [&] {
@@ -421,6 +504,20 @@ TEST_F(Drawing, ScreenPointsAndRaysAgree) {
         EXPECT_TRUE(camera.sees(point));
         EXPECT_FALSE(camera.sees(camera.object().toWorldPoint({0, 0, -1})));
     }
+}
+
+// A picture begun in pieces whose engine goes, as a kept one may, starts over in the next: its half-drawn bands went
+// with the old context.
+TEST(DrawingAcrossEngines, APictureBegunInPiecesIsFinishedInTheNextContext) {
+    const Template subject("Subject", [](Object& root) { root.add<MeshRenderer>(tile(3), makeMaterial(plain(kGreen))); });
+    const TexturePtr icon = makeIcon(subject, {.size = {32, 32}, .yaw = 0, .pitch = 90, .margin = 0.25f});
+    {
+        const Engine engine;
+        EXPECT_FALSE(icon->paintStep());
+        EXPECT_FALSE(icon->paintStep());
+    }
+    const Engine engine;
+    EXPECT_EQ(icon->image().at(16, 16), Rgba8(kGreen));
 }
 
 TEST(DrawingAcrossEngines, AssetsOutliveTheContextTheyWereDrawnIn) {

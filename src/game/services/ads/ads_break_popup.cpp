@@ -1,6 +1,8 @@
 #include "game/services/ads/ads_break_popup.h"
 
+#include "backends/ads/ad_stage.h"
 #include "engine/math/random.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/data.h"
 #include "game/core/profile/inventory.h"
@@ -29,6 +31,8 @@ void AdsBreakPopup::onEnable() {
         Items[i]->child(1).require<ui::Picture>().sprite = powers()[IDs[i]].Icon;
     }
     time::setScale(0);
+    // Declining the break brings in an interstitial, whose art would otherwise be painted in the frame it comes in.
+    if (AdStage* stage = findFirst<AdStage>()) stage->getReady(AdFormat::Interstitial);
 }
 
 // The power is settled now: another break may draw new offers while the reward's box is still up.
