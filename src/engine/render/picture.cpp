@@ -202,6 +202,14 @@ public:
         }
     }
 
+    /// Draws and reads what is left, at once.
+    void drawAll(Object& root) {
+        while (!finished()) {
+            drawNext(root);
+            readBand();
+        }
+    }
+
     /// Reads back the band drawn last, if it has not been.
     void readBand() {
         if (!unread_) return;
@@ -279,24 +287,15 @@ public:
     }
 
     bool step() override {
-        if (photo_ && photo_->lost()) photo_.reset();
-        if (photo_) photo_->readBand();
+        resume();
         const auto deadline = std::chrono::steady_clock::now() + kProgramsInAPiece;
         if (!photo_ || !photo_->allDrawn()) withSet([&](Object& set) { photo_->drawNext(set, deadline); });
         return !photo_ || photo_->finished();
     }
 
     Image finish() override {
-        if (photo_ && photo_->lost()) photo_.reset();
-        if (photo_) photo_->readBand();
-        if (!photo_ || !photo_->allDrawn()) {
-            withSet([&](Object& set) {
-                while (!photo_->finished()) {
-                    photo_->drawNext(set);
-                    photo_->readBand();
-                }
-            });
-        }
+        resume();
+        if (!photo_ || !photo_->allDrawn()) withSet([&](Object& set) { photo_->drawAll(set); });
         return take();
     }
 
@@ -313,6 +312,12 @@ public:
 private:
     /// What one piece may spend in building programs, give or take one.
     static constexpr auto kProgramsInAPiece = std::chrono::milliseconds(4);
+
+    /// Begins again if the driver's context has gone since the last piece, and otherwise reads back that piece's band.
+    void resume() {
+        if (photo_ && photo_->lost()) photo_.reset();
+        if (photo_) photo_->readBand();
+    }
 
     /// Hands the set to `use`, first building it if need be, and aiming the photo at it if this is the first piece.
     void withSet(const std::function<void(Object&)>& use) {
@@ -350,10 +355,7 @@ private:
 
 Image takePicture(Object& root, const PictureOptions& options) {
     BandedPhoto photo(root, options);
-    while (!photo.finished()) {
-        photo.drawNext(root);
-        photo.readBand();
-    }
+    photo.drawAll(root);
     Image image = photo.take();
     gl::collectGarbage();
     return image;
