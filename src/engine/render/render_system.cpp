@@ -88,7 +88,7 @@ struct RenderSystem::Passes {
     std::unique_ptr<ShadowAtlas> spareShadows;
 
     ShadowAtlas* aimedShadowsOf(const Camera& camera, const View& view, const Atmosphere& atmosphere);
-    void releaseShadows();
+    void forgetStoppedCameras();
 };
 
 ShadowAtlas* RenderSystem::Passes::aimedShadowsOf(const Camera& camera, const View& view,
@@ -104,13 +104,17 @@ ShadowAtlas* RenderSystem::Passes::aimedShadowsOf(const Camera& camera, const Vi
     return atlas.get();
 }
 
-/// A camera that has stopped hands its shadow maps on to the next that needs them. Deleted, they stayed with the driver
-/// for as long as nothing was drawn, and often after: each match's camera made a pair of its own, and the menu after a
-/// match held one, two or three of them. So the maps held are those of the running cameras and at most one more.
-void RenderSystem::Passes::releaseShadows() {
+/// Drops what was kept for cameras that have stopped. Each match left its camera's list of prepared renderers behind,
+/// and a new camera made where an old one had been took that list for its own. A stopped camera hands its shadow maps
+/// on to the next that needs them: deleted, they stayed with the driver for as long as nothing was drawn, and often
+/// after, so that the menu after a match held one, two or three pairs. The maps held are those of the running cameras
+/// and at most one more.
+void RenderSystem::Passes::forgetStoppedCameras() {
     const auto running = Roster<Camera>::all();
+    const auto stopped = [&](const Camera* camera) { return std::ranges::find(running, camera) == running.end(); };
+    std::erase_if(prepared, [&](const auto& entry) { return stopped(entry.first); });
     for (auto entry = shadows.begin(); entry != shadows.end();) {
-        if (std::ranges::find(running, entry->first) != running.end()) {
+        if (!stopped(entry->first)) {
             ++entry;
             continue;
         }
@@ -162,7 +166,7 @@ void RenderSystem::draw() {
     gl::collectGarbage();
     gl::counts() = {};
     Passes& own = passes();
-    own.releaseShadows();
+    own.forgetStoppedCameras();
     own.cameras.assign(Roster<Camera>::all().begin(), Roster<Camera>::all().end());
     std::ranges::sort(own.cameras, {}, [](const Camera* camera) {
         return std::tuple(!camera->target, camera->order, camera->object().serial());
@@ -253,15 +257,11 @@ bool RenderSystem::prepare(std::chrono::steady_clock::time_point deadline) {
 
 bool RenderSystem::prepareRenderers(std::chrono::steady_clock::time_point deadline) {
     Passes& own = passes();
-    own.releaseShadows();
+    own.forgetStoppedCameras();
     const gl::DrawCounts counted = gl::counts();
     bool done = true;
     for (const Camera* camera : Roster<Camera>::all()) done = done && prepareFor(*camera, deadline);
-    // Keep the lists from growing for ever on renderers that have gone, and drop those of cameras that have: each
-    // match left its camera's list behind, and a new camera made where an old one had been took its list for its own.
-    const auto running = Roster<Camera>::all();
-    std::erase_if(own.prepared,
-                  [&](const auto& entry) { return std::ranges::find(running, entry.first) == running.end(); });
+    // Keep the lists from growing for ever on renderers that have gone.
     for (auto& [camera, renderers] : own.prepared)
         if (renderers.size() > 2 * Roster<Renderer>::all().size() + 1024) renderers.clear();
     gl::counts() = counted;
