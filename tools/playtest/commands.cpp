@@ -144,6 +144,12 @@ constexpr Command kCommands[] = {
          const bool was = std::exchange(s.drawsEveryFrame, takeSwitch(w));
          s.preparesPictures = s.preparesPictures || (s.drawsEveryFrame && !was);
      }},
+    {"caches",
+     [](Session& s, Words& w) {
+         const std::string state = w.text();
+         if (state != "cold" && state != "warm") fail("caches are \"cold\" or \"warm\", not \"{}\"", state);
+         s.coldCaches = state == "cold";
+     }},
     {"quality", [](Session&, Words& w) { quality::setLevel(int(w.number())); }},
     {"shot", screenshot},
     {"dump", [](Session& s, Words&) { std::cout << lineOf(dumpState(s)) << std::endl; }},

@@ -36,6 +36,14 @@ double threadMilliseconds() {
     return spent.tv_sec * 1e3 + spent.tv_nsec / 1e6;
 }
 
+/// Reads more memory than the largest last-level cache holds, as the rasteriser's work does between two frames.
+[[gnu::noinline]] void spoilCaches() {
+    static std::vector<std::uint64_t> buffer((64 << 20) / sizeof(std::uint64_t), 1);
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < buffer.size(); i += 8) sum += buffer[i];
+    buffer[sum % buffer.size()] += 1;
+}
+
 std::filesystem::path clockFile() {
     return files::dataFolder() / "playtest-clock";
 }
@@ -73,11 +81,31 @@ void Session::runFrame() {
         allocations += allocationCount() - before;
         return milliseconds;
     };
-    double simulation = measured([this] { engine.update(kFrame); });
-    if (drawsEveryFrame) draw();
-    simulation += measured([this] { engine.endFrame(); });
+    double simulation = 0;
+    if (coldCaches && !drawsEveryFrame) {
+        simulateCold(simulation, processor, allocations);
+    } else {
+        simulation = measured([this] { engine.update(kFrame); });
+        if (drawsEveryFrame) draw();
+        simulation += measured([this] { engine.endFrame(); });
+    }
     stats.addSimulation(simulation, processor, allocations, time::frameCount(), time::now(), time::delta() == 0);
     failOnErrors();
+}
+
+/// A function of its own, so that a profiler can be told to count only inside it, where the caches are spoilt too
+/// (a simulator may not look at memory outside): `valgrind --tool=callgrind --cache-sim=yes
+/// --toggle-collect='*simulateCold*'`, and what is left once spoilCaches is taken away is the simulation's.
+[[gnu::noinline]] void Session::simulateCold(double& simulation, double& processor, std::uint64_t& allocations) {
+    spoilCaches();
+    const std::uint64_t before = allocationCount();
+    const double processorBefore = threadMilliseconds();
+    simulation = millisecondsOf([this] {
+        engine.update(kFrame);
+        engine.endFrame();
+    });
+    processor += threadMilliseconds() - processorBefore;
+    allocations += allocationCount() - before;
 }
 
 void Session::draw() {

@@ -38,6 +38,9 @@ public:
     bool drawsEveryFrame = false;
     /// Set when drawing starts: the next picture is first got ready as the game does behind a loading screen.
     bool preparesPictures = false;
+    /// Has each undrawn frame start with the processor's caches as a drawing leaves them, so that the cost of a drawn
+    /// frame's simulation can be measured, and counted by a cache simulator, without drawing.
+    bool coldCaches = false;
     Fingers fingers;
     FrameStats stats;
     AdViewer adViewer;
@@ -47,6 +50,7 @@ public:
 private:
     void hear(log::Level level, std::string_view text);
     void draw();
+    void simulateCold(double& simulation, double& processor, std::uint64_t& allocations);
 
     mutable std::mutex logMutex_;
     std::set<std::string, std::less<>> logged_;
