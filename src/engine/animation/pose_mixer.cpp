@@ -37,15 +37,24 @@ void PoseMixer::bind(const AnimatorController& controller, Object& root, const A
     }
 }
 
+std::vector<PoseMixer::Mixing>& PoseMixer::mixing() {
+    // Like every object, poses are mixed on the main thread only, and one at a time: nothing in a pose runs game code.
+    static std::vector<Mixing> shared;
+    return shared;
+}
+
 void PoseMixer::begin() {
-    for (Node& node : nodes_) node.mixed = node.rest;
+    std::vector<Mixing>& mixed = mixing();
+    if (mixed.size() < nodes_.size()) mixed.resize(nodes_.size());
+    for (std::size_t i = 0; i < nodes_.size(); ++i) mixed[i] = {nodes_[i].rest};
 }
 
 void PoseMixer::mixLayer(const AnimatorController::Layer& layer, float weight, std::span<const ActiveClip> clips) {
     if (weight <= 0 || clips.empty()) return;
     for (const ActiveClip& active : clips) accumulate(active);
     if (layer.steadyNode >= 0) steady(layer);
-    for (Node& node : nodes_) resolve(node, weight, layer.additive);
+    Mixing* mixed = mixing().data();
+    for (Node& node : nodes_) resolve(node, *mixed++, weight, layer.additive);
 }
 
 void PoseMixer::accumulate(const ActiveClip& active) {
@@ -54,8 +63,9 @@ void PoseMixer::accumulate(const ActiveClip& active) {
     const auto add = [&](auto& sum, auto value) {
         sum = {sum.total + value * active.weight, sum.weight + active.weight};
     };
+    Mixing* mixed = mixing().data();
     for (const auto& [track, index] : active.bound->nodes) {
-        Node& node = nodes_[index];
+        Mixing& node = mixed[index];
         if (!track->rotations.empty())
             add(node.rotations, aligned(sampleAt(track->rotations, progress), node.rotations.total));
         if (!track->positions.empty()) add(node.positions, sampleAt(track->positions, progress));
@@ -64,22 +74,22 @@ void PoseMixer::accumulate(const ActiveClip& active) {
 }
 
 void PoseMixer::steady(const AnimatorController::Layer& layer) {
-    Node& parent = nodes_[layer.steadyParent];
-    Quat& total = nodes_[layer.steadyNode].rotations.total;
+    Mixing& parent = mixing()[layer.steadyParent];
+    Quat& total = mixing()[layer.steadyNode].rotations.total;
     const Quat cancelled = inverse(mix(Quat(), parent.mixed.rotation, layer.steadiness));
     if (parent.rotations.weight > 0) total = cancelled * glm::normalize(parent.rotations.total) * total;
     parent.rotations = {};
     parent.positions = parent.scales = {};
 }
 
-void PoseMixer::resolve(Node& node, float layerWeight, bool additive) {
-    Transform& mixed = node.mixed;
-    if (const auto& [total, weight] = node.rotations; weight > 0) {
+void PoseMixer::resolve(Node& node, Mixing& mixing, float layerWeight, bool additive) {
+    Transform& mixed = mixing.mixed;
+    if (const auto& [total, weight] = mixing.rotations; weight > 0) {
         const float share = weight * layerWeight;
         const Quat mean = total / weight;
         mixed.rotation = additive ? mixed.rotation * mix(Quat(), mean, share) : mix(mixed.rotation, mean, share);
         node.turns = true;
-        node.rotations = {};
+        mixing.rotations = {};
     }
     const auto resolveVector = [&](Sum<Vec3>& sum, Vec3& value, bool& driven) {
         if (sum.weight <= 0) return;
@@ -87,19 +97,21 @@ void PoseMixer::resolve(Node& node, float layerWeight, bool additive) {
         driven = true;
         sum = {};
     };
-    resolveVector(node.positions, mixed.position, node.moves);
-    resolveVector(node.scales, mixed.scale, node.grows);
+    resolveVector(mixing.positions, mixed.position, node.moves);
+    resolveVector(mixing.scales, mixed.scale, node.grows);
 }
 
 void PoseMixer::write() {
+    const Mixing* mixing = PoseMixer::mixing().data();
     for (const Node& node : nodes_) {
+        const Transform& mixed = mixing++->mixed;
         Object* object = node.object.get();
         if (!object) continue;
         if (node.moves || node.turns) {
-            object->setLocalPose(node.moves ? node.mixed.position : object->localPosition(),
-                                 node.turns ? node.mixed.rotation : object->localRotation());
+            object->setLocalPose(node.moves ? mixed.position : object->localPosition(),
+                                 node.turns ? mixed.rotation : object->localRotation());
         }
-        if (node.grows) object->setLocalScale(node.mixed.scale);
+        if (node.grows) object->setLocalScale(mixed.scale);
     }
 }
 

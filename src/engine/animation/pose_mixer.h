@@ -35,13 +35,19 @@ private:
         Quat rotation;
         Vec3 scale{1};
     };
+    /// What a node keeps from one pose to the next: kept small, since every figure's pose walks all of its nodes.
     struct Node {
         Ref<Object> object;
-        Transform rest, mixed;
-        Sum<Vec3> positions, scales;
-        Sum<Quat> rotations;
+        Transform rest;
         // What no clip has ever driven is left to others: a spinning pick-up can still be carried about.
         bool moves = false, turns = false, grows = false;
+    };
+    /// What a node needs only while one pose is mixed. All mixers share one list of these, which stays in the
+    /// processor's caches from one figure to the next.
+    struct Mixing {
+        Transform mixed;
+        Sum<Vec3> positions, scales;
+        Sum<Quat> rotations;
     };
     struct Channel {
         float value = 0;
@@ -51,7 +57,9 @@ private:
 
     void accumulate(const ActiveClip& active);
     void steady(const AnimatorController::Layer& layer);
-    static void resolve(Node& node, float layerWeight, bool additive);
+    static void resolve(Node& node, Mixing& mixing, float layerWeight, bool additive);
+    /// The mixing of this mixer's nodes, in step with nodes_, from begin() to write().
+    static std::vector<Mixing>& mixing();
 
     const AnimatorController* controller_ = nullptr;
     std::vector<Node> nodes_;
