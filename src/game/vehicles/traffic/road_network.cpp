@@ -59,11 +59,13 @@ void WaysControl::cycle(float deltaTime) {
         TrafficTimer = TrafficTime;
         TrafficWaitTimer = kAmberTime;
     }
-    applyLights();
+    if (TrafficNumber != appliedNumber_ || (TrafficWaitTimer == kAmberTime) != appliedGreen_) applyLights();
 }
 
 void WaysControl::applyLights() {
     const bool green = TrafficWaitTimer == kAmberTime;
+    appliedNumber_ = TrafficNumber;
+    appliedGreen_ = green;
     for (int i = 0; i < int(trafficNumbers.size()); ++i)
         for (int j = 0; j < 4; ++j) {
             if (!(trafficNumbers[i] & (1 << j)) || !waysConnected[j]) continue;
@@ -84,6 +86,9 @@ void TrafficLight::onFrame() {
     const Object* viewer = AIContoller::viewer();
     const bool lit = !viewer || distance(viewer->position(), currentNode->position()) <= kShowRange;
     const TrafficMode shown = nodeComponent->trafficMode;
+    if (lit == shownLit_ && shown == shownMode_) return;
+    shownLit_ = lit;
+    shownMode_ = shown;
     if (redLight) redLight->setActive(lit && shown == TrafficMode::Stop);
     if (yellowLight) yellowLight->setActive(lit && shown == TrafficMode::Wait);
     if (greenLight) greenLight->setActive(lit && shown == TrafficMode::Go);

@@ -61,6 +61,10 @@ private:
     void onWake() override;
     void onStart() override;
     void onFrame() override;
+
+    /// What the ways' nodes were last told, so that they are written only when the cycle moves on; 0 before that.
+    int appliedNumber_ = 0;
+    bool appliedGreen_ = false;
 };
 
 /// A lamp post that shows one node's light.
@@ -75,6 +79,9 @@ private:
     void onFrame() override;
 
     Ref<Node> nodeComponent;
+    /// What the lamps were last set to, so that they are touched only when that changes.
+    bool shownLit_ = false;
+    TrafficMode shownMode_{};
 };
 
 }  // namespace umber
