@@ -102,4 +102,18 @@ nlohmann::json FrameStats::takeReport() {
 [[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+// The scene's objects ask for their own cache lines.
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment) {
+    ++umber::playtest::allocationsMade;
+    const auto bytes = std::size_t(alignment);
+    if (void* memory = std::aligned_alloc(bytes, (std::max<std::size_t>(size, 1) + bytes - 1) / bytes * bytes))
+        return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
 #endif

@@ -46,8 +46,9 @@ void Object::setLayerOfTree(int layer) {
     visitTree(Search::WithInactive, [layer](Object& object) { object.setLayer(layer); });
 }
 
-void Object::setActive(bool active) {
-    if (std::exchange(active_, active) != active) World::current().refreshActivity(*this);
+void Object::changeActivity(bool active) {
+    active_ = active;
+    World::current().refreshActivity(*this);
 }
 
 void Object::spreadActivity(std::vector<Ref<Component>>& affected) {

@@ -34,7 +34,9 @@ protected:
 };
 
 /// A node of a scene: a name, a pose, children and components.
-class Object final : public Referable {
+/// Its fields are laid out by how often a frame reads them, a cache line at a time: the local pose and the flags
+/// that every write and every read of the pose looks at, then the world pose, then the links.
+class alignas(64) Object final : public Referable {
 public:
     ~Object() override;
 
@@ -58,7 +60,9 @@ public:
     /// The object's own flag; it is active in the scene only when all its ancestors are too.
     bool isActive() const { return active_; }
     bool isActiveInScene() const { return activeInScene_; }
-    void setActive(bool active);
+    void setActive(bool active) {
+        if (active != active_) changeActivity(active);
+    }
     void show() { setActive(true); }
     void hide() { setActive(false); }
 
@@ -107,8 +111,14 @@ public:
     /// Differs from the value last read whenever the world pose may have changed.
     std::uint32_t poseVersion() const { return placed().poseVersion_; }
     /// For those who keep too many objects to ask each for its version. A watcher removes itself before it dies.
-    void addPoseWatcher(PoseWatcher& watcher) { watchers_.push_back(&watcher); }
-    void removePoseWatcher(PoseWatcher& watcher) { std::erase(watchers_, &watcher); }
+    void addPoseWatcher(PoseWatcher& watcher) {
+        watchers_.push_back(&watcher);
+        watched_ = true;
+    }
+    void removePoseWatcher(PoseWatcher& watcher) {
+        std::erase(watchers_, &watcher);
+        watched_ = !watchers_.empty();
+    }
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
     void setPose(Vec3 position, Quat rotation);
@@ -200,36 +210,42 @@ private:
     void markMoved() {
         if (moved_) return;
         moved_ = true;
-        for (PoseWatcher* watcher : watchers_) watcher->onMoved();
+        if (watched_)
+            for (PoseWatcher* watcher : watchers_) watcher->onMoved();
         for (Object* child : children_) child->markMoved();
     }
     void updateWorldPose() const;
+    void changeActivity(bool active);
     Component& adopt(std::unique_ptr<Component> component);
     std::vector<Object*>& siblings();
     void link(Object* parent, Scene* scene);
     void spreadActivity(std::vector<Ref<Component>>& affected);
 
+    // The first line, after the base's: what a write of the local pose, and a look at the world pose, read.
     Vec3 localPosition_;
     Quat localRotation_;
-    Vec3 localScale_{1};
-    mutable Mat4 matrix_;
-    mutable Quat rotation_;
-    mutable Vec3 scale_;
     mutable std::uint32_t poseVersion_ = 0;
     mutable bool moved_ = true;  ///< Set on every descendant too.
-
+    bool watched_ = false;       ///< Has pose watchers.
     bool active_ = true;
     bool activeInScene_ = false;
     bool unfinished_ = false;  ///< Its template is still wiring it.
     bool dying_ = false;
-    int layer_ = 0;
     Object* parent_ = nullptr;
-    Scene* scene_ = nullptr;  ///< Set on roots only.
+
+    mutable Mat4 matrix_;
+
+    mutable Quat rotation_;
+    mutable Vec3 scale_;
+    Vec3 localScale_{1};
     std::vector<Object*> children_;
+
     std::vector<Component*> components_;
-    std::vector<PoseWatcher*> watchers_;
+    int layer_ = 0;
+    Scene* scene_ = nullptr;  ///< Set on roots only.
     std::uint64_t serial_;
     std::size_t storageIndex_ = 0;
+    std::vector<PoseWatcher*> watchers_;
     std::string name_;
     std::string tag_ = "Untagged";
 };
