@@ -130,6 +130,39 @@ TEST_F(OrbitNearWall, HisOwnPartsNeitherBringTheCameraInNorLeaveThePicture) {
     EXPECT_LT(camera.position().z, -3.2f) << "brought in to his own gun";
 }
 
+// With one standing where the camera would be, a fighter crowding him from right behind would bring the lens in to the
+// near side of that one, into his head. The camera passes over a body so close, leaving it out of the picture until it
+// moves away, and stops before the next; one at his back with room beyond him does not bring it in at all.
+TEST_F(OrbitNearWall, OneRightBehindHimDoesNotBringTheLensIntoHisHead) {
+    camera.bodyMask = LayerMask::of({layers::kEnemy});
+    const MeshRenderer& him = player.addChild("Model").add<MeshRenderer>();
+    const auto fighterAt = [](const char* name, Vec3 position) -> Object& {
+        Object& body = block(name, position, {0.6f, 1.8f, 0.6f});
+        body.setLayer(layers::kEnemy);
+        return body;
+    };
+    Object& atHisBack = fighterAt("AtHisBack", {0.35f, 0.9f, -0.7f});
+    const MeshRenderer& atHisBackModel = atHisBack.addChild("Model").add<MeshRenderer>();
+    Object& whereTheCameraWouldBe = fighterAt("WhereTheCameraWouldBe", {0.35f, 0.9f, -3.9f});
+    // As tight as the player's own camera, so that it settles at once.
+    camera.smoothTime = 0.02f;
+    camera.smoothRotate = 0.004f;
+    runFor(2);
+    EXPECT_LT(camera.position().z, -2.9f) << "brought in by the one at his back";
+    EXPECT_GT(camera.position().z, -3.6f + camera.clearance * 0.9f) << "inside the one behind";
+    EXPECT_FALSE(him.outOfPicture);
+    EXPECT_TRUE(atHisBackModel.outOfPicture);
+    expectInSight(camera, "with one at his back");
+
+    destroyNow(whereTheCameraWouldBe);
+    runFor(1);
+    EXPECT_LT(camera.position().z, -3.5f) << "did not go back out";
+    EXPECT_FALSE(atHisBackModel.outOfPicture);
+    atHisBack.setPosition({6, 0.9f, 0});
+    runFor(1);
+    EXPECT_FALSE(atHisBackModel.outOfPicture);
+}
+
 // A friend who walks in between the lens and him is left out of the picture while he stands there, though the camera
 // stays where it is; one at his side stays in it.
 TEST_F(OrbitNearWall, AFriendInTheWayStepsOutOfThePicture) {

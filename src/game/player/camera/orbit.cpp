@@ -176,6 +176,7 @@ void OrbitCamera::orbit(Object& view) {
         place = clearOfStanding(from, clearOfWalls(from, from - forward * room, 1.1f), 1.1f);
     }
     // Someone standing where it would be brings it in front of him, though he does not shorten the view for later.
+    passedBodies_.clear();
     place = clearOfBodies(from, place);
     const float reach = length(place - anchor);
 
@@ -217,28 +218,31 @@ void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
     constexpr float kWayRadius = 0.55f;  ///< Metres round the line from the lens to him.
     constexpr float kLensRadius = 1.6f;  ///< Metres round the lens itself.
     constexpr float kStaysOut = 0.4f;    ///< Seconds for which one who leaves the way stays out, so as not to flicker.
-    if (givesWayMask == LayerMask{}) return;
     const float now = time::now();
+    const auto takeOut = [&](Object& body) {
+        const auto known =
+            std::ranges::find_if(screened_, [&](const Screened& each) { return each.body.get() == &body; });
+        if (known != screened_.end()) {
+            known->lastInTheWay = now;
+            return;
+        }
+        screen(body, true);
+        screened_.push_back({body, now});
+    };
+    for (const Ref<Object>& body : passedBodies_)
+        if (body) takeOut(*body);
     const auto inTheWay = [&](Vec3 center, float radius) {
         physics::overlapSphere(nearBodies_, center, radius, givesWayMask, Triggers::Ignore);
-        for (Collider* collider : nearBodies_) {
-            Object& body = collider->object();
-            if (isHis(*collider)) continue;
-            const auto known =
-                std::ranges::find_if(screened_, [&](const Screened& each) { return each.body.get() == &body; });
-            if (known != screened_.end()) {
-                known->lastInTheWay = now;
-                continue;
-            }
-            screen(body, true);
-            screened_.push_back({body, now});
-        }
+        for (Collider* collider : nearBodies_)
+            if (!isHis(*collider)) takeOut(collider->object());
     };
-    inTheWay(eye, kLensRadius);
-    // Spheres along the way, short of him so that someone standing at his side keeps his place in the picture.
-    const float length = umber::length(focus - eye);
-    for (float along = kLensRadius + kWayRadius; along < length - 2 * kWayRadius; along += kWayRadius)
-        inTheWay(moveTowards(eye, focus, along), kWayRadius);
+    if (givesWayMask != LayerMask{}) {
+        inTheWay(eye, kLensRadius);
+        // Spheres along the way, short of him so that someone standing at his side keeps his place in the picture.
+        const float length = umber::length(focus - eye);
+        for (float along = kLensRadius + kWayRadius; along < length - 2 * kWayRadius; along += kWayRadius)
+            inTheWay(moveTowards(eye, focus, along), kWayRadius);
+    }
     std::erase_if(screened_, [&](const Screened& each) {
         if (each.body && now < each.lastInTheWay + kStaysOut) return false;
         if (each.body) screen(*each.body, false);
@@ -273,21 +277,32 @@ Vec3 OrbitCamera::clearOfWalls(Vec3 from, Vec3 to, float margin) const {
     return hit ? moveTowards(from, to, hit->distance) : to;
 }
 
-// The way out starts at his shoulder, so when he is in the mask himself, as a fighter watched after the player's
-// death is, it may run through his own arms and back; they are passed over, or the lens would stop at them.
-Vec3 OrbitCamera::clearOfBodies(Vec3 from, Vec3 to) const {
-    constexpr int kMostOfHisParts = 4;
-    constexpr float kIntoHisPart = 0.02f;  ///< Metres.
+// A body where the camera would stand brings it in to the near side of him, along a cast that passes over the followed
+// one's own limbs and gear, as a fighter watched after the player's death has them in the mask. It never brings the
+// camera nearer than kNearestForABody, though: a stranger at his back would put the lens in his head, so one standing
+// that close is passed over as well, and left out of the picture while the lens is in him or just behind him.
+Vec3 OrbitCamera::clearOfBodies(Vec3 from, Vec3 to) {
+    constexpr float kNearestForABody = 1.2f;  ///< Metres from where the way out starts.
+    constexpr int kMostPassed = 3;
+    constexpr float kIntoABody = 0.02f;  ///< Metres.
     if (bodyMask == LayerMask{} || nearlyEqual(from, to)) return to;
     physics::overlapSphere(nearBodies_, to, clearance, bodyMask, Triggers::Ignore);
     std::erase_if(nearBodies_, [&](const Collider* collider) { return isHis(*collider); });
     if (nearBodies_.empty()) return to;
-    for (int part = 0; part <= kMostOfHisParts; ++part) {
-        const auto hit = physics::sphereCast(from, clearance, to - from, length(to - from), bodyMask, Triggers::Ignore);
+    const float nearest = std::min(kNearestForABody, length(to - from));
+    float along = 0;
+    for (int passed = 0; passed <= kMostPassed; ++passed) {
+        const Vec3 start = moveTowards(from, to, along);
+        const auto hit = physics::sphereCastPast(*target, start, clearance, to - start, length(to - start), bodyMask,
+                                                 Triggers::Ignore);
         if (!hit) return to;
-        if (!hit->collider || !isHis(*hit->collider)) return moveTowards(from, to, hit->distance);
-        // Cast on from a little into the part it touched, which the next cast then passes over.
-        from = moveTowards(from, to, hit->distance + kIntoHisPart);
+        along += hit->distance;
+        if (along >= nearest) return moveTowards(from, to, along);
+        // A cast from a little inside the body passes over it.
+        Object& body = hit->body ? *hit->bodyObject : hit->object->root();
+        if (std::ranges::none_of(passedBodies_, [&](const Ref<Object>& each) { return each.get() == &body; }))
+            passedBodies_.push_back(body);
+        along += kIntoABody;
     }
     return to;
 }
