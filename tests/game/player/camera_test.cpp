@@ -43,7 +43,8 @@ void expectInSight(const CameraRotationControl& camera, const char* where) {
 
 // The player's back is a capsule's radius from the wall, so the camera has no room behind him at all: it comes in
 // over his shoulder and goes on looking the way he does, rather than rising over his head to look down on his crown
-// and the ground at his feet, and he is out of the picture until there is room to show him again.
+// and the ground at his feet, and he is out of the picture until there is room to show him again, into which he fades
+// back over some frames rather than popping.
 TEST_F(OrbitNearWall, WithAWallAtHisBackItLooksAheadOverHisShoulderAndShowsHimAgainOnceThereIsRoom) {
     const MeshRenderer& figure = player.addChild("Model").add<MeshRenderer>();
     Object& wall = block("Wall", {0, 2, -0.85f}, {10, 4, 1});
@@ -53,11 +54,13 @@ TEST_F(OrbitNearWall, WithAWallAtHisBackItLooksAheadOverHisShoulderAndShowsHimAg
     EXPECT_LT(eye.y, kHead.y + 0.4f) << "rose over his head";
     EXPECT_GT(distance(eye, kHead), 0.3f) << "in his head";
     EXPECT_LT(std::abs(deltaAngle(0, camera.object().eulerAngles().x)), 3.f) << "does not look the way he does";
-    EXPECT_TRUE(figure.outOfPicture);
+    EXPECT_EQ(figure.fade, 0);
 
     destroyNow(wall);
-    runFor(1.5f);
-    EXPECT_FALSE(figure.outOfPicture);
+    int fading = 0;
+    for (int frame = 0; frame < 90; ++frame, runFrames()) fading += figure.fade > 0 && figure.fade < 1;
+    EXPECT_EQ(figure.fade, 1);
+    EXPECT_GE(fading, 4) << "popped back in";
     expectInSight(camera, "with the wall gone");
 }
 
@@ -123,6 +126,7 @@ TEST_F(OrbitNearWall, HisOwnPartsNeitherBringTheCameraInNorLeaveThePicture) {
     runFor(4);
     EXPECT_LT(camera.position().z, -3.5f) << "brought in by his own gun";
     EXPECT_FALSE(model.outOfPicture);
+    EXPECT_EQ(model.fade, 1);
 
     block("Friend", {0.35f, 1.5f, -3.9f}, {0.6f, 2, 0.6f}).setLayer(layers::kEnemy);
     runFor(4);
@@ -150,7 +154,7 @@ TEST_F(OrbitNearWall, OneRightBehindHimDoesNotBringTheLensIntoHisHead) {
     runFor(2);
     EXPECT_LT(camera.position().z, -2.9f) << "brought in by the one at his back";
     EXPECT_GT(camera.position().z, -3.6f + camera.clearance * 0.9f) << "inside the one behind";
-    EXPECT_FALSE(him.outOfPicture);
+    EXPECT_EQ(him.fade, 1);
     EXPECT_TRUE(atHisBackModel.outOfPicture);
     expectInSight(camera, "with one at his back");
 

@@ -24,8 +24,12 @@ constexpr float kMaxRise = 0.3f;
 constexpr float kHeadBelowCentre = 12;  ///< Degrees below the middle of the view at which a risen camera sees him,
 constexpr float kMostTilt = 10;         ///< looking down on him by no more than this.
 /// Metres from his middle, across the ground, within which the lens shows too little of him to be worth showing, and
-/// the inside of his head, and beyond which he is shown again.
-constexpr float kTooCloseToShow = 0.8f, kFarEnoughToShow = 0.95f;
+/// the inside of his head, and beyond which he is shown whole. In between he is faded, so that he thins out as a wall
+/// at his back brings the camera in, and comes back as gradually, rather than vanishing and popping back at a line.
+constexpr float kGoneWithin = 0.55f, kWholeBeyond = 1;
+/// Shares of him faded in and out in a second, at most: the camera leaves a wall faster than the eye follows. Within
+/// kGoneWithin he goes at once, though, lest the lens look into his head.
+constexpr float kFadeInSpeed = 4, kFadeOutSpeed = 8;
 constexpr float kTiltSmoothTime = 0.12f;  ///< Seconds over which the view tilts down on him,
 constexpr float kLiftSmoothTime = 0.04f;  ///< and over which it lifts to look where he shoots.
 constexpr float kAimHold = 1.5f;          ///< Seconds after the last shot for which the view still looks ahead.
@@ -188,12 +192,9 @@ void OrbitCamera::orbit(Object& view) {
     view.setPosition(eye);
     clearTheView(eye, focus);
     const float across = length(flattened(eye - target->position()));
-    const bool tooClose = across < (himScreened_ ? kFarEnoughToShow : kTooCloseToShow);
-    if (tooClose != bool(himScreened_)) {
-        if (himScreened_) screen(*himScreened_, false);
-        himScreened_ = tooClose ? target : nullptr;
-        if (himScreened_) screen(*himScreened_, true);
-    }
+    const float shown = std::clamp((across - kGoneWithin) / (kWholeBeyond - kGoneWithin), 0.f, 1.f);
+    fadeHim(shown == 0 ? 0
+                       : moveTowards(himShown_, shown, (shown > himShown_ ? kFadeInSpeed : kFadeOutSpeed) * deltaTime));
 
     // Risen a little, the view tips down a few degrees to keep him in the lower part of the picture, and no more: it
     // looks the way he does once he is out of the picture. While he aims or shoots, and for a moment after, it does
@@ -206,7 +207,7 @@ void OrbitCamera::orbit(Object& view) {
         const float ahead = std::max(dot(down, euler(0, xSmooth, 0) * kForward), 0.01f);
         wantedTilt = std::clamp(degrees(std::atan2(-down.y, ahead)) - kHeadBelowCentre - ySmooth, 0.f, kMostTilt);
     }
-    if (himScreened_) wantedTilt = 0;
+    if (himShown_ < 0.5f) wantedTilt = 0;
     // Swung up over something, the view looks down on him as much, except while he aims, when it looks where he does.
     if (lift_ > 0.01f && time::now() >= lastAimed_ + kAimHold) wantedTilt = std::max(wantedTilt, lift_);
     tilt_ =
@@ -254,8 +255,27 @@ void OrbitCamera::letEveryoneBack() {
     for (const Screened& each : screened_)
         if (each.body) screen(*each.body, false);
     screened_.clear();
-    if (himScreened_) screen(*himScreened_, false);
-    himScreened_ = nullptr;
+    fadeHim(1);
+}
+
+void OrbitCamera::fadeHim(float shown) {
+    constexpr float kStep = 1 / 32.f;  ///< Finer than the pattern of the fade, which has sixteen steps.
+    if (faded_ && faded_ != target) {
+        fade(*faded_, 1);
+        faded_ = nullptr;
+        shown = drawnShown_ = 1;
+    }
+    himShown_ = shown;
+    // Set again only when it has changed by a step, or reached either end, so a still camera costs nothing.
+    const bool atAnEnd = shown == 0 || shown == 1;
+    if (!target || shown == drawnShown_ || (!atAnEnd && std::abs(shown - drawnShown_) < kStep)) return;
+    drawnShown_ = shown;
+    fade(*target, shown);
+    faded_ = shown < 1 ? target : nullptr;
+}
+
+void OrbitCamera::fade(Object& body, float shown) {
+    for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>(Search::WithInactive)) renderer->fade = shown;
 }
 
 void OrbitCamera::screen(Object& body, bool screened) {

@@ -102,7 +102,12 @@ private:
         float lastInTheWay = 0;  ///< Game time.
     };
     std::vector<Screened> screened_;
-    Ref<Object> himScreened_;  ///< The target, while the lens is too close to him to show him.
+    /// Fades the target to the share of him that is shown, and the one faded before him back in.
+    void fadeHim(float shown);
+    static void fade(Object& body, float shown);
+    Ref<Object> faded_;     ///< The one faded, while he is.
+    float himShown_ = 1;    ///< Share of his pixels shown, on its way to the share that the lens's distance allows,
+    float drawnShown_ = 1;  ///< and the share last handed to his renderers.
 };
 
 /// The orbit camera of the classic levels, which has no presets and no zoom.
