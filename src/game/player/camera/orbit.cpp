@@ -318,8 +318,9 @@ Vec3 OrbitCamera::clearOfBodies(Vec3 from, Vec3 to) {
         if (!hit) return to;
         along += hit->distance;
         if (along >= nearest) return moveTowards(from, to, along);
-        // A cast from a little inside the body passes over it.
-        Object& body = hit->body ? *hit->bodyObject : hit->object->root();
+        // A cast from a little inside the body passes over it. What is left out of the picture is the whole of a
+        // body, or a loose collider's own object, never the group that it may hang under.
+        Object& body = *hit->bodyObject;
         if (std::ranges::none_of(passedBodies_, [&](const Ref<Object>& each) { return each.get() == &body; }))
             passedBodies_.push_back(body);
         along += kIntoABody;
