@@ -9,31 +9,54 @@ namespace umber {
 
 Texture::Texture(Image image, Sampling sampling) : size_(image.size()), sampling_(sampling), image_(std::move(image)) {}
 
+namespace {
+
+/// A painting that is all done in its one piece.
+class PaintedAtOnce final : public PaintingInSteps {
+public:
+    explicit PaintedAtOnce(std::shared_ptr<const Texture::Painter> painter) : painter_(std::move(painter)) {}
+    bool step() override {
+        if (painter_) image_ = (*std::exchange(painter_, nullptr))();
+        return true;
+    }
+    Image take() override { return std::move(image_); }
+
+private:
+    std::shared_ptr<const Texture::Painter> painter_;  ///< Until it has painted.
+    Image image_;
+};
+
+Texture::StepPainter inOnePiece(Texture::Painter painter) {
+    if (!painter) return nullptr;
+    return [painter = std::make_shared<const Texture::Painter>(std::move(painter))] {
+        return std::make_unique<PaintedAtOnce>(painter);
+    };
+}
+
+}  // namespace
+
 Texture::Texture(IVec2 size, Painter painter, Sampling sampling)
-    : size_(size), sampling_(sampling), painter_(std::move(painter)) {}
+    : Texture(size, inOnePiece(std::move(painter)), sampling) {}
 
 Texture::Texture(IVec2 size, StepPainter painter, Sampling sampling)
-    : size_(size), sampling_(sampling), stepPainter_(std::move(painter)) {}
+    : size_(size), sampling_(sampling), painter_(std::move(painter)) {}
 
 Texture::Texture(Image image, Painter painter, Sampling sampling)
-    : size_(image.size()), sampling_(sampling), image_(std::move(image)), painter_(std::move(painter)) {}
+    : size_(image.size()), sampling_(sampling), image_(std::move(image)), painter_(inOnePiece(std::move(painter))) {}
 
 const Image& Texture::image() const {
     if (!image_.empty()) return image_;
-    if (stepPainter_) {
-        if (!painting_) painting_ = stepPainter_();
+    if (painter_) {
+        if (!painting_) painting_ = painter_();
         image_ = painting_->finish();
         painting_.reset();
-    } else if (painter_) {
-        image_ = painter_();
     }
     return image_;
 }
 
 bool Texture::paintStep() const {
     if (isPainted()) return true;
-    if (!stepPainter_) return paint(), true;
-    if (!painting_) painting_ = stepPainter_();
+    if (!painting_) painting_ = painter_();
     if (!painting_->step()) return false;
     image_ = painting_->take();
     painting_.reset();
@@ -43,7 +66,6 @@ bool Texture::paintStep() const {
 Image& Texture::edit() {
     image();
     painter_ = nullptr;
-    stepPainter_ = nullptr;
     gpu_.stale = true;
     changedPart_.reset();
     return image_;
@@ -53,7 +75,6 @@ Image& Texture::edit(IVec2 corner, IVec2 size) {
     const bool wholeChanged = gpu_.stale && !changedPart_;
     image();
     painter_ = nullptr;
-    stepPainter_ = nullptr;
     gpu_.stale = true;
     if (wholeChanged) return image_;
     const IVec2 lower = glm::max(corner, 0), upper = glm::min(corner + size, size_);
@@ -66,7 +87,6 @@ void Texture::setImage(Image image) {
     size_ = image.size();
     image_ = std::move(image);
     painter_ = nullptr;
-    stepPainter_ = nullptr;
     painting_.reset();
     gpu_.stale = true;
     changedPart_.reset();
@@ -74,7 +94,7 @@ void Texture::setImage(Image image) {
 
 bool Texture::isPainted() const {
     const bool uploaded = !gpu_.stale && gpu_.resource && gpu_.resource->current();
-    return uploaded || !image_.empty() || (!painter_ && !stepPainter_);
+    return uploaded || !image_.empty() || !painter_;
 }
 
 void Texture::paint() const {
@@ -83,7 +103,7 @@ void Texture::paint() const {
 
 void Texture::uploaded() const {
     changedPart_.reset();
-    if (painter_ || stepPainter_) image_ = Image();
+    if (painter_) image_ = Image();
 }
 
 TexturePtr makeTexture(Image image, Sampling sampling) {
