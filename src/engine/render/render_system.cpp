@@ -172,6 +172,7 @@ void RenderSystem::draw() {
         return std::tuple(!camera->target, camera->order, camera->object().serial());
     });
 
+    // First, while the driver has nothing of this frame to finish before a piece's band can be read.
     paintSoon();
 
     const gl::Framebuffer& world = own.worldTarget();

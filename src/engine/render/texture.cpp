@@ -126,29 +126,37 @@ TexturePtr makePaintedTexture(Texture::Painter painter, Sampling sampling) {
 namespace {
 
 std::mutex aheadMutex;
-std::vector<std::weak_ptr<Texture>> ahead, soon;
 
-void addTo(std::vector<std::weak_ptr<Texture>>& list, TexturePtr texture) {
+struct Wanted {
+    std::weak_ptr<Texture> texture;
+    std::uint64_t round = 0;  ///< Of `paintSoonStep`, when it was asked for.
+};
+
+std::vector<Wanted> ahead, soon;
+std::uint64_t soonRound = 0;
+
+void addTo(std::vector<Wanted>& list, TexturePtr texture) {
     if (!texture || texture->isPainted()) return;
     const std::lock_guard lock(aheadMutex);
-    const auto same = [&](const std::weak_ptr<Texture>& queued) { return queued.lock() == texture; };
-    if (std::ranges::none_of(list, same)) list.emplace_back(std::move(texture));
+    const auto same = [&](const Wanted& queued) { return queued.texture.lock() == texture; };
+    if (std::ranges::none_of(list, same)) list.push_back({std::move(texture), soonRound});
 }
 
-/// The last texture on the list that is still wanted, left on it; or nothing.
-TexturePtr lastOf(std::vector<std::weak_ptr<Texture>>& list) {
+/// The last texture on the list that is still wanted and was asked for before `round`, left on it; or nothing.
+TexturePtr lastOf(std::vector<Wanted>& list, std::uint64_t round = UINT64_MAX) {
     const std::lock_guard lock(aheadMutex);
-    while (!list.empty()) {
-        if (TexturePtr texture = list.back().lock()) return texture;
-        list.pop_back();
+    std::erase_if(list, [](const Wanted& queued) { return queued.texture.expired(); });
+    for (auto queued = list.rbegin(); queued != list.rend(); ++queued) {
+        if (queued->round >= round) continue;
+        if (TexturePtr texture = queued->texture.lock()) return texture;
     }
     return nullptr;
 }
 
-void take(std::vector<std::weak_ptr<Texture>>& list, const Texture& texture) {
+void take(std::vector<Wanted>& list, const Texture& texture) {
     const std::lock_guard lock(aheadMutex);
-    std::erase_if(list, [&](const std::weak_ptr<Texture>& queued) {
-        const TexturePtr held = queued.lock();
+    std::erase_if(list, [&](const Wanted& queued) {
+        const TexturePtr held = queued.texture.lock();
         return !held || held.get() == &texture;
     });
 }
@@ -186,7 +194,14 @@ bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
 }
 
 TexturePtr paintSoonStep() {
-    const TexturePtr next = lastOf(soon);
+    // What was asked for since the last round is left to the next: it is often asked for by a screen that has just
+    // come in, whose own first frames cost the most.
+    std::uint64_t round = 0;
+    {
+        const std::lock_guard lock(aheadMutex);
+        round = soonRound++;
+    }
+    const TexturePtr next = lastOf(soon, round);
     if (!next || !next->paintStep()) return nullptr;
     take(soon, *next);
     return next;

@@ -120,7 +120,8 @@ void forgetPaintAhead(const Texture& texture);
 void forgetAllPaintAhead();
 /// Paints what `paintAhead` was asked for, a piece at a time until the deadline. True when nothing is left to paint.
 bool paintAheadUntil(std::chrono::steady_clock::time_point deadline);
-/// Paints the next piece of what `paintSoon` was asked for; once a frame. Gives the texture that this finished.
+/// Paints the next piece of what `paintSoon` was asked for before the last call, and so not in the frame under way;
+/// once a frame. Gives the texture that this finished.
 TexturePtr paintSoonStep();
 
 }  // namespace umber
