@@ -80,6 +80,8 @@ public:
     /// picture. True once the picture is painted. A painting left unfinished is finished by whatever next needs the
     /// pixels.
     bool paintStep() const;
+    /// Whether a painting in pieces has been begun and not finished.
+    bool isHalfPainted() const { return painting_ != nullptr; }
     /// The driver has the pixels: those that can be painted again are let go.
     void uploaded() const;
 
