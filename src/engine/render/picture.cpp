@@ -101,26 +101,32 @@ void shrinkInto(Image& image, int firstRow, const Image& large, int rows, int fa
     }
 }
 
-/// How much of the subject lies within `width` pixels of a point, as 0..1.
-float coverageNear(const Image& image, IVec2 point, int width) {
-    float most = 0;
-    for (int y = -width; y <= width; ++y) {
-        for (int x = -width; x <= width; ++x) {
-            if (!image.contains(point.x + x, point.y + y)) continue;
-            const float reach = clamp01(width + 0.5f - length(Vec2(x, y)));
-            most = std::max(most, reach * image.at(point.x + x, point.y + y).a / 255);
-        }
-    }
-    return most;
-}
-
+/// The subject with a pale edge `width` pixels wide round it: each pixel is as opaque as the most of the subject
+/// within that reach, faded over its last half pixel.
 Image outlined(const Image& subject, int width) {
     constexpr Color kEdge = Color::hex(0xe4ebf5);
+    struct Near {
+        int x, y;
+        float reach;
+    };
+    std::vector<Near> around;
+    for (int y = -width; y <= width; ++y) {
+        for (int x = -width; x <= width; ++x) {
+            const float reach = clamp01(float(width) + 0.5f - length(Vec2(x, y)));
+            if (reach > 0) around.push_back({x, y, reach});
+        }
+    }
     Image image = subject;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const Color color = subject.at(x, y).color();
-            image.at(x, y) = lerp(kEdge, color, color.a).withAlpha(coverageNear(subject, {x, y}, width));
+            float most = color.a;  // Its own pixel is within full reach.
+            for (const Near& near : around) {
+                if (most >= 1) break;
+                if (image.contains(x + near.x, y + near.y))
+                    most = std::max(most, near.reach * float(subject.at(x + near.x, y + near.y).a) / 255);
+            }
+            image.at(x, y) = lerp(kEdge, color, color.a).withAlpha(most);
         }
     }
     return image;
