@@ -241,28 +241,29 @@ private:
 
     enum class Phase { Shadows, Programs, Bands };
 
-    /// Builds the programs of the renderers from the first not yet seen, at least one renderer's. True once done.
+    /// Builds the programs of the renderers from the first not yet seen: those of one renderer that needs any built,
+    /// or of more until `deadline`, which is seldom reached by one and may be by several. True once done.
     bool prepare(std::span<Renderer* const> renderers, const Shot& shot,
                  std::chrono::steady_clock::time_point deadline) {
         band_->bind();
         gl::setViewport({0, 0}, {1, 1});
         const Lighting lighting{shot.view, shot.atmosphere, shot.shadows, {}, shot.softShadows, time::now()};
-        if (shot.backdrop == Backdrop::Sky && !std::exchange(skyPrepared_, true)) {
-            graphics().surfaces().prepareSky(lighting);
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-        }
-        for (bool first = true; prepared_ < std::ssize(renderers); first = false) {
-            if (!first && std::chrono::steady_clock::now() >= deadline) return false;
+        if (shot.backdrop == Backdrop::Sky && !std::exchange(skyPrepared_, true) &&
+            graphics().surfaces().prepareSky(lighting))
+            return false;
+        while (prepared_ < std::ssize(renderers)) {
             Renderer& renderer = *renderers[std::size_t(prepared_++)];
             if (!shot.layers.contains(renderer.object().layer())) continue;
+            bool built = false;
             guarded(renderer, [&] {
                 static const Material kPlain;
                 const Material& material = renderer.material ? *renderer.material : kPlain;
                 const PlacedMesh geometry = renderer.geometry(shot.view);
                 if (geometry.mesh && geometry.mesh->triangleCount() > 0)
-                    graphics().surfaces().prepare({geometry, &material, renderer.tint, renderer.bounds()}, lighting,
-                                                  !shot.lights.empty());
+                    built = graphics().surfaces().prepare({geometry, &material, renderer.tint, renderer.bounds()},
+                                                          lighting, !shot.lights.empty());
             });
+            if (built || std::chrono::steady_clock::now() >= deadline) return prepared_ == std::ssize(renderers);
         }
         return true;
     }
