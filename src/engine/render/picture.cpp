@@ -372,11 +372,11 @@ Image takePicture(const Template& subject, const PictureOptions& options) {
     return Photograph(subject, options).finish();
 }
 
-TexturePtr makeIcon(Template subject, const PictureOptions& options) {
+TexturePtr makeIcon(Template subject, const PictureOptions& options, TextureFilter filter) {
     const Texture::StepPainter painter = [subject = std::move(subject), options] {
         return std::make_unique<Photograph>(subject, options);
     };
-    return makeLazyTexture(options.size, painter, {.wrap = TextureWrap::Clamp});
+    return makeLazyTexture(options.size, painter, {.wrap = TextureWrap::Clamp, .filter = filter});
 }
 
 }  // namespace umber
