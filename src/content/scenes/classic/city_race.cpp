@@ -11,7 +11,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/input/key.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "game/core/sound/sound_manger.h"
 #include "game/vehicles/keyboard/car_camera.h"
 #include "game/vehicles/keyboard/scene_scripts.h"
@@ -184,17 +186,28 @@ void addCityRace(Object& world) {
                       button("btnRaceMenu", "MENU", Style::Primary, "home")
                           .wayBack()
                           .onClick(*SoundManger::instance, [] { scenes::load("MainMenu"); })})});
+    // The pause stops the race's clock: the countdown, the rivals and the player's car all wait for RESUME.
     const Builder paused = modal("RacePause", "PAUSED").hidden();
-    paused.with({button("btnRaceResume", "RESUME", Style::Primary, "play").wayBack().hides(paused),
-                 button("btnRaceQuit", "QUIT RACE", Style::Secondary, "home")
-                     .onClick(*SoundManger::instance, [] { scenes::load("MainMenu"); })});
+    paused.with({button("btnRaceResume", "RESUME", Style::Primary, "play")
+                     .wayBack()
+                     .onClick(*SoundManger::instance, [] { time::setScale(1); })
+                     .hides(paused),
+                 button("btnRaceQuit", "QUIT RACE", Style::Secondary, "home").onClick(*SoundManger::instance, [] {
+                     time::setScale(1);
+                     scenes::load("MainMenu");
+                 })});
     hud.with({
         stick("SteerStick"),
         row({actionButton("btnBrake", "arrow-down-bold").holds("Brake").with({actionLabel("BRAKE")}),
              actionButton("btnGas", "arrow-up-bold").holds("Gas").with({actionLabel("GAS")})})
             .gap(30)
             .at(kBottomRight, {-kEdge - 20, kEdge + 30}),
-        hudButton("btnRacePause", "pause").shows(paused).at(kTopLeft, {kEdge, -kEdge}),
+        hudButton("btnRacePause", "pause")
+            .onClick(*SoundManger::instance, [] { time::setScale(0); })
+            .shows(paused)
+            .wayBack()
+            .key(Key::P)
+            .at(kTopLeft, {kEdge, -kEdge}),
         hudPlate("Place", {icon("flag-checkered", 52, kAccent), hudText("1st / 4").bind(readOuts.placeText)})
             .at(kTopRight, {-kEdge, -kEdge}),
         hudText("3", 220).color(kAccent).bind(counter.CounterText).at(kCenter, {0, 120}),
