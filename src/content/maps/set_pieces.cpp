@@ -54,6 +54,10 @@ void addGarage(Object& parent, Vec3 base, float yaw) {
         garage.addChild("Wall", {side * (kSize.x / 2 - kWall / 2), kSize.y / 2, 0})
             .add<BoxCollider>(Vec3(kWall, kSize.y, kSize.z));
     garage.addChild("Back", {0, kSize.y / 2, -kSize.z / 2 + kWall / 2}).add<BoxCollider>(Vec3(kSize.x, kSize.y, kWall));
+    // Solid too, or the camera of one who walks out of the garage rises through the signboard and sees only red.
+    garage.addChild("Roof", {0, kSize.y + 0.125f, 0}).add<BoxCollider>(Vec3(kSize.x + 0.3f, 0.25f, kSize.z + 0.3f));
+    garage.addChild("Signboard", {0, kSize.y + 1.45f, kSize.z / 2 + 0.1f})
+        .add<BoxCollider>(Vec3(kSize.x + 0.3f, 2.4f, 0.12f));
 
     // The trigger reaches a car's length out in front, so that the door is up before the car gets there.
     Object& door = garage.addChild("ShutterDoor");

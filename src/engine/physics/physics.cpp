@@ -90,6 +90,19 @@ std::optional<RayHit> sphereCast(Vec3 origin, float radius, Vec3 direction, floa
     return hit ? std::optional(describe(*hit)) : std::nullopt;
 }
 
+std::optional<RayHit> sphereCastPast(const Object& leftOut, Vec3 origin, float radius, Vec3 direction,
+                                     float maxDistance, LayerMask mask, Triggers triggers) {
+    const Ray ray{origin, normalized(direction)};
+    if (!(maxDistance >= 0) || ray.direction == Vec3()) return {};
+    space().sync();
+    // The mask is tried first: it turns most colliders away without a walk up their hierarchy.
+    const auto accept = [&](Proxy& proxy) {
+        return matches(proxy, mask, triggers) && !proxy.collider.object().isInside(leftOut);
+    };
+    const auto hit = space().sweep(ray, radius, maxDistance, accept, mask.bits, triggers);
+    return hit ? std::optional(describe(*hit)) : std::nullopt;
+}
+
 void raycastAll(std::span<const RayQuery> rays, std::span<std::optional<RayHit>> hits, LayerMask mask,
                 Triggers triggers) {
     // Each ray is tried against the colliders whose boxes meet the box round all the rays. The search of a single ray

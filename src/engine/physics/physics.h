@@ -48,6 +48,11 @@ std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask = LayerMask::a
 /// A ray with thickness. Colliders that the sphere already touches at the start are passed over.
 std::optional<RayHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = kInfinity,
                                  LayerMask mask = LayerMask::all(), Triggers triggers = Triggers::Hit);
+/// sphereCast() blind to the colliders of `leftOut` and of everything under it, as a camera that follows someone casts
+/// past his own limbs to whatever stands behind him.
+std::optional<RayHit> sphereCastPast(const Object& leftOut, Vec3 origin, float radius, Vec3 direction,
+                                     float maxDistance = kInfinity, LayerMask mask = LayerMask::all(),
+                                     Triggers triggers = Triggers::Hit);
 /// One ray of raycastAll().
 struct RayQuery {
     Vec3 origin, direction;

@@ -9,6 +9,8 @@ struct DrawItem : PlacedMesh {
     const Material* material = nullptr;
     Color tint;
     Bounds bounds;
+    float fade = 1;  ///< Share of the pixels drawn.
+    bool mayFade = false;
 
     gl::Cull cull() const { return material->doubleSided ? gl::Cull::None : gl::Cull::Back; }
     bool mirrored() const { return glm::determinant(Mat3(transform)) < 0; }

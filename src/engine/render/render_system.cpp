@@ -318,7 +318,8 @@ bool RenderSystem::prepareFor(const Camera& camera, std::chrono::steady_clock::t
             const PlacedMesh geometry = renderer->geometry(view);
             if (!geometry.mesh || geometry.mesh->triangleCount() == 0) return;
             aim();
-            own.surfaces.prepare({geometry, &material, renderer->tint, renderer->bounds()}, lighting);
+            own.surfaces.prepare(
+                {geometry, &material, renderer->tint, renderer->bounds(), renderer->fade, renderer->mayFade}, lighting);
         });
     }
     return true;

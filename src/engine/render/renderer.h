@@ -22,6 +22,11 @@ public:
     int sortOrder = 0;               ///< Among see-through things, higher is drawn later whatever the distance.
     /// Left out of every picture while it stands in a camera's way, though its shadow still falls.
     bool outOfPicture = false;
+    /// Share of its pixels that are drawn, from 0 to 1, the rest left out in an even pattern finer than the eye
+    /// follows: it fades a solid surface without sorting it among the see-through ones. Its shadow stays whole.
+    float fade = 1;
+    /// Promises that it may be faded, so that the look it then has is prepared with the others.
+    bool mayFade = false;
 
     /// Swaps a shared material for a copy, so that changes to it show on this renderer alone.
     Material& ownMaterial();

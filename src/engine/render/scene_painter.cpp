@@ -107,14 +107,16 @@ void ScenePainter::gather(Renderer& renderer, const Shot& shot) {
     const Bounds bounds = renderer.bounds();
     const Caster nearKind = moves ? Caster::Moving : Caster::Near;
     const bool seen = shot.view.frustum.touches(bounds);
-    const bool shows = wanted && seen && !renderer.outOfPicture;
+    // A see-through surface cannot be faded by pattern; it goes at half faded.
+    const bool shows = wanted && seen && !renderer.outOfPicture &&
+                       (renderer.fade > 0 && (renderer.fade >= 0.5f || !material.seeThrough()));
     const bool nearCandidate = castsForGroup ? (seen ? castsAhead : standsIn) : wanted;
     const bool castsNear = casts && nearCandidate && shot.shadows->reaches(bounds, nearKind) &&
                            (!moves || seen || shadowMayShow(bounds, shot));
     const bool castsFar = landmark && shot.shadows->reaches(bounds, Caster::Far);
     if (!shows && !castsNear && !castsFar) return;
 
-    const DrawItem item{renderer.geometry(shot.view), &material, renderer.tint, bounds};
+    const DrawItem item{renderer.geometry(shot.view), &material, renderer.tint, bounds, renderer.fade};
     if (castsNear) shot.shadows->add(item, nearKind);
     if (castsFar) shot.shadows->add(item, Caster::Far);
     if (!shows) return;

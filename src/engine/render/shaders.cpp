@@ -180,7 +180,22 @@ vec4 light(vec4 base, vec3 toEye) {
 }
 #endif
 
+#ifdef FADED
+uniform float uFade;  // share of the pixels drawn
+
+// Where this pixel comes in a 4 by 4 ordered pattern, from 0 to 1: each sixteenth of fade leaves out one more pixel of
+// every sixteen, spread evenly, so the surface thins rather than breaking into blotches.
+float screenDoor() {
+    const float kOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    return (kOrder[cell.y * 4 + cell.x] + 0.5) / 16.0;
+}
+#endif
+
 void main() {
+#ifdef FADED
+    if (screenDoor() >= uFade) discard;
+#endif
     vec4 color = vColor;
 #ifdef TEXTURED
     color *= texture(uTexture, vUv);

@@ -33,12 +33,15 @@ enum Feature : unsigned {
     kFogged = 1 << 11,
     kAdditive = 1 << 12,
     kSolid = 1 << 13,
+    /// Leaves out a share of the pixels: a variant of its own, since a fragment that may be left out cannot have its
+    /// depth tested before it is shaded, and the others should not pay for that.
+    kFaded = 1 << 14,
 };
 
 /// In the order of the bits above.
 constexpr std::array kFeatureDefines{"TEXTURED", "CUTOUT",  "LIT",          "GLOSSY",       "WATER",
                                      "SCARRED",  "SHADOWS", "SOFT_SHADOWS", "POINT_LIGHTS", "WINDOWS",
-                                     "EMISSIVE", "FOGGED",  "ADDITIVE",     "SOLID"};
+                                     "EMISSIVE", "FOGGED",  "ADDITIVE",     "SOLID",        "FADED"};
 constexpr std::size_t kAtmospheresKept = 8;
 constexpr int kLightsPerSurface = 4;
 constexpr int kMaxScars = 200;
@@ -53,9 +56,10 @@ std::string definesOf(unsigned features) {
     return defines;
 }
 
-unsigned featuresOf(const Material& material, const Lighting& lighting) {
+unsigned featuresOf(const Material& material, const Lighting& lighting, bool faded = false) {
     const auto when = [](bool condition, Feature feature) { return condition ? feature : 0u; };
-    const unsigned plain = when(material.texture != nullptr, kTextured) |
+    const unsigned plain = when(faded && !material.seeThrough(), kFaded) |
+                           when(material.texture != nullptr, kTextured) |
                            when(material.blend == Blend::Cutout, kCutout) |
                            when(material.blend == Blend::Additive, kAdditive) | when(!material.seeThrough(), kSolid) |
                            when(material.fogged, kFogged) | when(linear(material.emission) != Vec3(0), kEmissive);
@@ -132,6 +136,7 @@ struct SurfacePass::Variant {
     int emission = program.uniform("uEmission");
     int lights = program.uniform("uLights");
     int lightCount = program.uniform("uLightCount");
+    int fade = program.uniform("uFade");
     int batch = 0;
 
     Variant(unsigned features, const Atmosphere& atmosphere)
@@ -191,7 +196,7 @@ void SurfacePass::draw(std::span<const DrawItem* const> items, const Lighting& l
 }
 
 void SurfacePass::draw(const DrawItem& item, const Lighting& lighting, Shaders& shaders) {
-    const unsigned features = featuresOf(*item.material, lighting);
+    const unsigned features = featuresOf(*item.material, lighting, item.fade < 1);
     const bool takesLights = (features & (kLit | kWater)) == kLit;
     const NearbyLights lights(takesLights ? lighting.lights : std::span<const PointLight>(), item.bounds);
     Variant& shader = shaders.variant(features | lights.feature());
@@ -205,6 +210,7 @@ void SurfacePass::draw(const DrawItem& item, const Lighting& lighting, Shaders& 
         gl::set(shader.lightCount, lights.count);
     }
     gl::set(shader.transform, item.transform);
+    if (features & kFaded) gl::set(shader.fade, item.fade);
     shader.setMaterial(*item.material, item.tint);
     gl::apply(stateOf(item));
     gl::draw(*item.mesh);
@@ -212,7 +218,16 @@ void SurfacePass::draw(const DrawItem& item, const Lighting& lighting, Shaders& 
 
 bool SurfacePass::prepare(const DrawItem& item, const Lighting& lighting, bool withPointLights) {
     const Material& material = *item.material;
-    const unsigned features = featuresOf(material, lighting);
+    bool built = false;
+    for (const bool faded : {false, true}) {
+        if (faded && !item.mayFade) break;
+        built = prepare(item, featuresOf(material, lighting, faded), lighting, withPointLights) || built;
+    }
+    return built;
+}
+
+bool SurfacePass::prepare(const DrawItem& item, unsigned features, const Lighting& lighting, bool withPointLights) {
+    const Material& material = *item.material;
     const bool takesLights = (features & (kLit | kWater)) == kLit;
     const gl::State state = stateOf(item);
     Shaders& shaders = shadersFor(lighting.atmosphere);
@@ -229,6 +244,7 @@ bool SurfacePass::prepare(const DrawItem& item, const Lighting& lighting, bool w
         if (features & kWater) gl::bind(*noise_, kNoiseUnit);
         // Every corner at the origin: the triangle covers no pixel, but the driver builds all it would need.
         gl::set(shader.transform, Mat4(0));
+        if (features & kFaded) gl::set(shader.fade, 1.f);
         shader.setMaterial(material, item.tint);
         gl::apply(state);
         gl::draw(*item.mesh, 0, 1);

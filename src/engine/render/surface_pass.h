@@ -28,9 +28,9 @@ public:
 
     void draw(std::span<const DrawItem* const> items, const Lighting& lighting);
     /// Builds now, rather than at first sight, every variant that the item could be drawn with in this lighting, as
-    /// many point lights as may come included unless there are none to come: the program, and the driver's own code for
-    /// its state and textures, which a software rasteriser makes at the first draw. Draws nothing into the bound
-    /// framebuffer. True if it built any.
+    /// many point lights as may come included unless there are none to come, and faded if it may fade: the program,
+    /// and the driver's own code for its state and textures, which a software rasteriser makes at the first draw.
+    /// Draws nothing into the bound framebuffer. True if it built any.
     bool prepare(const DrawItem& item, const Lighting& lighting, bool withPointLights = true);
     /// The same for the sky, which it draws into one pixel at the viewport's corner.
     bool prepareSky(const Lighting& lighting);
@@ -44,6 +44,7 @@ private:
 
     Shaders& shadersFor(const Atmosphere& atmosphere);
     void draw(const DrawItem& item, const Lighting& lighting, Shaders& shaders);
+    bool prepare(const DrawItem& item, unsigned features, const Lighting& lighting, bool withPointLights);
 
     gl::Program depth_;
     TexturePtr noise_;

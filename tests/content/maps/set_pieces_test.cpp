@@ -3,9 +3,9 @@
 #include "content/scenes/collision_matrix.h"
 #include "content/templates/city/traffic_cars.h"
 #include "content/templates/vehicles/vehicle_templates.h"
-
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "game/core/props/prop_motions.h"
@@ -91,13 +91,22 @@ TEST_F(SetPieces, TheLotsMovingPartsMoveAndItsMarkersAreDressed) {
     Object& stop = *city.findDescendant("GarageStop");
     EXPECT_FALSE(stop.require<Renderer>().isEnabled());
     EXPECT_LT(distance(city.findDescendant("StopArrow")->position(), stop.position()), 0.001f);
+    // The signboard over the door and the roof stop a ray, as they must stop a camera.
+    Object& garage = *city.findDescendant("Garage");
+    for (const auto& [from, way] : {std::pair(garage.toWorldPoint({0, 4.5f, 6}), -garage.forward()),
+                                    std::pair(garage.toWorldPoint({1, 6, 0}), -kUp)}) {
+        const auto hit = physics::raycast(from, way, 3);
+        ASSERT_TRUE(hit);
+        EXPECT_TRUE(hit->object->isInside(garage)) << hit->object->name();
+    }
 
     // The fountain's water runs and the club's ticker scrolls.
     for (const char* name : {"FountainJet", "FountainCurtain", "Ticker"})
         EXPECT_NE(city.findDescendant(name)->require<Renderer>().material->textureOffset, Vec2()) << name;
 
     // The welcome board has faded up, and the mechanic stands in his second pose.
-    EXPECT_GT(city.findDescendant("WelcomeBoard")->findDescendant("Face")->require<Renderer>().material->color.a, 0.99f);
+    EXPECT_GT(city.findDescendant("WelcomeBoard")->findDescendant("Face")->require<Renderer>().material->color.a,
+              0.99f);
     EXPECT_EQ(city.findDescendant("Mechanic")->getInChildren<Animator>()->getFloat("Blend"), 1);
 }
 

@@ -126,6 +126,30 @@ TEST_F(QueryTest, SeesChangesAtOnceAndNamesBothColliderAndBody) {
     EXPECT_FALSE(physics::raycast({}, kForward));
 }
 
+// A cast past one object sees through it and through what hangs under it, however deep, and still meets the rest:
+// what stands behind it, and a body of its own kind beside it.
+TEST_F(QueryTest, ACastPastAnObjectLeavesOutOnlyItsOwnColliders) {
+    Object& fighter = place("Fighter", {0, 0, 2});
+    fighter.add<CapsuleCollider>(0.3f, 1.8f, Vec3(0, 0.9f, 0));
+    Object& arm = fighter.addChild("Arm", {0, 1.2f, 0.4f});
+    arm.add<BoxCollider>(Vec3(0.2f));
+    arm.addChild("Hand", {0, 0, 0.2f}).add<SphereCollider>(0.1f);
+    Object& behind = block("Behind", {0, 1.2f, 4}, Vec3(0.6f));
+    behind.setLayer(3);
+    const auto struck = [&](LayerMask mask) {
+        const auto hit = physics::sphereCastPast(fighter, {0, 1.2f, 0}, 0.1f, kForward, 10, mask);
+        return hit ? hit->object->name() : "";
+    };
+    ASSERT_EQ(physics::sphereCast({0, 1.2f, 0}, 0.1f, kForward, 10)->object->name(), "Fighter");
+    EXPECT_EQ(struck(LayerMask::all()), "Behind");
+    EXPECT_EQ(struck(LayerMask::except({3})), "");
+    EXPECT_NEAR(physics::sphereCastPast(fighter, {0, 1.2f, 0}, 0.1f, kForward)->distance, 3.6f, 1e-3f);
+    EXPECT_FALSE(physics::sphereCastPast(fighter, {0, 1.2f, 0}, 0.1f, kForward, -1));
+
+    // Leaving out the arm leaves out the hand on it, and the body it hangs from is hit.
+    EXPECT_EQ(physics::sphereCastPast(arm, {0, 1.2f, 3.5f}, 0.05f, -kForward)->object->name(), "Fighter");
+}
+
 // Scenery that spans a district is filed apart from the small pieces, so a change of size moves it between the two.
 TEST_F(QueryTest, SceneryIsFoundAndHeldUpWhateverItsSizeBecomes) {
     BoxCollider& street = *block("Street", {0, -0.5f, 0}, {4, 1, 4}).get<BoxCollider>();

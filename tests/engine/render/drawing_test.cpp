@@ -94,6 +94,35 @@ TEST_F(Drawing, BlendsSeeThroughThingsFromFarToNear) {
     EXPECT_NEAR(seen.g, 128, 2);
 }
 
+// A faded solid surface leaves out its share of pixels, spread evenly, over what lies behind; a see-through one
+// cannot be thinned so and goes once it is half faded.
+TEST_F(Drawing, AFadedSurfaceShowsItsShareOfPixelsEvenlyOverWhatIsBehind) {
+    addTile({0, 1, 0}, 8, plain(kGreen));
+    MeshRenderer& front = addTile({0, 2, 0}, 8, plain(kRed));
+    /// Of the pixels in a square, the share that are red, and that are green.
+    const auto shares = [&](IVec2 from, IVec2 size) {
+        const Image shot = graphics().screenshot();
+        Vec2 count;
+        for (int y = from.y; y < from.y + size.y; ++y)
+            for (int x = from.x; x < from.x + size.x; ++x)
+                count += Vec2(shot.at(x, y) == Rgba8(kRed), shot.at(x, y) == Rgba8(kGreen));
+        return count / float(size.x * size.y);
+    };
+    const IVec2 middle(camera.worldToScreen(Vec3(0, 2, 0)));
+    for (const float fade : {1.f, 0.75f, 0.5f, 0.25f, 0.f}) {
+        front.fade = fade;
+        EXPECT_EQ(shares(middle - 8, IVec2(16)), Vec2(fade, 1 - fade)) << fade;
+        // Any 4 by 4 pixels hold the same share.
+        EXPECT_EQ(shares(middle + IVec2(1, 3), IVec2(4)), Vec2(fade, 1 - fade)) << fade;
+    }
+
+    MeshRenderer& glass = addTile({0, 3, 0}, 2, plain(kBlue.withAlpha(0.5f), Blend::Alpha));
+    glass.fade = 0.6f;
+    EXPECT_GT(seenAt({0, 3, 0}).b, 100);
+    glass.fade = 0.4f;
+    EXPECT_EQ(seenAt({0, 3, 0}).b, 0);
+}
+
 TEST_F(Drawing, ShadowsFollowTheirCastersAtEveryQualityLevel) {
     addTile(Vec3(0), 60).castShadows = false;
     for (int level = 0; level < quality::kLevelCount; ++level) {
@@ -313,7 +342,8 @@ TEST_F(Drawing, APicturePaintedInPiecesIsThePictureTakenAtOnceAndLeavesTheRunAlo
                 sum += glm::ivec3(pixel.r, pixel.g, pixel.b);
             }
             const Rgba8 pixel = single.at(x, y);
-            unlike += glm::any(glm::greaterThan(glm::abs(sum / 16 - glm::ivec3(pixel.r, pixel.g, pixel.b)), glm::ivec3(40)));
+            unlike +=
+                glm::any(glm::greaterThan(glm::abs(sum / 16 - glm::ivec3(pixel.r, pixel.g, pixel.b)), glm::ivec3(40)));
         }
     }
     EXPECT_LT(unlike, 250 * 200 / 50);
@@ -512,7 +542,8 @@ TEST_F(Drawing, ScreenPointsAndRaysAgree) {
 // A picture begun in pieces whose engine goes, as a kept one may, starts over in the next: its half-drawn bands went
 // with the old context.
 TEST(DrawingAcrossEngines, APictureBegunInPiecesIsFinishedInTheNextContext) {
-    const Template subject("Subject", [](Object& root) { root.add<MeshRenderer>(tile(3), makeMaterial(plain(kGreen))); });
+    const Template subject("Subject",
+                           [](Object& root) { root.add<MeshRenderer>(tile(3), makeMaterial(plain(kGreen))); });
     const TexturePtr icon = makeIcon(subject, {.size = {32, 32}, .yaw = 0, .pitch = 90, .margin = 0.25f});
     {
         const Engine engine;

@@ -43,7 +43,8 @@ void expectInSight(const CameraRotationControl& camera, const char* where) {
 
 // The player's back is a capsule's radius from the wall, so the camera has no room behind him at all: it comes in
 // over his shoulder and goes on looking the way he does, rather than rising over his head to look down on his crown
-// and the ground at his feet, and he is out of the picture until there is room to show him again.
+// and the ground at his feet, and he is out of the picture until there is room to show him again, into which he fades
+// back over some frames rather than popping.
 TEST_F(OrbitNearWall, WithAWallAtHisBackItLooksAheadOverHisShoulderAndShowsHimAgainOnceThereIsRoom) {
     const MeshRenderer& figure = player.addChild("Model").add<MeshRenderer>();
     Object& wall = block("Wall", {0, 2, -0.85f}, {10, 4, 1});
@@ -53,11 +54,13 @@ TEST_F(OrbitNearWall, WithAWallAtHisBackItLooksAheadOverHisShoulderAndShowsHimAg
     EXPECT_LT(eye.y, kHead.y + 0.4f) << "rose over his head";
     EXPECT_GT(distance(eye, kHead), 0.3f) << "in his head";
     EXPECT_LT(std::abs(deltaAngle(0, camera.object().eulerAngles().x)), 3.f) << "does not look the way he does";
-    EXPECT_TRUE(figure.outOfPicture);
+    EXPECT_EQ(figure.fade, 0);
 
     destroyNow(wall);
-    runFor(1.5f);
-    EXPECT_FALSE(figure.outOfPicture);
+    int fading = 0;
+    for (int frame = 0; frame < 90; ++frame, runFrames()) fading += figure.fade > 0 && figure.fade < 1;
+    EXPECT_EQ(figure.fade, 1);
+    EXPECT_GE(fading, 4) << "popped back in";
     expectInSight(camera, "with the wall gone");
 }
 
@@ -123,11 +126,45 @@ TEST_F(OrbitNearWall, HisOwnPartsNeitherBringTheCameraInNorLeaveThePicture) {
     runFor(4);
     EXPECT_LT(camera.position().z, -3.5f) << "brought in by his own gun";
     EXPECT_FALSE(model.outOfPicture);
+    EXPECT_EQ(model.fade, 1);
 
     block("Friend", {0.35f, 1.5f, -3.9f}, {0.6f, 2, 0.6f}).setLayer(layers::kEnemy);
     runFor(4);
     EXPECT_GT(camera.position().z, -3.6f + camera.clearance * 0.9f) << "inside the one behind him";
     EXPECT_LT(camera.position().z, -3.2f) << "brought in to his own gun";
+}
+
+// With one standing where the camera would be, a fighter crowding him from right behind would bring the lens in to the
+// near side of that one, into his head. The camera passes over a body so close, leaving it out of the picture until it
+// moves away, and stops before the next; one at his back with room beyond him does not bring it in at all.
+TEST_F(OrbitNearWall, OneRightBehindHimDoesNotBringTheLensIntoHisHead) {
+    camera.bodyMask = LayerMask::of({layers::kEnemy});
+    const MeshRenderer& him = player.addChild("Model").add<MeshRenderer>();
+    const auto fighterAt = [](const char* name, Vec3 position) -> Object& {
+        Object& body = block(name, position, {0.6f, 1.8f, 0.6f});
+        body.setLayer(layers::kEnemy);
+        return body;
+    };
+    Object& atHisBack = fighterAt("AtHisBack", {0.35f, 0.9f, -0.7f});
+    const MeshRenderer& atHisBackModel = atHisBack.addChild("Model").add<MeshRenderer>();
+    Object& whereTheCameraWouldBe = fighterAt("WhereTheCameraWouldBe", {0.35f, 0.9f, -3.9f});
+    // As tight as the player's own camera, so that it settles at once.
+    camera.smoothTime = 0.02f;
+    camera.smoothRotate = 0.004f;
+    runFor(2);
+    EXPECT_LT(camera.position().z, -2.9f) << "brought in by the one at his back";
+    EXPECT_GT(camera.position().z, -3.6f + camera.clearance * 0.9f) << "inside the one behind";
+    EXPECT_EQ(him.fade, 1);
+    EXPECT_TRUE(atHisBackModel.outOfPicture);
+    expectInSight(camera, "with one at his back");
+
+    destroyNow(whereTheCameraWouldBe);
+    runFor(1);
+    EXPECT_LT(camera.position().z, -3.5f) << "did not go back out";
+    EXPECT_FALSE(atHisBackModel.outOfPicture);
+    atHisBack.setPosition({6, 0.9f, 0});
+    runFor(1);
+    EXPECT_FALSE(atHisBackModel.outOfPicture);
 }
 
 // A friend who walks in between the lens and him is left out of the picture while he stands there, though the camera

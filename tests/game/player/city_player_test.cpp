@@ -133,6 +133,17 @@ TEST_F(InTheCity, TheWeaponIconShowsWhatIsInHandWhenASwitchComesTooSoon) {
     EXPECT_TRUE(icon == fists);
 }
 
+// The gun writes its clip with the slash after it, and the counter reads as one: "30/84", not "30//84".
+TEST_F(InTheCity, TheAmmoCounterReadsTheClipOverTheReserve) {
+    for (const Ref<InventeryButton>& button : findAll<InventeryButton>(Search::WithInactive))
+        if (!button->IsMeele && button->index == 0) button->OnClick();
+    runFor(2.5f);
+    std::string shown;
+    for (const Ref<ui::Label>& label : findByName("btnWeapons")->getAllInChildren<ui::Label>()) shown += label->text();
+    EXPECT_EQ(shown, GameUI::Instance->panels.clipText->text() + GameUI::Instance->panels.AmmoText->text());
+    EXPECT_THAT(shown, testing::MatchesRegex("[0-9]+/[0-9]+"));
+}
+
 TEST_F(InTheCity, AHitShowsTheArrowOfItsSideForThreeSeconds) {
     runFor(1);
     const Object& view = PlayerCamera::Instance->object();

@@ -11,6 +11,7 @@
 #include "game/core/layers.h"
 #include "game/core/profile/inventory.h"
 #include "game/core/profile/stats_manager.h"
+#include "game/player/camera/player_camera.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/hud_gauges.h"
@@ -74,6 +75,27 @@ TEST_F(Deathmatch, TheSpectateViewKeepsTheKillerInThePicture) {
         EXPECT_GT(seen.x, 0.25f) << check;
         EXPECT_LT(seen.x, 0.75f) << check;
     }
+}
+
+// The killer falling in his turn would leave the view on his body, and then on the spot he was taken from: it goes
+// to the one who felled him, and stays there when others fall elsewhere.
+TEST_F(Deathmatch, WhenTheKillerFallsTheViewGoesToHisKiller) {
+    AI& killer = enemy(0);
+    player().require<HealthController>().TakeDamage({1e6f, killer.myInfo, 1, killer.object()});
+    ASSERT_TRUE(runUntil([&] { return host().IsSpectate; }, 3));
+    runFor(0.5f);
+    ASSERT_EQ(PlayerCamera::Instance->target, &killer.object());
+
+    enemy(1).TakeDamage({1e6f, ally(1).myInfo, 1, ally(1).object()});
+    runFrames();
+    EXPECT_EQ(PlayerCamera::Instance->target, &killer.object()) << "another's death elsewhere";
+
+    killer.TakeDamage({1e6f, ally(0).myInfo, 1, ally(0).object()});
+    runFrames();
+    EXPECT_EQ(PlayerCamera::Instance->target, &ally(0).object());
+    enemy(2).TakeDamage({1e6f, ally(2).myInfo, 1, ally(2).object()});
+    runFrames();
+    EXPECT_EQ(PlayerCamera::Instance->target, &ally(0).object());
 }
 
 // The water or a fall kills with nobody to follow; ending the match then switched to an end screen that a deathmatch

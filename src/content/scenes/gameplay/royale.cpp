@@ -246,7 +246,8 @@ void addOpener(const Hud& hud, BattleRoyale& mode) {
     // The count of the contestants that the alive counter starts from when he jumps: the bots and himself.
     const std::string players = std::to_string(kContestants + 1) + " PLAYERS. ONE CHAMPION.";
     const Builder opener = hudPlate("Opener", {icon("airplane", 44, kAccent), hudText(players, 40)}).gap(14).hidden();
-    hud.set(MainControls::AeroPlane).add(ui::column({opener}).at(kTop, {0, -150}));
+    // Under the island rather than over it: the view from behind the aeroplane has it at the top, where this stood.
+    hud.set(MainControls::AeroPlane).add(ui::column({opener}).at(kBottom, {0, 110}));
     mode.opener = opener;
 }
 

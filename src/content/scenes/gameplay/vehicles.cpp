@@ -144,12 +144,14 @@ Object& addRingCourse(Vec3 pad, HelicopterController& heli) {
 
     Object& home = Object::create("HeliPadMark");
     home.setPosition(pad);
-    Object& pointer = heli.object().addChild("HomePointer", {0, 2.6f, 2.2f});
+    // Off to the left of the cabin, below the rotor: the view from behind looks over the top of the helicopter at the
+    // next ring, the arrow to it stands there, and the pointer over the cabin hid both. The right is the controls'.
+    Object& pointer = heli.object().addChild("HomePointer", {-2.8f, 0.6f, 0.4f});
     Object& needle = pointer.addChild("Needle");
     addSmallModel(needle, "Arrow", modelArrow).setLocalScale(Vec3(0.5f));
     auto& indicator = needle.add<Indicator>();
     // Over the needle, which turns to the pad.
-    auto& distance = pointer.addChild("HomeDistance", {0, 1.6f, 0}).add<Text3D>("", 1.5f);
+    auto& distance = pointer.addChild("HomeDistance", {0, 0.9f, 0}).add<Text3D>("", 1.1f);
     distance.facesCamera = true;
     distance.color = palette::kLime;
     indicator.distanceText = distance;

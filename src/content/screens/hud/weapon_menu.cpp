@@ -53,8 +53,8 @@ Builder weaponButton(const Hud& hud) {
     ui.require<HudGauges>().fistIcon = symbol(Symbol::Fist);
 
     // Blank until the first gun taken out loads and writes it: while it was still being drawn, a "0" there told the
-    // player his clip was empty.
-    const Builder clip = row({hudText("", 56).bind(ui.panels.clipText), hudText("/", 36).color(kMuted)}).gap(4);
+    // player his clip was empty. The gun writes the slash after the count, so none is added here: two read "26//84".
+    const Builder clip = hudText("", 56).bind(ui.panels.clipText);
     const Builder widget = actionButton("btnWeapons", symbol(Symbol::Fist)).size(306, kTouchSize);
     widget.get<ui::Picture>().shape->radius = widget.get<ui::Button>().pressedShape->radius = 24;
     widget.find("Icon").size(140, 72).at(kMiddleLeft, {12, 0}).bind(ui.ivCurrentIcon);

@@ -337,7 +337,8 @@ Object& addGunShopStall(Vec3 at) {
     point.setTag("GunShopingPoint");
     point.setLayer(layers::kTrigger);
     point.add<BoxCollider>(Vec3(3, 3, 3), Vec3(0, 1.5f, 0)).setTrigger(true);
-    addPickup(point.addChild("Sign", {0, 0.6f, 0}), PickupModel::LootCrate).setLocalScale(Vec3(1.6f));
+    // Over his head: at his chest he walked into it to shop, and the camera behind him came into it too.
+    addPickup(point.addChild("Sign", {0, 2.3f, 0}), PickupModel::LootCrate).setLocalScale(Vec3(1.6f));
     effects::addMarkerColumn(point, palette::kYellow, 1.5f, 3);
     point.add<MapMarker>(ui::Sprite::icon("cart", kAccent), 22);
     return point;

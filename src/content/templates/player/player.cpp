@@ -3,14 +3,15 @@
 #include "content/effects/effects.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
-#include "content/models/weapons/small_model.h"
 #include "content/models/people/cast.h"
+#include "content/models/weapons/small_model.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/player/player_graph.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/head_look_at.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "game/core/effects/combat_effects.h"
 #include "game/core/layers.h"
 #include "game/core/profile/inventory.h"
@@ -134,6 +135,9 @@ Object& addPlayer(const Pose& start) {
     addPlayerGuns(control);
     addMelee(control);
     addGymEquipment(control);
+    // The camera fades him out as it comes in to him.
+    for (const Ref<Renderer>& renderer : root.getAllInChildren<Renderer>(Search::WithInactive))
+        renderer->mayFade = true;
     root.setPose(start);
     return root;
 }

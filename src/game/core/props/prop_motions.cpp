@@ -6,6 +6,8 @@
 #include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "game/core/state/global_constant.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 
 namespace umber {
@@ -53,7 +55,8 @@ void PropsFallControl::onTriggerEnter(Collider& other) {
 void ShutterController::onTriggerStay(Collider& other) {
     if (!other.object().hasTag("vehicle_collider")) return;
     isClose = false;
-    if (!std::exchange(opening_, true)) log::debug("{}: the shutter opens for {}", object().name(), other.object().root().name());
+    if (!std::exchange(opening_, true))
+        log::debug("{}: the shutter opens for {}", object().name(), other.object().root().name());
     approach(EndPosition);
 }
 
@@ -73,7 +76,9 @@ void ShutterController::approach(Vec3 target) {
 }
 
 void SignIndication::onFrame() {
-    if (aiVehicel && aiVehicel->vehicleStatus == VehicleStatus::Player) destroy(object());
+    if (aiVehicel && aiVehicel->vehicleStatus == VehicleStatus::Player) return destroy(object());
+    // While he gets in, the camera comes round the car to the sign over it, which would fill the picture.
+    if (auto* renderer = object().get<Renderer>()) renderer->setEnabled(!GlobalConstant::isStartDrive);
 }
 
 }  // namespace umber

@@ -128,7 +128,8 @@ private:
     bool opening_ = false;  ///< A vehicle is at the door.
 };
 
-/// A marker over a vehicle that goes for good once the player has taken that vehicle.
+/// A marker over a vehicle that goes for good once the player has taken that vehicle, and is not drawn while he is
+/// getting into one.
 class SignIndication : public Component {
 public:
     Ref<AIVehicle> aiVehicel;

@@ -24,8 +24,12 @@ constexpr float kMaxRise = 0.3f;
 constexpr float kHeadBelowCentre = 12;  ///< Degrees below the middle of the view at which a risen camera sees him,
 constexpr float kMostTilt = 10;         ///< looking down on him by no more than this.
 /// Metres from his middle, across the ground, within which the lens shows too little of him to be worth showing, and
-/// the inside of his head, and beyond which he is shown again.
-constexpr float kTooCloseToShow = 0.8f, kFarEnoughToShow = 0.95f;
+/// the inside of his head, and beyond which he is shown whole. In between he is faded, so that he thins out as a wall
+/// at his back brings the camera in, and comes back as gradually, rather than vanishing and popping back at a line.
+constexpr float kGoneWithin = 0.55f, kWholeBeyond = 1;
+/// Shares of him faded in and out in a second, at most: the camera leaves a wall faster than the eye follows. Within
+/// kGoneWithin he goes at once, though, lest the lens look into his head.
+constexpr float kFadeInSpeed = 4, kFadeOutSpeed = 8;
 constexpr float kTiltSmoothTime = 0.12f;  ///< Seconds over which the view tilts down on him,
 constexpr float kLiftSmoothTime = 0.04f;  ///< and over which it lifts to look where he shoots.
 constexpr float kAimHold = 1.5f;          ///< Seconds after the last shot for which the view still looks ahead.
@@ -176,6 +180,7 @@ void OrbitCamera::orbit(Object& view) {
         place = clearOfStanding(from, clearOfWalls(from, from - forward * room, 1.1f), 1.1f);
     }
     // Someone standing where it would be brings it in front of him, though he does not shorten the view for later.
+    passedBodies_.clear();
     place = clearOfBodies(from, place);
     const float reach = length(place - anchor);
 
@@ -187,12 +192,9 @@ void OrbitCamera::orbit(Object& view) {
     view.setPosition(eye);
     clearTheView(eye, focus);
     const float across = length(flattened(eye - target->position()));
-    const bool tooClose = across < (himScreened_ ? kFarEnoughToShow : kTooCloseToShow);
-    if (tooClose != bool(himScreened_)) {
-        if (himScreened_) screen(*himScreened_, false);
-        himScreened_ = tooClose ? target : nullptr;
-        if (himScreened_) screen(*himScreened_, true);
-    }
+    const float shown = std::clamp((across - kGoneWithin) / (kWholeBeyond - kGoneWithin), 0.f, 1.f);
+    fadeHim(shown == 0 ? 0
+                       : moveTowards(himShown_, shown, (shown > himShown_ ? kFadeInSpeed : kFadeOutSpeed) * deltaTime));
 
     // Risen a little, the view tips down a few degrees to keep him in the lower part of the picture, and no more: it
     // looks the way he does once he is out of the picture. While he aims or shoots, and for a moment after, it does
@@ -205,7 +207,7 @@ void OrbitCamera::orbit(Object& view) {
         const float ahead = std::max(dot(down, euler(0, xSmooth, 0) * kForward), 0.01f);
         wantedTilt = std::clamp(degrees(std::atan2(-down.y, ahead)) - kHeadBelowCentre - ySmooth, 0.f, kMostTilt);
     }
-    if (himScreened_) wantedTilt = 0;
+    if (himShown_ < 0.5f) wantedTilt = 0;
     // Swung up over something, the view looks down on him as much, except while he aims, when it looks where he does.
     if (lift_ > 0.01f && time::now() >= lastAimed_ + kAimHold) wantedTilt = std::max(wantedTilt, lift_);
     tilt_ =
@@ -217,28 +219,31 @@ void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
     constexpr float kWayRadius = 0.55f;  ///< Metres round the line from the lens to him.
     constexpr float kLensRadius = 1.6f;  ///< Metres round the lens itself.
     constexpr float kStaysOut = 0.4f;    ///< Seconds for which one who leaves the way stays out, so as not to flicker.
-    if (givesWayMask == LayerMask{}) return;
     const float now = time::now();
+    const auto takeOut = [&](Object& body) {
+        const auto known =
+            std::ranges::find_if(screened_, [&](const Screened& each) { return each.body.get() == &body; });
+        if (known != screened_.end()) {
+            known->lastInTheWay = now;
+            return;
+        }
+        screen(body, true);
+        screened_.push_back({body, now});
+    };
+    for (const Ref<Object>& body : passedBodies_)
+        if (body) takeOut(*body);
     const auto inTheWay = [&](Vec3 center, float radius) {
         physics::overlapSphere(nearBodies_, center, radius, givesWayMask, Triggers::Ignore);
-        for (Collider* collider : nearBodies_) {
-            Object& body = collider->object();
-            if (isHis(*collider)) continue;
-            const auto known =
-                std::ranges::find_if(screened_, [&](const Screened& each) { return each.body.get() == &body; });
-            if (known != screened_.end()) {
-                known->lastInTheWay = now;
-                continue;
-            }
-            screen(body, true);
-            screened_.push_back({body, now});
-        }
+        for (Collider* collider : nearBodies_)
+            if (!isHis(*collider)) takeOut(collider->object());
     };
-    inTheWay(eye, kLensRadius);
-    // Spheres along the way, short of him so that someone standing at his side keeps his place in the picture.
-    const float length = umber::length(focus - eye);
-    for (float along = kLensRadius + kWayRadius; along < length - 2 * kWayRadius; along += kWayRadius)
-        inTheWay(moveTowards(eye, focus, along), kWayRadius);
+    if (givesWayMask != LayerMask{}) {
+        inTheWay(eye, kLensRadius);
+        // Spheres along the way, short of him so that someone standing at his side keeps his place in the picture.
+        const float length = umber::length(focus - eye);
+        for (float along = kLensRadius + kWayRadius; along < length - 2 * kWayRadius; along += kWayRadius)
+            inTheWay(moveTowards(eye, focus, along), kWayRadius);
+    }
     std::erase_if(screened_, [&](const Screened& each) {
         if (each.body && now < each.lastInTheWay + kStaysOut) return false;
         if (each.body) screen(*each.body, false);
@@ -250,8 +255,27 @@ void OrbitCamera::letEveryoneBack() {
     for (const Screened& each : screened_)
         if (each.body) screen(*each.body, false);
     screened_.clear();
-    if (himScreened_) screen(*himScreened_, false);
-    himScreened_ = nullptr;
+    fadeHim(1);
+}
+
+void OrbitCamera::fadeHim(float shown) {
+    constexpr float kStep = 1 / 32.f;  ///< Finer than the pattern of the fade, which has sixteen steps.
+    if (faded_ && faded_ != target) {
+        fade(*faded_, 1);
+        faded_ = nullptr;
+        shown = drawnShown_ = 1;
+    }
+    himShown_ = shown;
+    // Set again only when it has changed by a step, or reached either end, so a still camera costs nothing.
+    const bool atAnEnd = shown == 0 || shown == 1;
+    if (!target || shown == drawnShown_ || (!atAnEnd && std::abs(shown - drawnShown_) < kStep)) return;
+    drawnShown_ = shown;
+    fade(*target, shown);
+    faded_ = shown < 1 ? target : nullptr;
+}
+
+void OrbitCamera::fade(Object& body, float shown) {
+    for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>(Search::WithInactive)) renderer->fade = shown;
 }
 
 void OrbitCamera::screen(Object& body, bool screened) {
@@ -273,21 +297,33 @@ Vec3 OrbitCamera::clearOfWalls(Vec3 from, Vec3 to, float margin) const {
     return hit ? moveTowards(from, to, hit->distance) : to;
 }
 
-// The way out starts at his shoulder, so when he is in the mask himself, as a fighter watched after the player's
-// death is, it may run through his own arms and back; they are passed over, or the lens would stop at them.
-Vec3 OrbitCamera::clearOfBodies(Vec3 from, Vec3 to) const {
-    constexpr int kMostOfHisParts = 4;
-    constexpr float kIntoHisPart = 0.02f;  ///< Metres.
+// A body where the camera would stand brings it in to the near side of him, along a cast that passes over the followed
+// one's own limbs and gear, as a fighter watched after the player's death has them in the mask. It never brings the
+// camera nearer than kNearestForABody, though: a stranger at his back would put the lens in his head, so one standing
+// that close is passed over as well, and left out of the picture while the lens is in him or just behind him.
+Vec3 OrbitCamera::clearOfBodies(Vec3 from, Vec3 to) {
+    constexpr float kNearestForABody = 1.2f;  ///< Metres from where the way out starts.
+    constexpr int kMostPassed = 3;
+    constexpr float kIntoABody = 0.02f;  ///< Metres.
     if (bodyMask == LayerMask{} || nearlyEqual(from, to)) return to;
     physics::overlapSphere(nearBodies_, to, clearance, bodyMask, Triggers::Ignore);
     std::erase_if(nearBodies_, [&](const Collider* collider) { return isHis(*collider); });
     if (nearBodies_.empty()) return to;
-    for (int part = 0; part <= kMostOfHisParts; ++part) {
-        const auto hit = physics::sphereCast(from, clearance, to - from, length(to - from), bodyMask, Triggers::Ignore);
+    const float nearest = std::min(kNearestForABody, length(to - from));
+    float along = 0;
+    for (int passed = 0; passed <= kMostPassed; ++passed) {
+        const Vec3 start = moveTowards(from, to, along);
+        const auto hit = physics::sphereCastPast(*target, start, clearance, to - start, length(to - start), bodyMask,
+                                                 Triggers::Ignore);
         if (!hit) return to;
-        if (!hit->collider || !isHis(*hit->collider)) return moveTowards(from, to, hit->distance);
-        // Cast on from a little into the part it touched, which the next cast then passes over.
-        from = moveTowards(from, to, hit->distance + kIntoHisPart);
+        along += hit->distance;
+        if (along >= nearest) return moveTowards(from, to, along);
+        // A cast from a little inside the body passes over it. What is left out of the picture is the whole of a
+        // body, or a loose collider's own object, never the group that it may hang under.
+        Object& body = *hit->bodyObject;
+        if (std::ranges::none_of(passedBodies_, [&](const Ref<Object>& each) { return each.get() == &body; }))
+            passedBodies_.push_back(body);
+        along += kIntoABody;
     }
     return to;
 }

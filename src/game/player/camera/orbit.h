@@ -57,8 +57,9 @@ protected:
     /// As much of the way from `from` to `to` as the camera can go. A cast is blind to a wall that it starts against,
     /// so one whose end is the start of another needs a wider `margin`, a multiple of the clearance.
     Vec3 clearOfWalls(Vec3 from, Vec3 to, float margin = 1) const;
-    /// `to`, or if a body of `bodyMask` is there, the point before it on the way from `from`.
-    Vec3 clearOfBodies(Vec3 from, Vec3 to) const;
+    /// `to`, or if a body of `bodyMask` is there, the point before it on the way from `from`, but no nearer to
+    /// `from` than a body's length: those nearer are passed over, and noted in passedBodies_.
+    Vec3 clearOfBodies(Vec3 from, Vec3 to);
     /// Whether the collider is one of the followed one's own, as a watched fighter's hit boxes are.
     bool isHis(const Collider& collider) const;
     /// Like clearOfWalls, for the bodies of `standingMask` that stand still.
@@ -88,17 +89,25 @@ private:
     float lastAimed_ = -kInfinity;           ///< Game time of the last frame in which he aimed or shot.
     float distanceVelocity = 0, xVelocity = 0, yVelocity = 0;
     Vec3 posVelocity;  ///< The point looked at and the camera share it, which shortens the camera's lag.
-    /// Takes out of the picture those of `givesWayMask` between the lens and the point looked at.
+    /// Takes out of the picture those of `givesWayMask` between the lens and the point looked at, and those passed
+    /// over.
     void clearTheView(Vec3 eye, Vec3 focus);
     void screen(Object& body, bool screened);
 
     mutable std::vector<Collider*> nearBodies_;
+    /// Bodies that the camera passed over this frame, which are left out of the picture.
+    std::vector<Ref<Object>> passedBodies_;
     struct Screened {
         Ref<Object> body;
         float lastInTheWay = 0;  ///< Game time.
     };
     std::vector<Screened> screened_;
-    Ref<Object> himScreened_;  ///< The target, while the lens is too close to him to show him.
+    /// Fades the target to the share of him that is shown, and the one faded before him back in.
+    void fadeHim(float shown);
+    static void fade(Object& body, float shown);
+    Ref<Object> faded_;     ///< The one faded, while he is.
+    float himShown_ = 1;    ///< Share of his pixels shown, on its way to the share that the lens's distance allows,
+    float drawnShown_ = 1;  ///< and the share last handed to his renderers.
 };
 
 /// The orbit camera of the classic levels, which has no presets and no zoom.

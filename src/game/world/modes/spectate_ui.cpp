@@ -8,6 +8,7 @@
 #include "game/player/camera/player_camera.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
+#include "game/world/ai/soldier/ai.h"
 #include "game/world/modes/match_steps.h"
 
 namespace umber {
@@ -21,12 +22,21 @@ void SpectateUI::Show(const Bramoli::Damage& damage) {
     const bool comesBack = GameController::Instance->gameMode == GameMode::DeathMatch;
     // Ending a deathmatch here would switch to an end screen that its scene does not have, and leave him nothing.
     if (!damage.enemy && (!comesBack || isReset)) return OnGameEnd();
-    if (isReset) return;
+    // The one watched lying dead, and then taken away to be placed again, would leave the camera on a body and
+    // then on an empty spot; the one who felled him is watched instead. The panel still names the player's killer.
+    if (isReset) {
+        if (damage.enemy && watchedIsDown()) {
+            watched_ = damage.enemy;
+            PlayerCamera::Instance->SetTarget(MainControls::Player, damage.enemy);
+        }
+        return;
+    }
     GlobalConstant::isShootControlOn = false;
     GameUI::Instance->MyControlUI(MainControls::Spectate);
     if (killerView) killerView->setActive(damage.enemy != nullptr);
     if (!damage.enemy) return awaitRespawn();
     PlayerCamera::Instance->SetTarget(MainControls::Player, damage.enemy);
+    watched_ = damage.enemy;
 
     isReset = comesBack;
     killerName->setText(damage.info ? damage.info->name : "");
@@ -40,6 +50,12 @@ void SpectateUI::awaitRespawn() {
     isReset = true;
     endTitle->setText("RESPAWN");
     callLater("ResetPlayer", kRespawnDelay, &SpectateUI::ResetPlayer);
+}
+
+bool SpectateUI::watchedIsDown() const {
+    if (!watched_ || !watched_->isActiveInScene()) return true;
+    const AI* bot = watched_->get<AI>();
+    return bot && !bot->IsAlive;
 }
 
 void SpectateUI::OnGameEnd() {

@@ -21,7 +21,8 @@ public:
     bool isReset = false;    ///< A respawn is pending.
 
     /// A hit without an attacker leaves nobody to follow, and so acts like the end button; but in a deathmatch he
-    /// comes back whatever killed him, the water or a fall as much as a bot.
+    /// comes back whatever killed him, the water or a fall as much as a bot. Called again for each death while he
+    /// watches; in a deathmatch the view stays with the one watched until he falls, and then goes to his killer.
     void Show(const Bramoli::Damage& damage);
     /// The end button.
     void OnGameEnd();
@@ -29,6 +30,10 @@ public:
 
 private:
     void awaitRespawn();
+    /// Whether the one watched has fallen, or been taken away to be placed again.
+    bool watchedIsDown() const;
+
+    Ref<Object> watched_;
 };
 
 }  // namespace umber
