@@ -45,7 +45,9 @@ Routine AdStage::present(AdFormat format, AdListener listener) {
             co_await until([this] { return closeAsked_; });
     }
     views.at(format)->hide();
-    if (const auto picture = art.find(format); picture != art.end()) forgetPaintAhead(*picture->second);
+    // Art begun is finished over the next frames, which lets go of all that its painting holds, and the next ad has it.
+    if (const auto picture = art.find(format); picture != art.end() && !picture->second->isHalfPainted())
+        forgetPaintAhead(*picture->second);
     // Reported while this ad still counts as playing, so that the return to the game cannot set off another.
     device::appStateChanged()(AppState::Foreground);
     playing_.reset();

@@ -16,7 +16,7 @@ Builder offerCard(std::string name, std::string_view text, Sprite sprite, std::s
         .size(300, 360)
         .with({
             heading(text).textSize(44).at(kTop, {0, -24}).size(270, 50),
-            picture(std::move(sprite)).at(kCenter, {0, 20}).size(230, 160),
+            picture(std::move(sprite)).paintsInSteps().at(kCenter, {0, 20}).size(230, 160),
             row({adMark(), title(amount).textSize(60).color(kAccent)}).at(kBottom, {0, 26}).gap(16),
         });
 }

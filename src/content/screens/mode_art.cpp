@@ -159,13 +159,7 @@ const Shot kShots[] = {
     {arena},
 };
 
-}  // namespace
-
-std::span<const ModeCard> modeCards() {
-    return kCards;
-}
-
-TexturePtr modeArt(int mode, IVec2 size) {
+TexturePtr artOf(int mode, IVec2 size, TextureFilter filter) {
     const Shot& shot = kShots[mode];
     const Template set("ModeArt", [dress = shot.dress](Object& root) {
         Stage stage(root);
@@ -176,13 +170,25 @@ TexturePtr modeArt(int mode, IVec2 size) {
                           .fieldOfView = 48,
                           .eye = shot.eye,
                           .atmosphere = shot.dusk ? Atmosphere::dusk() : Atmosphere::day(),
-                          .sky = true});
+                          .sky = true},
+                    filter);
+}
+
+}  // namespace
+
+std::span<const ModeCard> modeCards() {
+    return kCards;
+}
+
+TexturePtr modeArt(int mode, IVec2 size) {
+    return artOf(mode, size, TextureFilter::Mipmapped);
 }
 
 TexturePtr screenModeArt(int mode) {
     static const std::vector<TexturePtr> pictures = [] {
         std::vector<TexturePtr> made;
-        for (int each = 0; each < std::ssize(kShots); ++each) made.push_back(modeArt(each, {1280, 720}));
+        for (int each = 0; each < std::ssize(kShots); ++each)
+            made.push_back(artOf(each, {1280, 720}, TextureFilter::Linear));
         return made;
     }();
     return pictures.at(std::size_t(mode));

@@ -66,7 +66,8 @@ Builder rectangle(const Advert& advert) {
 Builder fullScreen(const Advert& advert, AdStage& stage) {
     const TexturePtr picture = screenModeArt(advert.mode);
     stage.art[advert.format] = picture;
-    const Builder art = ui::picture(picture).fit(ui::Picture::Fit::Cover).fullScreen().margin(-40).blocksTouches();
+    const Builder art =
+        ui::picture(picture).fit(ui::Picture::Fit::Cover).paintsInSteps().fullScreen().margin(-40).blocksTouches();
     auto& drift = art.attach<ui::Entrance>(1.3f);
     const Builder pitch =
         column({logo(90), hudText(advert.slogan, 110),

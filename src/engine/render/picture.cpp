@@ -101,26 +101,32 @@ void shrinkInto(Image& image, int firstRow, const Image& large, int rows, int fa
     }
 }
 
-/// How much of the subject lies within `width` pixels of a point, as 0..1.
-float coverageNear(const Image& image, IVec2 point, int width) {
-    float most = 0;
-    for (int y = -width; y <= width; ++y) {
-        for (int x = -width; x <= width; ++x) {
-            if (!image.contains(point.x + x, point.y + y)) continue;
-            const float reach = clamp01(width + 0.5f - length(Vec2(x, y)));
-            most = std::max(most, reach * image.at(point.x + x, point.y + y).a / 255);
-        }
-    }
-    return most;
-}
-
+/// The subject with a pale edge `width` pixels wide round it: each pixel is as opaque as the most of the subject
+/// within that reach, faded over its last half pixel.
 Image outlined(const Image& subject, int width) {
     constexpr Color kEdge = Color::hex(0xe4ebf5);
+    struct Near {
+        int x, y;
+        float reach;
+    };
+    std::vector<Near> around;
+    for (int y = -width; y <= width; ++y) {
+        for (int x = -width; x <= width; ++x) {
+            const float reach = clamp01(float(width) + 0.5f - length(Vec2(x, y)));
+            if (reach > 0) around.push_back({x, y, reach});
+        }
+    }
     Image image = subject;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const Color color = subject.at(x, y).color();
-            image.at(x, y) = lerp(kEdge, color, color.a).withAlpha(coverageNear(subject, {x, y}, width));
+            float most = color.a;  // Its own pixel is within full reach.
+            for (const Near& near : around) {
+                if (most >= 1) break;
+                if (image.contains(x + near.x, y + near.y))
+                    most = std::max(most, near.reach * float(subject.at(x + near.x, y + near.y).a) / 255);
+            }
+            image.at(x, y) = lerp(kEdge, color, color.a).withAlpha(most);
         }
     }
     return image;
@@ -235,28 +241,29 @@ private:
 
     enum class Phase { Shadows, Programs, Bands };
 
-    /// Builds the programs of the renderers from the first not yet seen, at least one renderer's. True once done.
+    /// Builds the programs of the renderers from the first not yet seen: those of one renderer that needs any built,
+    /// or of more until `deadline`, which is seldom reached by one and may be by several. True once done.
     bool prepare(std::span<Renderer* const> renderers, const Shot& shot,
                  std::chrono::steady_clock::time_point deadline) {
         band_->bind();
         gl::setViewport({0, 0}, {1, 1});
         const Lighting lighting{shot.view, shot.atmosphere, shot.shadows, {}, shot.softShadows, time::now()};
-        if (shot.backdrop == Backdrop::Sky && !std::exchange(skyPrepared_, true)) {
-            graphics().surfaces().prepareSky(lighting);
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-        }
-        for (bool first = true; prepared_ < std::ssize(renderers); first = false) {
-            if (!first && std::chrono::steady_clock::now() >= deadline) return false;
+        if (shot.backdrop == Backdrop::Sky && !std::exchange(skyPrepared_, true) &&
+            graphics().surfaces().prepareSky(lighting))
+            return false;
+        while (prepared_ < std::ssize(renderers)) {
             Renderer& renderer = *renderers[std::size_t(prepared_++)];
             if (!shot.layers.contains(renderer.object().layer())) continue;
+            bool built = false;
             guarded(renderer, [&] {
                 static const Material kPlain;
                 const Material& material = renderer.material ? *renderer.material : kPlain;
                 const PlacedMesh geometry = renderer.geometry(shot.view);
                 if (geometry.mesh && geometry.mesh->triangleCount() > 0)
-                    graphics().surfaces().prepare({geometry, &material, renderer.tint, renderer.bounds()}, lighting,
-                                                  !shot.lights.empty());
+                    built = graphics().surfaces().prepare({geometry, &material, renderer.tint, renderer.bounds()},
+                                                          lighting, !shot.lights.empty());
             });
+            if (built || std::chrono::steady_clock::now() >= deadline) return prepared_ == std::ssize(renderers);
         }
         return true;
     }
@@ -365,11 +372,11 @@ Image takePicture(const Template& subject, const PictureOptions& options) {
     return Photograph(subject, options).finish();
 }
 
-TexturePtr makeIcon(Template subject, const PictureOptions& options) {
+TexturePtr makeIcon(Template subject, const PictureOptions& options, TextureFilter filter) {
     const Texture::StepPainter painter = [subject = std::move(subject), options] {
         return std::make_unique<Photograph>(subject, options);
     };
-    return makeLazyTexture(options.size, painter, {.wrap = TextureWrap::Clamp});
+    return makeLazyTexture(options.size, painter, {.wrap = TextureWrap::Clamp, .filter = filter});
 }
 
 }  // namespace umber

@@ -31,7 +31,9 @@ Image takePicture(Object& root, const PictureOptions& options = {});
 /// Draws a copy that never wakes, so the template must leave it posed as it should be seen.
 Image takePicture(const Template& subject, const PictureOptions& options = {});
 
-/// A picture that is taken when it is first drawn, and so costs nothing in a run that draws nothing.
-TexturePtr makeIcon(Template subject, const PictureOptions& options = {});
+/// A picture that is taken when it is first drawn, and so costs nothing in a run that draws nothing. One never drawn
+/// smaller than it is needs no mipmaps, which take a third more memory and time to make on every upload.
+TexturePtr makeIcon(Template subject, const PictureOptions& options = {},
+                    TextureFilter filter = TextureFilter::Mipmapped);
 
 }  // namespace umber

@@ -21,8 +21,11 @@ namespace umber {
 namespace {
 
 constexpr int kSamples = 4;
-/// What a picture under a curtain may spend on getting things ready, give or take one variant.
+/// What a frame under a curtain may spend on getting things ready, counted from the start of its drawing, give or
+/// take one variant or one piece of a picture.
 constexpr auto kCurtainPreparing = std::chrono::milliseconds(40);
+/// Frames in a row that drawing all beneath a curtain may wait for one with the time for it.
+constexpr int kPicturesPutOff = 30;
 
 const Material kPlainMaterial;
 
@@ -83,6 +86,9 @@ struct RenderSystem::Passes {
     /// For each camera, the renderers that `prepare` has been through.
     std::unordered_map<const Camera*, std::unordered_set<const Renderer*>> prepared;
     bool pictured = true;  ///< Whether `prepare` has drawn each camera since it last prepared a renderer.
+    /// What drawing every camera and the overlay took of this thread, the last time that it was done.
+    std::chrono::steady_clock::duration wholePicture{};
+    int picturesPutOff = 0;  ///< Frames in a row in which `prepare` had no time left for that.
     /// The shadow maps of the running cameras that cast shadows, and one left by a camera that has stopped.
     std::unordered_map<const Camera*, std::unique_ptr<ShadowAtlas>> shadows;
     std::unique_ptr<ShadowAtlas> spareShadows;
@@ -162,6 +168,7 @@ void RenderSystem::fitFramebuffers() {
 }
 
 void RenderSystem::draw() {
+    const auto began = std::chrono::steady_clock::now();
     fitFramebuffers();
     gl::collectGarbage();
     gl::counts() = {};
@@ -172,6 +179,7 @@ void RenderSystem::draw() {
         return std::tuple(!camera->target, camera->order, camera->object().serial());
     });
 
+    // First, while the driver has nothing of this frame to finish before a piece's band can be read.
     paintSoon();
 
     const gl::Framebuffer& world = own.worldTarget();
@@ -183,9 +191,10 @@ void RenderSystem::draw() {
         if (curtainIsNew && curtainIsNew())
             own.pictured = false;
         else
-            prepare(std::chrono::steady_clock::now() + kCurtainPreparing);
+            prepare(began + kCurtainPreparing);
         own.cameras.clear();
     }
+    const auto picturing = std::chrono::steady_clock::now();
     const auto fillsScreen = [&](const Camera* camera) {
         return !camera->target && camera->backdrop != Backdrop::Keep && camera->view().size == own.size;
     };
@@ -202,7 +211,10 @@ void RenderSystem::draw() {
     if (own.smoothing) own.smoothing->draw();
     if (overlayPass) overlayPass(false);
     counts_ = gl::counts();
-    if (!own.cameras.empty()) ++uncurtainedPictures_;
+    if (!own.cameras.empty()) {
+        ++uncurtainedPictures_;
+        own.wholePicture = std::chrono::steady_clock::now() - picturing;
+    }
 }
 
 void RenderSystem::drawCamera(const Camera& camera, const gl::Framebuffer& screen) {
@@ -244,12 +256,17 @@ bool RenderSystem::prepare(std::chrono::steady_clock::time_point deadline) {
     if (!painted) return false;
     const bool done = prepareRenderers(deadline);
     if (!done) return false;
-    if (!own.pictured && std::chrono::steady_clock::now() >= deadline) return false;
+    // Drawing it all is a piece that cannot be split, so it waits for a frame with the time for it; but not for ever.
+    const auto began = std::chrono::steady_clock::now();
+    if (!own.pictured && began + own.wholePicture >= deadline && ++own.picturesPutOff < kPicturesPutOff)
+        return false;
     if (!std::exchange(own.pictured, true)) {
         for (const Camera* camera : Roster<Camera>::all()) drawCamera(*camera, own.worldTarget());
         own.screen.bind();
         gl::setViewport({0, 0}, own.size);
         if (overlayPass) overlayPass(true);
+        own.wholePicture = std::chrono::steady_clock::now() - began;
+        own.picturesPutOff = 0;
     }
     gl::counts() = counted;
     return done;

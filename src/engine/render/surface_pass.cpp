@@ -216,19 +216,22 @@ void SurfacePass::draw(const DrawItem& item, const Lighting& lighting, Shaders& 
     gl::draw(*item.mesh);
 }
 
-void SurfacePass::prepare(const DrawItem& item, const Lighting& lighting, bool withPointLights) {
+bool SurfacePass::prepare(const DrawItem& item, const Lighting& lighting, bool withPointLights) {
     const Material& material = *item.material;
+    bool built = false;
     for (const bool faded : {false, true}) {
         if (faded && !item.mayFade) break;
-        prepare(item, featuresOf(material, lighting, faded), lighting, withPointLights);
+        built = prepare(item, featuresOf(material, lighting, faded), lighting, withPointLights) || built;
     }
+    return built;
 }
 
-void SurfacePass::prepare(const DrawItem& item, unsigned features, const Lighting& lighting, bool withPointLights) {
+bool SurfacePass::prepare(const DrawItem& item, unsigned features, const Lighting& lighting, bool withPointLights) {
     const Material& material = *item.material;
     const bool takesLights = (features & (kLit | kWater)) == kLit;
     const gl::State state = stateOf(item);
     Shaders& shaders = shadersFor(lighting.atmosphere);
+    bool built = false;
     for (const unsigned lights : {0u, unsigned(kPointLights)}) {
         if (lights != 0 && (!takesLights || !withPointLights)) break;
         if (!shaders.prepared.insert(preparedKey(features | lights, state, material)).second) continue;
@@ -245,13 +248,16 @@ void SurfacePass::prepare(const DrawItem& item, unsigned features, const Lightin
         shader.setMaterial(material, item.tint);
         gl::apply(state);
         gl::draw(*item.mesh, 0, 1);
+        built = true;
     }
+    return built;
 }
 
-void SurfacePass::prepareSky(const Lighting& lighting) {
-    if (std::exchange(shadersFor(lighting.atmosphere).skyPrepared, true)) return;
+bool SurfacePass::prepareSky(const Lighting& lighting) {
+    if (std::exchange(shadersFor(lighting.atmosphere).skyPrepared, true)) return false;
     drawSky(lighting);
     current_ = nullptr;
+    return true;
 }
 
 void SurfacePass::drawSky(const Lighting& lighting) {

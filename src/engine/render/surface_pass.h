@@ -30,10 +30,10 @@ public:
     /// Builds now, rather than at first sight, every variant that the item could be drawn with in this lighting, as
     /// many point lights as may come included unless there are none to come, and faded if it may fade: the program,
     /// and the driver's own code for its state and textures, which a software rasteriser makes at the first draw.
-    /// Draws nothing into the bound framebuffer.
-    void prepare(const DrawItem& item, const Lighting& lighting, bool withPointLights = true);
+    /// Draws nothing into the bound framebuffer. True if it built any.
+    bool prepare(const DrawItem& item, const Lighting& lighting, bool withPointLights = true);
     /// The same for the sky, which it draws into one pixel at the viewport's corner.
-    void prepareSky(const Lighting& lighting);
+    bool prepareSky(const Lighting& lighting);
     /// Fills whatever has not been drawn over yet.
     void drawSky(const Lighting& lighting);
     const gl::Program& depthProgram() const { return depth_; }
@@ -44,7 +44,7 @@ private:
 
     Shaders& shadersFor(const Atmosphere& atmosphere);
     void draw(const DrawItem& item, const Lighting& lighting, Shaders& shaders);
-    void prepare(const DrawItem& item, unsigned features, const Lighting& lighting, bool withPointLights);
+    bool prepare(const DrawItem& item, unsigned features, const Lighting& lighting, bool withPointLights);
 
     gl::Program depth_;
     TexturePtr noise_;

@@ -9,31 +9,54 @@ namespace umber {
 
 Texture::Texture(Image image, Sampling sampling) : size_(image.size()), sampling_(sampling), image_(std::move(image)) {}
 
+namespace {
+
+/// A painting that is all done in its one piece.
+class PaintedAtOnce final : public PaintingInSteps {
+public:
+    explicit PaintedAtOnce(std::shared_ptr<const Texture::Painter> painter) : painter_(std::move(painter)) {}
+    bool step() override {
+        if (painter_) image_ = (*std::exchange(painter_, nullptr))();
+        return true;
+    }
+    Image take() override { return std::move(image_); }
+
+private:
+    std::shared_ptr<const Texture::Painter> painter_;  ///< Until it has painted.
+    Image image_;
+};
+
+Texture::StepPainter inOnePiece(Texture::Painter painter) {
+    if (!painter) return nullptr;
+    return [painter = std::make_shared<const Texture::Painter>(std::move(painter))] {
+        return std::make_unique<PaintedAtOnce>(painter);
+    };
+}
+
+}  // namespace
+
 Texture::Texture(IVec2 size, Painter painter, Sampling sampling)
-    : size_(size), sampling_(sampling), painter_(std::move(painter)) {}
+    : Texture(size, inOnePiece(std::move(painter)), sampling) {}
 
 Texture::Texture(IVec2 size, StepPainter painter, Sampling sampling)
-    : size_(size), sampling_(sampling), stepPainter_(std::move(painter)) {}
+    : size_(size), sampling_(sampling), painter_(std::move(painter)) {}
 
 Texture::Texture(Image image, Painter painter, Sampling sampling)
-    : size_(image.size()), sampling_(sampling), image_(std::move(image)), painter_(std::move(painter)) {}
+    : size_(image.size()), sampling_(sampling), image_(std::move(image)), painter_(inOnePiece(std::move(painter))) {}
 
 const Image& Texture::image() const {
     if (!image_.empty()) return image_;
-    if (stepPainter_) {
-        if (!painting_) painting_ = stepPainter_();
+    if (painter_) {
+        if (!painting_) painting_ = painter_();
         image_ = painting_->finish();
         painting_.reset();
-    } else if (painter_) {
-        image_ = painter_();
     }
     return image_;
 }
 
 bool Texture::paintStep() const {
     if (isPainted()) return true;
-    if (!stepPainter_) return paint(), true;
-    if (!painting_) painting_ = stepPainter_();
+    if (!painting_) painting_ = painter_();
     if (!painting_->step()) return false;
     image_ = painting_->take();
     painting_.reset();
@@ -43,7 +66,6 @@ bool Texture::paintStep() const {
 Image& Texture::edit() {
     image();
     painter_ = nullptr;
-    stepPainter_ = nullptr;
     gpu_.stale = true;
     changedPart_.reset();
     return image_;
@@ -53,7 +75,6 @@ Image& Texture::edit(IVec2 corner, IVec2 size) {
     const bool wholeChanged = gpu_.stale && !changedPart_;
     image();
     painter_ = nullptr;
-    stepPainter_ = nullptr;
     gpu_.stale = true;
     if (wholeChanged) return image_;
     const IVec2 lower = glm::max(corner, 0), upper = glm::min(corner + size, size_);
@@ -66,7 +87,6 @@ void Texture::setImage(Image image) {
     size_ = image.size();
     image_ = std::move(image);
     painter_ = nullptr;
-    stepPainter_ = nullptr;
     painting_.reset();
     gpu_.stale = true;
     changedPart_.reset();
@@ -74,7 +94,7 @@ void Texture::setImage(Image image) {
 
 bool Texture::isPainted() const {
     const bool uploaded = !gpu_.stale && gpu_.resource && gpu_.resource->current();
-    return uploaded || !image_.empty() || (!painter_ && !stepPainter_);
+    return uploaded || !image_.empty() || !painter_;
 }
 
 void Texture::paint() const {
@@ -83,7 +103,7 @@ void Texture::paint() const {
 
 void Texture::uploaded() const {
     changedPart_.reset();
-    if (painter_ || stepPainter_) image_ = Image();
+    if (painter_) image_ = Image();
 }
 
 TexturePtr makeTexture(Image image, Sampling sampling) {
@@ -106,29 +126,37 @@ TexturePtr makePaintedTexture(Texture::Painter painter, Sampling sampling) {
 namespace {
 
 std::mutex aheadMutex;
-std::vector<std::weak_ptr<Texture>> ahead, soon;
 
-void addTo(std::vector<std::weak_ptr<Texture>>& list, TexturePtr texture) {
+struct Wanted {
+    std::weak_ptr<Texture> texture;
+    std::uint64_t round = 0;  ///< Of `paintSoonStep`, when it was asked for.
+};
+
+std::vector<Wanted> ahead, soon;
+std::uint64_t soonRound = 0;
+
+void addTo(std::vector<Wanted>& list, TexturePtr texture) {
     if (!texture || texture->isPainted()) return;
     const std::lock_guard lock(aheadMutex);
-    const auto same = [&](const std::weak_ptr<Texture>& queued) { return queued.lock() == texture; };
-    if (std::ranges::none_of(list, same)) list.emplace_back(std::move(texture));
+    const auto same = [&](const Wanted& queued) { return queued.texture.lock() == texture; };
+    if (std::ranges::none_of(list, same)) list.push_back({std::move(texture), soonRound});
 }
 
-/// The last texture on the list that is still wanted, left on it; or nothing.
-TexturePtr lastOf(std::vector<std::weak_ptr<Texture>>& list) {
+/// The last texture on the list that is still wanted and was asked for before `round`, left on it; or nothing.
+TexturePtr lastOf(std::vector<Wanted>& list, std::uint64_t round = UINT64_MAX) {
     const std::lock_guard lock(aheadMutex);
-    while (!list.empty()) {
-        if (TexturePtr texture = list.back().lock()) return texture;
-        list.pop_back();
+    std::erase_if(list, [](const Wanted& queued) { return queued.texture.expired(); });
+    for (auto queued = list.rbegin(); queued != list.rend(); ++queued) {
+        if (queued->round >= round) continue;
+        if (TexturePtr texture = queued->texture.lock()) return texture;
     }
     return nullptr;
 }
 
-void take(std::vector<std::weak_ptr<Texture>>& list, const Texture& texture) {
+void take(std::vector<Wanted>& list, const Texture& texture) {
     const std::lock_guard lock(aheadMutex);
-    std::erase_if(list, [&](const std::weak_ptr<Texture>& queued) {
-        const TexturePtr held = queued.lock();
+    std::erase_if(list, [&](const Wanted& queued) {
+        const TexturePtr held = queued.texture.lock();
         return !held || held.get() == &texture;
     });
 }
@@ -166,7 +194,14 @@ bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
 }
 
 TexturePtr paintSoonStep() {
-    const TexturePtr next = lastOf(soon);
+    // What was asked for since the last round is left to the next: it is often asked for by a screen that has just
+    // come in, whose own first frames cost the most.
+    std::uint64_t round = 0;
+    {
+        const std::lock_guard lock(aheadMutex);
+        round = soonRound++;
+    }
+    const TexturePtr next = lastOf(soon, round);
     if (!next || !next->paintStep()) return nullptr;
     take(soon, *next);
     return next;

@@ -76,9 +76,12 @@ public:
 
     /// Paints the picture now unless the driver, or memory, has it already, so that uploading it needs no painting.
     void paint() const;
-    /// As `paint`, but does only the next piece of a texture that paints in pieces, and all of any other. True once
-    /// the picture is painted. A painting left unfinished is finished by whatever next needs the pixels.
+    /// As `paint`, but does only the next piece of the painting, which is all of it for a painter of the whole
+    /// picture. True once the picture is painted. A painting left unfinished is finished by whatever next needs the
+    /// pixels.
     bool paintStep() const;
+    /// Whether a painting in pieces has been begun and not finished.
+    bool isHalfPainted() const { return painting_ != nullptr; }
     /// The driver has the pixels: those that can be painted again are let go.
     void uploaded() const;
 
@@ -89,8 +92,8 @@ private:
     Sampling sampling_;
     mutable Image image_;
     mutable std::optional<std::pair<IVec2, IVec2>> changedPart_;
-    Painter painter_;
-    StepPainter stepPainter_;
+    /// What paints the pixels again, a piece at a time; a painter of the whole picture paints it in one piece.
+    StepPainter painter_;
     mutable std::unique_ptr<PaintingInSteps> painting_;
     mutable GpuSlot gpu_;
 };
@@ -119,7 +122,8 @@ void forgetPaintAhead(const Texture& texture);
 void forgetAllPaintAhead();
 /// Paints what `paintAhead` was asked for, a piece at a time until the deadline. True when nothing is left to paint.
 bool paintAheadUntil(std::chrono::steady_clock::time_point deadline);
-/// Paints the next piece of what `paintSoon` was asked for; once a frame. Gives the texture that this finished.
+/// Paints the next piece of what `paintSoon` was asked for before the last call, and so not in the frame under way;
+/// once a frame. Gives the texture that this finished.
 TexturePtr paintSoonStep();
 
 }  // namespace umber

@@ -187,6 +187,11 @@ Builder Builder::fit(Picture::Fit fit) const {
     return *this;
 }
 
+Builder Builder::paintsInSteps() const {
+    get<Picture>().paintsInSteps = true;
+    return *this;
+}
+
 Builder Builder::textSize(float size) const {
     get<Label>().size = size;
     return *this;

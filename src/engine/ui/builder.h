@@ -107,6 +107,8 @@ public:
     Builder color(Color color) const;
     Builder shape(const Shape& shape) const;
     Builder fit(Picture::Fit fit) const;
+    /// Has the picture's texture painted a piece a frame, and faded in when ready; see `Picture::paintsInSteps`.
+    Builder paintsInSteps() const;
     Builder textSize(float size) const;
     Builder align(Align align, Align vertical = Align::Center) const;
     /// Gives the widget a Group.

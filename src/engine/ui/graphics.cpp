@@ -2,11 +2,13 @@
 
 #include "engine/log/log.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/time.h"
 
 namespace umber::ui {
 namespace {
 
 constexpr float kFitTolerance = 0.5f;  ///< Units; rounding must not wrap a label that hugs its text.
+constexpr float kPaintedFadeIn = 0.25f;  ///< Seconds in which a sprite painted in steps comes in once it is ready.
 
 }  // namespace
 
@@ -18,30 +20,50 @@ Sprite Sprite::icon(std::string_view name, Color tint) {
     return sprite;
 }
 
+float Picture::textureShown() {
+    const Texture* texture = sprite.texture.get();
+    if (!paintsInSteps || !texture) return 1;
+    if (!texture->isPainted()) {
+        paintSoon(sprite.texture);
+        waitedFor_ = texture;
+        fadingSince_ = -1;
+        return 0;
+    }
+    if (texture != waitedFor_) return 1;
+    if (fadingSince_ < 0) fadingSince_ = time::unscaledNow();
+    const float shown = clamp01((time::unscaledNow() - fadingSince_) / kPaintedFadeIn);
+    if (shown == 1) waitedFor_ = nullptr;
+    return shown;
+}
+
 void Picture::draw(DrawList& list, const Rect& rect, Color tint) {
     if (fill_ == 0) return;
-    if (fill_ == 1) return drawWhole(list, rect, tint);
+    const float shown = textureShown();
+    if (fill_ == 1) return drawWhole(list, rect, tint, shown);
     if (fillMode == Fill::Clockwise) {
         const std::optional<Mask> outer = list.mask();
         Mask sweep = outer.value_or(Mask{Rect{}.grown(1e5f)});
         sweep.sweepCenter = list.transform() * Vec4(rect.center(), 0, 1);
         sweep.sweep = fill_;
         list.setMask(sweep);
-        drawWhole(list, rect, tint);
+        drawWhole(list, rect, tint, shown);
         return list.setMask(outer);
     }
     const Vec2 share = fillMode == Fill::Rightwards ? Vec2(fill_, 1) : Vec2(1, fill_);
     const Rect part{rect.min, rect.min + rect.size() * share};
     if (shape) list.addShape(part, *shape, color * tint);
-    if (sprite.texture)
+    const Color textureTint = sprite.tint * color * tint;
+    if (sprite.texture && shown > 0)
         list.addPicture(part, 0, *sprite.texture, {sprite.uv.min, sprite.uv.min + sprite.uv.size() * share},
-                        sprite.tint * color * tint);
+                        textureTint.withAlpha(textureTint.a * shown));
 }
 
-void Picture::drawWhole(DrawList& list, const Rect& rect, Color tint) const {
+void Picture::drawWhole(DrawList& list, const Rect& rect, Color tint, float shown) const {
     tint = tint * color;
     if (shape) list.addShape(rect, *shape, tint);
-    if (sprite.texture) drawTexture(list, shape ? rect.grown(-shape->border) : rect, sprite.tint * tint);
+    const Color textureTint = sprite.tint * tint;
+    if (sprite.texture && shown > 0)
+        drawTexture(list, shape ? rect.grown(-shape->border) : rect, textureTint.withAlpha(textureTint.a * shown));
     if (sprite.glyph)
         list.addIcon(*sprite.glyph, rect.center(), std::min(rect.size().x, rect.size().y), sprite.tint * tint,
                      iconEffect);

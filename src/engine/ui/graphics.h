@@ -40,6 +40,10 @@ public:
     Fit fit = Fit::Inside;
     Fill fillMode = Fill::Rightwards;
     TextEffect iconEffect;
+    /// A texture not painted yet is painted over the coming frames, a piece in each, rather than all at once in the
+    /// frame that first shows it; the sprite fades in once it is ready. For a model's picture on a screen that comes in
+    /// during play, whose painting would stall that frame.
+    bool paintsInSteps = false;
 
     float fill() const { return fill_; }
     /// Kept within 0..1.
@@ -48,9 +52,13 @@ public:
 
 private:
     void drawTexture(DrawList& list, Rect rect, Color tint) const;
-    void drawWhole(DrawList& list, const Rect& rect, Color tint) const;
+    void drawWhole(DrawList& list, const Rect& rect, Color tint, float shown) const;
+    /// How much of the sprite's texture shows, 0..1, for one painted in steps.
+    float textureShown();
 
     float fill_ = 1;
+    const Texture* waitedFor_ = nullptr;  ///< The texture whose painting was waited for, until it has faded in.
+    float fadingSince_ = -1;              ///< Unscaled seconds; negative until it is ready.
 };
 
 struct TextStyle {

@@ -63,7 +63,8 @@ TEST_F(HouseAds, AFullScreenAdsArtIsPaintedBeforeItCanComeIn) {
     EXPECT_FALSE(art(AdFormat::Interstitial)->isPainted());
     EXPECT_TRUE(art(AdFormat::Rewarded)->isPainted());
     stage.getReady(AdFormat::Interstitial);
-    EXPECT_FALSE(art(AdFormat::Interstitial)->isPainted());
+    graphics().draw();
+    EXPECT_FALSE(art(AdFormat::Interstitial)->isPainted()) << "the frame that asks for it is spared";
     graphics().draw();
     EXPECT_TRUE(art(AdFormat::Interstitial)->isPainted());
 

@@ -362,6 +362,8 @@ TEST_F(Drawing, TexturesAskedForSoonArePaintedAPieceAFrameAndGoStraightToTheDriv
     const TexturePtr soon = makeLazyTexture({2, 2}, painter), dropped = makeLazyTexture({2, 2}, painter);
     paintSoon(soon);
     graphics().draw();
+    EXPECT_TRUE(strokes.empty()) << "the frame that asked is spared";
+    graphics().draw();
     graphics().draw();
     EXPECT_EQ(strokes, (std::vector{1, 2}));
     EXPECT_FALSE(soon->isPainted());
@@ -373,6 +375,7 @@ TEST_F(Drawing, TexturesAskedForSoonArePaintedAPieceAFrameAndGoStraightToTheDriv
 
     strokes.clear();
     paintSoon(dropped);
+    graphics().draw();
     graphics().draw();
     forgetPaintAhead(*dropped);
     graphics().draw();

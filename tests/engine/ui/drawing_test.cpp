@@ -77,6 +77,33 @@ TEST_F(UiDrawing, WhatACurtainHidesIsLeftOutOfThePictureButGotReadyUnderIt) {
     EXPECT_EQ(paintings, 1);
 }
 
+// The break's offer cards painted both powers' icons in the frame that brought the break in, a stall of tens of ms.
+TEST_F(UiDrawing, APicturePaintedInStepsTakesAPieceAFrameAfterItsFirstAndFadesInOnceReady) {
+    struct Strokes final : PaintingInSteps {
+        explicit Strokes(int& done) : done(done) {}
+        bool step() override { return ++done == 3; }
+        Image take() override { return Image(4, 4, kWhite); }
+        int& done;
+    };
+    constexpr Rect kMiddle{{-100, -100}, {100, 100}};
+    int strokes = 0;
+    const Texture::StepPainter painter = [&] { return std::make_unique<Strokes>(strokes); };
+    root.add(picture(makeLazyTexture({4, 4}, painter)).paintsInSteps().size(800));
+    std::vector<float> seen{brightness(kMiddle)};
+    EXPECT_EQ(strokes, 0) << "the frame that shows it paints none of it";
+    for (int frame = 1; frame < 30; ++frame) {
+        runFrames();
+        seen.push_back(brightness(kMiddle));
+        EXPECT_LE(strokes, frame) << "a piece a frame at most";
+    }
+    EXPECT_EQ(strokes, 3);
+    const auto first = std::ranges::find_if(seen, [](float shown) { return shown > 0; });
+    EXPECT_EQ(first - seen.begin(), 5) << "shown in the frame after the last piece, which it follows in";
+    EXPECT_TRUE(std::ranges::is_sorted(seen)) << "it fades in, and never back out";
+    EXPECT_LT(*first, 0.2f);
+    EXPECT_GT(seen.back(), 0.99f);
+}
+
 TEST_F(UiDrawing, TextShowsOnTheScreenInTheWorldAndForOneFrame) {
     constexpr Rect kMiddle{{-100, -100}, {100, 100}};
     Object& eye = Object::create("Camera");

@@ -35,6 +35,7 @@ struct CityTraffic : EngineTest {
         G::currentKilledEnemy = G::policeCarKillCount = 0;
         G::isGameOver = G::isOnVehicle = false;
         G::Mode = 0;  // The story's city, where a wreck takes the player with it.
+        G::playerHealth = 100;  // A player's vehicle is wrecked with a dead player, as a test before may leave him.
     }
     ~CityTraffic() override { G::isGameOver = G::isOnVehicle = false; }
     static Object& hidden(std::string name) {
