@@ -10,6 +10,7 @@
 #include FT_FREETYPE_H
 
 #include "engine/render/distance_field.h"
+#include "engine/render/gl.h"
 
 namespace umber {
 namespace {
@@ -35,6 +36,17 @@ public:
         picture.uv = {Vec2(cursor_) / float(kPageSize), Vec2(cursor_ + image.size()) / float(kPageSize)};
         shelfTop_ = std::max(shelfTop_, cursor_.y + image.height());
         cursor_.x += image.width();
+    }
+
+    int send() const {
+        int sent = 0;
+        for (const Texture& page : pages_) {
+            if (!page.gpuSlot().stale && page.gpuSlot().resource) continue;
+            const gl::SavedState saved;
+            gl::bind(page);
+            ++sent;
+        }
+        return sent;
     }
 
 private:
@@ -117,6 +129,11 @@ Face& faceOf(Font font) {
     return faces[int(font)];
 }
 
+Atlas& atlas() {
+    thread_local Atlas atlas;
+    return atlas;
+}
+
 }  // namespace
 
 namespace fonts {
@@ -139,8 +156,11 @@ float capHeight(Font font) {
 }
 
 const GlyphPicture& picture(const Glyph& glyph) {
-    thread_local Atlas atlas;
-    return faceOf(glyph.font).picture(glyph.index, atlas);
+    return faceOf(glyph.font).picture(glyph.index, atlas());
+}
+
+int sendNewGlyphs() {
+    return atlas().send();
 }
 
 }  // namespace fonts

@@ -42,6 +42,10 @@ const Glyph* icon(std::string_view name);
 float capHeight(Font font);
 /// Paints the glyph into the atlas the first time.
 const GlyphPicture& picture(const Glyph& glyph);
+/// Sends the driver the glyphs painted into this thread's atlas since it last had them. The render system does so
+/// before anything of a frame is drawn: a page changed once the world is on its way to the screen has the driver
+/// finish the world before it takes the new letters. Gives the number of pages sent.
+int sendNewGlyphs();
 
 }  // namespace fonts
 }  // namespace umber

@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/edge_smoothing.h"
+#include "engine/render/font.h"
 #include "engine/render/light.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/quality.h"
@@ -179,8 +180,10 @@ void RenderSystem::draw() {
         return std::tuple(!camera->target, camera->order, camera->object().serial());
     });
 
-    // First, while the driver has nothing of this frame to finish before a piece's band can be read.
+    // First, while the driver has nothing of this frame to finish before a piece's band can be read, or before a
+    // page of letters can change.
     paintSoon();
+    fonts::sendNewGlyphs();
 
     const gl::Framebuffer& world = own.worldTarget();
     // Building a variant can take a tenth of a second on a software rasteriser, so it is done ahead only where it

@@ -54,6 +54,9 @@ void TextLayout::set(std::string_view text, Font font, Align align, float maxWid
             letters_[next].pen += Vec2((size_.x - line.width) * shareBefore(align), baseline);
         baseline -= lineHeight(font);
     }
+    // A letter new to the atlas is painted now, as the text is laid out ahead of the frame's drawing, so that the
+    // page goes to the driver before anything of the frame is drawn with it.
+    for (const Letter& letter : letters_) fonts::picture(*letter.glyph);
 }
 
 void TextLayout::breakLines(std::string_view text, Font font, float maxWidth) {

@@ -304,8 +304,8 @@ Builder icon(std::string_view name, float size, Color color) {
 Builder label(std::string_view text, const TextStyle& style) {
     const Builder widget = node("Label").hug();
     Label& shown = widget.attach<Label>();
-    shown.setText(text);
     shown.setStyle(style);
+    shown.setText(text);
     return widget;
 }
 

@@ -20,6 +20,12 @@ Sprite Sprite::icon(std::string_view name, Color tint) {
     return sprite;
 }
 
+void Picture::onEnable() {
+    // An icon new to the atlas is painted as it comes on, ahead of the frame's drawing, as a text's letters are when
+    // it is laid out.
+    if (sprite.glyph) fonts::picture(*sprite.glyph);
+}
+
 float Picture::textureShown() {
     const Texture* texture = sprite.texture.get();
     if (!paintsInSteps || !texture) return 1;
@@ -85,6 +91,9 @@ void Label::setText(std::string_view text) {
     if (text == text_) return;
     text_ = text;
     unwrapped_.setting = wrapped_.setting = drawn_.setting = std::nullopt;
+    // Laid out at once, which paints any letter new to the atlas ahead of the frame's drawing, even for a label of a
+    // fixed size that the layout never measures.
+    naturalWidth();
 }
 
 void Label::setStyle(const TextStyle& style) {

@@ -104,6 +104,27 @@ TEST_F(UiDrawing, APicturePaintedInStepsTakesAPieceAFrameAfterItsFirstAndFadesIn
     EXPECT_GT(seen.back(), 0.99f);
 }
 
+// A letter new to the font's atlas was painted as the screen was drawn, after the world, and the driver had to finish
+// the world before it could take the changed page: 4 ms of a frame, and tens on a busy machine.
+TEST_F(UiDrawing, NewLettersAndIconsAreReadyToSendBeforeTheFrameIsDrawn) {
+    brightness({});
+    EXPECT_EQ(fonts::sendNewGlyphs(), 0);
+    const struct {
+        const char* name;
+        Builder shown;
+    } cases[] = {
+        {"a label laid out", label("\u0416\u0419", {.size = 200}).size(800)},
+        {"an icon come on", icon("cow", 200)},
+    };
+    for (const auto& [name, shown] : cases) {
+        root.add(shown);
+        updateLayout();
+        EXPECT_EQ(fonts::sendNewGlyphs(), 1) << name;
+        EXPECT_EQ(fonts::sendNewGlyphs(), 0) << name;
+        destroyNow(shown.object());
+    }
+}
+
 TEST_F(UiDrawing, TextShowsOnTheScreenInTheWorldAndForOneFrame) {
     constexpr Rect kMiddle{{-100, -100}, {100, 100}};
     Object& eye = Object::create("Camera");
