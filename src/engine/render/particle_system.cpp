@@ -64,7 +64,7 @@ void ParticleSystem::onDisable() {
 }
 
 void ParticleSystem::restart() {
-    // Not seeded from the object's serial, which counts the objects made for icons and so depends on what was drawn.
+    // Seeded from where and when it plays and from its own numbers, never from what else was made or drawn.
     const Vec3 place = glm::abs(position()) * 64.f;
     const auto where = std::int64_t(place.x * 31 + place.y * 17 + place.z) + 101 * sortOrder;
     random_ = Random(time::frameCount() * 7919 + where + random_.next());

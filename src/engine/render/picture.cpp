@@ -328,8 +328,10 @@ private:
 
     /// Hands the set to `use`, first building it if need be, and aiming the photo at it if this is the first piece.
     void withSet(const std::function<void(Object&)>& use) {
-        // Whether a picture is ever taken must not change the run, so the template may not use up its random numbers.
+        // Whether a picture is ever taken must not change the run, so the template may not use up its random numbers,
+        // nor the serials of the objects made after it.
         const Random before = rng();
+        const Object::SerialsApart apart;
         if (!set_) {
             takeDown();
             Object& stage = Object::create("PictureStage");

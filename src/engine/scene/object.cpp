@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/scene/type_name.h"
@@ -10,6 +11,12 @@ namespace umber {
 namespace {
 
 std::uint64_t objectsMade = 0;
+std::uint64_t madeApart = 0;
+thread_local int serialsApart = 0;
+
+std::uint64_t nextSerial() {
+    return serialsApart > 0 ? std::numeric_limits<std::uint64_t>::max() - madeApart++ : ++objectsMade;
+}
 
 /// An axis squashed to nothing has no inverse; it maps to zero.
 Vec3 dividedBy(Vec3 value, Vec3 scale) {
@@ -19,7 +26,14 @@ Vec3 dividedBy(Vec3 value, Vec3 scale) {
 
 }  // namespace
 
-Object::Object(std::string name) : serial_(++objectsMade), name_(std::move(name)) {}
+Object::Object(std::string name) : serial_(nextSerial()), name_(std::move(name)) {}
+
+Object::SerialsApart::SerialsApart() {
+    ++serialsApart;
+}
+Object::SerialsApart::~SerialsApart() {
+    --serialsApart;
+}
 Object::~Object() = default;
 
 Object& Object::create(std::string name) {

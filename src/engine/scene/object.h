@@ -55,6 +55,15 @@ public:
     void setLayerOfTree(int layer);
     /// Counts up in order of creation: the thing to sort by, where an address would differ between runs.
     std::uint64_t serial() const { return serial_; }
+    /// While one lives on a thread, the objects it makes take serials counted down from the top, apart from the
+    /// game's: for what is made only because something is drawn, such as a photo's set, which must not move the
+    /// serials, and so the order and timing, of all that is made after it.
+    class SerialsApart {
+    public:
+        SerialsApart();
+        SerialsApart(const SerialsApart&) = delete;
+        ~SerialsApart();
+    };
     std::string describe() const override;
 
     /// The object's own flag; it is active in the scene only when all its ancestors are too.

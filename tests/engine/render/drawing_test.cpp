@@ -289,11 +289,14 @@ TEST_F(Drawing, AnIconIsTakenOnceWhenFirstDrawnAndLeavesTheRunAlone) {
 
     Random untouched = rng();
     const std::size_t roots = scenes::active().roots().size();
+    const std::uint64_t madeBefore = Object::create("Before").serial();
     EXPECT_EQ(seenAt({6, 0, 0}), Rgba8(kRed));
     EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kGreen));
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(rng().next(), untouched.next());
-    EXPECT_EQ(scenes::active().roots().size(), roots);
+    // The set's objects counted among the game's, and moved the serials, so the animation's timing, of all made after.
+    EXPECT_EQ(Object::create("After").serial(), madeBefore + 1);
+    EXPECT_EQ(scenes::active().roots().size(), roots + 2);
     EXPECT_EQ(icon->image().at(7, 16).a, 0);
     EXPECT_EQ(icon->image().at(8, 16).a, 255);
 }
