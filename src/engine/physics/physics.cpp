@@ -80,27 +80,33 @@ std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask, Triggers trig
     return raycast(from, to - from, distance(from, to), mask, triggers);
 }
 
-std::optional<RayHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, LayerMask mask,
-                                 Triggers triggers) {
+namespace {
+
+/// A sphere swept along a ray, taking the first collider that `accept` lets through.
+template <class Accept>
+std::optional<RayHit> sweep(Vec3 origin, float radius, Vec3 direction, float maxDistance, LayerMask mask,
+                            Triggers triggers, const Accept& accept) {
     const Ray ray{origin, normalized(direction)};
     if (!(maxDistance >= 0) || ray.direction == Vec3()) return {};
     space().sync();
-    const auto accept = [&](Proxy& proxy) { return matches(proxy, mask, triggers); };
     const auto hit = space().sweep(ray, radius, maxDistance, accept, mask.bits, triggers);
     return hit ? std::optional(describe(*hit)) : std::nullopt;
 }
 
+}  // namespace
+
+std::optional<RayHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, LayerMask mask,
+                                 Triggers triggers) {
+    return sweep(origin, radius, direction, maxDistance, mask, triggers,
+                 [&](Proxy& proxy) { return matches(proxy, mask, triggers); });
+}
+
 std::optional<RayHit> sphereCastPast(const Object& leftOut, Vec3 origin, float radius, Vec3 direction,
                                      float maxDistance, LayerMask mask, Triggers triggers) {
-    const Ray ray{origin, normalized(direction)};
-    if (!(maxDistance >= 0) || ray.direction == Vec3()) return {};
-    space().sync();
     // The mask is tried first: it turns most colliders away without a walk up their hierarchy.
-    const auto accept = [&](Proxy& proxy) {
+    return sweep(origin, radius, direction, maxDistance, mask, triggers, [&](Proxy& proxy) {
         return matches(proxy, mask, triggers) && !proxy.collider.object().isInside(leftOut);
-    };
-    const auto hit = space().sweep(ray, radius, maxDistance, accept, mask.bits, triggers);
-    return hit ? std::optional(describe(*hit)) : std::nullopt;
+    });
 }
 
 void raycastAll(std::span<const RayQuery> rays, std::span<std::optional<RayHit>> hits, LayerMask mask,
