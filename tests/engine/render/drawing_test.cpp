@@ -408,6 +408,21 @@ TEST_F(Drawing, PreparingPaintsWhatIsOutOfSightGivesWayToADeadlineAndLeavesThePi
     EXPECT_TRUE(std::equal(before.data(), before.data() + 160 * 120, after.data()));
 }
 
+// Renderers were known by address alone, so one made where a destroyed one had been was taken as got ready already.
+TEST_F(Drawing, PreparingGetsReadyARendererMadeWhereADestroyedOneHadBeen) {
+    for (int each = 0; each < 8; ++each) {
+        int paintings = 0;
+        MeshRenderer& tile = addTile({0, 30, 0}, 2, {.texture = makeLazyTexture({4, 4}, [&] {
+                                                         ++paintings;
+                                                         return Image(4, 4, kBlue);
+                                                     })});
+        EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+        EXPECT_EQ(paintings, 1) << each;
+        destroyNow(tile.object());
+        runFrames();  // Which frees its memory for the next.
+    }
+}
+
 TEST_F(Drawing, UnderACurtainTheWorldIsNotDrawnButGotReady) {
     int paintings = 0;
     addTile({0, 30, 0}, 2, {.texture = makeLazyTexture({4, 4}, [&] {
