@@ -21,6 +21,9 @@
 namespace umber {
 namespace {
 
+/// Pixels of a picture painted ahead that goes to the driver at once.
+constexpr int kLargePicture = 512 * 512;
+
 constexpr int kSamples = 4;
 /// What a frame under a curtain may spend on getting things ready, counted from the start of its drawing, give or
 /// take one variant or one piece of a picture.
@@ -265,7 +268,15 @@ bool RenderSystem::prepare(std::chrono::steady_clock::time_point deadline) {
     fitFramebuffers();
     Passes& own = passes();
     const gl::DrawCounts counted = gl::counts();
-    const bool painted = paintAheadUntil(deadline);
+    // What is painted ahead goes to the driver at once, as what is painted soon does, and lets its pixels go. Kept
+    // until first drawn, a picture was held in memory or by the driver depending on whether a match had shown it:
+    // the mini-map, painted behind each match's loading screen, stayed in memory through a first match whose HUD
+    // never showed it, and went to the driver with mipmaps in the next.
+    const bool painted = paintAheadUntil(deadline, [](const Texture& texture) {
+        if (texture.size().x * texture.size().y < kLargePicture) return;
+        const gl::SavedState saved;
+        gl::bind(texture);
+    });
     gl::counts() = counted;
     if (!painted) return false;
     const bool done = prepareRenderers(deadline);

@@ -529,6 +529,25 @@ TEST_F(Drawing, TexturesAskedForAheadArePaintedWhileGettingReadyAndOnlyOnce) {
     EXPECT_EQ(painted.size(), 4u);
 }
 
+// A large picture painted ahead, such as a map's, was held in memory until first drawn and by the driver from then on,
+// so what a run held depended on whether a match had shown it. A small one still waits to be drawn.
+TEST_F(Drawing, ALargePicturePaintedAheadGoesToTheDriverAtOnceAndLetsItsPixelsGo) {
+    for (const int side : {512, 256}) {
+        int paintings = 0;
+        const TexturePtr picture = makeLazyTexture({side, side}, [&] {
+            ++paintings;
+            return Image(side, side, kBlue);
+        });
+        paintAhead(picture);
+        EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+        EXPECT_EQ(paintings, 1);
+        EXPECT_TRUE(picture->isPainted());
+        // Held only by the driver, the pixels are painted again if asked for.
+        EXPECT_EQ(picture->image().at(0, 0), Rgba8(kBlue));
+        EXPECT_EQ(paintings, side == 512 ? 2 : 1) << side;
+    }
+}
+
 TEST_F(Drawing, ATextureSeenSmallShowsTheMeanOfItsTexels) {
     Image checks(64, 64, kRed);
     for (int y = 0; y < 64; ++y) {
