@@ -15,6 +15,7 @@
 #include "game/player/hud/video_reward.h"
 #include "game/services/ads_manager.h"
 #include "game/services/app_rating.h"
+#include "game/world/modes/spectate_ui.h"
 
 namespace umber {
 namespace {
@@ -173,7 +174,12 @@ void TeamEndScreen::ShowKill(int enemy, int player) {
 
 void TeamEndScreen::OnMatchEnd() {
     if (std::exchange(isEnd, true)) return;
-    const Mode& mode = *GameController::Instance->currentMode;
+    GameController& host = *GameController::Instance;
+    // Down and waiting to come back, he watched a bot, whom the end takes away with the rest of the mode: the panel
+    // stood over the empty spot where that one had been. He comes back now instead, to be seen behind it.
+    if (host.IsSpectate && GameUI::Instance->spectateUI && GameUI::Instance->spectateUI->isReset)
+        GameUI::Instance->spectateUI->ResetPlayer();
+    const Mode& mode = *host.currentMode;
     mode.object().hide();
     GameUI::Instance->MyControlUI(MainControls::None);
     // The world stops behind the panel, so the last frame of the fight is what stays: a camera pulled in by someone
