@@ -107,8 +107,12 @@ void PlayerCamera::FrameAtRest() {
     cam->fieldOfView = defaultFOV;
     y = ySmooth = std::clamp(restingPitch, yMinLimit, yMaxLimit);
     xSmooth = x;
-    distance = cameraDistance;
-    targetPos = kUp * targetOffset.y;
+    // The end screens' panels fill the top half of the picture: from a little further off, looking at a point over
+    // his head, he stands whole in the lower half, where at the usual framing the panel hid his head.
+    constexpr float kFartherAtRest = 1.4f;  ///< Times the preset's distance.
+    constexpr float kLookOverHim = 0.7f;    ///< Metres above the preset's point.
+    distance = cameraDistance * kFartherAtRest;
+    targetPos = kUp * (targetOffset.y + kLookOverHim);
     const Quat rotation = euler(y, x, 0);
     const Vec3 focus = target->position() + targetPos;
     const Vec3 shoulder = clearOfWalls(focus, focus + rotation * kRight * targetOffset.x, 1.2f);
@@ -172,8 +176,12 @@ void PlayerCamera::getBehindTarget() {
     takePresetAtOnce();
     x = xSmooth = target->eulerAngles().y;
     y = ySmooth = std::clamp(restingPitch, yMinLimit, yMaxLimit);
-    distance = cameraDistance;
-    targetPos = kUp * targetOffset.y;
+    // The end screens' panels fill the top half of the picture: from a little further off, looking at a point over
+    // his head, he stands whole in the lower half, where at the usual framing the panel hid his head.
+    constexpr float kFartherAtRest = 1.4f;  ///< Times the preset's distance.
+    constexpr float kLookOverHim = 0.7f;    ///< Metres above the preset's point.
+    distance = cameraDistance * kFartherAtRest;
+    targetPos = kUp * (targetOffset.y + kLookOverHim);
     const Quat rotation = euler(y, x, 0);
     myTransform->setPose(target->position() + targetPos + rotation * Vec3(targetOffset.x, 0, -distance), rotation);
 }
