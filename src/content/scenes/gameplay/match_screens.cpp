@@ -174,8 +174,9 @@ void addPlaneButtons(const Hud& hud, PlaneEntryController& plane) {
 }
 
 void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
-    // Above the diver, who falls in the middle of the screen.
-    const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kCenter, {0, 200}).hidden();
+    // Above the diver, who falls in the middle of the screen: hung from the top, as from the middle it came down
+    // onto his head on a 4:3 screen.
+    const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kTop, {0, -150}).hidden();
     panel.with({
         hudText("CHOOSE YOUR WAY DOWN", 48),
         row({
