@@ -96,7 +96,7 @@ Routine PlayerCamera::glide() {
     myTransform = object();
 }
 
-void PlayerCamera::FrameAtRest() {
+void PlayerCamera::FrameAtRest(float fartherBy, float lookOver) {
     if (!target || !IsPlayer || !target->isActiveInScene()) return;
     stopRoutine(glide_);
     myTransform = object();
@@ -107,12 +107,8 @@ void PlayerCamera::FrameAtRest() {
     cam->fieldOfView = defaultFOV;
     y = ySmooth = std::clamp(restingPitch, yMinLimit, yMaxLimit);
     xSmooth = x;
-    // The end screens' panels fill the top half of the picture: from a little further off, looking at a point over
-    // his head, he stands whole in the lower half, where at the usual framing the panel hid his head.
-    constexpr float kFartherAtRest = 1.4f;  ///< Times the preset's distance.
-    constexpr float kLookOverHim = 0.7f;    ///< Metres above the preset's point.
-    distance = cameraDistance * kFartherAtRest;
-    targetPos = kUp * (targetOffset.y + kLookOverHim);
+    distance = cameraDistance * fartherBy;
+    targetPos = kUp * (targetOffset.y + lookOver);
     const Quat rotation = euler(y, x, 0);
     const Vec3 focus = target->position() + targetPos;
     const Vec3 shoulder = clearOfWalls(focus, focus + rotation * kRight * targetOffset.x, 1.2f);
@@ -176,12 +172,8 @@ void PlayerCamera::getBehindTarget() {
     takePresetAtOnce();
     x = xSmooth = target->eulerAngles().y;
     y = ySmooth = std::clamp(restingPitch, yMinLimit, yMaxLimit);
-    // The end screens' panels fill the top half of the picture: from a little further off, looking at a point over
-    // his head, he stands whole in the lower half, where at the usual framing the panel hid his head.
-    constexpr float kFartherAtRest = 1.4f;  ///< Times the preset's distance.
-    constexpr float kLookOverHim = 0.7f;    ///< Metres above the preset's point.
-    distance = cameraDistance * kFartherAtRest;
-    targetPos = kUp * (targetOffset.y + kLookOverHim);
+    distance = cameraDistance;
+    targetPos = kUp * targetOffset.y;
     const Quat rotation = euler(y, x, 0);
     myTransform->setPose(target->position() + targetPos + rotation * Vec3(targetOffset.x, 0, -distance), rotation);
 }

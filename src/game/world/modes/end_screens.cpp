@@ -184,7 +184,11 @@ void TeamEndScreen::OnMatchEnd() {
     GameUI::Instance->MyControlUI(MainControls::None);
     // The world stops behind the panel, so the last frame of the fight is what stays: a camera pulled in by someone
     // now gone, or turned down to a body, would leave only his feet in view.
-    if (PlayerCamera::Instance) PlayerCamera::Instance->FrameAtRest();
+    // The panel fills the top half of the picture: from a little further off, looking at a point over his head, he
+    // stands whole in the lower half, where at the usual framing the panel hid his head.
+    constexpr float kFartherAtRest = 1.4f;  ///< Times the preset's distance.
+    constexpr float kLookOverHim = 0.7f;    ///< Metres.
+    if (PlayerCamera::Instance) PlayerCamera::Instance->FrameAtRest(kFartherAtRest, kLookOverHim);
     if (const Ref<Object>& pause = GameUI::Instance->panels.pauseButton) pause->hide();
     endPanel->show();
     scoreBoard->show();
