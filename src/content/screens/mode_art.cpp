@@ -27,7 +27,7 @@ constexpr ModeCard kCards[] = {
     {"STORY", "Missions in the open city"},       {"BATTLE ROYALE", "Drop in. Be the last of 25"},
     {"DEATHMATCH", "20 against 20 at the docks"}, {"PLAYGROUND", "Vehicles and gadgets to try"},
     {"DEATHMATCH", "20 against 20 at the docks"}, {"ZOMBIES", "Hold out, wave after wave"},
-    {"ARENA", "Everyone for themselves"},
+    {"ARENA", "You alone against fourteen"},
 };
 
 /// A film set. The camera stands before it, looking along +Z.
