@@ -34,6 +34,7 @@ void LocalReview::onFrame() {
     if (!waiting_ || !isClear()) return;
     waiting_ = false;
     waitingFor_ = {};
+    stillness_.emplace();
     sheet->show();
 }
 
@@ -49,6 +50,7 @@ void LocalReview::finish(bool submitted) {
         device::toast("Thank you!");
     }
     sheet->hide();
+    stillness_.reset();
     std::exchange(done_, {})(true);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
+#include "engine/scene/time.h"
 
 namespace umber {
 
@@ -15,7 +18,7 @@ public:
     virtual void keepClearOf(Object& screen) { (void)screen; }
 };
 
-/// Our own rating sheet. The rating stays on the device.
+/// Our own rating sheet. The rating stays on the device, and the game stands still while the sheet is up.
 class LocalReview final : public ReviewService {
 public:
     Ref<Object> sheet;
@@ -35,9 +38,10 @@ private:
 
     int stars_ = 0;
     Callback<bool> done_;
-    Ref<Object> keepClear_;  ///< Asked of the next launch.
+    Ref<Object> keepClear_;   ///< Asked of the next launch.
     Ref<Object> waitingFor_;  ///< The screen that the sheet waits for.
     bool waiting_ = false;
+    std::optional<time::Hold> stillness_;  ///< While the sheet is up: the match under it waits for the answer.
 };
 
 }  // namespace umber
