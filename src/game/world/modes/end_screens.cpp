@@ -145,7 +145,7 @@ Routine GameEnd::sequence() {
     titleView->show();
     Next->object().show();
     WatchVideo->object().setActive(!isDoubled());
-    if (AppRating::Instance) AppRating::Instance->OnTimeReview();
+    if (AppRating::Instance) AppRating::Instance->OnTimeReview(&object());
     time::setScale(0);
 }
 
