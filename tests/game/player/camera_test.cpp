@@ -100,6 +100,28 @@ TEST_F(OrbitNearWall, WithSomeRoomBehindHimHeStaysInSight) {
     expectInSight(camera, "a metre from the wall");
 }
 
+// As a wall at his back brings the camera in, he thins out rather than fill the lower corner of the picture, from
+// the distance at which the camera starts to come in over his shoulder down to the one at which he is gone.
+TEST_F(OrbitNearWall, HeThinsOutAsAWallAtHisBackBringsTheCameraIn) {
+    const MeshRenderer& figure = player.addChild("Model").add<MeshRenderer>();
+    const struct {
+        const char* name;
+        float wallFace;  ///< Metres behind him.
+        float least, most;
+    } cases[] = {
+        {"two and a half metres behind", -2.5f, 1, 1},
+        {"a metre and a half behind", -1.3f, 0.2f, 0.8f},
+        {"at his back", -0.35f, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Object& wall = block("Wall", {0, 2, c.wallFace - 0.5f}, {10, 4, 1});
+        runFor(2);
+        EXPECT_GE(figure.fade, c.least) << c.name;
+        EXPECT_LE(figure.fade, c.most) << c.name;
+        destroyNow(wall);
+    }
+}
+
 // A friend standing where the camera would be pushes it in front of him, though he never shortens the view when
 // he only passes behind it.
 TEST_F(OrbitNearWall, TheCameraStandsInNoBodyOfItsMask) {
@@ -207,6 +229,24 @@ TEST_F(OrbitNearWall, AlongAWallOnHisRightItLooksOverHisLeftShoulder) {
     EXPECT_LT(toHisRight(), -0.2f) << "swung back at once";
     runFor(3.5f);  // The position's smoothing shares its pace with the point looked at, and drifts across slowly.
     EXPECT_GT(toHisRight(), 0.1f) << "not back over his right shoulder";
+}
+
+// Walking along a row of containers on his right, the camera goes back over his right shoulder once the right has
+// been open for a moment, at a gap between two, and the next container comes up beside it at once: it turns round to
+// his left shoulder rather than stay in his head until the hold on moving across is over.
+TEST_F(OrbitNearWall, BackOverHisRightShoulderIntoAWallItTurnsRoundAtOnce) {
+    // As tight as the player's own camera, which is at the new shoulder as soon as it has chosen it.
+    camera.smoothTime = 0.02f;
+    camera.smoothRotate = 0.004f;
+    Object& wall = block("Wall", {0.95f, 2, 0}, {1, 4, 20});
+    camera.object().setRotation(euler(0, -8, 0));
+    runFor(1.5f);
+    destroyNow(wall);
+    runFor(1.6f);  // The right has been open for as long as it takes to go back to it.
+    block("NextContainer", {0.95f, 2, 0}, {1, 4, 20});
+    int inHisHead = 0;
+    for (int frame = 0; frame < 90; ++frame, runFrames()) inHisHead += distance(camera.position(), kHead) < 1;
+    EXPECT_LE(inHisHead, 6) << "frames with the lens within a metre of his head";
 }
 
 // In a crowded lane a car passing behind his left shoulder blocks that side as often as a wall blocks the right: the

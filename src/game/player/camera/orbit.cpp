@@ -26,7 +26,9 @@ constexpr float kMostTilt = 10;         ///< looking down on him by no more than
 /// Metres from his middle, across the ground, within which the lens shows too little of him to be worth showing, and
 /// the inside of his head, and beyond which he is shown whole. In between he is faded, so that he thins out as a wall
 /// at his back brings the camera in, and comes back as gradually, rather than vanishing and popping back at a line.
-constexpr float kGoneWithin = 0.55f, kWholeBeyond = 1;
+/// He is whole only from about where a wall starts to bring the camera in over his shoulder: in a corner, a metre
+/// off, he filled the lower third of the picture, cut off at the chest, with a wall beside him.
+constexpr float kGoneWithin = 0.55f, kWholeBeyond = 1.6f;
 /// Shares of him faded in and out in a second, at most: the camera leaves a wall faster than the eye follows. Within
 /// kGoneWithin he goes at once, though, lest the lens look into his head.
 constexpr float kFadeInSpeed = 4, kFadeOutSpeed = 8;
@@ -123,13 +125,22 @@ void OrbitCamera::orbit(Object& view) {
         const auto moveTo = [&](float side) {
             sideWanted_ = side;
             shoulderSwitchedAt_ = now;
+            backOnTrial_ = false;
         };
         if (held) {
-            // It has only just moved across.
+            // It has only just moved across, and stays; but back over his right shoulder only because that side had
+            // been open for a while, it turns round as soon as it meets a wall there. Walking along a row of
+            // containers, it went back at a gap, met the next container, and sat in his head for the rest of the hold.
+            if (backOnTrial_ && roomRight < wanted * kBlockedShare && roomFrom(-1) >= wanted * kClearShare) {
+                moveTo(-1);
+                sideVelocity_ = 0;
+            }
         } else if (sideWanted_ > 0) {
             if (roomRight < wanted * kBlockedShare && roomFrom(-1) >= wanted * kClearShare) moveTo(-1);
-        } else if (now >= rightBlockedAt_ + kBackToRight ||
-                   (roomFrom(-1) < wanted * kBlockedShare && roomRight >= wanted * kClearShare)) {
+        } else if (now >= rightBlockedAt_ + kBackToRight) {
+            moveTo(1);
+            backOnTrial_ = true;
+        } else if (roomFrom(-1) < wanted * kBlockedShare && roomRight >= wanted * kClearShare) {
             moveTo(1);
         }
     }
