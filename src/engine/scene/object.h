@@ -223,6 +223,12 @@ private:
         moved_ = true;
         if (watched_)
             for (PoseWatcher* watcher : watchers_) watcher->onMoved();
+        // Each child's flags and the list of its own children are sent for together, so that a figure's or a car's
+        // parts come in at once rather than one after another.
+        for (Object* child : children_) {
+            __builtin_prefetch(child, 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(child) + 128);
+        }
         for (Object* child : children_) child->markMoved();
     }
     void updateWorldPose() const;
