@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/host/mode.h"
@@ -65,7 +66,10 @@ json playerState() {
             {"speed", length(velocity)},
             {"riding", &mover() == &player() ? "" : mover().name()},
             {"yaw", player().eulerAngles().y},
-            {"active", player().isActiveInScene()}};
+            {"active", player().isActiveInScene()},
+            {"lens", PlayerCamera::Instance && PlayerCamera::Instance->cam
+                         ? toJson(PlayerCamera::Instance->cam->object().position() - player().position())
+                         : json()}};
 }
 
 void goTo(const std::string& name) {

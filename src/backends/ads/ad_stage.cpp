@@ -8,6 +8,9 @@
 namespace umber {
 namespace {
 
+/// How long a full-screen ad may wait for its art, in frames; a band of it is painted in each frame drawn.
+constexpr int kMostFramesBeforeArt = 30;
+
 void reportImpression(AdFormat format, const AdListener& listener) {
     listener({format, AdEvent::Impression, "house ad"});
     listener({format, AdEvent::Paid, "USD", 0});
@@ -33,9 +36,15 @@ void AdStage::play(AdFormat format, AdListener listener) {
 Routine AdStage::present(AdFormat format, AdListener listener) {
     playing_ = format;
     closeAsked_ = false;
-    views.at(format)->show();
     {
         const time::Hold stillness;
+        // Art whose painting is under way is finished before the ad comes in: shown at once, the ad stood as its
+        // backdrop and slogan until its picture faded in over them.
+        const auto picture = art.find(format);
+        for (int frame = 0; frame < kMostFramesBeforeArt && picture != art.end() && picture->second->isHalfPainted();
+             ++frame)
+            co_await nextFrame();
+        views.at(format)->show();
         co_await nextFrame();
         listener({format, AdEvent::Opened});
         reportImpression(format, listener);

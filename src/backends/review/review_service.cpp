@@ -3,6 +3,7 @@
 #include "backends/later_frame.h"
 #include "engine/device/device.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/element.h"
 
 namespace umber {
 namespace {
@@ -18,6 +19,22 @@ void LocalReview::request(Callback<bool> done) {
 void LocalReview::launch(Callback<bool> done) {
     done_ = std::move(done);
     choose(prefs::getInt(kRatingKey));
+    waitingFor_ = std::exchange(keepClear_, {});
+    waiting_ = true;
+    onFrame();
+}
+
+// A match's pay or a mission's reward stays in view until the player leaves it, and the sheet comes after that,
+// once the loading screen that may follow has gone too.
+bool LocalReview::isClear() const {
+    return !(waitingFor_ && waitingFor_->isActiveInScene()) && !ui::Curtain::isDown();
+}
+
+void LocalReview::onFrame() {
+    if (!waiting_ || !isClear()) return;
+    waiting_ = false;
+    waitingFor_ = {};
+    stillness_.emplace();
     sheet->show();
 }
 
@@ -33,6 +50,7 @@ void LocalReview::finish(bool submitted) {
         device::toast("Thank you!");
     }
     sheet->hide();
+    stillness_.reset();
     std::exchange(done_, {})(true);
 }
 

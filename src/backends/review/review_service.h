@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
+#include "engine/scene/time.h"
 
 namespace umber {
 
@@ -10,9 +13,12 @@ public:
     /// Each launch needs a request of its own before it.
     virtual void request(Callback<bool> done) = 0;
     virtual void launch(Callback<bool> done) = 0;
+    /// The next launch may not cover `screen`: what it asks comes once that screen has gone. A flow that the store
+    /// presents in its own time has no need of it.
+    virtual void keepClearOf(Object& screen) { (void)screen; }
 };
 
-/// Our own rating sheet. The rating stays on the device.
+/// Our own rating sheet. The rating stays on the device, and the game stands still while the sheet is up.
 class LocalReview final : public ReviewService {
 public:
     Ref<Object> sheet;
@@ -24,10 +30,18 @@ public:
 
     void request(Callback<bool> done) override;
     void launch(Callback<bool> done) override;
+    void keepClearOf(Object& screen) override { keepClear_ = screen; }
 
 private:
+    void onFrame() override;
+    bool isClear() const;
+
     int stars_ = 0;
     Callback<bool> done_;
+    Ref<Object> keepClear_;   ///< Asked of the next launch.
+    Ref<Object> waitingFor_;  ///< The screen that the sheet waits for.
+    bool waiting_ = false;
+    std::optional<time::Hold> stillness_;  ///< While the sheet is up: the match under it waits for the answer.
 };
 
 }  // namespace umber

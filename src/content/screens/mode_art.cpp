@@ -27,7 +27,7 @@ constexpr ModeCard kCards[] = {
     {"STORY", "Missions in the open city"},       {"BATTLE ROYALE", "Drop in. Be the last of 25"},
     {"DEATHMATCH", "20 against 20 at the docks"}, {"PLAYGROUND", "Vehicles and gadgets to try"},
     {"DEATHMATCH", "20 against 20 at the docks"}, {"ZOMBIES", "Hold out, wave after wave"},
-    {"ARENA", "Everyone for themselves"},
+    {"ARENA", "You alone against fourteen"},
 };
 
 /// A film set. The camera stands before it, looking along +Z.
@@ -95,8 +95,11 @@ void royale(Stage& stage) {
     for (int i = 0; i < 14; ++i)
         stage.scenery.put(i % 2 ? props::palmTree(i) : props::pineTree(i), {{i * 7.f - 46, 1.5f, 56.f + i * 5 % 13}});
     stage.scenery.put(props::lighthouse(), {{24, 3, 84}});
-    addAeroplane(stage.mark({-34, 34, 80}, 245));
-    Object& jumper = stage.mark({0, 12.2f, 4}, 200);
+    // The loading screen covers the picture to the screen's shape, and its logo stands at the top left: the plane
+    // flies off to the right, clear of both the logo and the canopy, and the jumper is far enough off for the whole
+    // canopy to show at 21:9 and on the tall mode tile.
+    addAeroplane(stage.mark({52, 39, 114}, 104));
+    Object& jumper = stage.mark({0, 12.2f, 6}, 200);
     stage.actor(jumper, cast::hero(1), clips::parachute());
     addParachute(jumper);
 }
@@ -153,7 +156,7 @@ struct Shot {
 };
 
 const Shot kShots[] = {
-    {story},      {royale, {{0, 14.5f, -6}, euler(2, 0, -6)}},
+    {story},      {royale, {{0, 14.5f, -6}, euler(0, 0, -6)}},
     {deathmatch}, {playground},
     {deathmatch}, {.dress = zombies, .dusk = true},
     {arena},

@@ -23,9 +23,11 @@ void AppRating::DirectlyOpen() {
     links::openOwnStorePage();
 }
 
-void AppRating::OnTimeReview() {
+void AppRating::OnTimeReview(Object* shownOn) {
     if (IsReviewed()) return;
     stored::setBool("IsReviewed", true);
+    if (!_reviewManager) _reviewManager = findFirst<ReviewService>();
+    if (_reviewManager && shownOn) _reviewManager->keepClearOf(*shownOn);
     RateAndReview();
 }
 

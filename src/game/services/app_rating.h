@@ -12,8 +12,8 @@ public:
     static inline Ref<AppRating> Instance;
 
     void RateAndReview();
-    /// Asks once for each install, whatever the outcome.
-    void OnTimeReview();
+    /// Asks once for each install, whatever the outcome; the sheet waits until `shownOn`, the screen that asks, has gone.
+    void OnTimeReview(Object* shownOn = nullptr);
     static bool IsReviewed();
 
 private:

@@ -352,11 +352,13 @@ void UnlockMessage::Exit() {
 
 namespace umber {
 
-void AchievementTracker::addKills(int count) {
-    AchievementUpdater::Instance().Add(kKills, float(count));
-    AchievementUpdater::Instance().Add(kHunter, float(count));
-    if (auto* manager = Bramoli::Achievements::AchievementsManager::Instance.get())
-        for (int kill = 0; kill < count; ++kill) manager->UpdateAchievements(Bramoli::Achievements::Type::EnemyKill, 1);
+void AchievementTracker::addKills(int count) const {
+    for (int kill = 0; kill < count; ++kill) {
+        const bool firstDone = Data::Instance().GetAchievementProgressData(kKills) >= firstKills;
+        AchievementUpdater::Instance().Add(firstDone ? kHunter : kKills, 1);
+        if (auto* manager = Bramoli::Achievements::AchievementsManager::Instance.get())
+            manager->UpdateAchievements(Bramoli::Achievements::Type::EnemyKill, 1);
+    }
 }
 
 void AchievementTracker::addFinishedMatch() {

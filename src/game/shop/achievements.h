@@ -217,7 +217,11 @@ public:
     static constexpr const char* kMatches = "Marathoner";
     static constexpr const char* kMissions = "Operative";
 
-    static void addKills(int count);
+    /// Kills that go to the first of the kill achievements; those after it go to the hunter's, as the menu's list,
+    /// which fills the achievements of one kind in turn, counts them.
+    float firstKills = 10;
+
+    void addKills(int count) const;
     static void addFinishedMatch();
     static void addMission();
 

@@ -36,7 +36,8 @@ TEST_F(HouseAds, AnAdThatCameAndWentUndrawnLeavesItsArtUnpainted) {
     EXPECT_FALSE(stage.art.at(AdFormat::Interstitial)->isPainted());
 }
 
-// Photographing one takes a tenth of a second on a software rasteriser, which stalled the frame in which the ad came in.
+// Photographing one takes a tenth of a second on a software rasteriser, which stalled the frame in which the ad came
+// in.
 TEST_F(HouseAds, AFullScreenAdsArtIsPaintedBeforeItCanComeIn) {
     auto& stage = root.object().add<AdStage>();
     addHouseAds(root, stage);
@@ -78,6 +79,56 @@ TEST_F(HouseAds, AFullScreenAdsArtIsPaintedBeforeItCanComeIn) {
     EXPECT_FALSE(art(AdFormat::AppOpen)->isPainted());
     device::appStateChanged()(AppState::Background);
     EXPECT_TRUE(art(AdFormat::AppOpen)->isPainted());
+}
+
+/// Art that takes `pieces` frames to paint.
+TexturePtr paintedInPieces(int pieces) {
+    struct Pieces final : PaintingInSteps {
+        int left;
+        explicit Pieces(int pieces) : left(pieces) {}
+        bool step() override { return --left <= 0; }
+        Image take() override { return Image(1280, 720); }
+    };
+    return makeLazyTexture(IVec2{1280, 720},
+                           Texture::StepPainter([pieces] { return std::make_unique<Pieces>(pieces); }));
+}
+
+// Declining a break at once asks for the interstitial while its art is still being painted; shown at once, it stood
+// as its backdrop and slogan until the picture faded in over them.
+TEST_F(HouseAds, AnAdWhoseArtIsStillBeingPaintedComesInWithItWhole) {
+    auto& stage = root.object().add<AdStage>();
+    addHouseAds(root, stage);
+    const TexturePtr art = stage.art[AdFormat::Interstitial] = paintedInPieces(6);
+    stage.stocked(AdFormat::Interstitial);
+    stage.getReady(AdFormat::Interstitial);
+    const auto frame = [&] {
+        runFrames();
+        graphics().draw();
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    ASSERT_TRUE(art->isHalfPainted());
+
+    bool opened = false;
+    stage.play(AdFormat::Interstitial,
+               AdListener(stage, [&](const AdNotice& notice) { opened = opened || notice.event == AdEvent::Opened; }));
+    const Object& view = *stage.views.at(AdFormat::Interstitial);
+    for (int i = 0; i < 10 && !art->isPainted(); ++i) {
+        frame();
+        EXPECT_FALSE(view.isActive()) << "shown before its art, at frame " << i;
+        EXPECT_EQ(time::delta(), 0.f) << "the game runs on while the ad waits";
+    }
+    ASSERT_TRUE(art->isPainted());
+    runFrames(2);
+    EXPECT_TRUE(view.isActive());
+    EXPECT_TRUE(opened);
+
+    // Art that nobody has begun to paint, as when nothing is drawn, keeps no ad waiting.
+    stage.close();
+    runFrames(2);
+    stage.art[AdFormat::Interstitial] = paintedInPieces(6);
+    stage.play(AdFormat::Interstitial, AdListener(stage, [](const AdNotice&) {}));
+    runFrames();
+    EXPECT_TRUE(view.isActive());
 }
 
 }  // namespace

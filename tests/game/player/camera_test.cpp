@@ -100,6 +100,28 @@ TEST_F(OrbitNearWall, WithSomeRoomBehindHimHeStaysInSight) {
     expectInSight(camera, "a metre from the wall");
 }
 
+// As a wall at his back brings the camera in, he thins out rather than fill the lower corner of the picture, from
+// the distance at which the camera starts to come in over his shoulder down to the one at which he is gone.
+TEST_F(OrbitNearWall, HeThinsOutAsAWallAtHisBackBringsTheCameraIn) {
+    const MeshRenderer& figure = player.addChild("Model").add<MeshRenderer>();
+    const struct {
+        const char* name;
+        float wallFace;  ///< Metres behind him.
+        float least, most;
+    } cases[] = {
+        {"two and a half metres behind", -2.5f, 1, 1},
+        {"a metre and a half behind", -1.3f, 0.2f, 0.8f},
+        {"at his back", -0.35f, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Object& wall = block("Wall", {0, 2, c.wallFace - 0.5f}, {10, 4, 1});
+        runFor(2);
+        EXPECT_GE(figure.fade, c.least) << c.name;
+        EXPECT_LE(figure.fade, c.most) << c.name;
+        destroyNow(wall);
+    }
+}
+
 // A friend standing where the camera would be pushes it in front of him, though he never shortens the view when
 // he only passes behind it.
 TEST_F(OrbitNearWall, TheCameraStandsInNoBodyOfItsMask) {

@@ -92,7 +92,8 @@ TEST_F(Lists, TheBadgeCountsAfreshAtEveryBuild) {
     AchievementUpdater::Instance().Add("Sharpshooter", 1);  // No rows left: nothing to touch.
 }
 
-TEST_F(Lists, KillsInPlayAdvanceBothListsAndANewMatchIsANewBaseline) {
+// The two lists count kills alike: the first kill achievement's, then the next one's from where it was full.
+TEST_F(Lists, KillsInPlayAdvanceBothListsAlikeAndANewMatchIsANewBaseline) {
     TemporaryFolder folder;
     Object& keeper = build("Keeper", [](Object& root) {
         auto& manager = root.add<Bramoli::Achievements::AchievementsManager>();
@@ -101,18 +102,20 @@ TEST_F(Lists, KillsInPlayAdvanceBothListsAndANewMatchIsANewBaseline) {
                                          {"MORE", "", 5, 100, {}, Bramoli::Achievements::Type::EnemyKill, {}}};
     });
     Object& profile = build("Profile", [](Object& root) { root.add<StatsManager>().flags = {nullptr}; });
-    build("Tracker", [](Object& root) { root.add<AchievementTracker>(); });
+    build("Tracker", [](Object& root) { root.add<AchievementTracker>().firstKills = 1; });
     runFrames();
     Info& player = *profile.require<StatsManager>().playerInfo;
     player.Kill = 2;
     ++G::currentKilledEnemy;
     runFrames();
-    EXPECT_FLOAT_EQ(prefs::getFloat(AchievementTracker::kKills), 3);
+    EXPECT_FLOAT_EQ(prefs::getFloat(AchievementTracker::kKills), 1);
+    EXPECT_FLOAT_EQ(prefs::getFloat(AchievementTracker::kHunter), 2);
     player.Kill = 0;  // The next match.
     runFrames();
     player.Kill = 1;
     runFrames();
-    EXPECT_FLOAT_EQ(prefs::getFloat(AchievementTracker::kKills), 4);
+    EXPECT_FLOAT_EQ(prefs::getFloat(AchievementTracker::kKills), 1);
+    EXPECT_FLOAT_EQ(prefs::getFloat(AchievementTracker::kHunter), 3);
     const auto& list = keeper.require<Bramoli::Achievements::AchievementsManager>().data.gameAchievements;
     EXPECT_TRUE(list[0].values.isCompleted);
     EXPECT_EQ(list[1].values.current, 3);

@@ -8,12 +8,13 @@
 #include "content/theme/theme.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/key.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
-#include "engine/input/key.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "game/core/layers.h"
 #include "game/core/sound/sound_manger.h"
 #include "game/vehicles/keyboard/car_camera.h"
 #include "game/vehicles/keyboard/scene_scripts.h"
@@ -29,7 +30,9 @@ namespace {
 constexpr float kNodeSpacing = 12;  ///< Metres between road nodes.
 constexpr int kNodesPerCheckpoint = 2;
 constexpr int kCheckpoints = 11;  ///< Numbered 10, 20 ... 110, so that the finish counts after the last.
-
+/// The reach of a rival's sensors, as a share of a town car's: half, or on the grid the one behind would see the one
+/// ahead and pull out round it, across the player's lane, as the lights went.
+constexpr float kRivalSight = 0.5f;
 
 /// A gantry over the road with a chequered banner.
 Prop gantry(float width) {
@@ -48,10 +51,13 @@ struct Racer {
     AIVehicle& brain;
 };
 
-Racer addRacer(Object& parent, std::string name, CarKind kind, Color paint, const Pose& pose, bool player) {
-    Object& root = parent.addChild(std::move(name));
+/// A root of its own: a car's sensors pass over whatever shares its root, and under the level's object each rival took
+/// every other car for a part of itself.
+Racer addRacer(std::string name, CarKind kind, Color paint, const Pose& pose, bool player) {
+    Object& root = Object::create(std::move(name));
     root.setPose(pose);
-    const CarModel model = buildCar(root, kind, {.status = player ? VehicleStatus::Player : VehicleStatus::AI, .paint = paint});
+    const CarModel model =
+        buildCar(root, kind, {.status = player ? VehicleStatus::Player : VehicleStatus::AI, .paint = paint});
     AIVehicle& brain = root.require<AIVehicle>();
     brain.isAutoCar = true;
     brain.wayMove = WayMove::Right;
@@ -65,6 +71,12 @@ Racer addRacer(Object& parent, std::string name, CarKind kind, Color paint, cons
         info.vehicleRigidbody->setKinematic(true);
     } else {
         brain.setEnabled(false);
+        // Eyes at the front bumper for the other cars: blind, a rival drove into the back of whoever was ahead of it
+        // in its lane, the player or another rival, and pushed him along.
+        const Bounds& hull = model.hull.front();
+        brain.raycastPoint = root.addChild("RaycastPoint", {0, hull.min.y + 0.45f * hull.size().y, hull.max.z + 0.05f});
+        brain.layerMask = LayerMask::of({layers::kPlayer, layers::kVehicle});
+        brain.rayCastLentgh = kRivalSight;
         const Builder label = worldCanvas(root, "Place", kUp * 2.4f, 0.01f);
         // A rival beside the player at the edge of the view keeps his whole place in sight rather than half of it,
         // and two side by side, or one close behind the other, never print one over the other: the farther place
@@ -128,21 +140,20 @@ void addCityRace(Object& world) {
     addProp(start, "Gantry", arch);
 
     // The grid: the player on the outside, level with the last rival, and the other two ahead of them down the
-    // inner lane, the quickest car at the front. The rivals drive blind to each other, so a quicker car behind
-    // another caught it and pushed it along, and the two at the back, each in the other's way, were never in it:
-    // now each one keeps its gap to the one ahead, and the player has to pass all three by the line.
+    // inner lane, the quickest car at the front, so that each keeps his gap to the one ahead and the player has to
+    // pass all three by the line.
     const Quat facing = alongPath(path, 1);
     const Vec3 right = facing * kRight, forward = facing * kForward;
     const Vec3 line = path[1];
     constexpr CarKind kKinds[] = {CarKind::Taxi, CarKind::Sedan, CarKind::Hatchback};
     constexpr Color kPaints[] = {kRed, kGreen, kPurple};
-    const Racer player = addRacer(world, "PlayerCar", CarKind::Roadster, kBlue,
-                                  {line + right * city::kRingLaneOffsets[1], facing}, true);
+    const Racer player =
+        addRacer("PlayerCar", CarKind::Roadster, kBlue, {line + right * city::kRingLaneOffsets[1], facing}, true);
     std::vector<Racer> rivals;
     const Vec3 inner = line + right * city::kRingLaneOffsets[0];
     const Vec3 slots[] = {inner + forward * 20.f, inner + forward * 10.f, inner};
     for (int i = 0; i < 3; ++i)
-        rivals.push_back(addRacer(world, "Rival" + std::to_string(i + 1), kKinds[i], kPaints[i], {slots[i], facing}, false));
+        rivals.push_back(addRacer("Rival" + std::to_string(i + 1), kKinds[i], kPaints[i], {slots[i], facing}, false));
 
     auto& ranking = world.addChild("PositionManager").add<PositionManager>();
     ranking.allBalls.emplace_back(player.info);
@@ -180,12 +191,13 @@ void addCityRace(Object& world) {
     readOuts.player = player.info;
     const Builder result = modal("RaceResult", "FINISH").hidden().bind(readOuts.resultPanel);
     for (Racer& rival : rivals) readOuts.rivals.emplace_back(rival.info);
-    result.with({heading("").bind(readOuts.resultText), caption("").bind(readOuts.rivalsText),
-                 row({button("btnRaceAgain", "AGAIN", Style::Secondary, "refresh")
-                          .onClick(*SoundManger::instance, [] { scenes::load("LoadingScene"); }),
-                      button("btnRaceMenu", "MENU", Style::Primary, "home")
-                          .wayBack()
-                          .onClick(*SoundManger::instance, [] { scenes::load("MainMenu"); })})});
+    result.with(
+        {heading("").bind(readOuts.resultText), caption("").bind(readOuts.rivalsText),
+         row({button("btnRaceAgain", "AGAIN", Style::Secondary, "refresh")
+                  .onClick(*SoundManger::instance, [] { scenes::load("LoadingScene"); }),
+              button("btnRaceMenu", "MENU", Style::Primary, "home").wayBack().onClick(*SoundManger::instance, [] {
+                  scenes::load("MainMenu");
+              })})});
     // The pause stops the race's clock: the countdown, the rivals and the player's car all wait for RESUME.
     const Builder paused = modal("RacePause", "PAUSED").hidden();
     paused.with({button("btnRaceResume", "RESUME", Style::Primary, "play")

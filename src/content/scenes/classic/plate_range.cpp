@@ -3,8 +3,8 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
 #include "content/models/props/prop.h"
-#include "content/models/props/yard_goods.h"
 #include "content/models/props/street_furniture.h"
+#include "content/models/props/yard_goods.h"
 #include "content/models/weapons/weapon_models.h"
 #include "content/scenes/classic/classic_scenes.h"
 #include "content/sounds/sounds.h"
@@ -35,10 +35,16 @@ Prop rangeShell() {
     for (int lane = -3; lane <= 3; ++lane)
         p.body.color(lane % 2 ? kGrass : kLeaf).tile({lane * 2.6f, 0.01f, 12}, {2.5f, 20});
     p.body.color(kEarth).taper({0, 0, 22}, {34, 5}, {30, 1.5f}, 4.5f);
-    p.body.color(kWood).block({0, 0, 1.05f}, {7, 1.05f, 0.5f}).color(kWood.shaded(0.8f)).block({0, 1.05f, 1.05f}, {7.2f, 0.08f, 0.62f});
+    p.body.color(kWood)
+        .block({0, 0, 1.05f}, {7, 1.05f, 0.5f})
+        .color(kWood.shaded(0.8f))
+        .block({0, 1.05f, 1.05f}, {7.2f, 0.08f, 0.62f});
     // The booth's roof and posts.
     for (const float x : {-3.4f, 3.4f}) p.body.color(kGunmetal).block({x, 0, 0.2f}, {0.2f, 3.2f, 0.2f});
-    p.body.color(kRed).block({0, 3.2f, -0.4f}, {7.6f, 0.18f, 3.2f}).color(kSnow).block({0, 3.05f, 1.2f}, {7.6f, 0.15f, 0.08f});
+    p.body.color(kRed)
+        .block({0, 3.2f, -0.4f}, {7.6f, 0.18f, 3.2f})
+        .color(kSnow)
+        .block({0, 3.05f, 1.2f}, {7.6f, 0.15f, 0.08f});
     // Frames along which the plates run.
     for (const float z : {kPlateDepth + 1.2f}) {
         for (const float x : {-5.5f, 5.5f}) p.body.color(kGunmetal).block({x, 0, z}, {0.18f, 4.4f, 0.18f});
@@ -72,17 +78,22 @@ MaterialPtr plateLook(Color color, float gloss) {
 Controller plateMoves() {
     const auto path = [](std::string name, float seconds, std::function<Vec3(float)> at) {
         return NodeClip(std::move(name), seconds)
-            .follow("Mover", [at = std::move(at)](float t) { return Pose{at(t), {}}; })
+            .follow("Mover",
+                    [at = std::move(at)](float t) {
+                        return Pose{at(t), {}};
+                    })
             .looped();
     };
     constexpr float kTau = 6.2831853f;
     std::vector<Motion> moves{
         path("Sweep", 4.f, [=](float t) { return Vec3(-4.2f * std::cos(t * kTau), 1.7f, 0); }),
         path("HighSweep", 3.2f, [=](float t) { return Vec3(4.2f * std::cos(t * kTau), 3.1f, 0); }),
-        path("Circle", 3.6f, [=](float t) { return Vec3(2.2f * std::cos(t * kTau), 2.4f + 1.1f * std::sin(t * kTau), 0); }),
+        path("Circle", 3.6f,
+             [=](float t) { return Vec3(2.2f * std::cos(t * kTau), 2.4f + 1.1f * std::sin(t * kTau), 0); }),
         path("LeftBob", 2.4f, [=](float t) { return Vec3(-3, 2.3f + 1.3f * std::sin(t * kTau), 0); }),
         path("RightBob", 2.8f, [=](float t) { return Vec3(3, 2.3f - 1.3f * std::sin(t * kTau), 0); }),
-        path("Eight", 5.f, [=](float t) { return Vec3(3.6f * std::sin(t * kTau), 2.4f + 0.9f * std::sin(2 * t * kTau), 0); }),
+        path("Eight", 5.f,
+             [=](float t) { return Vec3(3.6f * std::sin(t * kTau), 2.4f + 0.9f * std::sin(2 * t * kTau), 0); }),
     };
     AnimatorGraph graph;
     graph.addLayer("Base").add("Move", choice("Blend", std::move(moves)));
@@ -143,15 +154,21 @@ void buildPlateRange() {
     auto& gun = eye.add<RangeGun>();
     gun.eye = eye;
     gun.impact = impactTemplate();
-    Object& held = eye.addChild("Gun", {0.24f, -0.26f, 0.55f}, euler(0, 2, 0));
+    // Low on the right, short of the fire button, and pointing down the range, a little in toward the crosshair.
+    Object& held = eye.addChild("Gun", {0.17f, -0.25f, 0.55f}, euler(0, -4, 0));
     constexpr WeaponModel kGuns[] = {WeaponModel::Pistol, WeaponModel::Carbine, WeaponModel::SniperRifle};
     const int chosen = std::clamp(Data::Instance().GetSelectedGun(), 0, 2);
-    addWeapon(held, kGuns[chosen]).setLocalRotation(euler(0, 90, 0));
-    Object& flash = held.addChild("MuzzleFlash", {0, 0.05f, chosen == 0 ? 0.24f : 0.7f});
+    Object& model = addWeapon(held, kGuns[chosen]);
+    Object* muzzle = model.findDescendant("Muzzle");
+    Object& flash = (muzzle ? *muzzle : model).addChild("MuzzleFlash");
     addMuzzleFlash(flash);
+    // The flash is made to be seen from a few metres off; at arm's length it filled a quarter of the screen.
+    flash.setLocalScale(Vec3(0.35f));
     flash.hide();
     gun.muzzleFlash = flash;
-    gun.shot = held.add<AudioSource>(sound(chosen == 2 ? Sound::SniperShot : chosen == 1 ? Sound::RifleShot : Sound::PistolShot));
+    gun.shot = held.add<AudioSource>(sound(chosen == 2   ? Sound::SniperShot
+                                           : chosen == 1 ? Sound::RifleShot
+                                                         : Sound::PistolShot));
     gun.rof = chosen == 2 ? 0.6f : chosen == 1 ? 0.14f : 0.25f;
 
     // The HUD.
@@ -184,11 +201,12 @@ void buildPlateRange() {
         lookArea(),
         icon("crosshairs", 60, kWhite.withAlpha(0.85f)).at(kCenter),
         hudButton("Pause", "pause").onClick(pause, &UIController::Paused).wayBack().at(kTopLeft, {kEdge, -kEdge}),
-        hudPlate("Clock", {icon("timer", 52, kAccent), hudText("1:00").bind(spawner.timeText)})
-            .at(kTop, {0, -kEdge}),
+        hudPlate("Clock", {icon("timer", 52, kAccent), hudText("1:00").bind(spawner.timeText)}).at(kTop, {0, -kEdge}),
         row({cashIcon, cashChip("").named("RangeCash")}).gap(8).at(kTopRight, {-kEdge, -kEdge}),
         hudPlate("Prices", {caption("GOLD 50   SILVER 20   BROWN 5")}).at(kBottom, {0, kEdge}),
-        fireButton("btnFire", Sprite::icon("crosshairs-gps")).holds("Fire1").at(kBottomRight, {-kEdge - 40, kEdge + 40}),
+        fireButton("btnFire", Sprite::icon("crosshairs-gps"))
+            .holds("Fire1")
+            .at(kBottomRight, {-kEdge - 40, kEdge + 40}),
         pauseDialogue,
         complete,
     });

@@ -3,6 +3,7 @@
 #include "content/screens/hud/hud_parts.h"
 #include "content/theme/theme.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "game/player/gadgets/sky_diving_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/world/modes/battle_royale.h"
@@ -101,6 +102,8 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
     // Over the last moment of the match, dimmed. The stages come and go in places of their own, so that none moves
     // another: the title and the place at the top, then the scoreboard below them, then the rewards in its stead.
     const Builder screen = hud.set(MainControls::GameEnd).add(layer("RoyaleEnd")).with({scrim()});
+    // The fighters' name plates are left out while it shows: the one watched last printed over the title.
+    screen.find("Scrim").attach<ui::KeepClear>();
     auto& end = screen.attach<GameEnd>();
     const Builder stage = screen.add(node("Stage").size(1600, 1000).at(kCenter));
     stage.with({
@@ -171,8 +174,9 @@ void addPlaneButtons(const Hud& hud, PlaneEntryController& plane) {
 }
 
 void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
-    // Above the diver, who falls in the middle of the screen.
-    const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kCenter, {0, 200}).hidden();
+    // Above the diver, who falls in the middle of the screen: hung from the top, as from the middle it came down
+    // onto his head on a 4:3 screen.
+    const Builder panel = hudPlate("DiveChoice").asColumn(16).padding({36, 22}).at(kTop, {0, -150}).hidden();
     panel.with({
         hudText("CHOOSE YOUR WAY DOWN", 48),
         row({
@@ -228,6 +232,8 @@ Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
     const Builder panel = holder.add(modal(name + "Panel", "MATCH OVER", 1400).hidden()).bind(screen.endPanel);
     // At the top, so that the player stands in view below the rewards while they wait for him.
     panel.find("Window").at(kTop, {0, -kEdge});
+    // The fighters' name plates are left out while it shows, as they printed over the panel and through its dimming.
+    panel.find("Scrim").attach<ui::KeepClear>();
     panel.with({board.named("ScoreBoard").bind(screen.scoreBoard),
                 rewards.named("RewardPanel").hidden().bind(screen.rewardPanel)});
     screen.cashReward = rewards.find("Cash").get<ui::Label>();

@@ -79,10 +79,12 @@ Pose onCircle(float progress) {
 
 void addFlightPath(Object& ride, PlaneEntryController& plane) {
     Object& path = ride.addChild("FlightPath");
-    auto& line = path.add<LineRenderer>(RibbonStyle{.startWidth = 1.2f,
-                                                    .endWidth = 1.2f,
-                                                    .startColor = kAccent.withAlpha(0.55f),
-                                                    .endColor = kAccent.withAlpha(0.55f)});
+    // A thread that the eye can follow round the island, no more: the camera rides just off the path, where a band
+    // a metre wide swept across the lower half of the picture like a road in the sky.
+    auto& line = path.add<LineRenderer>(RibbonStyle{.startWidth = 0.4f,
+                                                    .endWidth = 0.4f,
+                                                    .startColor = kAccent.withAlpha(0.45f),
+                                                    .endColor = kAccent.withAlpha(0.45f)});
     line.points.clear();
     for (int i = 0; i <= 64; ++i) line.points.push_back(onCircle(i / 64.f).position - kUp * 6.f);
     path.hide();

@@ -44,7 +44,8 @@ void addVehicleGauges(const Hud& hud) {
     using enum MainControls;
     GameUI::VehicleUI& gauges = hud.ui.vehicleUI;
     hud.showIn({Car, Bike, Boat}, hud.main.add(layer("VehicleGauges")))
-        .with({tachometer(gauges).at(kBottom, {-200, 88}), nitro(gauges).at(kBottom, {220, 92})});
+        // The dial stands over the steering, clear of the vehicle: beside the vitals it lay across the car's back.
+        .with({tachometer(gauges).centeredAt(kBottomLeft, {265, 400}), nitro(gauges).at(kBottom, {220, 92})});
     hud.showIn(std::initializer_list<MainControls>{}, hud.main.add(radio(hud)));
 }
 

@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/models/weapons/pickup_models.h"
 #include "content/screens/hud/hud_parts.h"
+#include "content/screens/shop/achievement_goals.h"
 #include "content/screens/shop/shop_screens.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -31,17 +32,6 @@ struct Refill {
 constexpr Refill kRefills[] = {{"Quater", "25 %", 500}, {"Half", "50 %", 900}, {"Full", "100 %", 1500}};
 constexpr int kGunShopGuns = 5;
 constexpr Vec3 kDisplay{0, -400, 0};  ///< Far below any map.
-
-struct SimpleAchievement {
-    const char* name;
-    const char* text;
-    float target;
-    int reward;
-};
-constexpr SimpleAchievement kSimple[] = {{AchievementTracker::kKills, "Defeat 10 enemies", 10, 150},
-                                         {AchievementTracker::kHunter, "Defeat 50 enemies", 50, 500},
-                                         {AchievementTracker::kMatches, "Finish 3 matches", 3, 200},
-                                         {AchievementTracker::kMissions, "Complete 2 missions", 2, 300}};
 
 /// A small dialog with one button that closes it.
 Builder notice(std::string name, std::string_view heading, std::string_view text, std::string okName) {
@@ -310,10 +300,10 @@ Template simpleRow() {
 
 void fillAchievements(const Hud& hud, const Builder& panel) {
     auto& manager = hud.main.attach<AchievementManager>();
-    hud.main.attach<AchievementTracker>();
-    for (const SimpleAchievement& each : kSimple)
+    hud.main.attach<AchievementTracker>().firstKills = float(kAchievementGoals[0].target);
+    for (const AchievementGoal& each : kAchievementGoals)
         manager.Achievements.push_back({each.name, each.text, Sprite::icon("trophy-outline", kMuted),
-                                        Sprite::icon("trophy", kAccent), each.reward, each.target});
+                                        Sprite::icon("trophy", kAccent), each.reward, float(each.target)});
     const Builder window = panel.find("Window");
     window.width(1300);
     const Builder rows = column({}).named("AchievementRows").gap(14);

@@ -1,5 +1,6 @@
 #include "backends/deployment.h"
 #include "content/models/weapons/pickup_models.h"
+#include "content/screens/shop/achievement_goals.h"
 #include "content/screens/shop/shop_screens.h"
 #include "content/sounds/sounds.h"
 #include "content/theme/theme.h"
@@ -171,6 +172,7 @@ void addSpinWheel(const MainMenu& menu, Object& host) {
     screen.overlay(prize);
 }
 
+// A trophy pays nothing when collected here: its cash is claimed in a match, so the row shows none.
 Template achievementRow() {
     return Template("AchievementRow", [](Object& root) {
         A::AchievementItem* item = &root.add<A::AchievementItem>();
@@ -184,8 +186,7 @@ Template achievementRow() {
                    spacer(),
                    column({caption("").bind(item->count), bar("Progress", kGood, 0).size(240, 24).bind(item->filler)})
                        .bind(item->progressObject),
-                   row({icon("cash", 44, kGood), heading("").bind(item->reward)}), collect.bind(item->rewardButton),
-                   icon("check-circle", 70, kGood).bind(item->collectedObject)});
+                   collect.bind(item->rewardButton), icon("check-circle", 70, kGood).bind(item->collectedObject)});
     });
 }
 
@@ -196,14 +197,9 @@ void addAchievementScreen(const MainMenu& menu) {
         auto& manager = overlay.attach<A::AchievementsManager>();
         A::AchievementsManager::Instance = &manager;  // For the screens built before it wakes.
         manager.fileName = "achievements.bin";
-        constexpr std::tuple<const char*, const char*, int, A::Type> kList[] = {
-            {"FIRST BLOOD", "Defeat 1 enemy", 1, A::Type::EnemyKill},
-            {"HUNTER", "Defeat 25 enemies", 25, A::Type::EnemyKill},
-            {"SURVIVOR", "Finish 3 matches", 3, A::Type::Survive},
-            {"VETERAN", "Finish 20 matches", 20, A::Type::Survive},
-            {"ON A MISSION", "Complete 1 mission", 1, A::Type::RescueMission}};
-        for (const auto& [title, text, max, type] : kList)
-            manager.data.gameAchievements.push_back({title, text, max, 100, Sprite::icon("trophy", kAccent), type, {}});
+        for (const AchievementGoal& goal : kAchievementGoals)
+            manager.data.gameAchievements.push_back(
+                {goal.name, goal.text, goal.target, goal.reward, Sprite::icon("trophy", kAccent), goal.type, {}});
         manager.unlockMessageTemplate = Template("UnlockMessage", [](Object& root) {
             auto& toast = root.add<A::UnlockMessage>();
             const Builder plate = panel("Toast").asRow(20);
@@ -222,7 +218,8 @@ void addAchievementScreen(const MainMenu& menu) {
     auto& ui = screen.attach<A::AchievementsUI>();
     ui.itemTemplate = achievementRow();
     ui.uiGroup = list.add(column({}).named("Rows").gap(16));
-    screen.with({list});
+    screen.with({list, caption("Each trophy's cash is claimed in a match, under ACHIEVEMENTS in its pause menu")
+                           .at(kBottom, {0, 24})});
 }
 
 void addCalendar(const Builder& home, Object& host) {

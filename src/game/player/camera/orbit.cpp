@@ -26,7 +26,9 @@ constexpr float kMostTilt = 10;         ///< looking down on him by no more than
 /// Metres from his middle, across the ground, within which the lens shows too little of him to be worth showing, and
 /// the inside of his head, and beyond which he is shown whole. In between he is faded, so that he thins out as a wall
 /// at his back brings the camera in, and comes back as gradually, rather than vanishing and popping back at a line.
-constexpr float kGoneWithin = 0.55f, kWholeBeyond = 1;
+/// He is whole only from about where a wall starts to bring the camera in over his shoulder: in a corner, a metre
+/// off, he filled the lower third of the picture, cut off at the chest, with a wall beside him.
+constexpr float kGoneWithin = 0.55f, kWholeBeyond = 1.6f;
 /// Shares of him faded in and out in a second, at most: the camera leaves a wall faster than the eye follows. Within
 /// kGoneWithin he goes at once, though, lest the lens look into his head.
 constexpr float kFadeInSpeed = 4, kFadeOutSpeed = 8;

@@ -96,7 +96,7 @@ Routine PlayerCamera::glide() {
     myTransform = object();
 }
 
-void PlayerCamera::FrameAtRest() {
+void PlayerCamera::FrameAtRest(float fartherBy, float lookOver) {
     if (!target || !IsPlayer || !target->isActiveInScene()) return;
     stopRoutine(glide_);
     myTransform = object();
@@ -107,8 +107,8 @@ void PlayerCamera::FrameAtRest() {
     cam->fieldOfView = defaultFOV;
     y = ySmooth = std::clamp(restingPitch, yMinLimit, yMaxLimit);
     xSmooth = x;
-    distance = cameraDistance;
-    targetPos = kUp * targetOffset.y;
+    distance = cameraDistance * fartherBy;
+    targetPos = kUp * (targetOffset.y + lookOver);
     const Quat rotation = euler(y, x, 0);
     const Vec3 focus = target->position() + targetPos;
     const Vec3 shoulder = clearOfWalls(focus, focus + rotation * kRight * targetOffset.x, 1.2f);

@@ -62,9 +62,10 @@ public:
 
     /// Follows `followed` with the preset of `control`, gliding over for a second unless it is the first target.
     void SetTarget(MainControls control, Ref<Object> followed);
-    /// Frames him at once as at rest, behind him and clear of walls: the view that an end screen holds still,
-    /// whatever the fight had the camera doing.
-    void FrameAtRest();
+    /// Frames him at once as at rest, behind him and clear of walls, whatever the fight had the camera doing: the view
+    /// that an end screen holds still, or the first one after he comes back. `fartherBy` times the preset's distance,
+    /// looking at a point `lookOver` metres above the preset's.
+    void FrameAtRest(float fartherBy = 1, float lookOver = 0);
     /// Metres.
     void OnSetFar(float value);
     /// While the weapon slots are firing, fells whoever is in the middle of the view, or breaks the bottle there.

@@ -53,7 +53,7 @@ void MissionComplete::onEnable() {
     tempRewardAmmo = rng().intThrough(50, 69);
     pay();
     showAmounts();
-    if (AppRating::Instance) AppRating::Instance->OnTimeReview();
+    if (AppRating::Instance) AppRating::Instance->OnTimeReview(&object());
     heldDialogue_ = dialogue && dialogue->isActive();
     if (heldDialogue_) dialogue->hide();
 }

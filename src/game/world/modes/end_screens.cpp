@@ -15,6 +15,7 @@
 #include "game/player/hud/video_reward.h"
 #include "game/services/ads_manager.h"
 #include "game/services/app_rating.h"
+#include "game/world/modes/spectate_ui.h"
 
 namespace umber {
 namespace {
@@ -144,7 +145,7 @@ Routine GameEnd::sequence() {
     titleView->show();
     Next->object().show();
     WatchVideo->object().setActive(!isDoubled());
-    if (AppRating::Instance) AppRating::Instance->OnTimeReview();
+    if (AppRating::Instance) AppRating::Instance->OnTimeReview(&object());
     time::setScale(0);
 }
 
@@ -173,12 +174,21 @@ void TeamEndScreen::ShowKill(int enemy, int player) {
 
 void TeamEndScreen::OnMatchEnd() {
     if (std::exchange(isEnd, true)) return;
-    const Mode& mode = *GameController::Instance->currentMode;
+    GameController& host = *GameController::Instance;
+    // Down and waiting to come back, he watched a bot, whom the end takes away with the rest of the mode: the panel
+    // stood over the empty spot where that one had been. He comes back now instead, to be seen behind it.
+    if (host.IsSpectate && GameUI::Instance->spectateUI && GameUI::Instance->spectateUI->isReset)
+        GameUI::Instance->spectateUI->ResetPlayer();
+    const Mode& mode = *host.currentMode;
     mode.object().hide();
     GameUI::Instance->MyControlUI(MainControls::None);
     // The world stops behind the panel, so the last frame of the fight is what stays: a camera pulled in by someone
     // now gone, or turned down to a body, would leave only his feet in view.
-    if (PlayerCamera::Instance) PlayerCamera::Instance->FrameAtRest();
+    // The panel fills the top half of the picture: from a little further off, looking at a point over his head, he
+    // stands whole in the lower half, where at the usual framing the panel hid his head.
+    constexpr float kFartherAtRest = 1.4f;  ///< Times the preset's distance.
+    constexpr float kLookOverHim = 0.7f;    ///< Metres.
+    if (PlayerCamera::Instance) PlayerCamera::Instance->FrameAtRest(kFartherAtRest, kLookOverHim);
     if (const Ref<Object>& pause = GameUI::Instance->panels.pauseButton) pause->hide();
     endPanel->show();
     scoreBoard->show();

@@ -71,6 +71,8 @@ void SpectateUI::ResetPlayer() {
     isReset = host.IsSpectate = false;
     match::placePlayer(*host.currentMode->getPlayerStart());
     host.MainPlayer->require<HealthController>().RecoverPlayer();
+    // The rig was put down at his feet, and would glide up through him from there: it cuts to him instead.
+    PlayerCamera::Instance->FrameAtRest();
 }
 
 }  // namespace umber
