@@ -231,6 +231,24 @@ TEST_F(OrbitNearWall, AlongAWallOnHisRightItLooksOverHisLeftShoulder) {
     EXPECT_GT(toHisRight(), 0.1f) << "not back over his right shoulder";
 }
 
+// Walking along a row of containers on his right, the camera goes back over his right shoulder once the right has
+// been open for a moment, at a gap between two, and the next container comes up beside it at once: it turns round to
+// his left shoulder rather than stay in his head until the hold on moving across is over.
+TEST_F(OrbitNearWall, BackOverHisRightShoulderIntoAWallItTurnsRoundAtOnce) {
+    // As tight as the player's own camera, which is at the new shoulder as soon as it has chosen it.
+    camera.smoothTime = 0.02f;
+    camera.smoothRotate = 0.004f;
+    Object& wall = block("Wall", {0.95f, 2, 0}, {1, 4, 20});
+    camera.object().setRotation(euler(0, -8, 0));
+    runFor(1.5f);
+    destroyNow(wall);
+    runFor(1.6f);  // The right has been open for as long as it takes to go back to it.
+    block("NextContainer", {0.95f, 2, 0}, {1, 4, 20});
+    int inHisHead = 0;
+    for (int frame = 0; frame < 90; ++frame, runFrames()) inHisHead += distance(camera.position(), kHead) < 1;
+    EXPECT_LE(inHisHead, 6) << "frames with the lens within a metre of his head";
+}
+
 // In a crowded lane a car passing behind his left shoulder blocks that side as often as a wall blocks the right: the
 // camera swung across at each, a few times a second, and passed through him on the way.
 TEST_F(OrbitNearWall, BetweenAWallAndPassingTrafficItDoesNotHuntFromShoulderToShoulder) {

@@ -125,13 +125,22 @@ void OrbitCamera::orbit(Object& view) {
         const auto moveTo = [&](float side) {
             sideWanted_ = side;
             shoulderSwitchedAt_ = now;
+            backOnTrial_ = false;
         };
         if (held) {
-            // It has only just moved across.
+            // It has only just moved across, and stays; but back over his right shoulder only because that side had
+            // been open for a while, it turns round as soon as it meets a wall there. Walking along a row of
+            // containers, it went back at a gap, met the next container, and sat in his head for the rest of the hold.
+            if (backOnTrial_ && roomRight < wanted * kBlockedShare && roomFrom(-1) >= wanted * kClearShare) {
+                moveTo(-1);
+                sideVelocity_ = 0;
+            }
         } else if (sideWanted_ > 0) {
             if (roomRight < wanted * kBlockedShare && roomFrom(-1) >= wanted * kClearShare) moveTo(-1);
-        } else if (now >= rightBlockedAt_ + kBackToRight ||
-                   (roomFrom(-1) < wanted * kBlockedShare && roomRight >= wanted * kClearShare)) {
+        } else if (now >= rightBlockedAt_ + kBackToRight) {
+            moveTo(1);
+            backOnTrial_ = true;
+        } else if (roomFrom(-1) < wanted * kBlockedShare && roomRight >= wanted * kClearShare) {
             moveTo(1);
         }
     }

@@ -87,6 +87,8 @@ private:
     float lift_ = 0, liftVelocity_ = 0;      ///< Degrees of pitch by which the camera has swung up over something low,
     float liftWanted_ = 0;                   ///< and toward which it swings.
     float lastAimed_ = -kInfinity;           ///< Game time of the last frame in which he aimed or shot.
+    /// It went back over his right shoulder only for the room there, not to get away from a wall at his left.
+    bool backOnTrial_ = false;
     float distanceVelocity = 0, xVelocity = 0, yVelocity = 0;
     Vec3 posVelocity;  ///< The point looked at and the camera share it, which shortens the camera's lag.
     /// Takes out of the picture those of `givesWayMask` between the lens and the point looked at, and those passed
