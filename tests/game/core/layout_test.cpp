@@ -91,5 +91,20 @@ TEST_F(TypedLine, FillsThePlaceOfTheWholeLineFromItsLeft) {
     EXPECT_EQ(pixelsOf(hint).max, whole.max);
 }
 
+// The mode screen's hint, hidden while it was still being typed, stayed cut ("... and on") every time it came back.
+TEST_F(TypedLine, HiddenHalfwayItComesBackWhole) {
+    const std::string line = "Tap a mode to choose it, and once more to play.";
+    const ui::Builder hint = root.add(ui::label(line, {}).at(ui::kBottom, {0, 50}));
+    hint.attach<TypeWriter>().speed = 0.1f;
+    runFor(0.35f);
+    auto& shown = hint.object().require<ui::Label>();
+    ASSERT_LT(shown.text().size(), line.size());
+    hint.object().hide();
+    runFor(0.2f);
+    hint.object().show();
+    runFor(0.2f);
+    EXPECT_EQ(shown.text(), line);
+}
+
 }  // namespace
 }  // namespace umber

@@ -116,7 +116,13 @@ void addRoofClutter(PropBuilder& p, Vec2 plan, float height, Color walls, Random
     const auto spot = [&](float x, float z) { return reach * Vec3(x, 0, z) + kUp * height; };
     const float side = random.chance(0.5f) ? 1 : -1;
     constexpr Vec3 kStairHead{2.8f, 2.4f, 3.4f};
-    for (MeshBuilder* b : {&p.detail, &p.standIn}) b->color(walls).block(spot(side, -1), kStairHead);
+    // The head of the stairs, with its door toward the middle of the roof and a coping like the parapet's: a bare
+    // block in the walls' colour read from the air as a panel of flat paint.
+    for (MeshBuilder* b : {&p.detail, &p.standIn}) {
+        b->color(walls).block(spot(side, -1), kStairHead);
+        b->color(kSnow).block(spot(side, -1) + kUp * kStairHead.y, {kStairHead.x + 0.3f, 0.25f, kStairHead.z + 0.3f});
+    }
+    p.detail.color(kGunmetal).block(spot(side, -1) + kForward * (kStairHead.z / 2), {1.1f, 2, 0.12f});
     p.solid(spot(side, -1), kStairHead, SolidKind::Building);
     for (int i = random.intThrough(1, 2); i > 0; --i) {
         const Vec3 unit = spot(-side * random.range(0.3f, 1), i * 0.6f - 1.4f);

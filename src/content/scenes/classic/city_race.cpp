@@ -139,9 +139,9 @@ void addCityRace(Object& world) {
     Object& start = track.addChild("StartLine", path[2], alongPath(path, 2));
     addProp(start, "Gantry", arch);
 
-    // The grid: the player on the outside, level with the last rival, and the other two ahead of them down the
-    // inner lane, the quickest car at the front, so that each keeps his gap to the one ahead and the player has to
-    // pass all three by the line.
+    // The grid: the player on the outside, the three rivals ahead of him down the inner lane, the quickest car at the
+    // front, so that each keeps his gap to the one ahead and the player has to pass all three by the line. The last
+    // stands two cars ahead of him: level with him, at the foot of the view, the steering stick hid it.
     const Quat facing = alongPath(path, 1);
     const Vec3 right = facing * kRight, forward = facing * kForward;
     const Vec3 line = path[1];
@@ -151,7 +151,7 @@ void addCityRace(Object& world) {
         addRacer("PlayerCar", CarKind::Roadster, kBlue, {line + right * city::kRingLaneOffsets[1], facing}, true);
     std::vector<Racer> rivals;
     const Vec3 inner = line + right * city::kRingLaneOffsets[0];
-    const Vec3 slots[] = {inner + forward * 20.f, inner + forward * 10.f, inner};
+    const Vec3 slots[] = {inner + forward * 29.f, inner + forward * 19.f, inner + forward * 9.f};
     for (int i = 0; i < 3; ++i)
         rivals.push_back(addRacer("Rival" + std::to_string(i + 1), kKinds[i], kPaints[i], {slots[i], facing}, false));
 

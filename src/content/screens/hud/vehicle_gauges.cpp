@@ -43,9 +43,11 @@ Builder radio(const Hud& hud) {
 void addVehicleGauges(const Hud& hud) {
     using enum MainControls;
     GameUI::VehicleUI& gauges = hud.ui.vehicleUI;
+    // The dial stands over the steering, clear of the vehicle: beside the vitals it lay across the car's back.
     hud.showIn({Car, Bike, Boat}, hud.main.add(layer("VehicleGauges")))
-        // The dial stands over the steering, clear of the vehicle: beside the vitals it lay across the car's back.
-        .with({tachometer(gauges).centeredAt(kBottomLeft, {265, 400}), nitro(gauges).at(kBottom, {220, 92})});
+        .with({tachometer(gauges).centeredAt(kBottomLeft, {265, 400})});
+    // The boat has no nitro button, and its bar stood full for nothing.
+    hud.showIn({Car, Bike}, hud.main.add(layer("NitroGauge"))).with({nitro(gauges).at(kBottom, {220, 92})});
     hud.showIn(std::initializer_list<MainControls>{}, hud.main.add(radio(hud)));
 }
 

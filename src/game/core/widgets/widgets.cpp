@@ -106,6 +106,10 @@ void ProgressUI::showShare(float share, const char* suffix) {
     count->setText(numberText(filler->fill() * 100, 2) + suffix);
 }
 
+void TypeWriter::onDisable() {
+    if (auto* label = get<ui::Label>()) label->setText(story_);
+}
+
 Routine TypeWriter::PlayText(std::string story) {
     // The line keeps the width and the place of the whole text and fills from its left, so that the letters shown
     // stay where they are as the rest appear, rather than a centred line sliding over as it grows.

@@ -82,8 +82,15 @@ public:
     float speed = 0.06f;  ///< Seconds for each character.
 
 private:
-    void onWake() override { startRoutine(PlayText(require<ui::Label>().text())); }
+    void onWake() override {
+        story_ = require<ui::Label>().text();
+        startRoutine(PlayText(story_));
+    }
+    /// Hidden before the last letter, the routine stops for good: the line is left whole, not cut where it was.
+    void onDisable() override;
     Routine PlayText(std::string story);
+
+    std::string story_;
 };
 
 }  // namespace umber

@@ -52,6 +52,10 @@ Routine DriveVehicle::GetInBike() {
     if (!bikeComponents) co_return;
     if (bikeComponents->driver) bikeComponents->OnDriverOut();
     co_await glideTo(sitPoint, 0.8f);
+    // The glide ends after the frame has been laid out and drawn; the riding HUD is handed over in the next frame's
+    // own turn, before its layout, as the car's is. Shown at the end of one, the pedals stood unplaced at the
+    // screen's centre in any picture taken before the next.
+    co_await nextFrame();
     if (!bikeComponents || !m_BikeControl) co_return;
     auto* rider = get<BikeAnimation>();
     if (rider) rider->GetComponentsOfBike();

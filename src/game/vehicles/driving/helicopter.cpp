@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/text_3d.h"
 #include "engine/ui/graphics.h"
+#include "game/core/state/global_constant.h"
 #include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/input/game_control.h"
 
@@ -141,7 +142,9 @@ Routine HelicopterController::land() {
 
 void HelicopterController::onStep() {
     // The way back to the pad is his to follow while he flies; parked, it would hang over the helicopter for nobody.
-    if (homePointer) homePointer->setActive(IsControl);
+    // It waits until he is in his seat: while he climbs in, the view is still his on foot, a step from the cabin,
+    // and the distance stood over half the screen.
+    if (homePointer) homePointer->setActive(IsControl && GlobalConstant::isOnVehicle);
     if (!IsControl && !force) return;
     hMove = {input::axis("Horizontal") * 0.5f, input::axis("Vertical") * 0.5f};
     GameControl::accelFwd = std::max(hMove.y, 0.f);
