@@ -1,5 +1,7 @@
 #include "engine/animation/animation_system.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 
 namespace umber {
@@ -30,7 +32,17 @@ void AnimationSystem::update() {
     const Ref<Camera> camera = Camera::main();
     const auto viewer = camera ? std::optional(camera->position()) : std::nullopt;
     // What an event enables joins the end of the list and waits for the next frame.
-    for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
+    // Each figure's animator and object are sent for a few figures ahead, so that their misses overlap the work on
+    // those before: after a drawn frame none of them is in the cache.
+    constexpr std::size_t kPlaybacksAhead = 6, kObjectsAhead = 3;
+    const std::size_t count = running_.size();
+    for (std::size_t i = 0; i < std::min(count, kPlaybacksAhead); ++i) running_[i].prefetch(3);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPlaybacksAhead < count) running_[i + kPlaybacksAhead].prefetch(3);
+        if (const Playback* ahead = i + kObjectsAhead < count ? running_[i + kObjectsAhead].get() : nullptr) {
+            __builtin_prefetch(&ahead->object());
+            __builtin_prefetch(reinterpret_cast<const char*>(&ahead->object()) + 64);
+        }
         Playback* playback = running_[i].get();
         if (!playback) continue;
         const float deltaTime = playback->speed * (playback->unscaled ? time::unscaledDelta() : time::delta());

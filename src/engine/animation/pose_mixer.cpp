@@ -102,8 +102,20 @@ void PoseMixer::resolve(Node& node, Mixing& mixing, float layerWeight, bool addi
 }
 
 void PoseMixer::write() {
+    // Each write reads and writes the bone's first line, the pose and flags, and its third, the children that hear
+    // of the move; the bones lie apart on the heap, so they are sent for a few ahead.
+    constexpr std::size_t kAhead = 4;
+    const auto sendFor = [this](std::size_t i) {
+        if (const Object* bone = i < nodes_.size() ? nodes_[i].object.get() : nullptr) {
+            __builtin_prefetch(bone, 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(bone) + 128);
+        }
+    };
+    for (std::size_t i = 0; i < kAhead; ++i) sendFor(i);
     const Mixing* mixing = PoseMixer::mixing().data();
-    for (const Node& node : nodes_) {
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        sendFor(i + kAhead);
+        const Node& node = nodes_[i];
         const Transform& mixed = mixing++->mixed;
         Object* object = node.object.get();
         if (!object) continue;

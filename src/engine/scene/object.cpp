@@ -126,6 +126,7 @@ void Object::setSiblingIndex(int index) {
     std::vector<Object*>& row = siblings();
     std::erase(row, this);
     row.insert(row.begin() + std::clamp(index, 0, int(row.size())), this);
+    ++reorderings_;
 }
 
 Object* Object::findChild(std::string_view name) const {

@@ -87,6 +87,8 @@ public:
     void setParent(Object* parent, Keep keep = Keep::WorldPose);
     int siblingIndex();
     void setSiblingIndex(int index);
+    /// Counts the calls of setSiblingIndex on any object, for those who arrange children in their order.
+    static std::uint64_t reorderings() { return reorderings_; }
     /// A direct child of that name, active or not.
     Object* findChild(std::string_view name) const;
     /// A direct child of that name, failing that the first found in each child's tree in turn.
@@ -221,6 +223,12 @@ private:
         moved_ = true;
         if (watched_)
             for (PoseWatcher* watcher : watchers_) watcher->onMoved();
+        // Each child's flags and the list of its own children are sent for together, so that a figure's or a car's
+        // parts come in at once rather than one after another.
+        for (Object* child : children_) {
+            __builtin_prefetch(child, 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(child) + 128);
+        }
         for (Object* child : children_) child->markMoved();
     }
     void updateWorldPose() const;
@@ -229,6 +237,8 @@ private:
     std::vector<Object*>& siblings();
     void link(Object* parent, Scene* scene);
     void spreadActivity(std::vector<Ref<Component>>& affected);
+
+    static inline std::uint64_t reorderings_ = 0;
 
     // The first line, after the base's: what a write of the local pose, and a look at the world pose, read.
     Vec3 localPosition_;

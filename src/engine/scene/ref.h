@@ -59,6 +59,14 @@ public:
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return target_ && Referable::generations_[slot_] == generation_ ? target_ : nullptr; }
+    /// Asks the processor to start fetching what get() will read, the target's generation, and the first `lines`
+    /// cache lines of the target, without waiting for any: for a walk over many references, a few ahead of the one in
+    /// hand. It reads nothing itself, so a target that is gone does no harm.
+    void prefetch(int lines = 1) const {
+        if (!target_) return;
+        __builtin_prefetch(Referable::generations_.data() + slot_);
+        for (int line = 0; line < lines; ++line) __builtin_prefetch(reinterpret_cast<const char*>(target_) + 64 * line);
+    }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {

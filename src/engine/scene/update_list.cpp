@@ -21,9 +21,31 @@ void UpdateList::run() {
     }
     joining_.clear();
 
-    for (const Ref<Component>& member : members_)
-        if (Component* component = member.get(); component && component->running_)
+    // The members lie all over the heap, and after a drawn frame none of them is in the cache. Each is asked for a
+    // few turns before its own, so that its misses overlap the updates of those before it: first its component's
+    // lines and its generation, then, once those have come in, the lines of its object that nearly every update reads.
+    constexpr std::size_t kComponentsAhead = 8, kObjectsAhead = 4;
+    const std::size_t count = members_.size();
+    for (std::size_t i = 0; i < count && i < kComponentsAhead; ++i) prefetchComponent(members_[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kComponentsAhead < count) prefetchComponent(members_[i + kComponentsAhead]);
+        if (i + kObjectsAhead < count) prefetchObject(members_[i + kObjectsAhead]);
+        if (Component* component = members_[i].get(); component && component->running_)
             guarded(*component, [&] { (component->*update_)(); });
+    }
+}
+
+// Its flags lie in the base's fields; a game component's own fields go on over the next line.
+void UpdateList::prefetchComponent(const Ref<Component>& member) {
+    member.prefetch(2);
+}
+
+void UpdateList::prefetchObject(const Ref<Component>& member) {
+    if (const Component* component = member.get()) {
+        // The local pose and the flags, then the world matrix.
+        __builtin_prefetch(component->object_);
+        __builtin_prefetch(reinterpret_cast<const char*>(component->object_) + 64);
+    }
 }
 
 // Every member was running, and wanting this update, after the last look. Only a component that has since stopped,

@@ -14,6 +14,8 @@ public:
 
 private:
     void dropIdle();
+    static void prefetchComponent(const Ref<Component>& member);
+    static void prefetchObject(const Ref<Component>& member);
 
     std::uint8_t kind_;
     void (Component::*update_)();

@@ -64,7 +64,7 @@ Builder Builder::with(Children children) const {
 }
 
 Builder Builder::overlay(Builder child) const {
-    child.element().floats = true;
+    child.element().setFloats(true);
     Builder(*object_).add(child);
     return *this;
 }
@@ -80,14 +80,14 @@ Builder Builder::hidden(bool hide) const {
 }
 
 Builder Builder::at(Vec2 place, Vec2 offset) const {
-    centeredAt(place, offset).element().pivot = place;
+    centeredAt(place, offset).element().setPivot(place);
     return *this;
 }
 
 Builder Builder::centeredAt(Vec2 place, Vec2 offset) const {
-    element().anchor = place;
-    element().pivot = kCenter;
-    element().floats = true;
+    element().setAnchor(place);
+    element().setPivot(kCenter);
+    element().setFloats(true);
     element().setAnchoredPosition(offset);
     return *this;
 }
@@ -124,12 +124,12 @@ Builder Builder::fillHeight() const {
 }
 
 Builder Builder::fullScreen() const {
-    fill().element().bleeds = true;
+    fill().element().setBleeds(true);
     return *this;
 }
 
 Builder Builder::margin(Insets margin) const {
-    element().margin = margin;
+    element().setMargin(margin);
     return *this;
 }
 
@@ -139,36 +139,42 @@ Builder Builder::turned(float angle) const {
 }
 
 Builder Builder::asRow(float gap) const {
-    layout().kind = Layout::Row;
-    layout().gap = gap;
+    changeLayout([&](Layout& layout) {
+        layout.kind = Layout::Row;
+        layout.gap = gap;
+    });
     return *this;
 }
 
 Builder Builder::asColumn(float gap) const {
-    layout().kind = Layout::Column;
-    layout().gap = gap;
+    changeLayout([&](Layout& layout) {
+        layout.kind = Layout::Column;
+        layout.gap = gap;
+    });
     return *this;
 }
 
 Builder Builder::asGrid(int columns, float gap) const {
-    layout().kind = Layout::Grid;
-    layout().columns = std::max(columns, 1);
-    layout().gap = gap;
+    changeLayout([&](Layout& layout) {
+        layout.kind = Layout::Grid;
+        layout.columns = std::max(columns, 1);
+        layout.gap = gap;
+    });
     return *this;
 }
 
 Builder Builder::gap(float gap) const {
-    layout().gap = gap;
+    changeLayout([&](Layout& layout) { layout.gap = gap; });
     return *this;
 }
 
 Builder Builder::padding(Insets padding) const {
-    layout().padding = padding;
+    changeLayout([&](Layout& layout) { layout.padding = padding; });
     return *this;
 }
 
 Builder Builder::gravity(Vec2 place) const {
-    layout().gravity = place;
+    changeLayout([&](Layout& layout) { layout.gravity = place; });
     return *this;
 }
 
@@ -193,12 +199,12 @@ Builder Builder::paintsInSteps() const {
 }
 
 Builder Builder::textSize(float size) const {
-    get<Label>().size = size;
+    get<Label>().setTextSize(size);
     return *this;
 }
 
 Builder Builder::align(Align align, Align vertical) const {
-    get<Label>().align = align;
+    get<Label>().setAlign(align);
     get<Label>().verticalAlign = vertical;
     return *this;
 }

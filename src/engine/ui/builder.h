@@ -162,7 +162,14 @@ public:
 
 private:
     Button& button() const;
-    Layout& layout() const { return body_->require<Element>().layout; }
+    /// Hands the body's layout to `edit` and gives the element the result.
+    template <class F>
+    void changeLayout(F edit) const {
+        Element& body = body_->require<Element>();
+        Layout layout = body.layout();
+        edit(layout);
+        body.setLayout(layout);
+    }
 
     Object* object_;
     Object* body_;

@@ -21,6 +21,7 @@ std::vector<Sight> sights;
 }  // namespace
 
 void Canvas::onEnable() {
+    Element::onEnable();
     roster_.join(*this);
     fitScreen();
 }
@@ -32,7 +33,9 @@ void Canvas::fitScreen() {
     const Rect usable = avoidsBanner ? bannerEdges.inside(safe) : safe;
     const Vec2 pixels = glm::max(usable.size(), 1.f);
     scale_ = std::min(pixels.x / kReferenceSize.x, pixels.y / kReferenceSize.y);
-    screen_ = {(whole.min - usable.center()) / scale_, (whole.max - usable.center()) / scale_};
+    const Rect screen{(whole.min - usable.center()) / scale_, (whole.max - usable.center()) / scale_};
+    if (screen.min != screen_.min || screen.max != screen_.max) stale_ = true;
+    screen_ = screen;
     setSize(pixels / scale_);
 
     const Vec3 center(usable.center(), 0);
@@ -81,17 +84,13 @@ void updateLayout() {
     for (Canvas* canvas : Roster<Canvas>::all()) {
         const auto seen = [canvas](const Sight& sight) { return canvas->canBeSeen(sight.view, sight.layers); };
         if (canvas->space == Canvas::Space::World && std::ranges::none_of(sights, seen)) continue;
-        canvas->fitScreen();
-        canvas->layOut();
+        canvas->layOutIfNeeded();
     }
 }
 
 void updateScreenLayout() {
-    for (Canvas* canvas : Roster<Canvas>::all()) {
-        if (canvas->space != Canvas::Space::Screen) continue;
-        canvas->fitScreen();
-        canvas->layOut();
-    }
+    for (Canvas* canvas : Roster<Canvas>::all())
+        if (canvas->space == Canvas::Space::Screen) canvas->layOutIfNeeded();
 }
 
 }  // namespace umber::ui

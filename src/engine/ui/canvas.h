@@ -55,14 +55,28 @@ public:
     Rect screenRect() const { return screen_; }
     void fitScreen();
     bool isCanvas() const override { return true; }
+    /// Fits the screen, and lays out what is below it if anything that the layout reads has changed since the last.
+    void layOutIfNeeded();
 
 private:
+    friend class Element;
+
     void onEnable() override;
-    void onDisable() override { roster_.leave(); }
+    void onDisable() override {
+        Element::onDisable();
+        roster_.leave();
+    }
+    bool needsLayout();
 
     float scale_ = 1;
     Rect screen_;
     Roster<Canvas> roster_;
+    bool stale_ = true;  ///< Something below it has changed since it was laid out.
+    std::uint64_t everythingSeen_ = 0;
+    /// The elements below it with a child that takes the whole screen, and where the screen lay for that child at
+    /// the last layout: moving any of them or their ancestors, also through the object, moves the child.
+    std::vector<Ref<Element>> bleedingInside_;
+    std::vector<Vec2> screenCorners_;
 };
 
 /// Marks an element on a screen canvas that world canvases which give way keep clear of, as a mini-map or a kill feed

@@ -1,6 +1,7 @@
 #include "engine/ui/element.h"
 
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 
 namespace umber::ui {
 
@@ -25,8 +26,86 @@ void Element::setSize(Vec2 size) {
 }
 
 void Element::setExtent(int axis, Sizing how, float length) {
-    sizing.at(axis) = how;
+    if (sizing_.at(axis) == how && size_[axis] == length && resolved_[axis] == length) return;
+    sizing_.at(axis) = how;
     size_[axis] = resolved_[axis] = length;
+    relayout();
+}
+
+namespace {
+
+/// Writes a field that the layout reads, and marks the layout when it changed.
+template <class T>
+void change(Element& element, T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    element.relayout();
+}
+
+/// Counts up whenever something changes that may move elements of any canvas, such as an element's new parent.
+std::uint64_t everything = 0;
+std::uint64_t reorderingsSeen = 0;
+
+}  // namespace
+
+void Element::setAnchor(Vec2 anchor) {
+    change(*this, anchor_, anchor);
+}
+
+void Element::setPivot(Vec2 pivot) {
+    change(*this, pivot_, pivot);
+}
+
+void Element::setMargin(const Insets& margin) {
+    change(*this, margin_.low, margin.low);
+    change(*this, margin_.high, margin.high);
+}
+
+void Element::setLayout(const Layout& layout) {
+    layout_ = layout;
+    relayout();
+}
+
+void Element::setFloats(bool floats) {
+    change(*this, floats_, floats);
+}
+
+void Element::setBleeds(bool bleeds) {
+    change(*this, bleeds_, bleeds);
+}
+
+void Element::relayout() {
+    if (Canvas* canvas = object().getInParents<Canvas>()) canvas->stale_ = true;
+}
+
+// The canvas that it left is not known any more, so every canvas is laid out again.
+void Element::onParentChanged() {
+    ++everything;
+}
+
+bool Canvas::needsLayout() {
+    // Reordering children is a change of the scene's, which tells only that it happened somewhere.
+    if (const std::uint64_t reorderings = Object::reorderings(); reorderings != reorderingsSeen) {
+        reorderingsSeen = reorderings;
+        ++everything;
+    }
+    if (stale_ || everythingSeen_ != everything) return true;
+    for (std::size_t i = 0; i < bleedingInside_.size(); ++i) {
+        const Element* parent = bleedingInside_[i].get();
+        if (!parent || screenCornerAround(*parent) != screenCorners_[i]) return true;
+    }
+    return false;
+}
+
+void Canvas::layOutIfNeeded() {
+    fitScreen();
+    if (!needsLayout()) return;
+    stale_ = false;
+    everythingSeen_ = everything;
+    bleedingInside_.clear();
+    arrange(&bleedingInside_);
+    screenCorners_.clear();
+    for (const Ref<Element>& parent : bleedingInside_) screenCorners_.push_back(screenCornerAround(*parent));
 }
 
 Rect Element::pixelRect() const {

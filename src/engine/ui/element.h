@@ -54,21 +54,35 @@ struct Flourish {
 
 /// A rectangle on a canvas. Its pivot is its object's position, so moving, turning and scaling the object moves,
 /// turns and scales the element; on a screen canvas the object's world position is in pixels.
+///
+/// What the layout reads is written only through setters, each of which marks the element's canvas to be laid out
+/// again; a canvas in which nothing has changed keeps its layout from one frame to the next.
 class Element : public Component {
 public:
-    Vec2 anchor = kCenter;  ///< The place in the parent from which the anchored position counts.
-    Vec2 pivot = kCenter;
-    std::array<Sizing, 2> sizing{Sizing::Fixed, Sizing::Fixed};  ///< Of the width and the height.
-    Insets margin;
-    Layout layout;
-    bool floats = false;  ///< Keeps to its anchor even inside a row, column or grid.
-    bool bleeds = false;  ///< Takes the whole screen for its parent, beyond the safe area and under a banner.
-    bool clips = false;   ///< What is below it shows, and can be touched, only inside it.
+    bool clips = false;  ///< What is below it shows, and can be touched, only inside it.
     float clipRadius = 0;
     bool concealed = false;  ///< Neither it nor anything below it is drawn or touched, though all stay active.
     Flourish flourish;
 
     Element() : Component(priority::kEngine) {}
+
+    /// The place in the parent from which the anchored position counts.
+    Vec2 anchor() const { return anchor_; }
+    void setAnchor(Vec2 anchor);
+    Vec2 pivot() const { return pivot_; }
+    void setPivot(Vec2 pivot);
+    /// Of the width (0) or the height (1).
+    Sizing sizing(int axis) const { return sizing_.at(axis); }
+    const Insets& margin() const { return margin_; }
+    void setMargin(const Insets& margin);
+    const Layout& layout() const { return layout_; }
+    void setLayout(const Layout& layout);
+    /// Keeps to its anchor even inside a row, column or grid.
+    bool floats() const { return floats_; }
+    void setFloats(bool floats);
+    /// Takes the whole screen for its parent, beyond the safe area and under a banner.
+    bool bleeds() const { return bleeds_; }
+    void setBleeds(bool bleeds);
 
     /// The pivot's offset from the anchor, or from the place that the parent's layout gives it.
     Vec2 anchoredPosition() const { return anchored_ + (Vec2(object().localPosition()) - placedAt_); }
@@ -80,7 +94,7 @@ public:
     void setExtent(int axis, Sizing how, float length = 0);
 
     /// Around the pivot.
-    Rect localRect() const { return {-pivot * size(), (1.f - pivot) * size()}; }
+    Rect localRect() const { return {-pivot_ * size(), (1.f - pivot_) * size()}; }
     /// The upright box around its corners.
     Rect pixelRect() const;
     /// From a pixel to the element's own space, in which localRect() lies.
@@ -89,12 +103,33 @@ public:
     /// Sizes and places everything below it that is active.
     void layOut();
     virtual bool isCanvas() const { return false; }
+    /// Marks the canvas that holds it to be laid out again: for a change that the layout reads and that passes by the
+    /// setters, as in a label's text.
+    void relayout();
+
+protected:
+    void onEnable() override { relayout(); }
+    void onDisable() override { relayout(); }
+    void onDestroy() override { relayout(); }
+    void onParentChanged() override;
+    /// Lays out the tree below it, and gathers the elements in it, other than canvases, with a child that takes the
+    /// whole screen: where the screen lies for that child depends on how those and the ones above them were moved.
+    void arrange(std::vector<Ref<Element>>* bleedingInside = nullptr);
+    /// The lower left corner of the screen in the space of `parent`, for a child that takes the whole screen.
+    static Vec2 screenCornerAround(const Element& parent);
 
 private:
     friend class Arranger;
 
     void setOrigin(int axis, float origin);
 
+    Vec2 anchor_ = kCenter;
+    Vec2 pivot_ = kCenter;
+    std::array<Sizing, 2> sizing_{Sizing::Fixed, Sizing::Fixed};
+    Insets margin_;
+    Layout layout_;
+    bool floats_ = false;
+    bool bleeds_ = false;
     Vec2 size_, resolved_;
     // What the element needs along the axis being laid out, kept for the rest of that pass: a parent asks for it
     // both to total its children and to place them, and so does every ancestor that hugs its content.

@@ -91,25 +91,48 @@ void Label::setText(std::string_view text) {
     if (text == text_) return;
     text_ = text;
     unwrapped_.setting = wrapped_.setting = drawn_.setting = std::nullopt;
+    relayout();
     // Laid out at once, which paints any letter new to the atlas ahead of the frame's drawing, even for a label of a
     // fixed size that the layout never measures.
     naturalWidth();
 }
 
 void Label::setStyle(const TextStyle& style) {
-    font = style.font;
-    size = style.size;
+    setFont(style.font);
+    setTextSize(style.size);
     color = style.color;
     effect = style.effect;
 }
 
+void Label::setFont(Font font) {
+    if (font == font_) return;
+    font_ = font;
+    relayout();
+}
+
+void Label::setTextSize(float size) {
+    if (size == size_) return;
+    size_ = size;
+    relayout();
+}
+
+void Label::setAlign(Align align) {
+    if (align == align_) return;
+    align_ = align;
+    relayout();
+}
+
+void Label::relayout() {
+    if (Element* element = get<Element>()) element->relayout();
+}
+
 const Label::Fitting& Label::fit(Fitting& fitting, Vec2 room) {
-    const Setting setting{font, align, size, room};
+    const Setting setting{font_, align_, size_, room};
     if (fitting.setting == setting) return fitting;
     fitting.setting = setting;
     room += kFitTolerance;
-    for (fitting.size = size;; fitting.size *= 0.95f) {
-        fitting.layout.set(text_, font, align, room.x / fitting.size);
+    for (fitting.size = size_;; fitting.size *= 0.95f) {
+        fitting.layout.set(text_, font_, align_, room.x / fitting.size);
         const Vec2 block = fitting.layout.size() * fitting.size;
         // A single line has air above and below its letters, which may stick out.
         const float height = fitting.layout.lineCount() == 1 ? block.y * 0.8f : block.y;
@@ -118,7 +141,7 @@ const Label::Fitting& Label::fit(Fitting& fitting, Vec2 room) {
 }
 
 float Label::naturalWidth() {
-    return fit(unwrapped_, Vec2(kInfinity)).layout.size().x * size;
+    return fit(unwrapped_, Vec2(kInfinity)).layout.size().x * size_;
 }
 
 float Label::heightAt(float width) {
@@ -133,7 +156,7 @@ float Label::fittedSize(Vec2 room) {
 void Label::draw(DrawList& list, const Rect& rect, Color tint) {
     const Fitting& fitting = fit(drawn_, rect.size());
     const Vec2 spare = rect.size() - fitting.layout.size() * fitting.size;
-    const Vec2 topLeft{rect.min.x + spare.x * shareBefore(align), rect.max.y - spare.y * shareBefore(verticalAlign)};
+    const Vec2 topLeft{rect.min.x + spare.x * shareBefore(align_), rect.max.y - spare.y * shareBefore(verticalAlign)};
     list.addText(fitting.layout, topLeft, fitting.size, color * tint, effect);
 }
 

@@ -69,18 +69,23 @@ struct TextStyle {
     TextEffect effect;
 };
 
-/// Text that never leaves its element: it wraps, and if that is not enough it is drawn smaller.
+/// Text that never leaves its element: it wraps, and if that is not enough it is drawn smaller. What its size depends
+/// on is written through setters, which have the layout made again.
 class Label : public Graphic {
 public:
-    Font font = Font::Body;
-    float size = 36;  ///< Units to the em.
     TextEffect effect;
-    Align align = Align::Center;
     Align verticalAlign = Align::Center;  ///< Start is the top.
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
     void setStyle(const TextStyle& style);
+    Font font() const { return font_; }
+    void setFont(Font font);
+    /// Units to the em.
+    float textSize() const { return size_; }
+    void setTextSize(float size);
+    Align align() const { return align_; }
+    void setAlign(Align align);
 
     /// Without wrapping.
     float naturalWidth();
@@ -106,7 +111,15 @@ private:
     };
 
     const Fitting& fit(Fitting& fitting, Vec2 room);
+    void onEnable() override { relayout(); }
+    void onDisable() override { relayout(); }
+    void onDestroy() override { relayout(); }
+    /// Of the canvas that shows it.
+    void relayout();
 
+    Font font_ = Font::Body;
+    float size_ = 36;
+    Align align_ = Align::Center;
     std::string text_;
     Fitting unwrapped_, wrapped_, drawn_;
 };

@@ -11,18 +11,23 @@ class Arranger {
 public:
     explicit Arranger(int axis) : axis_(axis), pass_(nextPass()) {}
 
+    /// Gathers the elements, other than canvases, with a child that takes the whole screen.
+    std::vector<Ref<Element>>* bleedingInside = nullptr;
+
     void arrangeChildren(Element& parent) const {
         const Stretch whole = stretchOf(parent.localRect());
-        const Stretch inner = stretchOf(parent.layout.padding.inside(parent.localRect()));
-        if (stacks(parent.layout)) {
+        const Stretch inner = stretchOf(parent.layout_.padding.inside(parent.localRect()));
+        if (stacks(parent.layout_)) {
             stack(parent, inner);
-        } else if (parent.layout.kind != Layout::Free) {
+        } else if (parent.layout_.kind != Layout::Free) {
             tabulate(parent, inner);
         }
         for (Object* object : parent.object().children()) {
             Element* child = shownElement(*object);
             if (!child) continue;
-            if (!flowsIn(parent, *child)) anchor(*child, child->bleeds ? screenAround(parent) : whole);
+            if (!flowsIn(parent, *child)) anchor(*child, child->bleeds_ ? screenAround(parent) : whole);
+            if (child->bleeds_ && !parent.isCanvas() && bleedingInside && axis_ == 0)
+                bleedingInside->emplace_back(&parent);
             arrangeChildren(*child);
         }
     }
@@ -40,7 +45,7 @@ private:
     };
 
     static bool flowsIn(const Element& parent, const Element& child) {
-        return parent.layout.kind != Layout::Free && !child.floats && !child.bleeds;
+        return parent.layout_.kind != Layout::Free && !child.floats_ && !child.bleeds_;
     }
 
     template <class F>
@@ -52,22 +57,18 @@ private:
 
     Stretch stretchOf(const Rect& rect) const { return {rect.min[axis_], rect.size()[axis_]}; }
     bool stacks(const Layout& layout) const { return layout.kind == (axis_ == 0 ? Layout::Row : Layout::Column); }
-    bool fills(const Element& element) const { return element.sizing[axis_] == Sizing::Fill; }
-    float marginOf(const Element& element) const { return element.margin.total()[axis_]; }
+    bool fills(const Element& element) const { return element.sizing_[axis_] == Sizing::Fill; }
+    float marginOf(const Element& element) const { return element.margin_.total()[axis_]; }
 
     /// A label that hugs its text wraps or shrinks sooner than stick out of a row or column.
     bool givesWay(const Element& element) const {
-        return axis_ == 0 && element.sizing[0] == Sizing::Hug && element.get<Label>();
+        return axis_ == 0 && element.sizing_[0] == Sizing::Hug && element.get<Label>();
     }
 
     Stretch screenAround(const Element& parent) const {
         const Canvas* canvas = parent.object().getInParents<Canvas>();
         const Rect screen = canvas ? canvas->screenRect() : parent.localRect();
-        Stretch stretch = stretchOf(screen);
-        for (const Object* at = &parent.object(); canvas && at != &canvas->object(); at = at->parent()) {
-            stretch.start -= at->localPosition()[axis_];
-        }
-        return stretch;
+        return {Element::screenCornerAround(parent)[axis_], screen.size()[axis_]};
     }
 
     int trackCount(const Layout& layout, int children) const {
@@ -90,7 +91,7 @@ private:
     }
 
     float neededByChildren(const Element& parent) const {
-        const Layout& layout = parent.layout;
+        const Layout& layout = parent.layout_;
         const Totals totals = totalsOf(parent);
         const int tracks = stacks(layout) ? std::max(totals.count, 1) : trackCount(layout, totals.count);
         return (stacks(layout) ? totals.sum : totals.largest * tracks) + layout.gap * (tracks - 1) +
@@ -109,8 +110,8 @@ private:
     /// the widths.
     float measure(Element& element) const {
         const float least = element.size_[axis_];
-        if (element.sizing[axis_] == Sizing::Fixed) return least;
-        if (element.layout.kind != Layout::Free) return std::max(least, neededByChildren(element));
+        if (element.sizing_[axis_] == Sizing::Fixed) return least;
+        if (element.layout_.kind != Layout::Free) return std::max(least, neededByChildren(element));
         Label* label = fills(element) ? nullptr : element.get<Label>();
         if (!label) return least;
         return std::max(least, axis_ == 0 ? label->naturalWidth() : label->heightAt(element.size().x));
@@ -118,36 +119,36 @@ private:
 
     void place(Element& child, float start, float length) const {
         child.resolved_[axis_] = length;
-        child.setOrigin(axis_, start + child.size()[axis_] * child.pivot[axis_]);
+        child.setOrigin(axis_, start + child.size()[axis_] * child.pivot_[axis_]);
     }
 
     void anchor(Element& child, Stretch room) const {
         const float length = room.length - marginOf(child);
         child.resolved_[axis_] = fills(child) ? length : needed(child);
-        child.setOrigin(
-            axis_, room.start + child.margin.low[axis_] + length * (fills(child) ? child.pivot : child.anchor)[axis_]);
+        child.setOrigin(axis_, room.start + child.margin_.low[axis_] +
+                                   length * (fills(child) ? child.pivot_ : child.anchor_)[axis_]);
     }
 
     /// Rows run from the left and columns from the top.
     void stack(Element& parent, Stretch room) const {
         const Totals totals = totalsOf(parent);
-        const float spare = room.length - totals.sum - parent.layout.gap * (totals.count - 1);
+        const float spare = room.length - totals.sum - parent.layout_.gap * (totals.count - 1);
         const float squeeze = spare < 0 && totals.textSum > 0 ? std::max(1 + spare / totals.textSum, 0.f) : 1;
         const float unused = totals.fillers > 0 ? 0 : spare + totals.textSum * (1 - squeeze);
-        const float gravity = parent.layout.gravity[axis_];
+        const float gravity = parent.layout_.gravity[axis_];
         float passed = unused * (axis_ == 0 ? gravity : 1 - gravity);
         forEachFlowing(parent, [&](Element& child) {
             float length = needed(child) + marginOf(child);
             if (fills(child)) length = std::max(spare + totals.fillerSum, 0.f) / totals.fillers;
             if (givesWay(child)) length *= squeeze;
-            place(child, startAfter(room, passed, length) + child.margin.low[axis_], length - marginOf(child));
-            passed += length + parent.layout.gap;
+            place(child, startAfter(room, passed, length) + child.margin_.low[axis_], length - marginOf(child));
+            passed += length + parent.layout_.gap;
         });
     }
 
     /// Across a row or a column there is one track; a grid has several either way.
     void tabulate(Element& parent, Stretch room) const {
-        const Layout& layout = parent.layout;
+        const Layout& layout = parent.layout_;
         int count = 0, index = 0;
         forEachFlowing(parent, [&](Element&) { ++count; });
         const int tracks = trackCount(layout, count);
@@ -158,7 +159,7 @@ private:
             const float available = cell - marginOf(child);
             float length = fills(child) ? available : needed(child);
             if (givesWay(child)) length = std::min(length, available);
-            const float start = startAfter(room, track * (cell + layout.gap), cell) + child.margin.low[axis_];
+            const float start = startAfter(room, track * (cell + layout.gap), cell) + child.margin_.low[axis_];
             place(child, start + (available - length) * layout.gravity[axis_], length);
         });
     }
@@ -179,7 +180,23 @@ private:
 };
 
 void Element::layOut() {
-    for (int axis : {0, 1}) Arranger(axis).arrangeChildren(*this);
+    arrange();
+}
+
+void Element::arrange(std::vector<Ref<Element>>* bleedingInside) {
+    for (int axis : {0, 1}) {
+        Arranger arranger(axis);
+        arranger.bleedingInside = bleedingInside;
+        arranger.arrangeChildren(*this);
+    }
+}
+
+Vec2 Element::screenCornerAround(const Element& parent) {
+    const Canvas* canvas = parent.object().getInParents<Canvas>();
+    Vec2 corner = canvas ? canvas->screenRect().min : parent.localRect().min;
+    for (const Object* at = &parent.object(); canvas && at != &canvas->object(); at = at->parent())
+        corner -= Vec2(at->localPosition());
+    return corner;
 }
 
 }  // namespace umber::ui

@@ -67,7 +67,12 @@ void ScrollView::placeThumb() {
     thumb->concealed = range() < 1;
     if (thumb->concealed) return;
     thumb->setExtent(axis(), Sizing::Fixed, view * view / (view + range()));
-    thumb->anchor[axis()] = thumb->pivot[axis()] = direction == Direction::Vertical ? 1 - progress() : progress();
+    Vec2 place = thumb->anchor();
+    place[axis()] = direction == Direction::Vertical ? 1 - progress() : progress();
+    Vec2 pivot = thumb->pivot();
+    pivot[axis()] = place[axis()];
+    thumb->setAnchor(place);
+    thumb->setPivot(pivot);
 }
 
 }  // namespace umber::ui

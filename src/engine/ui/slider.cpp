@@ -23,7 +23,7 @@ void Slider::onDrag(const Touch& touch) {
 void Slider::showValue() {
     const float share = inverseLerp(min, max, value_);
     if (fill) fill->setFill(share);
-    if (knob) knob->anchor.x = share;
+    if (knob) knob->setAnchor({share, knob->anchor().y});
 }
 
 }  // namespace umber::ui

@@ -71,8 +71,8 @@ TEST_F(UiLayout, TextWrapsAndThenShrinksToStayInside) {
     EXPECT_NEAR(pixelsOf(text).size().y, natural.y * 2, 0.1f);
 
     Label& shown = text.get<Label>();
-    EXPECT_EQ(shown.fittedSize(natural), shown.size);
-    EXPECT_LT(shown.fittedSize({natural.x * 0.6f, natural.y}), shown.size * 0.61f);
+    EXPECT_EQ(shown.fittedSize(natural), shown.textSize());
+    EXPECT_LT(shown.fittedSize({natural.x * 0.6f, natural.y}), shown.textSize() * 0.61f);
     shown.setText("one");
     EXPECT_NEAR(pixelsOf(text).size().y, natural.y, 0.1f);
 }
@@ -84,6 +84,47 @@ TEST_F(UiLayout, AWidgetWakesOnlyWhenPlacedAndLeavesNoScaffolding) {
     root.add(panel);
     EXPECT_TRUE(text->isRunning());
     EXPECT_EQ(scenes::active().roots().size(), 1u);
+}
+
+// A canvas lays itself out again only when something that the layout reads has changed; after each change, what it
+// shows must be what a layout from scratch gives.
+TEST_F(UiLayout, AKeptLayoutFollowsEveryChange) {
+    const Builder other = canvas("Other");
+    const Builder text = label("short"), first = block(), second = block(80, 30), floating = block(40, 40);
+    const Builder row = root.row({text, first, second}).gap(10).at(kBottomLeft, {20, 20});
+    const Builder panel = root.add(layer("Panel").margin(100));
+    const Builder backdrop = panel.add(block().fullScreen()), corner = panel.add(floating.at(kTopLeft));
+    const Builder shelf = other.row({block(30, 30)}).at(kTop);
+    const Builder all[] = {text, first, second, floating, row, panel, backdrop, corner, shelf};
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"longer text", [&] { text.get<Label>().setText("a good deal longer"); }},
+        {"larger text", [&] { text.get<Label>().setTextSize(60); }},
+        {"reordered", [&] { second.object().setSiblingIndex(0); }},
+        {"hidden", [&] { first.object().hide(); }},
+        {"shown", [&] { first.object().show(); }},
+        {"margin", [&] { second.element().setMargin({0, 0, 25, 0}); }},
+        {"anchor and pivot", [&] { corner.element().setAnchor(kBottomRight); corner.element().setPivot(kTopLeft); }},
+        {"gap", [&] { row.gap(40); }},
+        {"resized", [&] { second.size(120, 60); }},
+        {"moved to the other canvas", [&] { first.object().setParent(&shelf.object(), Keep::LocalPose); }},
+        {"a new child", [&] { shelf.add(block(50, 50)); }},
+        {"a child gone", [&] { destroyNow(shelf.object().child(0)); }},
+        {"label gone", [&] { destroyNow(text.get<Label>()); }},
+        {"panel moved through its object", [&] { panel.object().moveBy({30, 40, 0}); }},
+        {"another screen", [&] { screen::setSize({1280, 720}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        std::vector<Rect> kept;
+        for (const Builder& widget : all) kept.push_back(pixelsOf(widget));
+        for (const Builder& canvas : {root, other}) canvas.element().layOut();
+        for (std::size_t i = 0; i < std::size(all); ++i) {
+            const Rect fresh = all[i].element().pixelRect();
+            EXPECT_THAT(kept[i], Spans(fresh.min.x, fresh.min.y, fresh.max.x, fresh.max.y)) << "widget " << i;
+        }
+    }
 }
 
 }  // namespace

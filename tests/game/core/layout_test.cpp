@@ -84,7 +84,7 @@ TEST_F(TypedLine, FillsThePlaceOfTheWholeLineFromItsLeft) {
     ASSERT_GT(shown.text().size(), 1u);
     EXPECT_EQ(pixelsOf(hint).min, whole.min);
     EXPECT_EQ(pixelsOf(hint).max, whole.max);
-    EXPECT_EQ(shown.align, Align::Start);
+    EXPECT_EQ(shown.align(), Align::Start);
     runFor(3);
     EXPECT_EQ(shown.text(), line);
     EXPECT_EQ(pixelsOf(hint).min, whole.min);

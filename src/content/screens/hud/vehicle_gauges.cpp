@@ -15,7 +15,7 @@ Builder tachometer(GameUI::VehicleUI& gauges) {
         dial.add(node("Arm").turned(180 - 270.f * i / (kTicks - 1)).with({tick.at(kCenter, {0, kDialSize / 2 - 17})}));
     }
     const Builder needle = dial.add(node("Needle").shape(glossy(kAccent)).size(8, 36)).bind(gauges.tachometerNeedle);
-    needle.element().pivot = {0.5f, -1.55f};
+    needle.element().setPivot({0.5f, -1.55f});
     const Shape face{
         .fill = kNight.withAlpha(0.6f), .radius = kFullyRound, .border = 3, .borderColor = kWhite.withAlpha(0.6f)};
     return node("Tachometer")
@@ -27,7 +27,7 @@ Builder tachometer(GameUI::VehicleUI& gauges) {
 
 Builder nitro(GameUI::VehicleUI& gauges) {
     const Builder level = bar("NitroBar", kInfo).size(190, 24).bind(gauges.barShiftGUI);
-    gauges.barShiftGUI->element().pivot = kMiddleLeft;
+    gauges.barShiftGUI->element().setPivot(kMiddleLeft);
     return column({hudText("NITRO", 30), level}).gap(0);
 }
 

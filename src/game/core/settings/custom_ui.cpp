@@ -32,7 +32,7 @@ ui::Canvas* canvasOf(const std::vector<CustomUIRef::Element>& elements) {
 
 /// The controls stand on layers that cover the canvas, so their anchors are points of the whole screen.
 void keepInside(ui::Element& control, Vec2 area) {
-    const Vec2 pivot = control.anchor * area + control.anchoredPosition();
+    const Vec2 pivot = control.anchor() * area + control.anchoredPosition();
     const Rect box = control.localRect();
     const Vec2 shift = glm::max(-(pivot + box.min), Vec2(0)) + glm::min(area - (pivot + box.max), Vec2(0));
     if (shift != Vec2(0)) control.setAnchoredPosition(control.anchoredPosition() + shift);

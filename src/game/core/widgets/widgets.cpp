@@ -110,9 +110,9 @@ Routine TypeWriter::PlayText(std::string story) {
     // The line keeps the width and the place of the whole text and fills from its left, so that the letters shown
     // stay where they are as the rest appear, rather than a centred line sliding over as it grows.
     auto& label = require<ui::Label>();
-    if (auto* element = get<ui::Element>(); element && element->sizing[0] == ui::Sizing::Hug) {
+    if (auto* element = get<ui::Element>(); element && element->sizing(0) == ui::Sizing::Hug) {
         element->setExtent(0, ui::Sizing::Hug, label.naturalWidth());
-        label.align = Align::Start;
+        label.setAlign(Align::Start);
     }
     for (std::size_t shown = 1; shown <= story.size(); ++shown) {
         const bool insideCharacter = shown < story.size() && (story[shown] & 0xc0) == 0x80;
