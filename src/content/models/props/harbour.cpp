@@ -57,7 +57,7 @@ Prop gantryCrane(Color paint) {
         for (const float z : {-kHalfGauge, kHalfGauge}) {
             b.color(paint)
                 .block({kHalfBase, 1.2f, z}, {1, kBoom - 1, 1})
-                .color(kGunmetal)
+                .color(kSteel)
                 .block({kHalfBase, 0, z}, {2.4f, 1.2f, 1.1f});
             p.solid({b.isMirrored() ? -kHalfBase : kHalfBase, 0, z}, {2, kBoom, 1.1f}, SolidKind::Building);
         }

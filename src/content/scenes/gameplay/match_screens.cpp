@@ -151,7 +151,9 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
                     .gap(30),
             })
             .gap(48)
-            .centeredAt(kTop, {0, -540}),
+            // Along the foot of the screen, under the player, who is framed in the middle: there the video
+            // button stood over his chest.
+            .centeredAt(kTop, {0, -870}),
     });
     return end;
 }

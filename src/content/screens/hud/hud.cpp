@@ -49,9 +49,13 @@ void addEdges(const Hud& hud) {
         sendsName(hud, hudButton("btnPause", "pause")).wayBack().key(Key::P).bind(hud.ui.panels.pauseButton);
     // Not behind the end panels, which bring their own ways on: there it only showed through their shade.
     hud.showIn({None, Player, Car, Bike, Boat, Heli, Spectate, AeroPlane, SkyDive}, pause);
+    // Like the mini-map and the counters, the buttons in the corner keep the fighters' name plates from printing
+    // under them, where a name showed in pieces round the cash and the stores.
     hud.main.row({hud.showIn({Player, Car, Bike, Boat, Heli}, hud.cornerButtons.gap(16)), pause})
+        .named("CornerRow")
         .gap(16)
-        .at(kTopRight, {-kEdge, -28});
+        .at(kTopRight, {-kEdge, -28})
+        .attach<ui::KeepClear>();
     hud.cornerButtons.add(cashChip("0").bind(hud.ui.panels.money));
     hud.set(Player).add(hud.sideButtons.gap(16).at(kTopRight, {-kEdge, -150}));
     hud.showIn(inPlay, hud.main.add(hud.objective.gap(10).at(kTop, {0, -28})));

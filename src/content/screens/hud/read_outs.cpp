@@ -12,6 +12,8 @@ using namespace theme;
 namespace {
 
 constexpr int kDamageNumbers = 5;
+using enum MainControls;
+constexpr std::initializer_list<MainControls> kInPlay = {Player, Car, Bike, Boat, Heli, Spectate, AeroPlane, SkyDive};
 constexpr float kArrowDistance = 270;  ///< From the middle of the screen.
 
 void setOpacity(Object& object, float opacity) {
@@ -92,7 +94,8 @@ void addCrosshair(const Hud& hud) {
                hair({6, 18}, {0, 22})});
 
     ui.hitColor = {kAccent, kWhite, Color::hex(0xff8a3c)};
-    const Builder numbers = hud.main.add(node("DamageNumbers").at(kCenter, {0, 50})).bind(ui.hitTextParent);
+    const Builder numbers =
+        hud.showIn(kInPlay, hud.main.add(node("DamageNumbers").at(kCenter, {0, 50}))).bind(ui.hitTextParent);
     for (int i = 0; i < kDamageNumbers; ++i) numbers.add(hudText("", 44).hidden()).attach<HitUIEffect>();
 }
 
@@ -107,7 +110,13 @@ void addFeed(const Hud& hud) {
     auto& feed = hud.ui.object().add<MessageHandler>();
     feed.activityTemplate = activityLine();
     const Builder lines = column().named("Activity").gap(0).gravity(kTopLeft).bind(feed.activityViewContainer);
-    hud.main.column({killRow(feed), lines}).named("Feed").gap(8).gravity(kTopLeft).at(kTopLeft, {kEdge, -328});
+    // Like the damage numbers, the feed is put away with the controls when a match ends: dimmed under the end screens,
+    // its last lines read as part of them.
+    hud.showIn(kInPlay, hud.main.column({killRow(feed), lines})
+                            .named("Feed")
+                            .gap(8)
+                            .gravity(kTopLeft)
+                            .at(kTopLeft, {kEdge, -328}));
 }
 
 Builder addPickUpText(const Hud& hud) {

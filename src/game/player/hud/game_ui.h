@@ -111,7 +111,11 @@ public:
 
     void ShowKicksPanel() { panels.LowKicksPanel->show(); }
     void HideKicksPanel() { panels.LowKicksPanel->hide(); }
-    void GameOverFunction() { panels.gameOver->show(); }
+    /// The play controls go with the player: a dead man's stick and trigger showed through the panel's shade.
+    void GameOverFunction() {
+        MyControlUI(MainControls::None);
+        panels.gameOver->show();
+    }
     void GameSuccessFunction() { panels.gameSuccess->show(); }
     void OnPlayerRevive() { panels.revive->show(); }
 

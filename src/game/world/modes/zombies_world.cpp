@@ -102,7 +102,16 @@ void ZombiesWorld::OnEnd() {
     levelEnd->show();
 }
 
+namespace {
+/// The stick, the trigger and the rest of the play HUD are put away while the wave's pay is up, as at the end of a
+/// mission: they showed through the panel's shade, and the next wave gives them back.
+void showPlayHud(bool shown) {
+    if (GameUI::Instance && GameUI::Instance->panels.mainPannel) GameUI::Instance->panels.mainPannel->setActive(shown);
+}
+}  // namespace
+
 void LevelEnd::onEnable() {
+    showPlayHud(false);
     tempRewardcash = rng().intThrough(100, 199);
     tempRewardAmmo = rng().intThrough(70, 219);
     pay();
@@ -136,6 +145,7 @@ void LevelEnd::grantDouble() {
 }
 
 void LevelEnd::OnContinueButton() {
+    showPlayHud(true);
     GameController::Instance->currentMode->NextLevel();
     object().hide();
     if (AppRating::Instance) AppRating::Instance->OnTimeReview();
