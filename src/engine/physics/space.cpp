@@ -26,6 +26,7 @@ void Space::add(Body& body) {
     bodies_.push_back(&body);
     restack();
     body.present = body.unmeasured = true;
+    body.watchObject(true);
     body.adoptPose();
     body.wake();
 }
@@ -34,6 +35,7 @@ void Space::remove(Body& body) {
     std::erase(bodies_, &body);
     restack();
     body.present = body.grounded = false;
+    body.watchObject(false);
     body.halt();
     while (!body.proxies.empty()) {
         body.proxies.back()->onRearranged();

@@ -75,6 +75,25 @@ float freeTravel(const Space& space, const Body& body, Vec3 travel) {
     return free;
 }
 
+/// Bodies a walk asks for ahead of the one in hand, and how much sooner it asks for their objects.
+constexpr std::size_t kBodiesAhead = 8, kObjectsAhead = 4;
+
+/// Calls `visit` on each body, asking for the records of those a few ahead so that their trips to memory overlap:
+/// after a drawing of the screen, each is a miss.
+template <class Visit>
+void eachBody(const std::vector<Body*>& bodies, bool objects, const Visit& visit) {
+    const std::size_t count = bodies.size();
+    for (std::size_t i = 0; i < std::min(count, kBodiesAhead); ++i) bodies[i]->prefetch();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kBodiesAhead < count) bodies[i + kBodiesAhead]->prefetch();
+        if (objects && i + kObjectsAhead < count) {
+            bodies[i + kObjectsAhead]->prefetchObject();
+            bodies[i + kObjectsAhead]->prefetchSolver();
+        }
+        visit(*bodies[i]);
+    }
+}
+
 }  // namespace
 
 // Made again only after a change: reading every body's object and its ancestors three times a frame was the step's
@@ -105,13 +124,18 @@ void Space::gatherDynamic() {
 void Space::show(float blend) {
     gatherDynamic();
     // All writes are read first, because showing a parent moves its children.
-    for (Body* body : dynamic_) body->absorbWrites(false);
-    for (Body* body : dynamic_) body->show(blend);
+    eachBody(dynamic_, false, [](Body& body) { body.absorbWrites(false); });
+    eachBody(dynamic_, false, [&](Body& body) { body.show(blend); });
 }
 
 void Space::beginStep() {
-    show(1);
-    for (Body* body : dynamic_) body->beginStep();
+    gatherDynamic();
+    eachBody(dynamic_, false, [](Body& body) { body.absorbWrites(false); });
+    // Showing the end of the last step reads nothing that the start of the next one changes.
+    eachBody(dynamic_, false, [](Body& body) {
+        body.show(1);
+        body.beginStep();
+    });
     stepping_ = true;
 }
 
@@ -124,7 +148,7 @@ void Space::step(float seconds) {
         if (!body->asleep) move(*body, seconds);
     ++stepNumber_;
     stepping_ = false;
-    for (Body* body : dynamic_) body->show(1);
+    eachBody(dynamic_, false, [](Body& body) { body.show(1); });
     contacts_.deliver();
 }
 
@@ -140,7 +164,8 @@ void Space::prepareBodies(float seconds) {
     }
     // A collider may have come to a kinematic body while the dynamic ones were brought up to date.
     gatherDynamic();
-    for (Body* body : kinematic_) body->followObject(seconds);
+    // Each follows its object, so the objects are asked for too, and the solver's records that the following writes.
+    eachBody(kinematic_, true, [&](Body& body) { body.followObject(seconds); });
 
     // A still joint stays still until one of its bodies changes, which has the lists made again, or until it is tied
     // to another body.
