@@ -179,7 +179,7 @@ void VehicleControl::onStep() {
         setGrip(*wheel.collider);
         workNitro();
         placeModel(wheel);
-        if (auto* writer = wheel.collider->object().get<WheelSkidmarks>())
+        if (WheelSkidmarks* writer = wheel.skidmarkWriter())
             writer->setEnabled(wheel.collider->isGrounded());
         if (!wheel.collider->isGrounded()) ++airborne;
     }
