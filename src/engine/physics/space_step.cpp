@@ -155,13 +155,13 @@ void Space::step(float seconds) {
 void Space::prepareBodies(float seconds) {
     sync();
     gatherDynamic();
-    for (Body* body : dynamic_) {
-        body->refresh();
-        body->feet = findFeet(*body);
-        body->island = body;
-        body->jointedTo.clear();
-        if (body->asleep && WheelSolver::isRestless(*body)) body->wake();
-    }
+    eachBody(dynamic_, false, [](Body& body) {
+        body.refresh();
+        body.feet = findFeet(body);
+        body.island = &body;
+        body.jointedTo.clear();
+        if (body.asleep && WheelSolver::isRestless(body)) body.wake();
+    });
     // A collider may have come to a kinematic body while the dynamic ones were brought up to date.
     gatherDynamic();
     // Each follows its object, so the objects are asked for too, and the solver's records that the following writes.
@@ -169,9 +169,26 @@ void Space::prepareBodies(float seconds) {
 
     // A still joint stays still until one of its bodies changes, which has the lists made again, or until it is tied
     // to another body.
-    if (std::ranges::any_of(stillJoints_,
-                            [](const StillJoint& kept) { return kept.joint->connectedBody != kept.connected; }))
-        restack();
+    // Each look goes through the joint to two references' generations: asked for a few joints ahead, so that the
+    // trips to memory overlap.
+    constexpr std::size_t kJointsAhead = 8, kReferencesAhead = 4;
+    const std::size_t still = stillJoints_.size();
+    for (std::size_t i = 0; i < std::min(still, kJointsAhead); ++i) __builtin_prefetch(stillJoints_[i].joint);
+    for (std::size_t i = 0; i < still; ++i) {
+        if (i + kJointsAhead < still) {
+            __builtin_prefetch(stillJoints_[i + kJointsAhead].joint);
+            __builtin_prefetch(reinterpret_cast<const char*>(stillJoints_[i + kJointsAhead].joint) + 64);
+        }
+        if (i + kReferencesAhead < still) {
+            stillJoints_[i + kReferencesAhead].connected.prefetch(0);
+            stillJoints_[i + kReferencesAhead].joint->connectedBody.prefetch(0);
+        }
+        const StillJoint& kept = stillJoints_[i];
+        if (kept.joint->connectedBody != kept.connected) {
+            restack();
+            break;
+        }
+    }
     gatherDynamic();
     liveJoints_.clear();
     for (Joint* joint : movingJoints_) {
