@@ -1,6 +1,10 @@
 #include "commands.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+
+#include <fmt/format.h>
 
 #include "condition.h"
 #include "engine/device/wall_clock.h"
@@ -97,6 +101,17 @@ void screenshot(Session&, Words& words) {
     if (!graphics().screenshot().savePng(path)) fail("{} cannot be written", path);
 }
 
+/// With PLAYTEST_SMAPS set to a folder, each `stats` also leaves a copy of the process's memory map there, numbered in
+/// order, so that two readings can be compared mapping by mapping.
+void stats(Session& session, Words&) {
+    std::cout << lineOf(session.stats.takeReport()) << std::endl;
+    static int readings = 0;
+    if (const char* folder = std::getenv("PLAYTEST_SMAPS")) {
+        std::ifstream map("/proc/self/smaps");
+        std::ofstream(fmt::format("{}/{:02}.smaps", folder, ++readings)) << map.rdbuf();
+    }
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Session&, Words&);
@@ -155,7 +170,7 @@ constexpr Command kCommands[] = {
     {"dump", [](Session& s, Words&) { std::cout << lineOf(dumpState(s)) << std::endl; }},
     {"print", [](Session& s, Words& w) { std::cout << lineOf(stateAt(s, w.text())) << std::endl; }},
     {"note", note},
-    {"stats", [](Session& s, Words&) { std::cout << lineOf(s.stats.takeReport()) << std::endl; }},
+    {"stats", stats},
 };
 
 }  // namespace

@@ -92,6 +92,11 @@ void FlatPass::drawInWorld(DrawList& list, const Mat4& viewProjection) {
     draw(list, viewProjection, true);
 }
 
+void FlatPass::prepare() {
+    for (int mask = 0; mask < int(variants_.size()); ++mask)
+        if (!variants_[mask]) variants_[mask] = std::make_unique<Variant>(mask);
+}
+
 void FlatPass::draw(DrawList& list, const Mat4& projection, bool depthTest) {
     const auto batches = list.batches();
     if (batches.empty()) return;

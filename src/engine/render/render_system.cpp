@@ -21,6 +21,9 @@
 namespace umber {
 namespace {
 
+/// Pixels of a picture painted ahead that goes to the driver at once.
+constexpr int kLargePicture = 512 * 512;
+
 constexpr int kSamples = 4;
 /// What a frame under a curtain may spend on getting things ready, counted from the start of its drawing, give or
 /// take one variant or one piece of a picture.
@@ -84,8 +87,19 @@ struct RenderSystem::Passes {
     IVec2 size{0};
     int level = -1;
     std::vector<const Camera*> cameras;
-    /// For each camera, the renderers that `prepare` has been through.
-    std::unordered_map<const Camera*, std::unordered_set<const Renderer*>> prepared;
+    /// The renderers that `prepare` has been through for one camera. Held by handle as well as by address: a camera or
+    /// renderer made where a destroyed one had been is not the one prepared, which an address alone took it for, so
+    /// that whether a new match's bots and player were got ready depended on where the heap put them.
+    struct Prepared {
+        Ref<const Camera> camera;
+        std::unordered_map<const Renderer*, Ref<const Renderer>> renderers;
+
+        bool has(const Renderer* renderer) const {
+            const auto found = renderers.find(renderer);
+            return found != renderers.end() && found->second.get() == renderer;
+        }
+    };
+    std::unordered_map<const Camera*, Prepared> prepared;
     bool pictured = true;  ///< Whether `prepare` has drawn each camera since it last prepared a renderer.
     /// What drawing every camera and the overlay took of this thread, the last time that it was done.
     std::chrono::steady_clock::duration wholePicture{};
@@ -119,7 +133,7 @@ ShadowAtlas* RenderSystem::Passes::aimedShadowsOf(const Camera& camera, const Vi
 void RenderSystem::Passes::forgetStoppedCameras() {
     const auto running = Roster<Camera>::all();
     const auto stopped = [&](const Camera* camera) { return std::ranges::find(running, camera) == running.end(); };
-    std::erase_if(prepared, [&](const auto& entry) { return stopped(entry.first); });
+    std::erase_if(prepared, [&](const auto& entry) { return stopped(entry.first) || !entry.second.camera; });
     for (auto entry = shadows.begin(); entry != shadows.end();) {
         if (!stopped(entry->first)) {
             ++entry;
@@ -254,7 +268,15 @@ bool RenderSystem::prepare(std::chrono::steady_clock::time_point deadline) {
     fitFramebuffers();
     Passes& own = passes();
     const gl::DrawCounts counted = gl::counts();
-    const bool painted = paintAheadUntil(deadline);
+    // What is painted ahead goes to the driver at once, as what is painted soon does, and lets its pixels go. Kept
+    // until first drawn, a picture was held in memory or by the driver depending on whether a match had shown it:
+    // the mini-map, painted behind each match's loading screen, stayed in memory through a first match whose HUD
+    // never showed it, and went to the driver with mipmaps in the next.
+    const bool painted = paintAheadUntil(deadline, [](const Texture& texture) {
+        if (texture.size().x * texture.size().y < kLargePicture) return;
+        const gl::SavedState saved;
+        gl::bind(texture);
+    });
     gl::counts() = counted;
     if (!painted) return false;
     const bool done = prepareRenderers(deadline);
@@ -282,18 +304,20 @@ bool RenderSystem::prepareRenderers(std::chrono::steady_clock::time_point deadli
     bool done = true;
     for (const Camera* camera : Roster<Camera>::all()) done = done && prepareFor(*camera, deadline);
     // Keep the lists from growing for ever on renderers that have gone.
-    for (auto& [camera, renderers] : own.prepared)
-        if (renderers.size() > 2 * Roster<Renderer>::all().size() + 1024) renderers.clear();
+    for (auto& [camera, prepared] : own.prepared)
+        if (prepared.renderers.size() > 2 * Roster<Renderer>::all().size() + 1024)
+            std::erase_if(prepared.renderers, [](const auto& entry) { return !entry.second; });
     gl::counts() = counted;
     return done;
 }
 
 bool RenderSystem::prepareFor(const Camera& camera, std::chrono::steady_clock::time_point deadline) {
     Passes& own = passes();
-    std::unordered_set<const Renderer*>& prepared = own.prepared[&camera];
+    Passes::Prepared& prepared = own.prepared[&camera];
+    if (prepared.camera.get() != &camera) prepared = {.camera = &camera};
     const auto renderers = Roster<Renderer>::all();
-    if (prepared.size() >= renderers.size() &&
-        std::ranges::all_of(renderers, [&](const Renderer* renderer) { return prepared.contains(renderer); }))
+    if (prepared.renderers.size() >= renderers.size() &&
+        std::ranges::all_of(renderers, [&](const Renderer* renderer) { return prepared.has(renderer); }))
         return true;
 
     const View view = camera.view();
@@ -309,9 +333,9 @@ bool RenderSystem::prepareFor(const Camera& camera, std::chrono::steady_clock::t
     aim();
     if (camera.backdrop == Backdrop::Sky) own.surfaces.prepareSky(lighting);
     for (Renderer* renderer : renderers) {
-        if (prepared.contains(renderer)) continue;
+        if (prepared.has(renderer)) continue;
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        prepared.insert(renderer);
+        prepared.renderers.insert_or_assign(renderer, renderer);
         own.pictured = false;
         if (!camera.layers.contains(renderer->object().layer())) continue;
         guarded(*renderer, [&] {

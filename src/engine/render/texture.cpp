@@ -183,11 +183,14 @@ void forgetAllPaintAhead() {
 }
 
 // Painted outside the lock: a picture builds its subject, which may ask for more.
-bool paintAheadUntil(std::chrono::steady_clock::time_point deadline) {
+bool paintAheadUntil(std::chrono::steady_clock::time_point deadline,
+                     const std::function<void(const Texture&)>& painted) {
     while (std::chrono::steady_clock::now() < deadline) {
         const TexturePtr next = lastOf(ahead);
         if (!next) return true;
-        if (next->paintStep()) take(ahead, *next);
+        if (!next->paintStep()) continue;
+        take(ahead, *next);
+        if (painted) painted(*next);
     }
     const std::lock_guard lock(aheadMutex);
     return ahead.empty();

@@ -120,8 +120,10 @@ void paintSoon(TexturePtr texture);
 void forgetPaintAhead(const Texture& texture);
 /// Empties both lists, for an engine that goes: a picture half painted in pieces would go on in the next one's frames.
 void forgetAllPaintAhead();
-/// Paints what `paintAhead` was asked for, a piece at a time until the deadline. True when nothing is left to paint.
-bool paintAheadUntil(std::chrono::steady_clock::time_point deadline);
+/// Paints what `paintAhead` was asked for, a piece at a time until the deadline, and hands each picture finished to
+/// `painted`. True when nothing is left to paint.
+bool paintAheadUntil(std::chrono::steady_clock::time_point deadline,
+                     const std::function<void(const Texture&)>& painted = {});
 /// Paints the next piece of what `paintSoon` was asked for before the last call, and so not in the frame under way;
 /// once a frame. Gives the texture that this finished.
 TexturePtr paintSoonStep();

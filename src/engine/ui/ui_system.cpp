@@ -213,6 +213,8 @@ void UiSystem::drawScreen(const Camera* camera, bool whole) {
     }
     display_.draw(list_);
     gl::setViewport({0, 0}, screen::size());
+    // The first screen builds the masks that nothing on it uses yet, rather than the first screen to show one.
+    pass_.prepare();
     pass_.drawOnScreen(list_, screen::size());
 }
 

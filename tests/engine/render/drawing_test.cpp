@@ -408,6 +408,21 @@ TEST_F(Drawing, PreparingPaintsWhatIsOutOfSightGivesWayToADeadlineAndLeavesThePi
     EXPECT_TRUE(std::equal(before.data(), before.data() + 160 * 120, after.data()));
 }
 
+// Renderers were known by address alone, so one made where a destroyed one had been was taken as got ready already.
+TEST_F(Drawing, PreparingGetsReadyARendererMadeWhereADestroyedOneHadBeen) {
+    for (int each = 0; each < 8; ++each) {
+        int paintings = 0;
+        MeshRenderer& tile = addTile({0, 30, 0}, 2, {.texture = makeLazyTexture({4, 4}, [&] {
+                                                         ++paintings;
+                                                         return Image(4, 4, kBlue);
+                                                     })});
+        EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+        EXPECT_EQ(paintings, 1) << each;
+        destroyNow(tile.object());
+        runFrames();  // Which frees its memory for the next.
+    }
+}
+
 TEST_F(Drawing, UnderACurtainTheWorldIsNotDrawnButGotReady) {
     int paintings = 0;
     addTile({0, 30, 0}, 2, {.texture = makeLazyTexture({4, 4}, [&] {
@@ -512,6 +527,25 @@ TEST_F(Drawing, TexturesAskedForAheadArePaintedWhileGettingReadyAndOnlyOnce) {
     paintAhead(icon);
     EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
     EXPECT_EQ(painted.size(), 4u);
+}
+
+// A large picture painted ahead, such as a map's, was held in memory until first drawn and by the driver from then on,
+// so what a run held depended on whether a match had shown it. A small one still waits to be drawn.
+TEST_F(Drawing, ALargePicturePaintedAheadGoesToTheDriverAtOnceAndLetsItsPixelsGo) {
+    for (const int side : {512, 256}) {
+        int paintings = 0;
+        const TexturePtr picture = makeLazyTexture({side, side}, [&] {
+            ++paintings;
+            return Image(side, side, kBlue);
+        });
+        paintAhead(picture);
+        EXPECT_TRUE(graphics().prepare(std::chrono::steady_clock::time_point::max()));
+        EXPECT_EQ(paintings, 1);
+        EXPECT_TRUE(picture->isPainted());
+        // Held only by the driver, the pixels are painted again if asked for.
+        EXPECT_EQ(picture->image().at(0, 0), Rgba8(kBlue));
+        EXPECT_EQ(paintings, side == 512 ? 2 : 1) << side;
+    }
 }
 
 TEST_F(Drawing, ATextureSeenSmallShowsTheMeanOfItsTexels) {

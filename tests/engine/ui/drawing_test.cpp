@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text_3d.h"
@@ -53,6 +55,26 @@ TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
         EXPECT_NEAR(brightness(kWhole), whole, 0.025f) << name;
         EXPECT_NEAR(brightness(kUpperRight), upperRight, 0.025f) << name;
         destroyNow(widget.object());
+    }
+}
+
+// The screen's programs are all built with the first picture: a dial's sweeping mask, first met in the second match of
+// a run, built its program there and kept it, a megabyte that the first match's reading never had.
+TEST_F(UiDrawing, TheFirstPictureBuildsTheProgramsOfMasksThatNothingShowsYet) {
+    const auto programs = [] {
+        int count = 0;
+        for (GLuint id = 1; id < 4096; ++id) count += glIsProgram(id) == GL_TRUE;
+        return count;
+    };
+    root.add(box({}).size(800));
+    EXPECT_GT(brightness({{-400, -400}, {400, 400}}), 0.9f);
+    const int ready = programs();
+    const Builder dial = filled(Picture::Fill::Clockwise, 0.25f);
+    const Builder roundClip = node("Clip").size(800).clipped(kFullyRound).with({box({}).size(2000)});
+    for (const Builder& masked : {dial, roundClip}) {
+        root.add(masked);
+        EXPECT_GT(brightness({{-400, -400}, {400, 400}}), 0.1f);
+        EXPECT_EQ(programs(), ready);
     }
 }
 
