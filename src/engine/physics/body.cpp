@@ -121,15 +121,30 @@ void Body::placeSolver() {
     solver.setCenterOfMassTransform(toBullet(Pose{pose_.transformPoint(center_), pose_.rotation}));
 }
 
+void Body::watchObject(bool watching) {
+    if (std::exchange(watching_, watching) == watching) return;
+    object_ = &owner.object();
+    if (watching)
+        owner.object().addPoseWatcher(*this);
+    else
+        owner.object().removePoseWatcher(*this);
+    objectMoved_ = true;
+}
+
+// Reading the object's world pose leaves it up to date, so the next change of it is heard: from here on, until
+// onMoved(), the object stands where it has just been read.
 void Body::adoptPose() {
     pose_ = previous_ = asked_ = shown_ = poseOf(owner.object());
+    objectMoved_ = !watching_;
     placeSolver();
 }
 
 // The object may be showing a pose from between two steps, so a nudge is carried over as a difference. Position and
 // rotation are taken apart: steering a body by its rotation each frame must not drag it back to the shown position.
 void Body::absorbWrites(bool duringStep) {
+    if (!objectMoved_) return;
     const Pose now = poseOf(owner.object());
+    objectMoved_ = !watching_;
     if (now.position == shown_.position && now.rotation == shown_.rotation) return;
     const Vec3 offset = now.position - shown_.position;
     const Quat turn = now.rotation * glm::conjugate(shown_.rotation);
@@ -163,14 +178,20 @@ void Body::followObject(float step) {
 
 void Body::show(float blend) {
     Pose target = pose_;
-    if (owner.interpolate && blend < 1 && !asleep)
+    if (blend < 1 && owner.interpolate && !asleep)
         target = {lerp(previous_.position, pose_.position, blend), lerp(previous_.rotation, pose_.rotation, blend)};
+    const bool asked = target.position == asked_.position && target.rotation == asked_.rotation;
+    if (asked && !objectMoved_) return;
     Object& object = owner.object();
     const bool inPlace = object.position() == shown_.position && object.rotation() == shown_.rotation;
-    if (inPlace && target.position == asked_.position && target.rotation == asked_.rotation) return;
+    if (inPlace && asked) {
+        objectMoved_ = !watching_;
+        return;
+    }
     object.setPose(target);
     asked_ = target;
     shown_ = poseOf(object);
+    objectMoved_ = !watching_;
 }
 
 void Body::accelerate(Vec3 gravity, float step) {

@@ -14,7 +14,7 @@ class WheelCollider;
 namespace umber::physics {
 
 /// The solver's side of a rigid body, and the traffic between its solved pose and its object's.
-class Body {
+class Body final : public PoseWatcher {
 public:
     explicit Body(RigidBody& owner);
 
@@ -63,6 +63,28 @@ public:
     /// Writes to the object a pose between the last step's start (0) and its end (1).
     void show(float blend);
     void beginStep() { previous_ = pose_; }
+    /// While it is in the world it hears of every move of its object, so that a body whose object nobody has moved
+    /// since it last looked need not read the object again: each read went to memory after a drawing of the screen.
+    void watchObject(bool watching);
+    void onMoved() override { objectMoved_ = true; }
+    /// Asks for what absorbWrites() and show() read of it, for a walk over many bodies a few ahead of the one in
+    /// hand. It reads nothing itself.
+    void prefetch() const {
+        __builtin_prefetch(this);
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(reinterpret_cast<const char*>(&objectMoved_) + 64 * line);
+    }
+    /// Asks for what a read of its object's pose reads, once prefetch() has brought it in.
+    void prefetchObject() const {
+        if (!object_) return;
+        for (int line = 0; line < 3; ++line) __builtin_prefetch(reinterpret_cast<const char*>(object_) + 64 * line);
+    }
+    /// And for the solver's pose and velocities, which a kinematic body's following writes.
+    void prefetchSolver() const {
+        __builtin_prefetch(&solver.getWorldTransform(), 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(&solver.getWorldTransform()) + 64, 1);
+        __builtin_prefetch(&solver.getLinearVelocity(), 1);
+        __builtin_prefetch(&solver.getAngularVelocity(), 1);
+    }
 
     void accelerate(Vec3 gravity, float step);
     /// Moves by its velocities, but no further than `maxTravel` metres.
@@ -74,6 +96,10 @@ private:
     void placeSolver();
     void applyFreezes();
 
+    /// Its object may stand elsewhere than shown_: it has moved since it was last read, or nobody is listening.
+    bool objectMoved_ = true;
+    bool watching_ = false;
+    const Object* object_ = nullptr;  ///< The owner's, once it has come into the world.
     Pose pose_, previous_;
     Pose asked_, shown_;  ///< What was last written to the object, and how that read back.
     Pose followed_;       ///< Where a kinematic body stood at the last step.

@@ -26,6 +26,7 @@ void Space::add(Body& body) {
     bodies_.push_back(&body);
     restack();
     body.present = body.unmeasured = true;
+    body.watchObject(true);
     body.adoptPose();
     body.wake();
 }
@@ -34,6 +35,7 @@ void Space::remove(Body& body) {
     std::erase(bodies_, &body);
     restack();
     body.present = body.grounded = false;
+    body.watchObject(false);
     body.halt();
     while (!body.proxies.empty()) {
         body.proxies.back()->onRearranged();
@@ -61,7 +63,20 @@ void Space::queue(Proxy& proxy) {
 
 void Space::sync() {
     if (queued_.empty()) return;
-    for (Proxy* proxy : queued_) sync(*proxy);
+    // A pose is read through the proxy, its collider and the collider's object, one after the other: each is asked
+    // for a few proxies ahead, so that the trips to memory of several proxies overlap.
+    constexpr std::size_t kProxiesAhead = 8, kCollidersAhead = 4, kObjectsAhead = 2;
+    const std::size_t count = queued_.size();
+    const auto lines = [](const void* start, int count) {
+        for (int line = 0; line < count; ++line) __builtin_prefetch(static_cast<const char*>(start) + 64 * line);
+    };
+    for (std::size_t i = 0; i < std::min(count, kProxiesAhead); ++i) lines(queued_[i], 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kProxiesAhead < count) lines(queued_[i + kProxiesAhead], 4);
+        if (i + kCollidersAhead < count) lines(&queued_[i + kCollidersAhead]->collider, 2);
+        if (i + kObjectsAhead < count) lines(&queued_[i + kObjectsAhead]->collider.object(), 3);
+        sync(*queued_[i]);
+    }
     queued_.clear();
     broadPhase_.balance();
 }

@@ -75,6 +75,25 @@ float freeTravel(const Space& space, const Body& body, Vec3 travel) {
     return free;
 }
 
+/// Bodies a walk asks for ahead of the one in hand, and how much sooner it asks for their objects.
+constexpr std::size_t kBodiesAhead = 8, kObjectsAhead = 4;
+
+/// Calls `visit` on each body, asking for the records of those a few ahead so that their trips to memory overlap:
+/// after a drawing of the screen, each is a miss.
+template <class Visit>
+void eachBody(const std::vector<Body*>& bodies, bool objects, const Visit& visit) {
+    const std::size_t count = bodies.size();
+    for (std::size_t i = 0; i < std::min(count, kBodiesAhead); ++i) bodies[i]->prefetch();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kBodiesAhead < count) bodies[i + kBodiesAhead]->prefetch();
+        if (objects && i + kObjectsAhead < count) {
+            bodies[i + kObjectsAhead]->prefetchObject();
+            bodies[i + kObjectsAhead]->prefetchSolver();
+        }
+        visit(*bodies[i]);
+    }
+}
+
 }  // namespace
 
 // Made again only after a change: reading every body's object and its ancestors three times a frame was the step's
@@ -105,13 +124,18 @@ void Space::gatherDynamic() {
 void Space::show(float blend) {
     gatherDynamic();
     // All writes are read first, because showing a parent moves its children.
-    for (Body* body : dynamic_) body->absorbWrites(false);
-    for (Body* body : dynamic_) body->show(blend);
+    eachBody(dynamic_, false, [](Body& body) { body.absorbWrites(false); });
+    eachBody(dynamic_, false, [&](Body& body) { body.show(blend); });
 }
 
 void Space::beginStep() {
-    show(1);
-    for (Body* body : dynamic_) body->beginStep();
+    gatherDynamic();
+    eachBody(dynamic_, false, [](Body& body) { body.absorbWrites(false); });
+    // Showing the end of the last step reads nothing that the start of the next one changes.
+    eachBody(dynamic_, false, [](Body& body) {
+        body.show(1);
+        body.beginStep();
+    });
     stepping_ = true;
 }
 
@@ -124,29 +148,47 @@ void Space::step(float seconds) {
         if (!body->asleep) move(*body, seconds);
     ++stepNumber_;
     stepping_ = false;
-    for (Body* body : dynamic_) body->show(1);
+    eachBody(dynamic_, false, [](Body& body) { body.show(1); });
     contacts_.deliver();
 }
 
 void Space::prepareBodies(float seconds) {
     sync();
     gatherDynamic();
-    for (Body* body : dynamic_) {
-        body->refresh();
-        body->feet = findFeet(*body);
-        body->island = body;
-        body->jointedTo.clear();
-        if (body->asleep && WheelSolver::isRestless(*body)) body->wake();
-    }
+    eachBody(dynamic_, false, [](Body& body) {
+        body.refresh();
+        body.feet = findFeet(body);
+        body.island = &body;
+        body.jointedTo.clear();
+        if (body.asleep && WheelSolver::isRestless(body)) body.wake();
+    });
     // A collider may have come to a kinematic body while the dynamic ones were brought up to date.
     gatherDynamic();
-    for (Body* body : kinematic_) body->followObject(seconds);
+    // Each follows its object, so the objects are asked for too, and the solver's records that the following writes.
+    eachBody(kinematic_, true, [&](Body& body) { body.followObject(seconds); });
 
     // A still joint stays still until one of its bodies changes, which has the lists made again, or until it is tied
     // to another body.
-    if (std::ranges::any_of(stillJoints_,
-                            [](const StillJoint& kept) { return kept.joint->connectedBody != kept.connected; }))
-        restack();
+    // Each look goes through the joint to two references' generations: asked for a few joints ahead, so that the
+    // trips to memory overlap.
+    constexpr std::size_t kJointsAhead = 8, kReferencesAhead = 4;
+    const std::size_t still = stillJoints_.size();
+    for (std::size_t i = 0; i < std::min(still, kJointsAhead); ++i) __builtin_prefetch(stillJoints_[i].joint);
+    for (std::size_t i = 0; i < still; ++i) {
+        if (i + kJointsAhead < still) {
+            __builtin_prefetch(stillJoints_[i + kJointsAhead].joint);
+            __builtin_prefetch(reinterpret_cast<const char*>(stillJoints_[i + kJointsAhead].joint) + 64);
+        }
+        if (i + kReferencesAhead < still) {
+            stillJoints_[i + kReferencesAhead].connected.prefetch(0);
+            stillJoints_[i + kReferencesAhead].joint->connectedBody.prefetch(0);
+        }
+        const StillJoint& kept = stillJoints_[i];
+        if (kept.joint->connectedBody != kept.connected) {
+            restack();
+            break;
+        }
+    }
     gatherDynamic();
     liveJoints_.clear();
     for (Joint* joint : movingJoints_) {

@@ -132,6 +132,42 @@ TEST_F(RigidBodyTest, AKinematicPassengerFollowsExactlyAndDoesNotPushItsCarrier)
     EXPECT_THAT(car.position(), isNear({100, 0, 0.9f}, 0.21f)) << "a written position reaches the solver";
 }
 
+// A body reads its object again only once it has heard that the object moved, so every way of moving one must
+// reach it: a write to the object, a write to an ancestor, and a move made while the body was out of the world.
+TEST_F(RigidBodyTest, EveryMoveOfASleepingBodysObjectReachesIt) {
+    floor();
+    Object& shelf = place("Shelf", {});
+    RigidBody& box = crate({0, 0.5f, 0});
+    box.object().setParent(&shelf);
+    runFor(2);
+    ASSERT_TRUE(box.isSleeping());
+
+    // Each time it is set going, so that the solver's pose is shown: one it had not heard of would be lost.
+    const auto nudge = [&] {
+        box.setVelocity({0, 0.01f, 0});
+        runFrames(3);
+    };
+    shelf.moveBy({0.5f, 0, 0});
+    nudge();
+    EXPECT_THAT(box.position(), isNear({0.5f, 0.5f, 0}, 0.01f)) << "moved with its parent";
+
+    runFor(2);
+    box.object().moveBy({0, 0, 0.5f});
+    nudge();
+    EXPECT_THAT(box.position(), isNear({0.5f, 0.5f, 0.5f}, 0.01f)) << "moved itself";
+
+    box.setEnabled(false);
+    box.object().setPosition({3, 0.5f, 3});
+    runFrames(2);
+    box.setEnabled(true);
+    nudge();
+    EXPECT_THAT(box.position(), isNear({3, 0.5f, 3}, 0.01f)) << "moved while out of the world";
+    runFor(2);
+    shelf.moveBy({0, 0, -0.5f});
+    nudge();
+    EXPECT_THAT(box.position(), isNear({3, 0.5f, 2.5f}, 0.01f)) << "heard again once back";
+}
+
 TEST_F(RigidBodyTest, AKinematicBodyPushesOthersAndCanBeGivenOneLater) {
     floor();
     Object& prop = block("Prop", {0, 0.5f, 2}, Vec3(1));

@@ -95,6 +95,50 @@ TEST_F(CityTraffic, AJunctionCyclesGreenThenAmberThroughItsPhases) {
     EXPECT_EQ(north.trafficMode, TrafficMode::Go);
 }
 
+// A post looks at its node only when a junction has changed some light or the viewer may have crossed its range.
+TEST_F(CityTraffic, APostShowsItsNodesLightOnlyWhileTheViewerIsInRange) {
+    Object& junction = hidden("Junction");
+    auto& lights = junction.add<WaysControl>();
+    Node& east = addNode("1", {20, 0, 0}, junction, junction);
+    Node& north = addNode("4", {0, 0, 20}, junction, junction);
+    lights.ways = 2;
+    lights.way = {east.object(), north.object()};
+    lights.trafficNumbers = {1, 2, 0};
+    lights.TrafficTime = 2;
+    lights.TCActive = true;
+    Object& post = hidden("Post");
+    auto& light = post.add<TrafficLight>();
+    light.currentNode = east.object();
+    Object& red = post.addChild("Red");
+    Object& yellow = post.addChild("Yellow");
+    Object& green = post.addChild("Green");
+    light.redLight = red, light.yellowLight = yellow, light.greenLight = green;
+    addPopulation();
+    junction.show();
+    post.show();
+    const auto shows = [&](bool r, bool y, bool g) {
+        return red.isActive() == r && yellow.isActive() == y && green.isActive() == g;
+    };
+    runFrames(2);
+    EXPECT_TRUE(shows(false, false, true));
+    runFor(2.5f);
+    EXPECT_TRUE(shows(false, true, false));
+    runFor(3);
+    EXPECT_TRUE(shows(true, false, false));
+
+    camera.setPosition({225, 0, 0});  // 205 m from the node, 225 m from the junction, which still cycles.
+    runFrames(2);
+    EXPECT_TRUE(shows(false, false, false));
+    for (int frame = 0; frame < 4; ++frame, runFrames()) camera.moveBy({-1, 0, 0});
+    EXPECT_TRUE(shows(false, false, false)) << "still out of range";
+    for (int frame = 0; frame < 4; ++frame, runFrames()) camera.moveBy({-1, 0, 0});
+    EXPECT_TRUE(shows(true, false, false)) << "back in range, showing the light it has now";
+    runFor(2.5f);
+    EXPECT_TRUE(shows(false, true, false));
+    runFor(3);
+    EXPECT_TRUE(shows(false, false, true));
+}
+
 TEST_F(CityTraffic, ACarLeavesAJunctionByAnyWayButTheOneItCameBy) {
     Object& junction = hidden("Junction");
     Object& far = hidden("Far");

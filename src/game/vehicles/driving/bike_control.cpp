@@ -17,8 +17,8 @@ constexpr int kFront = 0, kBack = 1;
 /// Newtons that pull a bike down while both its wheels are off the ground, once for each wheel.
 constexpr float kAirborneDownForce = 10000;
 
-void setSkidding(const WheelComponent& wheel, bool on) {
-    if (auto* writer = wheel.collider->object().get<WheelSkidmarks>()) writer->setEnabled(on);
+void setSkidding(WheelComponent& wheel, bool on) {
+    if (WheelSkidmarks* writer = wheel.skidmarkWriter()) writer->setEnabled(on);
 }
 
 }  // namespace

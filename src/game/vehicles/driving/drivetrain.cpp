@@ -6,6 +6,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
+#include "game/vehicles/driving/skidmarks.h"
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 
@@ -29,6 +30,13 @@ void Drivetrain::takeParts() {
     if (isAutomatic()) NeutralGear = false;
     myRigidbody = require<RigidBody>();
     AIVScript = get<AIVehicle>();
+}
+
+WheelSkidmarks* WheelComponent::skidmarkWriter() {
+    if (WheelSkidmarks* found = skidmarks.get()) return found;
+    WheelSkidmarks* found = collider->object().get<WheelSkidmarks>();
+    skidmarks = found;
+    return found;
 }
 
 WheelComponent Drivetrain::makeWheel(Object& wheel, Object& axle, const WheelSetting& size, float maxSteer,

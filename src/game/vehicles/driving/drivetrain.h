@@ -14,6 +14,7 @@ class Light;
 class ParticleSystem;
 class RigidBody;
 class WheelCollider;
+class WheelSkidmarks;
 
 struct WheelSetting {
     float Radius = 0.3f;    ///< Metres.
@@ -49,6 +50,12 @@ struct WheelComponent {
     bool drive = false;
     float pos_y = 0;         ///< The top of the travel.
     float heldRotation = 0;  ///< The spin angle that a locked wheel keeps.
+    /// The first skid mark writer on the collider's object, once found. Looking for it among the object's components
+    /// every step went through each of them, trips to memory after a drawing; the city gives one to a wheel that has
+    /// none after the car is made, so one not yet found is looked for again.
+    Ref<WheelSkidmarks> skidmarks;
+
+    WheelSkidmarks* skidmarkWriter();
 };
 
 /// The engine, gearbox, brakes and nitro tank of bikes and cars. Its rates are per physics step.

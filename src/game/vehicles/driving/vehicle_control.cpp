@@ -154,6 +154,12 @@ void VehicleControl::showLights() {
 }
 
 void VehicleControl::onStep() {
+    // The step goes through each wheel's model and collider several times: all eight are asked for at once, so that
+    // they come in together rather than one after another.
+    for (const WheelComponent& wheel : wheels) {
+        wheel.wheel.prefetch(3);
+        wheel.collider.prefetch(4);
+    }
     if (G::isGameOver || G::isGameSuccess) steer = speed = 0;
     soundSkid();
     if (status && status->hp <= 0) return;
@@ -173,7 +179,7 @@ void VehicleControl::onStep() {
         setGrip(*wheel.collider);
         workNitro();
         placeModel(wheel);
-        if (auto* writer = wheel.collider->object().get<WheelSkidmarks>())
+        if (WheelSkidmarks* writer = wheel.skidmarkWriter())
             writer->setEnabled(wheel.collider->isGrounded());
         if (!wheel.collider->isGrounded()) ++airborne;
     }

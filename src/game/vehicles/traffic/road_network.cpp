@@ -70,9 +70,11 @@ void WaysControl::applyLights() {
         for (int j = 0; j < 4; ++j) {
             if (!(trafficNumbers[i] & (1 << j)) || !waysConnected[j]) continue;
             Node& node = *waysConnected[j];
-            node.trafficMode = !green                   ? TrafficMode::Wait
-                               : i + 1 == TrafficNumber ? TrafficMode::Go
-                                                        : TrafficMode::Stop;
+            const TrafficMode mode = !green                   ? TrafficMode::Wait
+                                     : i + 1 == TrafficNumber ? TrafficMode::Go
+                                                              : TrafficMode::Stop;
+            if (node.trafficMode != mode) ++TrafficLight::modeChanges_;
+            node.trafficMode = mode;
             node.trafficNode = true;
         }
 }
@@ -82,9 +84,25 @@ void TrafficLight::onStart() {
 }
 
 void TrafficLight::onFrame() {
-    if (!nodeComponent) return;
+    // Nodes stand still, so whether the post is lit changes only when the viewer has gone further than its slack;
+    // 5 cm of that are kept back for the rounding of the distances.
     const Object* viewer = AIContoller::viewer();
-    const bool lit = !viewer || distance(viewer->position(), currentNode->position()) <= kShowRange;
+    const bool sameLook = viewer && viewer == litFor_ && distance(viewer->position(), litFrom_) < litSlack_;
+    if (sameLook && seenChanges_ == modeChanges_) return;
+    if (!nodeComponent) return;
+    bool lit = shownLit_;
+    if (!sameLook) {
+        lit = true;
+        litFor_ = viewer;
+        litSlack_ = -1;
+        if (viewer) {
+            const float away = distance(viewer->position(), currentNode->position());
+            lit = away <= kShowRange;
+            litFrom_ = viewer->position();
+            litSlack_ = std::abs(away - kShowRange) - 0.05f;
+        }
+    }
+    seenChanges_ = modeChanges_;
     const TrafficMode shown = nodeComponent->trafficMode;
     if (lit == shownLit_ && shown == shownMode_) return;
     shownLit_ = lit;

@@ -82,6 +82,16 @@ private:
     /// What the lamps were last set to, so that they are touched only when that changes.
     bool shownLit_ = false;
     TrafficMode shownMode_{};
+    /// Every frame, each post looked at its node's object and its node to learn what to show: two trips to memory
+    /// each after a drawing of the screen, for answers that change every few seconds. Now a post looks again only
+    /// when some junction has set its lights since it last looked, or when the viewer may have crossed its range.
+    std::uint64_t seenChanges_ = ~std::uint64_t(0);
+    const Object* litFor_ = nullptr;  ///< The viewer of the last look at the range, and where he stood then.
+    Vec3 litFrom_;
+    float litSlack_ = -1;  ///< Metres he may go from there without crossing the range.
+    /// Junctions' settings of a node's mode that changed it, so far.
+    static inline std::uint64_t modeChanges_ = 0;
+    friend class WaysControl;
 };
 
 }  // namespace umber
