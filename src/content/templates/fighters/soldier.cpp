@@ -204,10 +204,6 @@ AI& addSoldier(Object& parent, const cast::Squad squad, const Team team, std::st
     addSight(bot);
     addPlate(bot, team == Team::Player ? kInfo : kBad);
     addDrop(bot);
-    // The camera that watches a bot after the player's death fades him out as it comes in to him, as it does the
-    // player: his faded look is built while the match gets ready, not at the first close-up of him.
-    for (const Ref<Renderer>& renderer : root.getAllInChildren<Renderer>(Search::WithInactive))
-        renderer->mayFade = true;
     return bot;
 }
 
