@@ -56,6 +56,24 @@ struct CityTraffic : EngineTest {
                      })
             .require<Node>();
     }
+    /// A junction of two ways, east and north, whose lights change every two seconds; not yet shown.
+    struct Junction {
+        Object& object;
+        Node& east;
+        Node& north;
+    };
+    Junction addJunction() {
+        Object& junction = hidden("Junction");
+        auto& lights = junction.add<WaysControl>();
+        Node& east = addNode("1", {20, 0, 0}, junction, junction);
+        Node& north = addNode("4", {0, 0, 20}, junction, junction);
+        lights.ways = 2;
+        lights.way = {east.object(), north.object()};
+        lights.trafficNumbers = {1, 2, 0};
+        lights.TrafficTime = 2;
+        lights.TCActive = true;
+        return {junction, east, north};
+    }
     AIContoller& addPopulation() {
         Object& control = hidden("AIControl");
         auto& population = control.add<AIContoller>();
@@ -67,15 +85,7 @@ struct CityTraffic : EngineTest {
 };
 
 TEST_F(CityTraffic, AJunctionCyclesGreenThenAmberThroughItsPhases) {
-    Object& junction = hidden("Junction");
-    auto& lights = junction.add<WaysControl>();
-    Node& east = addNode("1", {20, 0, 0}, junction, junction);
-    Node& north = addNode("4", {0, 0, 20}, junction, junction);
-    lights.ways = 2;
-    lights.way = {east.object(), north.object()};
-    lights.trafficNumbers = {1, 2, 0};
-    lights.TrafficTime = 2;
-    lights.TCActive = true;
+    auto [junction, east, north] = addJunction();
     junction.show();
     runFrames();
     EXPECT_EQ(east.trafficMode, TrafficMode::Go);
@@ -97,15 +107,7 @@ TEST_F(CityTraffic, AJunctionCyclesGreenThenAmberThroughItsPhases) {
 
 // A post looks at its node only when a junction has changed some light or the viewer may have crossed its range.
 TEST_F(CityTraffic, APostShowsItsNodesLightOnlyWhileTheViewerIsInRange) {
-    Object& junction = hidden("Junction");
-    auto& lights = junction.add<WaysControl>();
-    Node& east = addNode("1", {20, 0, 0}, junction, junction);
-    Node& north = addNode("4", {0, 0, 20}, junction, junction);
-    lights.ways = 2;
-    lights.way = {east.object(), north.object()};
-    lights.trafficNumbers = {1, 2, 0};
-    lights.TrafficTime = 2;
-    lights.TCActive = true;
+    auto [junction, east, north] = addJunction();
     Object& post = hidden("Post");
     auto& light = post.add<TrafficLight>();
     light.currentNode = east.object();
