@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/scene/walk_ahead.h"
 
 namespace umber {
 namespace {
@@ -35,19 +36,18 @@ void AnimationSystem::update() {
     // Each figure's animator and object are sent for a few figures ahead, so that their misses overlap the work on
     // those before: after a drawn frame none of them is in the cache.
     constexpr std::size_t kPlaybacksAhead = 6, kObjectsAhead = 3;
-    const std::size_t count = running_.size();
-    for (std::size_t i = 0; i < std::min(count, kPlaybacksAhead); ++i) running_[i].prefetch(3);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPlaybacksAhead < count) running_[i + kPlaybacksAhead].prefetch(3);
-        if (const Playback* ahead = i + kObjectsAhead < count ? running_[i + kObjectsAhead].get() : nullptr) {
-            __builtin_prefetch(&ahead->object());
-            __builtin_prefetch(reinterpret_cast<const char*>(&ahead->object()) + 64);
-        }
-        Playback* playback = running_[i].get();
-        if (!playback) continue;
-        const float deltaTime = playback->speed * (playback->unscaled ? time::unscaledDelta() : time::delta());
-        guarded(*playback, [&] { playback->animate(deltaTime, viewer ? distance(*viewer, playback->position()) : 0); });
-    }
+    walkAhead(
+        running_.size(), kPlaybacksAhead, [this](std::size_t i) { running_[i].prefetch(3); }, kObjectsAhead,
+        [this](std::size_t i) {
+            if (const Playback* ahead = running_[i].get()) prefetchLines(&ahead->object(), 2);
+        },
+        [&](std::size_t i) {
+            Playback* playback = running_[i].get();
+            if (!playback) return;
+            const float deltaTime = playback->speed * (playback->unscaled ? time::unscaledDelta() : time::delta());
+            guarded(*playback,
+                    [&] { playback->animate(deltaTime, viewer ? distance(*viewer, playback->position()) : 0); });
+        });
     std::erase_if(running_, [](const Ref<Playback>& playback) { return !playback; });
 }
 

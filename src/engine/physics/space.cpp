@@ -1,5 +1,7 @@
 #include "engine/physics/space.h"
 
+#include "engine/scene/walk_ahead.h"
+
 namespace umber::physics {
 
 Space::Space() {
@@ -67,14 +69,11 @@ void Space::sync() {
     // for a few proxies ahead, so that the trips to memory of several proxies overlap.
     constexpr std::size_t kProxiesAhead = 8, kCollidersAhead = 4, kObjectsAhead = 2;
     const std::size_t count = queued_.size();
-    const auto lines = [](const void* start, int count) {
-        for (int line = 0; line < count; ++line) __builtin_prefetch(static_cast<const char*>(start) + 64 * line);
-    };
-    for (std::size_t i = 0; i < std::min(count, kProxiesAhead); ++i) lines(queued_[i], 4);
+    for (std::size_t i = 0; i < std::min(count, kProxiesAhead); ++i) prefetchLines(queued_[i], 4);
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kProxiesAhead < count) lines(queued_[i + kProxiesAhead], 4);
-        if (i + kCollidersAhead < count) lines(&queued_[i + kCollidersAhead]->collider, 2);
-        if (i + kObjectsAhead < count) lines(&queued_[i + kObjectsAhead]->collider.object(), 3);
+        if (i + kProxiesAhead < count) prefetchLines(queued_[i + kProxiesAhead], 4);
+        if (i + kCollidersAhead < count) prefetchLines(&queued_[i + kCollidersAhead]->collider, 2);
+        if (i + kObjectsAhead < count) prefetchLines(&queued_[i + kObjectsAhead]->collider.object(), 3);
         sync(*queued_[i]);
     }
     queued_.clear();

@@ -2,6 +2,7 @@
 #include "engine/physics/space.h"
 #include "engine/physics/walker.h"
 #include "engine/physics/wheel_solver.h"
+#include "engine/scene/walk_ahead.h"
 
 namespace umber::physics {
 
@@ -82,16 +83,14 @@ constexpr std::size_t kBodiesAhead = 8, kObjectsAhead = 4;
 /// after a drawing of the screen, each is a miss.
 template <class Visit>
 void eachBody(const std::vector<Body*>& bodies, bool objects, const Visit& visit) {
-    const std::size_t count = bodies.size();
-    for (std::size_t i = 0; i < std::min(count, kBodiesAhead); ++i) bodies[i]->prefetch();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kBodiesAhead < count) bodies[i + kBodiesAhead]->prefetch();
-        if (objects && i + kObjectsAhead < count) {
-            bodies[i + kObjectsAhead]->prefetchObject();
-            bodies[i + kObjectsAhead]->prefetchSolver();
-        }
-        visit(*bodies[i]);
-    }
+    walkAhead(
+        bodies.size(), kBodiesAhead, [&](std::size_t i) { bodies[i]->prefetch(); }, kObjectsAhead,
+        [&](std::size_t i) {
+            if (!objects) return;
+            bodies[i]->prefetchObject();
+            bodies[i]->prefetchSolver();
+        },
+        [&](std::size_t i) { visit(*bodies[i]); });
 }
 
 }  // namespace

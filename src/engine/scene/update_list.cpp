@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/walk_ahead.h"
+
 namespace umber {
 
 void UpdateList::add(Component& component) {
@@ -25,14 +27,13 @@ void UpdateList::run() {
     // few turns before its own, so that its misses overlap the updates of those before it: first its component's
     // lines and its generation, then, once those have come in, the lines of its object that nearly every update reads.
     constexpr std::size_t kComponentsAhead = 8, kObjectsAhead = 4;
-    const std::size_t count = members_.size();
-    for (std::size_t i = 0; i < count && i < kComponentsAhead; ++i) prefetchComponent(members_[i]);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kComponentsAhead < count) prefetchComponent(members_[i + kComponentsAhead]);
-        if (i + kObjectsAhead < count) prefetchObject(members_[i + kObjectsAhead]);
-        if (Component* component = members_[i].get(); component && component->running_)
-            guarded(*component, [&] { (component->*update_)(); });
-    }
+    walkAhead(
+        members_.size(), kComponentsAhead, [this](std::size_t i) { prefetchComponent(members_[i]); }, kObjectsAhead,
+        [this](std::size_t i) { prefetchObject(members_[i]); },
+        [this](std::size_t i) {
+            if (Component* component = members_[i].get(); component && component->running_)
+                guarded(*component, [&] { (component->*update_)(); });
+        });
 }
 
 // Its flags lie in the base's fields; a game component's own fields go on over the next line.
@@ -43,8 +44,7 @@ void UpdateList::prefetchComponent(const Ref<Component>& member) {
 void UpdateList::prefetchObject(const Ref<Component>& member) {
     if (const Component* component = member.get()) {
         // The local pose and the flags, then the world matrix.
-        __builtin_prefetch(component->object_);
-        __builtin_prefetch(reinterpret_cast<const char*>(component->object_) + 64);
+        prefetchLines(component->object_, 2);
     }
 }
 
