@@ -1,10 +1,12 @@
 #include "commands.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "condition.h"
 #include "engine/device/wall_clock.h"
@@ -102,13 +104,19 @@ void screenshot(Session&, Words& words) {
 }
 
 /// With PLAYTEST_SMAPS set to a folder, each `stats` also leaves a copy of the process's memory map there, numbered in
-/// order, so that two readings can be compared mapping by mapping.
+/// order, so that two readings can be compared mapping by mapping, and the heaps' own account of what they hold free
+/// (`malloc_info`), for telling live memory from holes.
 void stats(Session& session, Words&) {
     std::cout << lineOf(session.stats.takeReport()) << std::endl;
     static int readings = 0;
     if (const char* folder = std::getenv("PLAYTEST_SMAPS")) {
+        ++readings;
         std::ifstream map("/proc/self/smaps");
-        std::ofstream(fmt::format("{}/{:02}.smaps", folder, ++readings)) << map.rdbuf();
+        std::ofstream(fmt::format("{}/{:02}.smaps", folder, readings)) << map.rdbuf();
+        if (std::FILE* heaps = std::fopen(fmt::format("{}/{:02}.heaps.xml", folder, readings).c_str(), "w")) {
+            malloc_info(0, heaps);
+            std::fclose(heaps);
+        }
     }
 }
 
