@@ -1,5 +1,6 @@
 #include "engine/render/gl.h"
 
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
@@ -87,6 +88,39 @@ void collectGarbage() {
     const std::scoped_lock lock(garbage.mutex);
     for (auto [kind, id] : garbage.objects) destroy(kind, id);
     garbage.objects.clear();
+}
+
+namespace {
+
+/// A software rasteriser builds each part that it is handed in a store of its own, which it makes when none is free
+/// and keeps for good, with whatever the last part drawn there held (its binned triangles and the textures those
+/// read) until the store is used again. Left to run ahead, this thread could hand over a dozen parts before the
+/// first was drawn, so how many stores there were, and how much the unused ones kept, hung on how busy the machine
+/// had been: after a match, from one reading to the next, the driver held 5 to 15 MB more or less. Waiting for the
+/// part before last keeps the count of stores to a few, which every match with drawing reaches.
+constexpr int kPartsAhead = 2;
+
+struct Parts {
+    std::array<GLsync, kPartsAhead> fences{};
+    int next = 0;
+    int context = 0;  ///< The fences were made in this context; they went with it otherwise.
+};
+Parts parts;
+
+}  // namespace
+
+void flushPart() {
+    if (parts.context != currentContext) parts = {.context = currentContext};
+    GLsync& fence = parts.fences[std::size_t(parts.next)];
+    parts.next = (parts.next + 1) % kPartsAhead;
+    if (fence) {
+        constexpr GLuint64 kSecond = 1'000'000'000;
+        glClientWaitSync(fence, 0, kSecond);
+        glDeleteSync(fence);
+    }
+    // Making the fence hands the part over.
+    fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 void forgetContext() {

@@ -34,6 +34,9 @@ private:
 
 /// Deletes the objects whose handles have died.
 void collectGarbage();
+/// Hands what has been drawn so far to the driver's rasteriser threads, waiting first if they are still some parts
+/// behind.
+void flushPart();
 /// Call when the context goes: every handle made so far becomes invalid.
 void forgetContext();
 

@@ -72,7 +72,7 @@ void count(int triangles) {
     counts().triangles += triangles;
     unflushed += triangles;
     if (unflushed >= kTrianglesPerFlush) {
-        glFlush();
+        flushPart();
         unflushed = 0;
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail_group.h"
+#include "engine/render/gl.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/picture.h"
@@ -475,6 +476,37 @@ TEST_F(Drawing, WhatIsDestroyedLeavesTheDriverByTheEndOfTheFrameThoughNothingIsD
     runFrames();
     // Each mesh had its vertices and its indices.
     EXPECT_EQ(buffersKnown(), drawn - 6);
+}
+
+// Left to run ahead, this thread handed the rasteriser a dozen parts of a busy picture before it had drawn the first,
+// and the driver kept a store for each, full, for as long as the process lived: how much it held hung on the load.
+TEST_F(Drawing, TheRasteriserIsNeverLeftMoreThanTwoPartsBehind) {
+    graphics().draw();
+    const gl::Framebuffer target({512, 512});
+    target.bind();
+    gl::setViewport({0, 0}, target.size());
+    // Slow to fill, quick to hand over.
+    const gl::Program slow(
+        "void main() { gl_Position = vec4(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0, 0.0, 1.0); }",
+        "out vec4 color;\n"
+        "void main() {\n"
+        "    float x = gl_FragCoord.x;\n"
+        "    for (int i = 0; i < 48; ++i) x = sin(x * 1.7 + 0.3);\n"
+        "    color = vec4(x, 0.0, 0.0, 1.0);\n"
+        "}");
+    slow.use();
+    const auto part = [] {
+        for (int fill = 0; fill < 4; ++fill) gl::drawFullScreen();
+        gl::flushPart();
+    };
+    part();
+    const GLsync handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    for (int more = 0; more < 3; ++more) part();
+    GLint status = GL_UNSIGNALED;
+    glGetSynciv(handedOver, GL_SYNC_STATUS, 1, nullptr, &status);
+    EXPECT_EQ(status, GL_SIGNALED);
+    glDeleteSync(handedOver);
+    glUseProgram(0);
 }
 
 // The font atlas sends only the rows of a new glyph: they must land in their place and leave the others as they were.
