@@ -15,11 +15,13 @@ namespace umber {
 namespace {
 
 constexpr float kRespawnDelay = 5;  ///< Seconds.
+constexpr float kLyingBehindFeet = 0.8f;  ///< Metres: he falls on his back, and his middle comes to lie there.
 
 }  // namespace
 
 void SpectateUI::Show(const Bramoli::Damage& damage) {
     const bool comesBack = GameController::Instance->gameMode == GameMode::DeathMatch;
+    if (!damage.enemy && !isReset) watchWhereHeFell();
     // Ending a deathmatch here would switch to an end screen that its scene does not have, and leave him nothing.
     if (!damage.enemy && (!comesBack || isReset)) return OnGameEnd();
     // The one watched lying dead, and then taken away to be placed again, would leave the camera on a body and
@@ -50,6 +52,16 @@ void SpectateUI::awaitRespawn() {
     isReset = true;
     endTitle->setText("RESPAWN");
     callLater("ResetPlayer", kRespawnDelay, &SpectateUI::ResetPlayer);
+}
+
+// His body is taken away now, and the camera, left looking down on where it lay, showed bare ground under the panel
+// until he came back or the end screen went: it stands back from the spot instead, as it would from a killer.
+void SpectateUI::watchWhereHeFell() {
+    const Object& player = *GameController::Instance->MainPlayer;
+    if (!fallSpot_) fallSpot_ = Object::create("FallSpot");
+    fallSpot_->setPose(player.position() - flattened(player.forward()) * kLyingBehindFeet,
+                       euler(0, player.eulerAngles().y, 0));
+    PlayerCamera::Instance->SetTarget(MainControls::Player, fallSpot_);
 }
 
 bool SpectateUI::watchedIsDown() const {

@@ -30,10 +30,13 @@ public:
 
 private:
     void awaitRespawn();
+    /// With nobody who felled him to follow.
+    void watchWhereHeFell();
     /// Whether the one watched has fallen, or been taken away to be placed again.
     bool watchedIsDown() const;
 
     Ref<Object> watched_;
+    Ref<Object> fallSpot_;  ///< What the camera follows then, as it would follow someone standing there.
 };
 
 }  // namespace umber
