@@ -18,6 +18,9 @@ constexpr float kFallenHeight = 0.3f;    ///< Metres above his feet that the cam
 constexpr float kFallenReach = 0.8f;     ///< and behind them, where his middle comes to lie.
 constexpr float kFallenPitch = 40;       ///< Degrees down.
 constexpr float kFallenPitchSpeed = 40;  ///< Degrees a second.
+/// Degrees round him, from behind, in the order in which a view put down at rest tries them,
+constexpr float kTurnsToRoom[] = {0, 45, -45, 90, -90, 135, -135, 180};
+constexpr float kRoomEnough = 0.8f;  ///< until one has this share of the distance wanted.
 
 std::optional<DetailType> presetOf(MainControls control) {
     switch (control) {
@@ -109,10 +112,24 @@ void PlayerCamera::FrameAtRest(float fartherBy, float lookOver) {
     xSmooth = x;
     distance = cameraDistance * fartherBy;
     targetPos = kUp * (targetOffset.y + lookOver);
-    const Quat rotation = euler(y, x, 0);
     const Vec3 focus = target->position() + targetPos;
-    const Vec3 shoulder = clearOfWalls(focus, focus + rotation * kRight * targetOffset.x, 1.2f);
-    object().setPose(clearOfWalls(shoulder, shoulder - rotation * kForward * distance, 1.1f), rotation);
+    // Behind him if there is the room, else from round his side: running along a container at the end of a match,
+    // the wall behind brought the lens into him, and the end screen stood over a picture in which he had faded out.
+    struct Place {
+        float yaw = 0, room = -1;
+        Vec3 eye;
+    } best;
+    for (const float turn : kTurnsToRoom) {
+        const float yaw = x + turn;
+        const Quat rotation = euler(y, yaw, 0);
+        const Vec3 shoulder = clearOfWalls(focus, focus + rotation * kRight * targetOffset.x, 1.2f);
+        const Vec3 eye = clearOfWalls(shoulder, shoulder - rotation * kForward * distance, 1.1f);
+        if (const float room = length(eye - shoulder); room > best.room) best = {yaw, room, eye};
+        if (best.room >= kRoomEnough * distance) break;
+    }
+    x = xSmooth = best.yaw;
+    object().setPose(best.eye, euler(y, x, 0));
+    fadeHimFor(best.eye);
 }
 
 void PlayerCamera::OnSetFar(float value) {
