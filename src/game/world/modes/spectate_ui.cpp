@@ -21,7 +21,6 @@ constexpr float kLyingBehindFeet = 0.8f;  ///< Metres: he falls on his back, and
 
 void SpectateUI::Show(const Bramoli::Damage& damage) {
     const bool comesBack = GameController::Instance->gameMode == GameMode::DeathMatch;
-    if (!damage.enemy && !isReset) watchWhereHeFell();
     // Ending a deathmatch here would switch to an end screen that its scene does not have, and leave him nothing.
     if (!damage.enemy && (!comesBack || isReset)) return OnGameEnd();
     // The one watched lying dead, and then taken away to be placed again, would leave the camera on a body and
@@ -52,6 +51,11 @@ void SpectateUI::awaitRespawn() {
     isReset = true;
     endTitle->setText("RESPAWN");
     callLater("ResetPlayer", kRespawnDelay, &SpectateUI::ResetPlayer);
+}
+
+void SpectateUI::ShowHisDeath(const Bramoli::Damage& damage) {
+    if (!damage.enemy) watchWhereHeFell();
+    Show(damage);
 }
 
 // His body is taken away now, and the camera, left looking down on where it lay, showed bare ground under the panel
