@@ -3,9 +3,9 @@
 #include "content/templates/fighters/soldier.h"
 #include "engine/animation/animator.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
@@ -77,6 +77,23 @@ TEST_F(Deathmatch, TheSpectateViewKeepsTheKillerInThePicture) {
         EXPECT_GT(seen.x, 0.25f) << check;
         EXPECT_LT(seen.x, 0.75f) << check;
     }
+}
+
+// He faced the player, so the way straight from the player's camera to the place behind him went through his head:
+// the glide over goes round him instead.
+TEST_F(Deathmatch, TheGlideOverToTheKillerGoesRoundHim) {
+    AI& killer = enemy(0);
+    runFor(1);
+    const Vec3 ahead = flattened(player().forward());
+    killer.object().setPose(player().position() + ahead * 5.f, lookRotation(-ahead));
+    killer.setEnabled(false);
+    player().require<HealthController>().TakeDamage({1e6f, killer.myInfo, 1, killer.object()});
+    ASSERT_TRUE(runUntil([&] { return host().IsSpectate; }, 3));
+    const Camera& camera = *Camera::main();
+    float nearest = kInfinity;
+    for (int frame = 0; frame < 80; ++frame, runFrames())
+        nearest = std::min(nearest, length(flattened(camera.object().position() - killer.object().position())));
+    EXPECT_GT(nearest, 1.6f) << "metres across the ground from him";
 }
 
 // The killer falling in his turn would leave the view on his body, and then on the spot he was taken from: it goes
@@ -171,7 +188,8 @@ TEST_F(Deathmatch, TheEndScreenShowsHimWholeWithAWallAtHisBack) {
     EXPECT_LT(seen.y, 1) << "above the picture";
     EXPECT_GT(seen.x, 0.1f);
     EXPECT_LT(seen.x, 0.9f);
-    EXPECT_GT(length(flattened(camera.object().position() - player().position())), 1.6f) << "too close to show him whole";
+    EXPECT_GT(length(flattened(camera.object().position() - player().position())), 1.6f)
+        << "too close to show him whole";
     for (const Ref<Renderer>& renderer : player().getAllInChildren<Renderer>(Search::WithInactive))
         EXPECT_EQ(renderer->fade, 1) << renderer->object().name();
 }

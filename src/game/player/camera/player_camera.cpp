@@ -90,13 +90,30 @@ void PlayerCamera::SetTarget(MainControls control, Ref<Object> followed) {
 Routine PlayerCamera::glide() {
     co_await endOfFrame();
     const Pose from = object().pose();
+    // Over to someone else on foot, a killer to watch, it keeps out of him: he had faced the player, and the straight
+    // way to the place behind him passed through his head, which filled the picture.
+    const bool keepOut = IsPlayer && target && !target->hasTag("Player");
+    const float startAcross = keepOut ? length(flattened(from.position - target->position())) : 0;
     for (float t = 0; t < 1;) {
         co_await endOfFrame();
         t += time::delta();
-        object().setPose(lerp(from.position, tempTransform->position(), t),
-                         slerp(from.rotation, tempTransform->rotation(), t));
+        Vec3 position = lerp(from.position, tempTransform->position(), t);
+        if (keepOut && target) {
+            const Vec3 middle = target->position() + kUp * targetOffset.y;
+            position = keptOutOfHim(position, middle,
+                                    std::min(startAcross, length(flattened(tempTransform->position() - middle))));
+        }
+        object().setPose(position, slerp(from.rotation, tempTransform->rotation(), t));
     }
     myTransform = object();
+}
+
+Vec3 PlayerCamera::keptOutOfHim(Vec3 position, Vec3 middle, float reach) const {
+    const Vec3 out = flattened(position - middle);
+    const float across = length(out);
+    if (across >= reach) return position;
+    const Vec3 way = across > 0.01f ? out / across : -flattened(tempTransform->forward());
+    return clearOfWalls(middle, middle + way * reach + kUp * (position.y - middle.y));
 }
 
 void PlayerCamera::FrameAtRest(float fartherBy, float lookOver) {

@@ -14,7 +14,7 @@
 namespace umber {
 namespace {
 
-constexpr float kRespawnDelay = 5;  ///< Seconds.
+constexpr float kRespawnDelay = 5;        ///< Seconds.
 constexpr float kLyingBehindFeet = 0.8f;  ///< Metres: he falls on his back, and his middle comes to lie there.
 
 }  // namespace
