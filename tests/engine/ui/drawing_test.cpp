@@ -127,20 +127,32 @@ TEST_F(UiDrawing, APicturePaintedInStepsTakesAPieceAFrameAfterItsFirstAndFadesIn
 }
 
 // A letter new to the font's atlas was painted as the screen was drawn, after the world, and the driver had to finish
-// the world before it could take the changed page: 4 ms of a frame, and tens on a busy machine.
+// the world before it could take the changed page: 4 ms of a frame, and tens on a busy machine. So too a label's
+// letters in a font given after its text, and an icon put in place of another while shown.
 TEST_F(UiDrawing, NewLettersAndIconsAreReadyToSendBeforeTheFrameIsDrawn) {
     brightness({});
     EXPECT_EQ(fonts::sendNewGlyphs(), 0);
+    // Each made in its turn, as making an icon paints it.
     const struct {
         const char* name;
-        Builder shown;
+        std::function<Builder()> show;
+        std::function<void(const Builder&)> change = nullptr;  ///< After it is first laid out.
     } cases[] = {
-        {"a label laid out", label("\u0416\u0419", {.size = 200}).size(800)},
-        {"an icon come on", icon("cow", 200)},
+        {"a label laid out", [] { return label("\u0416\u0419", {.size = 200}).size(800); }},
+        {"an icon come on", [] { return icon("cow", 200); }},
+        {"a label given another font", [] { return label("QR", {.size = 200}).size(800); },
+         [](const Builder& shown) { shown.get<Label>().setFont(Font::Display); }},
+        {"an icon swapped", [] { return icon("cat", 200); },
+         [](const Builder& shown) { shown.get<Picture>().sprite = Sprite::icon("owl"); }},
     };
-    for (const auto& [name, shown] : cases) {
-        root.add(shown);
+    for (const auto& [name, show, change] : cases) {
+        const Builder shown = root.add(show());
         updateLayout();
+        if (change) {
+            fonts::sendNewGlyphs();
+            change(shown);
+            updateLayout();
+        }
         EXPECT_EQ(fonts::sendNewGlyphs(), 1) << name;
         EXPECT_EQ(fonts::sendNewGlyphs(), 0) << name;
         destroyNow(shown.object());
