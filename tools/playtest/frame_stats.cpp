@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "engine/memory/small_heap.h"
+
 namespace umber::playtest {
 namespace {
 
@@ -28,11 +30,11 @@ nlohmann::json summary(std::vector<double>& samples) {
             {"max", quantile(1)}};
 }
 
-/// What the program holds of the main heap and in blocks mapped on their own; the rest of the resident memory is
-/// code, stacks, other threads' heaps and free space that the heap has not given back.
+/// What the program holds of the small blocks' heap, the C library's main heap and blocks mapped on their own; the
+/// rest of the resident memory is code, stacks, other threads' heaps and free space that the heaps have not given back.
 double heapMb() {
     const struct mallinfo2 info = mallinfo2();
-    return std::round(double(info.uordblks + info.hblkhd) / (1 << 20));
+    return std::round(double(info.uordblks + info.hblkhd + small_heap::bytesInUse()) / (1 << 20));
 }
 
 double residentMb() {
@@ -89,31 +91,27 @@ nlohmann::json FrameStats::takeReport() {
 
 }  // namespace umber::playtest
 
-// The address sanitizer brings its own operator new, so allocations go uncounted under it.
+// Counted, then made as the game makes them. The address sanitizer brings its own operator new, so allocations go
+// uncounted under it.
 #ifndef __SANITIZE_ADDRESS__
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++umber::playtest::allocationsMade;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
+    return umber::small_heap::newBlock(size);
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-// The scene's objects ask for their own cache lines.
 [[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment) {
     ++umber::playtest::allocationsMade;
-    const auto bytes = std::size_t(alignment);
-    if (void* memory = std::aligned_alloc(bytes, (std::max<std::size_t>(size, 1) + bytes - 1) / bytes * bytes))
-        return memory;
-    throw std::bad_alloc();
+    return umber::small_heap::newBlock(size, std::size_t(alignment));
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    umber::small_heap::deleteBlock(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    umber::small_heap::deleteBlock(memory);
 }
 [[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
+    umber::small_heap::deleteBlock(memory);
 }
 [[gnu::noinline]] void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
+    umber::small_heap::deleteBlock(memory);
 }
 #endif
