@@ -132,7 +132,8 @@ TEST_F(UiDrawing, APicturePaintedInStepsTakesAPieceAFrameAfterItsFirstAndFadesIn
 TEST_F(UiDrawing, NewLettersAndIconsAreReadyToSendBeforeTheFrameIsDrawn) {
     brightness({});
     EXPECT_EQ(fonts::sendNewGlyphs(), 0);
-    // Each made in its turn, as making an icon paints it.
+    // Each made in its turn, as making an icon paints it; of letters and icons that nothing else shows, as the atlas
+    // lasts as long as the process.
     const struct {
         const char* name;
         std::function<Builder()> show;
@@ -140,7 +141,7 @@ TEST_F(UiDrawing, NewLettersAndIconsAreReadyToSendBeforeTheFrameIsDrawn) {
     } cases[] = {
         {"a label laid out", [] { return label("\u0416\u0419", {.size = 200}).size(800); }},
         {"an icon come on", [] { return icon("cow", 200); }},
-        {"a label given another font", [] { return label("QR", {.size = 200}).size(800); },
+        {"a label given another font", [] { return label("\u0174\u0176", {.size = 200}).size(800); },
          [](const Builder& shown) { shown.get<Label>().setFont(Font::Display); }},
         {"an icon swapped", [] { return icon("cat", 200); },
          [](const Builder& shown) { shown.get<Picture>().sprite = Sprite::icon("owl"); }},
