@@ -184,6 +184,29 @@ TEST_F(UiDrawing, TextShowsOnTheScreenInTheWorldAndForOneFrame) {
     EXPECT_EQ(brightness(kMiddle), 0);
 }
 
+// The marks sketched for a frame (a launcher's lock on a target) took their scale from the screen's height alone, and
+// so stood a third larger than the interface on a 4:3 screen and three times on an upright one.
+TEST_F(UiDrawing, SketchesAreScaledAsTheInterfaceIs) {
+    const auto lit = [this] {
+        updateLayout();
+        const Image image = graphics().screenshot();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.at(x, y).color().r > 0.5f;
+        return count;
+    };
+    const TexturePtr white = makeTexture(Image(4, 4, kWhite));
+    for (const IVec2 size : {IVec2(192, 108), IVec2(144, 108), IVec2(108, 192)}) {
+        screen::setSize(size);
+        const Builder shown = root.add(picture(white).size(400));
+        const int laidOut = lit();
+        destroyNow(shown.object());
+        sketch::picture(white, Vec2(size) / 2.f, Vec2(400));
+        EXPECT_NEAR(lit(), laidOut, laidOut / 10) << size.x << "x" << size.y;
+        runFrames();
+    }
+}
+
 TEST_F(UiDrawing, AWorldCanvasThatGivesWayIsLeftOutWhereANearerOneCoversIt) {
     constexpr Rect kNear{{-40, -40}, {40, 40}}, kFarOnly{{-500, -100}, {-300, 100}};
     Object& eye = Object::create("Camera");
