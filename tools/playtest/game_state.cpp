@@ -69,7 +69,11 @@ json playerState() {
             {"active", player().isActiveInScene()},
             {"lens", PlayerCamera::Instance && PlayerCamera::Instance->cam
                          ? toJson(PlayerCamera::Instance->cam->object().position() - player().position())
-                         : json()}};
+                         : json()},
+            // Degrees down, whatever the camera follows.
+            {"pitch", PlayerCamera::Instance && PlayerCamera::Instance->cam
+                          ? json(deltaAngle(0, PlayerCamera::Instance->cam->object().eulerAngles().x))
+                          : json()}};
 }
 
 void goTo(const std::string& name) {

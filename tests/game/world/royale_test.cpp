@@ -2,6 +2,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/stats_manager.h"
+#include "game/player/camera/player_camera.h"
 #include "game/player/control/character_info.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/player/gadgets/sky_diving_controller.h"
@@ -92,6 +93,34 @@ TEST_F(Royale, TheSpectatorFollowsEachNewKillerAndTheBotsDecideAgainstHim) {
     EXPECT_TRUE(host().hasEnded);
     EXPECT_FALSE(host().IsGameWin);
     EXPECT_EQ(count("Lose_0"), 1);
+}
+
+// Felled by nobody, the circle or a fall, his body is taken away and the end comes at once: the view it holds stands
+// back from where he lay, as from someone standing there, rather than look down on bare ground.
+TEST_F(Royale, HisDeathWithNoKillerEndsItOverTheSpotWhereHeFell) {
+    jump();
+    runFor(2);
+    const Vec3 fell = host().MainPlayer->position();
+    host().OnPlayerDeath({});
+    EXPECT_TRUE(host().hasEnded);
+    const PlayerCamera& camera = *PlayerCamera::Instance;
+    ASSERT_TRUE(camera.target);
+    EXPECT_NE(camera.target.get(), host().MainPlayer.get()) << "his body is gone";
+    EXPECT_TRUE(camera.target->isActiveInScene());
+    EXPECT_LT(distance(camera.target->position(), fell), 1.5f);
+}
+
+// A bot that dies with no killer while he watches ends the match as a loss, but is not his death: the view stays
+// with the one watched, rather than go to where the player fell long before.
+TEST_F(Royale, ABotsDeathWithNoKillerLeavesTheViewOnTheOneWatched) {
+    jump();
+    runFor(2);
+    host().OnPlayerDeath({40, bot(0).myInfo, 1, bot(0).object()});
+    ASSERT_TRUE(host().IsSpectate);
+    royale().Count1 = 3;
+    bot(1).TakeDamage({1e6f});
+    EXPECT_TRUE(host().hasEnded);
+    EXPECT_EQ(PlayerCamera::Instance->target.get(), &bot(0).object());
 }
 
 TEST_F(Royale, BotsThatAllFallAtOnceAreReplacedOnceTheyAreReset) {

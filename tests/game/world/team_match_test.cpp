@@ -3,7 +3,9 @@
 #include "content/templates/fighters/soldier.h"
 #include "engine/animation/animator.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
@@ -77,6 +79,23 @@ TEST_F(Deathmatch, TheSpectateViewKeepsTheKillerInThePicture) {
     }
 }
 
+// He faced the player, so the way straight from the player's camera to the place behind him went through his head:
+// the glide over goes round him instead.
+TEST_F(Deathmatch, TheGlideOverToTheKillerGoesRoundHim) {
+    AI& killer = enemy(0);
+    runFor(1);
+    const Vec3 ahead = flattened(player().forward());
+    killer.object().setPose(player().position() + ahead * 5.f, lookRotation(-ahead));
+    killer.setEnabled(false);
+    player().require<HealthController>().TakeDamage({1e6f, killer.myInfo, 1, killer.object()});
+    ASSERT_TRUE(runUntil([&] { return host().IsSpectate; }, 3));
+    const Camera& camera = *Camera::main();
+    float nearest = kInfinity;
+    for (int frame = 0; frame < 80; ++frame, runFrames())
+        nearest = std::min(nearest, length(flattened(camera.object().position() - killer.object().position())));
+    EXPECT_GT(nearest, 1.6f) << "metres across the ground from him";
+}
+
 // The killer falling in his turn would leave the view on his body, and then on the spot he was taken from: it goes
 // to the one who felled him, and stays there when others fall elsewhere.
 TEST_F(Deathmatch, WhenTheKillerFallsTheViewGoesToHisKiller) {
@@ -145,6 +164,34 @@ TEST_F(Deathmatch, TheClockEndsItWithTheScoreboardAndPaysOnce) {
 
     EXPECT_TRUE(runUntil([&] { return end.rewardPanel->isActiveInScene(); }, 6));
     EXPECT_EQ(time::scale(), 0);
+}
+
+// The world stops behind the end panel, so the view it holds must show him: with a wall at his back, the camera put
+// down behind him came into him, and he stood faded out of the picture for the whole of the end screen.
+TEST_F(Deathmatch, TheEndScreenShowsHimWholeWithAWallAtHisBack) {
+    match().enemyPool->hide();
+    match().playerPool->hide();
+    runFor(1);
+    const Vec3 back = -flattened(player().forward());
+    Object& wall = Object::create("Wall");
+    wall.setLayer(layers::kDefault);
+    wall.setPose(player().position() + back * 0.9f + Vec3(0, 2, 0), player().rotation());
+    wall.add<BoxCollider>(Vec3(12, 4, 1));
+    runFor(1);
+    match().OnEnd();
+    runFrames();
+
+    const Camera& camera = *Camera::main();
+    const Vec3 seen = camera.worldToViewport(player().position() + Vec3(0, 1.2f, 0));
+    ASSERT_GT(seen.z, 0) << "behind the camera";
+    EXPECT_GT(seen.y, 0) << "below the picture";
+    EXPECT_LT(seen.y, 1) << "above the picture";
+    EXPECT_GT(seen.x, 0.1f);
+    EXPECT_LT(seen.x, 0.9f);
+    EXPECT_GT(length(flattened(camera.object().position() - player().position())), 1.6f)
+        << "too close to show him whole";
+    for (const Ref<Renderer>& renderer : player().getAllInChildren<Renderer>(Search::WithInactive))
+        EXPECT_EQ(renderer->fade, 1) << renderer->object().name();
 }
 
 // The break stops play for a video, and what it pays comes in a box that he must close, so it must not come up in the

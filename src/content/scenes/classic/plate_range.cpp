@@ -200,7 +200,11 @@ void buildPlateRange() {
     hud.with({
         lookArea(),
         icon("crosshairs", 60, kWhite.withAlpha(0.85f)).at(kCenter),
-        hudButton("Pause", "pause").onClick(pause, &UIController::Paused).wayBack().at(kTopLeft, {kEdge, -kEdge}),
+        hudButton("Pause", "pause")
+            .onClick(pause, &UIController::Paused)
+            .wayBack()
+            .at(kTopLeft, {kEdge, -kEdge})
+            .bind(spawner.pauseButton),
         hudPlate("Clock", {icon("timer", 52, kAccent), hudText("1:00").bind(spawner.timeText)}).at(kTop, {0, -kEdge}),
         row({cashIcon, cashChip("").named("RangeCash")}).gap(8).at(kTopRight, {-kEdge, -kEdge}),
         hudPlate("Prices", {caption("GOLD 50   SILVER 20   BROWN 5")}).at(kBottom, {0, kEdge}),

@@ -251,6 +251,8 @@ LevelEnd& addWaveEnd(const Hud& hud) {
     // Wide enough for its row of three buttons, which ran out over both sides of a panel of the usual width.
     const Builder panel = hud.screens.add(modal("WaveEndPanel", "WAVE CLEARED", 1200).hidden());
     auto& end = panel.attach<LevelEnd>();
+    // At the top, as the match's end panel is: in the middle it stood over the player from his head to his belt.
+    panel.find("Window").at(kTop, {0, -kEdge});
     panel.with({
         row({chip(cashSprite(), "").named("WaveCash").bind(end.cashReward),
              chip(symbol(Symbol::Ammo), "").named("WaveAmmo").bind(end.ammoReward)})

@@ -269,6 +269,12 @@ void OrbitCamera::letEveryoneBack() {
     fadeHim(1);
 }
 
+void OrbitCamera::fadeHimFor(Vec3 eye) {
+    if (!target) return;
+    const float across = length(flattened(eye - target->position()));
+    fadeHim(std::clamp((across - kGoneWithin) / (kWholeBeyond - kGoneWithin), 0.f, 1.f));
+}
+
 void OrbitCamera::fadeHim(float shown) {
     constexpr float kStep = 1 / 32.f;  ///< Finer than the pattern of the fade, which has sixteen steps.
     if (faded_ && faded_ != target) {

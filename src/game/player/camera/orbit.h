@@ -67,6 +67,8 @@ protected:
 
     /// Puts back into the picture everyone whom the camera had taken out of it.
     void letEveryoneBack();
+    /// Shows him at once as much as a lens at `eye` allows, for a view that is put down rather than reached.
+    void fadeHimFor(Vec3 eye);
 
     float distance = 10;
     float xSmooth = 0, ySmooth = 0;

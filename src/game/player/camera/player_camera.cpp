@@ -18,6 +18,9 @@ constexpr float kFallenHeight = 0.3f;    ///< Metres above his feet that the cam
 constexpr float kFallenReach = 0.8f;     ///< and behind them, where his middle comes to lie.
 constexpr float kFallenPitch = 40;       ///< Degrees down.
 constexpr float kFallenPitchSpeed = 40;  ///< Degrees a second.
+/// Degrees round him, from behind, in the order in which a view put down at rest tries them,
+constexpr float kTurnsToRoom[] = {0, 45, -45, 90, -90, 135, -135, 180};
+constexpr float kRoomEnough = 0.8f;  ///< until one has this share of the distance wanted.
 
 std::optional<DetailType> presetOf(MainControls control) {
     switch (control) {
@@ -87,13 +90,30 @@ void PlayerCamera::SetTarget(MainControls control, Ref<Object> followed) {
 Routine PlayerCamera::glide() {
     co_await endOfFrame();
     const Pose from = object().pose();
+    // Over to someone else on foot, a killer to watch, it keeps out of him: he had faced the player, and the straight
+    // way to the place behind him passed through his head, which filled the picture.
+    const bool keepOut = IsPlayer && target && !target->hasTag("Player");
+    const float startAcross = keepOut ? length(flattened(from.position - target->position())) : 0;
     for (float t = 0; t < 1;) {
         co_await endOfFrame();
         t += time::delta();
-        object().setPose(lerp(from.position, tempTransform->position(), t),
-                         slerp(from.rotation, tempTransform->rotation(), t));
+        Vec3 position = lerp(from.position, tempTransform->position(), t);
+        if (keepOut && target) {
+            const Vec3 middle = target->position() + kUp * targetOffset.y;
+            position = keptOutOfHim(position, middle,
+                                    std::min(startAcross, length(flattened(tempTransform->position() - middle))));
+        }
+        object().setPose(position, slerp(from.rotation, tempTransform->rotation(), t));
     }
     myTransform = object();
+}
+
+Vec3 PlayerCamera::keptOutOfHim(Vec3 position, Vec3 middle, float reach) const {
+    const Vec3 out = flattened(position - middle);
+    const float across = length(out);
+    if (across >= reach) return position;
+    const Vec3 way = across > 0.01f ? out / across : -flattened(tempTransform->forward());
+    return clearOfWalls(middle, middle + way * reach + kUp * (position.y - middle.y));
 }
 
 void PlayerCamera::FrameAtRest(float fartherBy, float lookOver) {
@@ -109,10 +129,24 @@ void PlayerCamera::FrameAtRest(float fartherBy, float lookOver) {
     xSmooth = x;
     distance = cameraDistance * fartherBy;
     targetPos = kUp * (targetOffset.y + lookOver);
-    const Quat rotation = euler(y, x, 0);
     const Vec3 focus = target->position() + targetPos;
-    const Vec3 shoulder = clearOfWalls(focus, focus + rotation * kRight * targetOffset.x, 1.2f);
-    object().setPose(clearOfWalls(shoulder, shoulder - rotation * kForward * distance, 1.1f), rotation);
+    // Behind him if there is the room, else from round his side: running along a container at the end of a match,
+    // the wall behind brought the lens into him, and the end screen stood over a picture in which he had faded out.
+    struct Place {
+        float yaw = 0, room = -1;
+        Vec3 eye;
+    } best;
+    for (const float turn : kTurnsToRoom) {
+        const float yaw = x + turn;
+        const Quat rotation = euler(y, yaw, 0);
+        const Vec3 shoulder = clearOfWalls(focus, focus + rotation * kRight * targetOffset.x, 1.2f);
+        const Vec3 eye = clearOfWalls(shoulder, shoulder - rotation * kForward * distance, 1.1f);
+        if (const float room = length(eye - shoulder); room > best.room) best = {yaw, room, eye};
+        if (best.room >= kRoomEnough * distance) break;
+    }
+    x = xSmooth = best.yaw;
+    object().setPose(best.eye, euler(y, x, 0));
+    fadeHimFor(best.eye);
 }
 
 void PlayerCamera::OnSetFar(float value) {

@@ -86,6 +86,9 @@ private:
     void loadPreset();
     void takePresetAtOnce();
     Routine glide();
+    /// `position`, or if it is nearer than `reach` across the ground to him whose middle is `middle`, the place that
+    /// far out from him in the same bearing, short of any wall.
+    Vec3 keptOutOfHim(Vec3 position, Vec3 middle, float reach) const;
 
     void followOnFoot();
     Framing lookingOnTheFallen() const;

@@ -111,9 +111,11 @@ public:
 
     void ShowKicksPanel() { panels.LowKicksPanel->show(); }
     void HideKicksPanel() { panels.LowKicksPanel->hide(); }
-    /// The play controls go with the player: a dead man's stick and trigger showed through the panel's shade.
+    /// The play controls go with the player: a dead man's stick and trigger showed through the panel's shade. So does
+    /// the pause button, which stood dimmed in the corner with nothing left to pause.
     void GameOverFunction() {
         MyControlUI(MainControls::None);
+        if (panels.pauseButton) panels.pauseButton->hide();
         panels.gameOver->show();
     }
     void GameSuccessFunction() { panels.gameSuccess->show(); }

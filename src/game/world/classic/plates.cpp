@@ -94,6 +94,7 @@ void PlatesSpawnController::onFrame() {
 }
 
 void PlatesSpawnController::LevelComplete() {
+    if (pauseButton) pauseButton->hide();
     if (levelComplete) levelComplete->show();
 }
 

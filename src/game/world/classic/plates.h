@@ -42,6 +42,7 @@ public:
     float totalTime = 60;
     Ref<ui::Label> timeText;
     Ref<Object> levelComplete;
+    Ref<Object> pauseButton;  ///< Put away when that panel comes up, as its shade covers it.
     Ref<ui::Label> cashText;
     Ref<Object> Envo;
     std::vector<Ref<Object>> elements;

@@ -30,7 +30,7 @@ void emptyStreets() {
 
 void startSpectating(const Bramoli::Damage& damage) {
     if (std::exchange(GameController::Instance->IsSpectate, true)) return;
-    GameUI::Instance->spectateUI->Show(damage);
+    GameUI::Instance->spectateUI->ShowHisDeath(damage);
     GameController::Instance->MainPlayer->hide();
 }
 

@@ -14,7 +14,8 @@
 namespace umber {
 namespace {
 
-constexpr float kRespawnDelay = 5;  ///< Seconds.
+constexpr float kRespawnDelay = 5;        ///< Seconds.
+constexpr float kLyingBehindFeet = 0.8f;  ///< Metres: he falls on his back, and his middle comes to lie there.
 
 }  // namespace
 
@@ -50,6 +51,21 @@ void SpectateUI::awaitRespawn() {
     isReset = true;
     endTitle->setText("RESPAWN");
     callLater("ResetPlayer", kRespawnDelay, &SpectateUI::ResetPlayer);
+}
+
+void SpectateUI::ShowHisDeath(const Bramoli::Damage& damage) {
+    if (!damage.enemy) watchWhereHeFell();
+    Show(damage);
+}
+
+// His body is taken away now, and the camera, left looking down on where it lay, showed bare ground under the panel
+// until he came back or the end screen went: it stands back from the spot instead, as it would from a killer.
+void SpectateUI::watchWhereHeFell() {
+    const Object& player = *GameController::Instance->MainPlayer;
+    if (!fallSpot_) fallSpot_ = Object::create("FallSpot");
+    fallSpot_->setPose(player.position() - flattened(player.forward()) * kLyingBehindFeet,
+                       euler(0, player.eulerAngles().y, 0));
+    PlayerCamera::Instance->SetTarget(MainControls::Player, fallSpot_);
 }
 
 bool SpectateUI::watchedIsDown() const {

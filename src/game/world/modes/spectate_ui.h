@@ -24,16 +24,22 @@ public:
     /// comes back whatever killed him, the water or a fall as much as a bot. Called again for each death while he
     /// watches; in a deathmatch the view stays with the one watched until he falls, and then goes to his killer.
     void Show(const Bramoli::Damage& damage);
+    /// The same for the player's own death, at which his body is taken away: with nobody who felled him to follow,
+    /// the view stands back from where he lay. A bot's death without a killer, seen while he watches, is not his,
+    /// and leaves the view on the one watched.
+    void ShowHisDeath(const Bramoli::Damage& damage);
     /// The end button.
     void OnGameEnd();
     void ResetPlayer();
 
 private:
     void awaitRespawn();
+    void watchWhereHeFell();
     /// Whether the one watched has fallen, or been taken away to be placed again.
     bool watchedIsDown() const;
 
     Ref<Object> watched_;
+    Ref<Object> fallSpot_;  ///< What the camera follows then, as it would follow someone standing there.
 };
 
 }  // namespace umber
