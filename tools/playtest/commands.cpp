@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -167,6 +168,12 @@ constexpr Command kCommands[] = {
      }},
     {"quality", [](Session&, Words& w) { quality::setLevel(int(w.number())); }},
     {"shot", screenshot},
+    {"film",
+     [](Session& s, Words& w) {
+         if (w.accept("off")) return void(s.filmEvery = 0);
+         s.filmFolder = w.text();
+         s.filmEvery = std::max(1, int(std::lround(w.number() * 60)));
+     }},
     {"dump", [](Session& s, Words&) { std::cout << lineOf(dumpState(s)) << std::endl; }},
     {"print", [](Session& s, Words& w) { std::cout << lineOf(stateAt(s, w.text())) << std::endl; }},
     {"note", note},

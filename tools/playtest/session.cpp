@@ -3,9 +3,12 @@
 #include <chrono>
 #include <ctime>
 
+#include <fmt/format.h>
+
 #include "backends/analytics/analytics.h"
 #include "engine/device/wall_clock.h"
 #include "engine/net/web_system.h"
+#include "engine/render/image.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -87,10 +90,16 @@ void Session::runFrame() {
     } else {
         simulation = measured([this] { engine.update(kFrame); });
         if (drawsEveryFrame) draw();
+        if (drawsEveryFrame && filmEvery > 0 && time::frameCount() % filmEvery == 0) film();
         simulation += measured([this] { engine.endFrame(); });
     }
     stats.addSimulation(simulation, processor, allocations, time::frameCount(), time::now(), time::delta() == 0);
     failOnErrors();
+}
+
+void Session::film() {
+    const std::string path = fmt::format("{}/{:04}.png", filmFolder, filmed++);
+    if (!graphics().screenshot().savePng(path)) fail("{} cannot be written", path);
 }
 
 /// A function of its own, so that a profiler can be told to count only inside it, where the caches are spoilt too

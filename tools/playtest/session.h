@@ -28,6 +28,7 @@ public:
     /// Tests before the first frame too. False when the time ran out.
     bool runUntil(const std::function<bool()>& holds, double seconds);
     void failOnErrors();
+    void film();
 
     void allow(std::string text) { allowed_.push_back(std::move(text)); }
     bool hasLogged(std::string_view text) const;
@@ -41,6 +42,11 @@ public:
     /// Has each undrawn frame start with the processor's caches as a drawing leaves them, so that the cost of a drawn
     /// frame's simulation can be measured, and counted by a cache simulator, without drawing.
     bool coldCaches = false;
+    /// While set, every drawn frame whose number is a multiple of `filmEvery` is saved in this folder, numbered in
+    /// order, for a strip of what a stretch of play looked like.
+    std::string filmFolder;
+    int filmEvery = 0;
+    int filmed = 0;
     Fingers fingers;
     FrameStats stats;
     AdViewer adViewer;

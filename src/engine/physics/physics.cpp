@@ -1,5 +1,8 @@
 #include "engine/physics/physics.h"
 
+#include <LinearMath/btAlignedAllocator.h>
+
+#include "engine/memory/small_heap.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/space.h"
 
@@ -30,6 +33,17 @@ RayHit describe(const physics::Hit& hit) {
 PhysicsSystem::PhysicsSystem() : space_(std::make_unique<physics::Space>()) {
     currentSpace = space_.get();
 }
+
+// The solver's bodies, shapes and contact records are read by every step, among the scene's objects: they come from
+// the same heap. Either heap's blocks are freed in the right one, so what was made before this does not matter.
+#ifndef __SANITIZE_ADDRESS__
+[[maybe_unused]] const bool kSolverUsesSmallHeap = [] {
+    btAlignedAllocSetCustomAligned(
+        [](std::size_t size, int alignment) { return small_heap::newBlock(size, std::size_t(alignment)); },
+        [](void* block) { small_heap::deleteBlock(block); });
+    return true;
+}();
+#endif
 
 PhysicsSystem::~PhysicsSystem() {
     currentSpace = nullptr;

@@ -17,13 +17,11 @@ Sprite Sprite::icon(std::string_view name, Color tint) {
     sprite.glyph = fonts::icon(name);
     sprite.tint = tint;
     if (!sprite.glyph) log::error("the icon font has no \"{}\": its names are in materialdesignicons.css", name);
+    // Painted into the atlas as it is made, ahead of any frame's drawing, as a text's letters are when it is laid out:
+    // a sprite is put into a shown picture by a plain write, and one painted as the screen is drawn has the driver
+    // finish the world before it can take the changed page.
+    else fonts::picture(*sprite.glyph);
     return sprite;
-}
-
-void Picture::onEnable() {
-    // An icon new to the atlas is painted as it comes on, ahead of the frame's drawing, as a text's letters are when
-    // it is laid out.
-    if (sprite.glyph) fonts::picture(*sprite.glyph);
 }
 
 float Picture::textureShown() {
@@ -108,6 +106,8 @@ void Label::setFont(Font font) {
     if (font == font_) return;
     font_ = font;
     relayout();
+    // Its letters in the new face, painted now as for a new text.
+    if (!text_.empty()) naturalWidth();
 }
 
 void Label::setTextSize(float size) {

@@ -48,7 +48,6 @@ public:
     float fill() const { return fill_; }
     /// Kept within 0..1.
     void setFill(float fill) { fill_ = fill > 0 ? std::min(fill, 1.f) : 0; }
-    void onEnable() override;
     void draw(DrawList& list, const Rect& rect, Color tint) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/ui/sketch.h"
 
+#include <algorithm>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -24,7 +26,9 @@ std::vector<PictureMark> pictures;
 std::vector<TextMark> texts;
 
 void placeAt(DrawList& list, Vec2 pixel) {
-    const float scale = screen::size().y / kReferenceSize.y;
+    // As the screen's canvases are scaled, so that a mark keeps its size beside the interface at every shape.
+    const Vec2 size = screen::size();
+    const float scale = std::min(size.x / kReferenceSize.x, size.y / kReferenceSize.y);
     list.setPlacement(composeMatrix({pixel, 0}, {}, Vec3(scale)), 1 / scale);
 }
 

@@ -16,7 +16,8 @@ struct Sprite {
     Sprite() = default;
     Sprite(std::nullptr_t) {}
     Sprite(TexturePtr texture) : texture(std::move(texture)) {}
-    /// By a name such as "heart" or "arrow-left". An unknown name logs an error and shows nothing.
+    /// By a name such as "heart" or "arrow-left", painted into the font's atlas at once. An unknown name logs an error
+    /// and shows nothing.
     static Sprite icon(std::string_view name, Color tint = kWhite);
 
     explicit operator bool() const { return texture || glyph; }

@@ -127,20 +127,33 @@ TEST_F(UiDrawing, APicturePaintedInStepsTakesAPieceAFrameAfterItsFirstAndFadesIn
 }
 
 // A letter new to the font's atlas was painted as the screen was drawn, after the world, and the driver had to finish
-// the world before it could take the changed page: 4 ms of a frame, and tens on a busy machine.
+// the world before it could take the changed page: 4 ms of a frame, and tens on a busy machine. So too a label's
+// letters in a font given after its text, and an icon put in place of another while shown.
 TEST_F(UiDrawing, NewLettersAndIconsAreReadyToSendBeforeTheFrameIsDrawn) {
     brightness({});
     EXPECT_EQ(fonts::sendNewGlyphs(), 0);
+    // Each made in its turn, as making an icon paints it; of letters and icons that nothing else shows, as the atlas
+    // lasts as long as the process.
     const struct {
         const char* name;
-        Builder shown;
+        std::function<Builder()> show;
+        std::function<void(const Builder&)> change = nullptr;  ///< After it is first laid out.
     } cases[] = {
-        {"a label laid out", label("\u0416\u0419", {.size = 200}).size(800)},
-        {"an icon come on", icon("cow", 200)},
+        {"a label laid out", [] { return label("\u0416\u0419", {.size = 200}).size(800); }},
+        {"an icon come on", [] { return icon("cow", 200); }},
+        {"a label given another font", [] { return label("\u0174\u0176", {.size = 200}).size(800); },
+         [](const Builder& shown) { shown.get<Label>().setFont(Font::Display); }},
+        {"an icon swapped", [] { return icon("cat", 200); },
+         [](const Builder& shown) { shown.get<Picture>().sprite = Sprite::icon("owl"); }},
     };
-    for (const auto& [name, shown] : cases) {
-        root.add(shown);
+    for (const auto& [name, show, change] : cases) {
+        const Builder shown = root.add(show());
         updateLayout();
+        if (change) {
+            fonts::sendNewGlyphs();
+            change(shown);
+            updateLayout();
+        }
         EXPECT_EQ(fonts::sendNewGlyphs(), 1) << name;
         EXPECT_EQ(fonts::sendNewGlyphs(), 0) << name;
         destroyNow(shown.object());
@@ -169,6 +182,29 @@ TEST_F(UiDrawing, TextShowsOnTheScreenInTheWorldAndForOneFrame) {
     EXPECT_GT(brightness(kMiddle), 0.25f);
     runFrames();
     EXPECT_EQ(brightness(kMiddle), 0);
+}
+
+// The marks sketched for a frame (a launcher's lock on a target) took their scale from the screen's height alone, and
+// so stood a third larger than the interface on a 4:3 screen and three times on an upright one.
+TEST_F(UiDrawing, SketchesAreScaledAsTheInterfaceIs) {
+    const auto lit = [this] {
+        updateLayout();
+        const Image image = graphics().screenshot();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.at(x, y).color().r > 0.5f;
+        return count;
+    };
+    const TexturePtr white = makeTexture(Image(4, 4, kWhite));
+    for (const IVec2 size : {IVec2(192, 108), IVec2(144, 108), IVec2(108, 192)}) {
+        screen::setSize(size);
+        const Builder shown = root.add(picture(white).size(400));
+        const int laidOut = lit();
+        destroyNow(shown.object());
+        sketch::picture(white, Vec2(size) / 2.f, Vec2(400));
+        EXPECT_NEAR(lit(), laidOut, laidOut / 10) << size.x << "x" << size.y;
+        runFrames();
+    }
 }
 
 TEST_F(UiDrawing, AWorldCanvasThatGivesWayIsLeftOutWhereANearerOneCoversIt) {

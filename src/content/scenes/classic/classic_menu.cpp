@@ -488,8 +488,8 @@ void buildClassicMenu() {
     orbitLens.atmosphere = garageLens.atmosphere;
     auto& orbiter = orbitView.add<CameraRotationControl>();
     // The mannequin and the hero at his right both stand left of the parts panel, which takes the screen's right half.
-    orbiter.cameraDistance = 5;
-    orbiter.targetOffset = {2.2f, 1.0f, 0};
+    orbiter.cameraDistance = 4.2f;
+    orbiter.targetOffset = {2.5f, 1.0f, 0};
     orbiter.yMinLimit = -15;
     orbiter.yMaxLimit = 35;
     const auto garageView = [&garageLens](bool on) { return [&garageLens, on] { garageLens.setEnabled(on); }; };

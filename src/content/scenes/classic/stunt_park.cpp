@@ -249,6 +249,9 @@ void addStuntPark(Object& world) {
     const Builder won = modal("StuntWon", "STUNT LANDED").hidden().bind(end.won);
     won.with({paragraph("The big ramp is yours."),
               button("btnStuntMenu", "CLASSIC MENU", Style::Primary, "home").wayBack().onClick(*SoundManger::instance, back)});
+    // At the top, over the sky: the car has often come down nose first and stands on it, and in the middle of the
+    // screen the panel lay over its dark underside.
+    won.find("Window").at(kTop, {0, -kEdge});
     const Builder keys = panel("Keys", {caption("ARROWS  drive and steer"), caption("SPACE  roll in the air"),
                                         caption("B  handbrake   MOUSE  fly"), caption("LMB  move the bystander   RMB  in / out")});
     // By touch, the same as the keys: a stick to steer, pedals, and a roll for the air; only while in the car.

@@ -523,10 +523,12 @@ GuideText& addPoint(const MissionKit& kit, Object& level, const story::Point& pl
     return point;
 }
 
-/// The closing credits of the story, which type themselves once shown and then go back to the menu.
+/// The closing credits of the story, which type themselves once shown and then go back to the menu. On a card of their
+/// own: the last mission's reward panel comes up with them, and through a dimming its title, cash line and buttons
+/// stood faintly in and under the words.
 Object& addEpilogue(const Hud& hud) {
     const Builder screen = layer("Epilogue").hidden();
-    screen.with({box({.fill = Color(0.04f, 0.05f, 0.09f, 0.92f)}).fullScreen(),
+    screen.with({box({.fill = Color(0.04f, 0.05f, 0.09f)}).fullScreen(),
                  paragraph(story::kEpilogue).textSize(60).width(1400).centeredAt(kCenter, {0, 0}).named("EpilogueText")});
     hud.top.add(screen);
     auto& typed = screen.attach<GameOvertTextType>();
