@@ -8,7 +8,9 @@
 #include "game/core/widgets/message_box.h"
 #include "game/player/camera/player_camera.h"
 #include "game/player/control/third_person_user_control.h"
+#include "game/core/layers.h"
 #include "game/player/gadgets/glider_controller.h"
+#include "game/player/gadgets/rope_throw_controller.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/inventery_button.h"
@@ -255,6 +257,35 @@ TEST_F(InTheCity, WalkingIntoAParkedCarDoesNotShoveIt) {
         input::setAxis("Vertical", 0);
         EXPECT_LT(length(car.position() - before), 0.05f);
         EXPECT_LT(length(player().position() - car.position()), 3.f) << "he should have walked up to it";
+    }
+}
+
+// The flight is a straight line, set through whatever is on it: a wall that the camera sees over a rise would have had
+// him carried through the ground, and a pause on the way left him under it.
+TEST_F(InTheCity, TheRopeGoesOnlyToAWallWithNothingOnTheWayToIt) {
+    auto& rope = player().require<RopeThrowController>();
+    ASSERT_TRUE(rope.cam);
+    const Vec3 high{0, 400, 0};
+    Object& wall = Object::create("TestWall");
+    wall.setLayer(layers::kBuilding);
+    wall.setPosition(high + Vec3(0, 0, 20));
+    wall.add<BoxCollider>(Vec3(30, 30, 1));
+    for (const bool risen : {true, false}) {
+        SCOPED_TRACE(risen ? "a rise on the way" : "nothing on the way");
+        Object& rise = Object::create("TestRise");
+        rise.setPosition(high + Vec3(0, risen ? 0 : -50, 10));
+        rise.add<BoxCollider>(Vec3(6, 4, 1));
+        runFor(0.1f);
+        // He stands below the top of the rise; the camera looks over it at the wall.
+        player().setPosition(high);
+        if (auto* body = player().get<RigidBody>()) body->setVelocity({});
+        rope.cam->setPose(high + Vec3(0, 5, -3), lookRotation(normalized(Vec3(0, 3, 20) - Vec3(0, 5, -3))));
+        rope.ThrowRope();
+        runFor(0.5f);
+        EXPECT_EQ(GlobalConstant::isFlying || GlobalConstant::onThaWall, !risen);
+        rope.JumpToGround();
+        destroy(rise);
+        runFor(0.1f);
     }
 }
 

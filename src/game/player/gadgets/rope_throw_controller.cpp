@@ -9,6 +9,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
+#include "game/core/layers.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/control/third_person_character.h"
@@ -26,6 +27,7 @@ using G = GlobalConstant;
 constexpr int kWallLayers[] = {12, 23};
 constexpr int kPeopleLayer = 15, kVehicleLayer = 16;
 constexpr float kWallGap = 0.45f;  ///< Metres between the wall and the middle of a clinging body.
+constexpr float kBodyMiddle = 0.9f;  ///< Metres from his feet to his middle, which the rope holds.
 constexpr float kSlamRadius = 3, kLandingRadius = 3;
 
 void showButton(const Ref<ui::Button>& button, bool shown) {
@@ -93,6 +95,14 @@ bool RopeThrowController::aim() {
     if (std::ranges::count(kWallLayers, hitLayer) > 0) {
         hitPoint = hit->point;
         hitNormal = hit->normal;
+        // The flight is a straight line from him to the wall: a wall that the camera sees over a rise, or past a
+        // corner, would have him carried through the ground or whatever stands between.
+        const Vec3 middle = object().position() + kUp * kBodyMiddle;
+        if (physics::linecast(middle, flightEnd() + kUp * kBodyMiddle, layer | layers::kGround, Triggers::Ignore)) {
+            isRopeThrow = false;
+            currentTransform = {};
+            return false;
+        }
         currentBuilding = hit->object;
         if (currentTransform.get() != hit->object.get()) {
             isRopeThrow = isClimb = true;
@@ -132,6 +142,8 @@ void RopeThrowController::ThrowRope() {
 }
 
 void RopeThrowController::RopeThrowCheck() {
+    // Two throws within the wait would start two flights, each setting his place.
+    if (isFly) return;
     anim->setTrigger("Fly");
     isFly = true;
     isOnWall = false;
@@ -145,11 +157,19 @@ void RopeThrowController::RopeThrowCheck() {
     startRoutine(fly());
 }
 
+Vec3 RopeThrowController::wallOutward() const {
+    return length(hitNormal) > 0.5f ? normalized(Vec3(hitNormal.x, 0, hitNormal.z)) : -object().forward();
+}
+
+Vec3 RopeThrowController::flightEnd() const {
+    return hitPoint + wallOutward() * kWallGap - kUp * kBodyMiddle;
+}
+
 Routine RopeThrowController::fly() {
     // Along the rope to the wall, however the animation looks; the flight always ends on the wall.
     const Vec3 start = object().position();
-    const Vec3 normal = length(hitNormal) > 0.5f ? normalized(Vec3(hitNormal.x, 0, hitNormal.z)) : -object().forward();
-    const Vec3 end = hitPoint + normal * kWallGap - Vec3(0, 0.9f, 0);
+    const Vec3 normal = wallOutward();
+    const Vec3 end = flightEnd();
     const float seconds = std::max(0.15f, length(end - start) / flySpeed);
     for (float t = 0; t < 1; t += time::delta() / seconds) {
         object().setPosition(start + (end - start) * std::min(t, 1.f));

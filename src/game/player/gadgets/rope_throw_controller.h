@@ -91,6 +91,10 @@ private:
     void onLateFrame() override;
 
     bool aim();
+    /// Level, away from the wall that the rope hit; his back when the wall gave no side.
+    Vec3 wallOutward() const;
+    /// Where the flight to the wall ends: his feet, with his middle a little off the point that the rope hit.
+    Vec3 flightEnd() const;
     void switchPlayer(bool on, bool withButton = true);
     void lookAt(Vec3 point);
     void level();
