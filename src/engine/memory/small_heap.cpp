@@ -97,8 +97,8 @@ char* takeChunk(char* start, std::uint8_t index) noexcept {
     return start + chunk * kChunkBytes;
 }
 
-/// Gives back the chunks marked to go: called with the lock of their class held, once none of their blocks is on
-/// its free list any more (emptying a chunk clears the links of the free blocks in it).
+/// Gives back the chunks marked to go. Once marked, a chunk has no block in use, none on its class's free list (emptying
+/// it clears the links of the free blocks in it) and no fresh part, so nothing else reaches it.
 void giveBackMarked() noexcept {
     const std::lock_guard hold(chunks.lock);
     char* const start = reinterpret_cast<char*>(regionStart.load(std::memory_order_relaxed));
@@ -193,8 +193,8 @@ void trim() noexcept {
                 chunks.classOf[chunk] = kGoingBack;
             }
         }
-        giveBackMarked();
     }
+    giveBackMarked();
 }
 
 void* newBlock(std::size_t size, std::size_t alignment) {
