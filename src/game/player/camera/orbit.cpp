@@ -32,6 +32,11 @@ constexpr float kGoneWithin = 0.55f, kWholeBeyond = 1.6f;
 /// Shares of him faded in and out in a second, at most: the camera leaves a wall faster than the eye follows. Within
 /// kGoneWithin he goes at once, though, lest the lens look into his head.
 constexpr float kFadeInSpeed = 4, kFadeOutSpeed = 8;
+
+/// The share of him shown with the lens `across` metres from him over the ground.
+float shownAcross(float across) {
+    return std::clamp((across - kGoneWithin) / (kWholeBeyond - kGoneWithin), 0.f, 1.f);
+}
 constexpr float kTiltSmoothTime = 0.12f;  ///< Seconds over which the view tilts down on him,
 constexpr float kLiftSmoothTime = 0.04f;  ///< and over which it lifts to look where he shoots.
 constexpr float kAimHold = 1.5f;          ///< Seconds after the last shot for which the view still looks ahead.
@@ -202,8 +207,7 @@ void OrbitCamera::orbit(Object& view) {
     eye = clearOfBodies(from, Canopies::keepOut(from, clearOfWalls(from, eye)));
     view.setPosition(eye);
     clearTheView(eye, focus);
-    const float across = length(flattened(eye - target->position()));
-    const float shown = std::clamp((across - kGoneWithin) / (kWholeBeyond - kGoneWithin), 0.f, 1.f);
+    const float shown = shownAcross(length(flattened(eye - target->position())));
     fadeHim(shown == 0 ? 0
                        : moveTowards(himShown_, shown, (shown > himShown_ ? kFadeInSpeed : kFadeOutSpeed) * deltaTime));
 
@@ -271,8 +275,7 @@ void OrbitCamera::letEveryoneBack() {
 
 void OrbitCamera::fadeHimFor(Vec3 eye) {
     if (!target) return;
-    const float across = length(flattened(eye - target->position()));
-    fadeHim(std::clamp((across - kGoneWithin) / (kWholeBeyond - kGoneWithin), 0.f, 1.f));
+    fadeHim(shownAcross(length(flattened(eye - target->position()))));
 }
 
 void OrbitCamera::fadeHim(float shown) {
