@@ -12,7 +12,6 @@
 #include "condition.h"
 #include "engine/device/wall_clock.h"
 #include "engine/render/quality.h"
-#include "engine/render/render_system.h"
 #include "engine/scene/time.h"
 #include "fight.h"
 #include "game_state.h"
@@ -100,8 +99,7 @@ void setFocus(Session& session, bool focused) {
 }
 
 void screenshot(Session&, Words& words) {
-    const std::string path = words.text();
-    if (!graphics().screenshot().savePng(path)) fail("{} cannot be written", path);
+    Session::saveScreenshot(words.text());
 }
 
 /// With PLAYTEST_SMAPS set to a folder, each `stats` also leaves a copy of the process's memory map there, numbered in

@@ -98,7 +98,10 @@ void Session::runFrame() {
 }
 
 void Session::film() {
-    const std::string path = fmt::format("{}/{:04}.png", filmFolder, filmed++);
+    saveScreenshot(fmt::format("{}/{:04}.png", filmFolder, filmed++));
+}
+
+void Session::saveScreenshot(const std::string& path) {
     if (!graphics().screenshot().savePng(path)) fail("{} cannot be written", path);
 }
 

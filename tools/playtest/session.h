@@ -29,6 +29,8 @@ public:
     bool runUntil(const std::function<bool()>& holds, double seconds);
     void failOnErrors();
     void film();
+    /// Draws the screen and saves it as a PNG; the script fails if it cannot be written.
+    static void saveScreenshot(const std::string& path);
 
     void allow(std::string text) { allowed_.push_back(std::move(text)); }
     bool hasLogged(std::string_view text) const;
