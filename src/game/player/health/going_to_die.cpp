@@ -26,9 +26,7 @@ namespace Velmora {
 // A dead man's stick, trigger and packs showed dimmed through the panel's shade, as they did under the game over,
 // and the pause button, which the shade covers; they come back with him.
 void GoingToDie::onEnable() {
-    GameUI& hud = *GameUI::Instance;
-    hud.MyControlUI(MainControls::None);
-    if (hud.panels.pauseButton) hud.panels.pauseButton->hide();
+    GameUI::Instance->putPlayAway();
     const int packs = StatsManager::RevivePack();
     const bool hasPack = packs > 0;
     watchVideo->object().setActive(!hasPack);

@@ -111,11 +111,15 @@ public:
 
     void ShowKicksPanel() { panels.LowKicksPanel->show(); }
     void HideKicksPanel() { panels.LowKicksPanel->hide(); }
-    /// The play controls go with the player: a dead man's stick and trigger showed through the panel's shade. So does
-    /// the pause button, which stood dimmed in the corner with nothing left to pause.
-    void GameOverFunction() {
+    /// For a panel that comes up over the end of play, with ways on of its own: the play controls go, and the pause
+    /// button, which the controls of no one keep. A dead man's stick and trigger showed through the panel's shade,
+    /// and the pause button stood dimmed in the corner with nothing left to pause.
+    void putPlayAway() {
         MyControlUI(MainControls::None);
         if (panels.pauseButton) panels.pauseButton->hide();
+    }
+    void GameOverFunction() {
+        putPlayAway();
         panels.gameOver->show();
     }
     void GameSuccessFunction() { panels.gameSuccess->show(); }

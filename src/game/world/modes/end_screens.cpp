@@ -181,7 +181,7 @@ void TeamEndScreen::OnMatchEnd() {
         GameUI::Instance->spectateUI->ResetPlayer();
     const Mode& mode = *host.currentMode;
     mode.object().hide();
-    GameUI::Instance->MyControlUI(MainControls::None);
+    GameUI::Instance->putPlayAway();
     // The world stops behind the panel, so the last frame of the fight is what stays: a camera pulled in by someone
     // now gone, or turned down to a body, would leave only his feet in view.
     // The panel fills the top half of the picture: from a little further off, looking at a point over his head, he
@@ -189,7 +189,6 @@ void TeamEndScreen::OnMatchEnd() {
     constexpr float kFartherAtRest = 1.4f;  ///< Times the preset's distance.
     constexpr float kLookOverHim = 0.7f;    ///< Metres.
     if (PlayerCamera::Instance) PlayerCamera::Instance->FrameAtRest(kFartherAtRest, kLookOverHim);
-    if (const Ref<Object>& pause = GameUI::Instance->panels.pauseButton) pause->hide();
     endPanel->show();
     scoreBoard->show();
     rewardPanel->hide();
