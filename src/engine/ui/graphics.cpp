@@ -16,11 +16,14 @@ Sprite Sprite::icon(std::string_view name, Color tint) {
     Sprite sprite;
     sprite.glyph = fonts::icon(name);
     sprite.tint = tint;
-    if (!sprite.glyph) log::error("the icon font has no \"{}\": its names are in materialdesignicons.css", name);
+    if (!sprite.glyph) {
+        log::error("the icon font has no \"{}\": its names are in materialdesignicons.css", name);
+        return sprite;
+    }
     // Painted into the atlas as it is made, ahead of any frame's drawing, as a text's letters are when it is laid out:
     // a sprite is put into a shown picture by a plain write, and one painted as the screen is drawn has the driver
     // finish the world before it can take the changed page.
-    else fonts::picture(*sprite.glyph);
+    fonts::picture(*sprite.glyph);
     return sprite;
 }
 
