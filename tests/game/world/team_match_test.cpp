@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -115,6 +116,46 @@ TEST_F(Deathmatch, WhenTheKillerFallsTheViewGoesToHisKiller) {
     enemy(2).TakeDamage({1e6f, ally(2).myInfo, 1, ally(2).object()});
     runFrames();
     EXPECT_EQ(PlayerCamera::Instance->target, &ally(0).object());
+}
+
+// A wall, a stack of containers or a hill between the fallen killer and the one who felled him: the straight way over
+// went through it, and for a moment the picture was of its inside, or of the island from under its ground. It cuts
+// instead, and glides only where the way is clear.
+TEST_F(Deathmatch, TheViewGoesToTheNextKillerThroughNoWall) {
+    AI& killer = enemy(0);
+    AI& next = ally(0);
+    runFor(1);
+    const Vec3 ahead = flattened(player().forward());
+    const Vec3 start = player().position();
+    killer.object().setPose(start + ahead * 5.f, lookRotation(-ahead));
+    next.object().setPose(start + ahead * 25.f, lookRotation(ahead));
+    // Out in the open between the sides, where others' shots would fell them before the test does.
+    for (AI* each : {&killer, &next}) {
+        each->setEnabled(false);
+        each->Health = 1e9f;
+    }
+    Object& wall = Object::create("Wall");
+    wall.setPose(start + ahead * 15.f + Vec3(0, 4, 0), lookRotation(ahead));
+    wall.add<BoxCollider>(Vec3(30, 8, 1));
+    player().require<HealthController>().TakeDamage({1e6f, killer.myInfo, 1, killer.object()});
+    ASSERT_TRUE(runUntil([&] { return host().IsSpectate; }, 3));
+    runFor(1.1f);
+
+    killer.TakeDamage({2e9f, next.myInfo, 1, next.object()});
+    const Camera& camera = *Camera::main();
+    int cuts = 0;
+    Vec3 last = camera.object().position();
+    for (int frame = 0; frame < 80; ++frame, runFrames()) {
+        const Vec3 now = camera.object().position();
+        if (distance(now, last) > 3)
+            ++cuts;
+        else
+            EXPECT_FALSE(physics::linecast(last, now, layers::kScenery, Triggers::Ignore)) << "into a wall at " << frame;
+        last = now;
+    }
+    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(PlayerCamera::Instance->target, &next.object());
+    EXPECT_LT(distance(camera.object().position(), next.object().position()), 6) << "it is over with him";
 }
 
 // The water or a fall kills with nobody to follow; ending the match then switched to an end screen that a deathmatch
