@@ -207,6 +207,21 @@ TEST_F(Deathmatch, TheClockEndsItWithTheScoreboardAndPaysOnce) {
     EXPECT_EQ(time::scale(), 0);
 }
 
+// The arena has nobody on his side: four empty plates stood under his own row, as if names were missing.
+TEST_F(Deathmatch, TheScoreboardShowsOnlyTheRowsItFills) {
+    const InfoPtr foe = host().Info();
+    foe->team = Team::AI;
+    host().Info_AI = {foe};
+    match().OnEnd();
+    const DeathMatchUI& end = *DeathMatchUI::Instance;
+    const auto shown = [](const std::vector<Ref<Object>>& rows) {
+        return std::ranges::count_if(rows, [](const Ref<Object>& row) { return row->isActiveInScene(); });
+    };
+    EXPECT_EQ(shown(end.team1List), 1) << "his own";
+    EXPECT_EQ(shown(end.team2List), 1);
+    EXPECT_EQ(end.team2List.front()->child(2).require<ui::Label>().text(), foe->name);
+}
+
 // The world stops behind the end panel, so the view it holds must show him: with a wall at his back, the camera put
 // down behind him came into him, and he stood faded out of the picture for the whole of the end screen.
 TEST_F(Deathmatch, TheEndScreenShowsHimWholeWithAWallAtHisBack) {

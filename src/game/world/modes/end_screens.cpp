@@ -205,14 +205,18 @@ void TeamEndScreen::OnMatchEnd() {
 }
 
 void TeamEndScreen::fillRows() {
+    // Rows with nobody to show are left out: alone in the arena, he stood over four empty plates of his side.
+    for (const auto* rows : {&team1List, &team2List})
+        for (const Ref<Object>& row : *rows) row->hide();
     std::size_t ours = 0, theirs = 0;
     for (const InfoPtr& entry : GameController::Instance->Info_AI) {
         const bool isOurs = entry->team == Team::Player && ours < team1List.size();
         const auto& rows = isOurs ? team1List : team2List;
         std::size_t& filled = isOurs ? ours : theirs;
         if (filled == rows.size()) continue;
-        const Object& row = *rows[filled++];
+        Object& row = *rows[filled++];
         SetInfo("#" + std::to_string(filled), row, *entry);
+        row.show();
     }
 }
 
