@@ -49,10 +49,12 @@ int EndScreen::rankPlayer() {
     return host.GetRankBuyKill(player->name);
 }
 
-void EndScreen::reward(int cash, int xp) {
+void EndScreen::reward(int cash, int xp, Ref<ui::Label> cashShown, Ref<ui::Label> xpShown) {
     if (std::exchange(paid_, true)) return;
     cash_ = cash;
     xp_ = xp;
+    cashShown_ = cashShown;
+    xpShown_ = xpShown;
     pay();
     Next->clicked.subscribe(*this, &EndScreen::OnNextClick);
     WatchVideo->clicked.subscribe(*this, &EndScreen::OnWatchVideoClick);
@@ -70,6 +72,9 @@ void EndScreen::OnWatchVideoClick() {
 void EndScreen::collectDouble() {
     if (std::exchange(doubled_, true)) return;
     pay();
+    // The amounts shown are what he now has from the match: after the video they went on reading the single pay.
+    if (cashShown_) cashShown_->setText(std::to_string(cash_ * 2));
+    if (xpShown_) xpShown_->setText(std::to_string(xp_ * 2));
     WatchVideo->object().hide();
     AdsManager::Instance->RewardedEvent("DoubleReward");
 }
@@ -115,7 +120,7 @@ void GameEnd::fill() {
     matchXps->setText(std::to_string(xp));
     matchCoins->setText(std::to_string(coins));
     playerLevel->setText(std::to_string(StatsManager::Level()));
-    reward(coins, xp);
+    reward(coins, xp, matchCoins, matchXps);
 }
 
 void GameEnd::SetInfo(const Object& view, const Info& info) {
@@ -199,7 +204,7 @@ void TeamEndScreen::OnMatchEnd() {
     xpReward->setText(std::to_string(kills));
     playerRank->setText(std::to_string(rankPlayer()));
     cashReward->setText(std::to_string(cash));
-    reward(cash, kills);
+    reward(cash, kills, cashReward, xpReward);
     fillRows();
     startRoutine(OnRewardScreen());
 }
