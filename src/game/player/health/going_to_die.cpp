@@ -8,6 +8,7 @@
 #include "game/core/host/game_controller.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/core/widgets/message_box.h"
+#include "game/player/camera/player_camera.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/services/ads_manager.h"
@@ -71,7 +72,12 @@ void GoingToDie::OnReviveButtonClick() {
 void GoingToDie::ResetPlayer() {
     IsWatchVideo = true;
     playerHealth().RecoverPlayer();
-    GameUI::Instance->MyControlUI(GameController::Instance->currentControl);
+    // He comes back on his feet, whatever he last drove or rode: the control recorded last was the royale's
+    // aeroplane, whose eject and jump buttons came back in place of his stick and trigger. And the view, which
+    // looked down on where he lay, and went on looking down on the grass at his feet, is put behind him at once.
+    GameController& host = *GameController::Instance;
+    host.MyControl(MainControls::Player, host.MainPlayer);
+    PlayerCamera::Instance->FrameAtRest();
     object().hide();
 }
 
