@@ -360,6 +360,16 @@ void RenderSystem::collectGarbage() {
     if (passes_) gl::collectGarbage();
 }
 
+void RenderSystem::sceneChanged() {
+    if (passes_) passes_->surfaces.markUnused();
+}
+
+void RenderSystem::letUnusedProgramsGo() {
+    if (!passes_) return;
+    passes_->surfaces.letUnusedGo();
+    gl::collectGarbage();
+}
+
 Image RenderSystem::screenshot() {
     draw();
     Image image = passes().screen.read(passes().size);
