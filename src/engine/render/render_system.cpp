@@ -372,6 +372,10 @@ void RenderSystem::letUnusedProgramsGo() {
 
 Image RenderSystem::screenshot() {
     draw();
+    return lastPicture();
+}
+
+Image RenderSystem::lastPicture() {
     Image image = passes().screen.read(passes().size);
     for (Rgba8& pixel : std::span(image.data(), image.width() * image.height())) pixel.a = 255;
     return image;

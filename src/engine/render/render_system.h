@@ -46,6 +46,8 @@ public:
     void letUnusedProgramsGo();
     /// Draws a picture and reads it back.
     Image screenshot();
+    /// Reads back the picture drawn last.
+    Image lastPicture();
     /// Of the last picture, over all passes.
     gl::DrawCounts counts() const { return counts_; }
     /// Pictures drawn so far that showed the cameras, rather than a curtain.
