@@ -207,6 +207,22 @@ TEST_F(Deathmatch, TheClockEndsItWithTheScoreboardAndPaysOnce) {
     EXPECT_EQ(time::scale(), 0);
 }
 
+// Felled in the last second and a half, before the mode hears of his death, he lay dead under the end panel, and his
+// death was still to come to a mode that had ended. He is brought back as one who waits to come back is.
+TEST_F(Deathmatch, DownAsTheClockRunsOutHeStandsBehindTheEndPanel) {
+    player().require<HealthController>().TakeDamage({1e6f, enemy(0).myInfo, 1, enemy(0).object()});
+    runFor(0.5f);
+    ASSERT_FALSE(host().IsSpectate);
+    match().OnEnd();
+    EXPECT_FALSE(player().require<HealthController>().isDead);
+    EXPECT_TRUE(player().isActiveInScene());
+    const int scored = match().Count2;
+    time::setScale(1);
+    runFor(2);
+    EXPECT_FALSE(host().IsSpectate) << "his death came to the ended match";
+    EXPECT_EQ(match().Count2, scored);
+}
+
 // The arena has nobody on his side: four empty plates stood under his own row, as if names were missing.
 TEST_F(Deathmatch, TheScoreboardShowsOnlyTheRowsItFills) {
     const InfoPtr foe = host().Info();

@@ -11,6 +11,7 @@
 #include "game/core/profile/data.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/player/camera/player_camera.h"
+#include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/video_reward.h"
 #include "game/services/ads_manager.h"
@@ -182,8 +183,15 @@ void TeamEndScreen::OnMatchEnd() {
     GameController& host = *GameController::Instance;
     // Down and waiting to come back, he watched a bot, whom the end takes away with the rest of the mode: the panel
     // stood over the empty spot where that one had been. He comes back now instead, to be seen behind it.
-    if (host.IsSpectate && GameUI::Instance->spectateUI && GameUI::Instance->spectateUI->isReset)
-        GameUI::Instance->spectateUI->ResetPlayer();
+    SpectateUI* spectate = GameUI::Instance->spectateUI.get();
+    if (host.IsSpectate && spectate && spectate->isReset) spectate->ResetPlayer();
+    // Felled in the second and a half before his death reaches the mode, he lay dead under the panel, and the death
+    // would still come to the mode, after its end. He comes back as one who waits to come back does.
+    auto* health = host.MainPlayer ? host.MainPlayer->get<HealthController>() : nullptr;
+    if (!host.IsSpectate && spectate && health && health->isDead && host.gameMode == GameMode::DeathMatch) {
+        health->cancelCall("GameOverDalayCall");
+        spectate->ResetPlayer();
+    }
     const Mode& mode = *host.currentMode;
     mode.object().hide();
     GameUI::Instance->putPlayAway();
