@@ -214,6 +214,26 @@ TEST_F(InTheCity, ADeadPlayerNeitherFightsNorDrawsAGun) {
     EXPECT_FALSE(GlobalConstant::isShootControlOn);
 }
 
+// A revived player who then drowns or is punched down has no killer: the one who shot him the time before must not be
+// credited again, named in the feed, or followed by the camera.
+TEST_F(InTheCity, ADeathAfterARevivePutsNoBlameOnTheLastLifesKiller) {
+    runFor(1);
+    auto& health = player().require<HealthController>();
+    Object& gunman = Object::create("Gunman");
+    const auto raider = std::make_shared<Info>(Info{.name = "Raider"});
+    health.TakeDamage({.value = 2000, .info = raider, .enemy = gunman});
+    runFor(2);
+    ASSERT_EQ(raider->Kill, 1);
+    health.RecoverPlayer();
+    runFor(1);
+
+    GlobalConstant::playerHealth = 0;
+    runFor(0.5f);
+    EXPECT_TRUE(health.isDead);
+    EXPECT_EQ(raider->Kill, 1);
+    EXPECT_FALSE(health.Hit.has_value());
+}
+
 TEST_F(InTheCity, PacksAreNeitherSpentOnNorOfferedToADeadPlayer) {
     GameUI& hud = *GameUI::Instance;
     StatsManager::SetHealthPack(1);

@@ -106,6 +106,8 @@ void HealthController::RecoverPlayer() {
     require<ThirdPersonCharacter>().setEnabled(true);
     controler->setEnabled(true);
     isDead = StatsManager::Instance->playerInfo->IsDied = false;
+    // That hit is spent: a later death by water or fists would otherwise credit its attacker a second time.
+    Hit.reset();
     G::playerHealth = kFullHealth;
     animator->setBool("isDead", false);
     controler->BackToFightControl();
