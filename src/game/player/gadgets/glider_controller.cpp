@@ -152,6 +152,7 @@ Routine GliderController::run(Type type, bool on) {
         if (control.Obj) control.Obj->hide();
         flag = false;
         animator->setBool(how.flag, false);
+        if (type == Type::Glider && CharAnim) CharAnim->setBool("IsIdle", false);
         if (type == Type::Glider)
             isInGlideringState = false;
         else
