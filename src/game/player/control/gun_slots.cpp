@@ -102,7 +102,10 @@ void ThirdPersonUserControl::BackFromSelection() {
 
 void ThirdPersonUserControl::ShootControl() {
     GlobalConstant::isChangeControllToFire = GlobalConstant::isShootControlOn = true;
-    GlobalConstant::CurrrentGun = Data::Instance().GetPurchaseGunsList().at(0);
+    // A damaged save may own no gun at all; the one in hand stays then.
+    const std::vector<int> owned = Data::Instance().GetPurchaseGunsList();
+    if (!owned.empty() && owned.front() >= 0 && owned.front() < std::ssize(GunsObjects))
+        GlobalConstant::CurrrentGun = owned.front();
     showOnlyCurrentGun();
     touchControl->switchZones({kFireZone}, true);
     animator->setBool(GlobalConstant::isPistol ? "isSMpistol" : "isSMGun", GlobalConstant::isPistol);
