@@ -7,10 +7,12 @@
 #include "game/core/profile/stats_manager.h"
 #include "game/core/widgets/message_box.h"
 #include "game/player/camera/player_camera.h"
+#include "game/player/control/third_person_character.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/core/layers.h"
 #include "game/player/gadgets/glider_controller.h"
 #include "game/player/gadgets/rope_throw_controller.h"
+#include "game/player/health/going_to_die.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/inventery_button.h"
@@ -91,6 +93,32 @@ TEST_F(InTheCity, DyingOnTheWayIntoACarCallsTheBoardingOff) {
     runFor(1);
     EXPECT_FALSE(player().isInside(car));
     EXPECT_EQ(drive.playerCarStatus, PlayerCarStatus::Idle);
+}
+
+// The sea ends the match for the car that he drives without killing him, so the revive finds him in his seat: he
+// stays in it as a driver, with his own legs, body and capsule off, rather than shoving the car from inside.
+TEST_F(InTheCity, RevivedInTheCarThatWentIntoTheSeaHeKeepsHisSeat) {
+    Object& handle = *findByName("SedanHandle");
+    Object& car = handle.root();
+    auto& drive = player().require<DriveVehicle>();
+    GameControl::driving = true;
+    drive.OnTrigger(handle.require<Collider>());
+    ASSERT_TRUE(runUntil([&] { return drive.playerCarStatus == PlayerCarStatus::Sit; }, 10));
+    GlobalConstant::isGameOver = true;
+    ASSERT_TRUE(runUntil([] { return GameUI::Instance->panels.revive->isActiveInScene(); }, 3));
+    GameUI::Instance->panels.revive->require<Velmora::GoingToDie>().ResetPlayer();
+    runFor(1);
+    EXPECT_TRUE(player().isInside(car));
+    EXPECT_EQ(host().currentControl, MainControls::Car);
+    EXPECT_FALSE(player().require<ThirdPersonUserControl>().isEnabled());
+    EXPECT_FALSE(player().require<ThirdPersonCharacter>().isEnabled());
+    EXPECT_FALSE(player().require<CapsuleCollider>().isEnabled());
+    EXPECT_TRUE(player().require<RigidBody>().isKinematic());
+
+    GameControl::driving = false;
+    ASSERT_TRUE(runUntil([&] { return drive.playerCarStatus == PlayerCarStatus::Idle; }, 10));
+    EXPECT_TRUE(player().require<ThirdPersonUserControl>().isEnabled()) << "out of the car he walks again";
+    EXPECT_TRUE(player().require<CapsuleCollider>().isEnabled());
 }
 
 TEST_F(InTheCity, TakingACarFromASkateboardPutsTheBoardAway) {

@@ -111,6 +111,9 @@ void HealthController::RecoverPlayer() {
     G::playerHealth = kFullHealth;
     animator->setBool("isDead", false);
     controler->BackToFightControl();
+    // Still in his seat, as the sea leaves the driver of a car that it swallows: his legs, body and capsule stay off
+    // while he drives, and getting out turns them on.
+    if (auto* drive = get<DriveVehicle>(); drive && G::isOnVehicle) drive->ComponentsStatus(false);
     object().show();
     GameUI::Instance->isRun = false;
 }
