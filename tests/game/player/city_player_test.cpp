@@ -337,5 +337,45 @@ TEST_F(InTheCity, TheRopeGoesOnlyToAWallWithNothingOnTheWayToIt) {
     }
 }
 
+// The wall holds only the living: shot dead there, or on the way up, he falls, and once revived he dies again as
+// anyone would, since nothing keeps his health switched off any more.
+TEST_F(InTheCity, ADeadPlayerLetsGoOfTheWall) {
+    auto& rope = player().require<RopeThrowController>();
+    auto& health = player().require<HealthController>();
+    const Vec3 high{0, 400, 0};
+    Object& wall = Object::create("TestWall");
+    wall.setLayer(layers::kBuilding);
+    wall.setPosition(high + Vec3(0, 0, 20));
+    wall.add<BoxCollider>(Vec3(30, 30, 1));
+    for (const bool clinging : {true, false}) {
+        SCOPED_TRACE(clinging ? "on the wall" : "on the way to it");
+        runFor(0.1f);
+        player().setPosition(high);
+        if (auto* body = player().get<RigidBody>()) body->setVelocity({});
+        rope.cam->setPose(high + Vec3(0, 5, -3), lookRotation(normalized(Vec3(0, 3, 20) - Vec3(0, 5, -3))));
+        rope.currentTransform = nullptr;
+        rope.ThrowRope();
+        if (clinging) {
+            ASSERT_TRUE(runUntil([] { return GlobalConstant::onThaWall; }, 3));
+        } else {
+            ASSERT_TRUE(runUntil([] { return GlobalConstant::isFlying; }, 1));
+        }
+        const float before = player().position().y;
+        GlobalConstant::playerHealth = 0;
+        runFor(1);
+        EXPECT_TRUE(health.isDead);
+        EXPECT_FALSE(GlobalConstant::onThaWall || GlobalConstant::isFlying);
+        EXPECT_LT(player().position().y, before - 1) << "he falls";
+
+        health.RecoverPlayer();
+        runFor(1);
+        GlobalConstant::playerHealth = 0;
+        runFor(0.5f);
+        EXPECT_TRUE(health.isDead) << "a later death is seen";
+        health.RecoverPlayer();
+        runFor(0.5f);
+    }
+}
+
 }  // namespace
 }  // namespace umber
