@@ -71,7 +71,9 @@ void GoingToDie::OnReviveButtonClick() {
 void GoingToDie::ResetPlayer() {
     IsWatchVideo = true;
     playerHealth().RecoverPlayer();
-    GameUI::Instance->MyControlUI(GameController::Instance->currentControl);
+    // The set that was up when he fell: the modes and the dive switch sets of their own, which the host never
+    // hears of, and a royale player revived on the ground was given the aeroplane's.
+    GameUI::Instance->MyControlUI(GameUI::Instance->playControl());
     object().hide();
 }
 
