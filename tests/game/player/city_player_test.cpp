@@ -12,6 +12,7 @@
 #include "game/core/layers.h"
 #include "game/player/gadgets/glider_controller.h"
 #include "game/player/gadgets/rope_throw_controller.h"
+#include "game/player/gadgets/stealth_and_swimming.h"
 #include "game/player/health/going_to_die.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
@@ -23,6 +24,7 @@
 #include "game/vehicles/driving/helicopter.h"
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
+#include "game/world/ai/city/status_in_game.h"
 #include "game/world/match_test.h"
 
 namespace umber {
@@ -375,6 +377,34 @@ TEST_F(InTheCity, ADeadPlayerLetsGoOfTheWall) {
         health.RecoverPlayer();
         runFor(0.5f);
     }
+}
+
+// Killed in the middle of a takedown, he lets go: the end of the clip, which would have, never comes once he falls.
+// The one held dies as he would have, and the revived player carries nobody and can take the next one down.
+TEST_F(InTheCity, ADeadPlayerLetsGoOfTheOneHeTakesDown) {
+    runFor(1);
+    auto& stealth = player().require<StealthControler>();
+    Object& victim = Object::create("Victim");
+    victim.setPosition(player().position() + player().forward() * 0.6f);
+    auto& status = victim.add<StatusInGame>();
+    Object& back = victim.addChild("Back", {0, 1, 0});
+    back.setTag("StealthBack");
+    back.setLayer(layers::kTrigger);
+    back.add<BoxCollider>(Vec3(1, 2, 1)).setTrigger(true);
+    ASSERT_TRUE(runUntil([&] { return stealth.victam == &victim; }, 1));
+    stealth.StealthBtnClick();
+    runFor(0.3f);
+    ASSERT_TRUE(stealth.isStealthStarted);
+
+    GlobalConstant::playerHealth = 0;
+    runFor(0.5f);
+    EXPECT_FALSE(stealth.isStealthStarted);
+    EXPECT_FALSE(victim.isInside(player()));
+    EXPECT_LE(status.hp, 0);
+    player().require<HealthController>().RecoverPlayer();
+    runFor(1);
+    EXPECT_FALSE(victim.isInside(player()));
+    EXPECT_FALSE(stealth.isStealthStarted);
 }
 
 }  // namespace

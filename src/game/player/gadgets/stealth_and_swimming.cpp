@@ -65,6 +65,9 @@ void StealthControler::StealthBtnClick() {
 
 void StealthControler::onLateFrame() {
     if (!isStealthStarted || !victam) return;
+    // Killed in the middle of it, he lets go: the end of the clip, which would have, never comes once he falls, and
+    // the one held hung on him for good, through the revive.
+    if (dead(*this)) return EndOFStealth();
     victam->setPose(victamPos.at(blendIndex)->pose());
 }
 
