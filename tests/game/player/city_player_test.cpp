@@ -1,3 +1,4 @@
+#include "content/templates/pick_ups.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -405,6 +406,22 @@ TEST_F(InTheCity, ADeadPlayerLetsGoOfTheOneHeTakesDown) {
     runFor(1);
     EXPECT_FALSE(victim.isInside(player()));
     EXPECT_FALSE(stealth.isStealthStarted);
+}
+
+// What a fallen player's body comes to rest on is not picked up: a health bag under him filled his bar while the
+// countdown to his end ran.
+TEST_F(InTheCity, ADeadPlayerPicksNothingUp) {
+    runFor(1);
+    GlobalConstant::playerHealth = 0;
+    runFor(0.5f);
+    const int ammo = GlobalConstant::ammoCount;
+    Object& bag = instantiate(content::healthBagTemplate(), player().position());
+    Object& box = instantiate(content::ammoTemplate(), player().position());
+    runFor(0.5f);
+    EXPECT_LE(GlobalConstant::playerHealth, 0);
+    EXPECT_EQ(GlobalConstant::ammoCount, ammo);
+    EXPECT_TRUE(bag.isActiveInScene());
+    EXPECT_TRUE(box.isActiveInScene());
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ void HealthController::RecoverPlayer() {
 
 void HealthController::onTriggerEnter(Collider& other) {
     Trigger::Enter(other);
+    // His body, fallen and then spectated, picks nothing up: a health bag under him filled the bar of a dead man.
+    if (isDead) return;
     Object& touched = other.object();
     if (touched.hasTag("EnemyfightingOrgan") && G::isEnemyFight) takePunch();
     if (touched.hasTag("healthBag")) collectHealth(touched);
