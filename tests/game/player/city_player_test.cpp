@@ -424,5 +424,24 @@ TEST_F(InTheCity, ADeadPlayerPicksNothingUp) {
     EXPECT_TRUE(box.isActiveInScene());
 }
 
+// No gun is drawn on a board: the hands are on the board, and the switch to the gun's controls took its stop button
+// away while it went on carrying him.
+TEST_F(InTheCity, NoGunIsDrawnWhileAGadgetCarriesHim) {
+    runFor(2.5f);
+    GliderController::Instance->ActiveControl(1);
+    ASSERT_TRUE(runUntil([] { return GlobalConstant::isSkating; }, 3));
+    host().SwitchInventory(0, false);
+    runFor(2);
+    EXPECT_FALSE(GlobalConstant::isShootControlOn);
+    EXPECT_TRUE(GlobalConstant::isSkating);
+    const Object* stop = findByName("btnStopGadget");
+    EXPECT_TRUE(stop && stop->isActiveInScene());
+
+    GliderController::Instance->DeActiveControl();
+    runFor(0.5f);
+    host().SwitchInventory(0, false);
+    ASSERT_TRUE(runUntil([] { return GlobalConstant::isShootControlOn; }, 2)) << "off the board he draws at once";
+}
+
 }  // namespace
 }  // namespace umber

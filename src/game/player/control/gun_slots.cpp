@@ -26,8 +26,9 @@ float drawTime(int gun) {
 }  // namespace
 
 void ThirdPersonUserControl::SwitchInventory(int index, bool melee) {
-    // The weapon menu is still up for a moment over a dead player, whose hands should stay empty.
-    if (time::now() < tempSwitchTime || GlobalConstant::playerHealth <= 0) return;
+    // The weapon menu is still up for a moment over a dead player, whose hands should stay empty. Nor is a gun drawn
+    // on a glider, board or animal: its controls took the gadget's stop button away while it carried him on.
+    if (time::now() < tempSwitchTime || GlobalConstant::playerHealth <= 0 || IsPower()) return;
     tempSwitchTime = time::now() + weaponSwitchTime;
     switchHands(index, melee);
 }
