@@ -443,5 +443,26 @@ TEST_F(InTheCity, NoGunIsDrawnWhileAGadgetCarriesHim) {
     ASSERT_TRUE(runUntil([] { return GlobalConstant::isShootControlOn; }, 2)) << "off the board he draws at once";
 }
 
+// Carried by a board, a horse or the rope, his hands are taken: no takedown is offered, which would have switched his
+// legs back on under the gadget at its end.
+TEST_F(InTheCity, NoTakedownIsOfferedFromABoard) {
+    runFor(1);
+    auto& stealth = player().require<StealthControler>();
+    GliderController::Instance->ActiveControl(1);
+    ASSERT_TRUE(runUntil([] { return GlobalConstant::isSkating; }, 3));
+    Object& victim = Object::create("Victim");
+    victim.setPosition(player().position());
+    victim.add<StatusInGame>();
+    Object& back = victim.addChild("Back", {0, 1, 0});
+    back.setTag("StealthBack");
+    back.setLayer(layers::kTrigger);
+    back.add<BoxCollider>(Vec3(3, 3, 3)).setTrigger(true);
+    runFor(0.3f);
+    EXPECT_FALSE(stealth.stealthBtn->isActiveInScene());
+    stealth.StealthBtnClick();
+    runFor(0.3f);
+    EXPECT_FALSE(stealth.isStealthStarted);
+}
+
 }  // namespace
 }  // namespace umber
