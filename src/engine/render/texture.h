@@ -19,9 +19,16 @@ enum class TextureFilter {
     Mipmapped,  ///< For anything that is seen much smaller than it was painted.
 };
 
+/// What the driver keeps of each texel.
+enum class TexelFormat {
+    Rgba,
+    Alpha,  ///< A quarter of the memory, for a picture that is read only for its alpha, such as the letters' fields.
+};
+
 struct Sampling {
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Mipmapped;
+    TexelFormat texels = TexelFormat::Rgba;
 };
 
 /// A painting done a piece at a time, so that no one frame need pay for all of it.

@@ -499,6 +499,35 @@ TEST_F(Drawing, WhatIsDestroyedLeavesTheDriverByTheEndOfTheFrameThoughNothingIsD
     EXPECT_EQ(buffersKnown(), drawn - 6);
 }
 
+// Each atmosphere has programs of its own, some 5 MB of them with a software rasteriser, and the menu's and its
+// pictures' stayed all through the matches after it.
+TEST_F(Drawing, AtmospheresThatANewSceneDoesNotDrawWithLetTheirProgramsGoOnceItIsDrawn) {
+    const auto programsKnown = [] {
+        int count = 0;
+        for (GLuint id = 1; id < 4096; ++id) count += glIsProgram(id);
+        return count;
+    };
+    addTile(Vec3(0), 4, {.color = kBlue});
+    const Atmosphere before = *camera.atmosphere;
+    EXPECT_GT(seenAt(Vec3(0)).b, 0);
+    const int withOne = programsKnown();
+
+    graphics().sceneChanged();
+    camera.atmosphere->sunHeading = 90;
+    const Rgba8 seenInNew = seenAt(Vec3(0));
+    const int withBoth = programsKnown();
+    EXPECT_GT(withBoth, withOne);
+    graphics().letUnusedProgramsGo();
+    EXPECT_LT(programsKnown(), withBoth);
+    EXPECT_EQ(seenAt(Vec3(0)), seenInNew) << "the new scene's own are kept";
+    const int afterward = programsKnown();
+
+    // What went is built again when it is needed.
+    camera.atmosphere = before;
+    EXPECT_GT(seenAt(Vec3(0)).b, 0);
+    EXPECT_GT(programsKnown(), afterward);
+}
+
 // Left to run ahead, this thread handed the rasteriser a dozen parts of a busy picture before it had drawn the first,
 // and the driver kept a store for each, full, for as long as the process lived: how much it held hung on the load.
 TEST_F(Drawing, TheRasteriserIsNeverLeftMoreThanTwoPartsBehind) {
