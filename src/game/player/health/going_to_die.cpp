@@ -72,12 +72,13 @@ void GoingToDie::OnReviveButtonClick() {
 void GoingToDie::ResetPlayer() {
     IsWatchVideo = true;
     playerHealth().RecoverPlayer();
-    // He comes back on his feet, whatever he last drove or rode: the control recorded last was the royale's
-    // aeroplane, whose eject and jump buttons came back in place of his stick and trigger. And the view, which
-    // looked down on where he lay, and went on looking down on the grass at his feet, is put behind him at once.
-    GameController& host = *GameController::Instance;
-    host.MyControl(MainControls::Player, host.MainPlayer);
-    PlayerCamera::Instance->FrameAtRest();
+    // The set that was up when he fell: the modes and the dive switch sets of their own, which the host never
+    // hears of, and a royale player revived on the ground was given the aeroplane's.
+    const MainControls control = GameUI::Instance->playControl();
+    GameUI::Instance->MyControlUI(control);
+    // On his feet, the view, which looked down on where he lay and went on looking down on the grass at his feet, is
+    // put behind him at once.
+    if (control == MainControls::Player) PlayerCamera::Instance->FrameAtRest();
     object().hide();
 }
 
