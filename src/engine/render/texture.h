@@ -91,9 +91,6 @@ public:
     bool isHalfPainted() const { return painting_ != nullptr; }
     /// The driver has the pixels: those that can be painted again are let go.
     void uploaded() const;
-    /// Has the driver let go of a picture that can be painted again, which is painted anew when next drawn: for a
-    /// large one that nothing will show for a while. One without a painter keeps its copy with the driver.
-    void unload();
 
     GpuSlot& gpuSlot() const { return gpu_; }
 

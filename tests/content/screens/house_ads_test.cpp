@@ -121,13 +121,9 @@ TEST_F(HouseAds, AnAdWhoseArtIsStillBeingPaintedComesInWithItWhole) {
     EXPECT_TRUE(view.isActive());
     EXPECT_TRUE(opened);
 
-    // Once the ad has gone its art goes back to its painter, and is painted again for the next.
-    frame();
+    // Art that nobody has begun to paint, as when nothing is drawn, keeps no ad waiting.
     stage.close();
     runFrames(2);
-    EXPECT_FALSE(art->isPainted());
-
-    // Art that nobody has begun to paint, as when nothing is drawn, keeps no ad waiting.
     stage.art[AdFormat::Interstitial] = paintedInPieces(6);
     stage.play(AdFormat::Interstitial, AdListener(stage, [](const AdNotice&) {}));
     runFrames();

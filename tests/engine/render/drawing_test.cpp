@@ -459,27 +459,6 @@ TEST_F(Drawing, ATextureWithAPainterLetsItsPixelsGoOnceUploadedAndAnEditedOneKee
     EXPECT_EQ(paintings, 2);
 }
 
-// The loading screen's art and the mode tiles, kept for the run, held some 15 MB with the driver through every match.
-TEST_F(Drawing, AnUnloadedPictureIsPaintedAgainWhenNextDrawnAndOneWithoutAPainterStays) {
-    int paintings = 0;
-    const TexturePtr picture = makeLazyTexture({4, 4}, [&] {
-        ++paintings;
-        return Image(4, 4, kBlue);
-    });
-    const TexturePtr kept = makeTexture(Image(4, 4, kRed));
-    addTile(Vec3(0), 2, {.texture = picture, .shading = Shading::Unlit});
-    addTile(Vec3(3, 0, 0), 2, {.texture = kept, .shading = Shading::Unlit});
-    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
-    picture->unload();
-    kept->unload();
-    EXPECT_FALSE(picture->isPainted());
-    EXPECT_TRUE(kept->isPainted());
-    EXPECT_EQ(paintings, 1);
-    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
-    EXPECT_EQ(seenAt(Vec3(3, 0, 0)), Rgba8(kRed));
-    EXPECT_EQ(paintings, 2);
-}
-
 // A finished match's meshes went back to the driver only with the next picture, and while nothing was drawn they
 // stayed there, tens of megabytes of them.
 TEST_F(Drawing, WhatIsDestroyedLeavesTheDriverByTheEndOfTheFrameThoughNothingIsDrawn) {
