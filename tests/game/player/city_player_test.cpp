@@ -93,6 +93,13 @@ TEST_F(InTheCity, DyingOnTheWayIntoACarCallsTheBoardingOff) {
     EXPECT_EQ(drive.playerCarStatus, PlayerCarStatus::Idle);
 }
 
+TEST_F(InTheCity, EveryPowerThatTheBreakOffersIsSpentByAGadgetButton) {
+    const std::vector<GliderController::ControlItems>& buttons = GliderController::Instance->controls;
+    for (const Power& power : InventoryManager::Instance->data.Powers)
+        EXPECT_TRUE(std::ranges::any_of(buttons, [&](const auto& item) { return item.Power == power.Type; }))
+            << power.Name << " would be paid and never used";
+}
+
 TEST_F(InTheCity, TakingACarFromASkateboardPutsTheBoardAway) {
     GliderController::Instance->ActiveControl(1);
     ASSERT_TRUE(runUntil([] { return GlobalConstant::isSkating; }, 3));
