@@ -6,7 +6,8 @@ set(UMBER_PRECOMPILED_HEADERS
 # Each layer is reached through an include root of its own, so only the layers that link to it can include it.
 function(umber_layer name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    # A program's own: its entry point, and the memory operators that each program links as an object.
+    list(FILTER sources EXCLUDE REGEX "/(main|operators)\\.cpp$")
     set(root ${CMAKE_BINARY_DIR}/layers/${name})
     file(MAKE_DIRECTORY ${root})
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${name} SYMBOLIC)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/math/math.h"
@@ -24,5 +25,9 @@ void prepareProcess(const LaunchOptions& options);
 
 /// Defines the game's scenes in the running engine and asks for the first.
 void bootGame();
+
+/// How often the calling thread has used `operator new`; 0 under the address sanitizer, whose operators are its own.
+/// The operators are in `umber_operators`, which each program links.
+std::uint64_t blocksAskedForOnThisThread();
 
 }  // namespace umber

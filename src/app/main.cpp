@@ -8,7 +8,6 @@
 #include "engine/device/window.h"
 #include "engine/engine.h"
 #include "engine/log/log.h"
-#include "engine/memory/small_heap.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 
@@ -94,25 +93,3 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
-
-// The game's blocks go to its heap of small blocks, or to the C library's. The address sanitizer brings its own.
-#ifndef __SANITIZE_ADDRESS__
-void* operator new(std::size_t size) {
-    return umber::small_heap::newBlock(size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return umber::small_heap::newBlock(size, std::size_t(alignment));
-}
-void operator delete(void* block) noexcept {
-    umber::small_heap::deleteBlock(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    umber::small_heap::deleteBlock(block);
-}
-void operator delete(void* block, std::align_val_t) noexcept {
-    umber::small_heap::deleteBlock(block);
-}
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
-    umber::small_heap::deleteBlock(block);
-}
-#endif

@@ -61,6 +61,7 @@ void Engine::update(float realSeconds) {
         // The heaps keep what the old scenes held and what their successors' preparation used on the worker; a change
         // of scene is when that is worth handing back, the driver's copies of the old meshes and textures included.
         systems_->render.collectGarbage();
+        systems_->render.sceneChanged();
         small_heap::trim();
         malloc_trim(0);
         systems_->trimAfterPicture = systems_->render.uncurtainedPictures();
@@ -109,6 +110,7 @@ void Engine::endFrame() {
     // drawn again; the heap keeps those pages unless it is trimmed once more. Tens of megabytes were kept that way,
     // growing with every scene change until the heap had room for the worst of them.
     if (systems_->trimAfterPicture && systems_->render.uncurtainedPictures() > *systems_->trimAfterPicture) {
+        systems_->render.letUnusedProgramsGo();
         small_heap::trim();
         malloc_trim(0);
         systems_->trimAfterPicture.reset();

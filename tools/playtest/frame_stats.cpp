@@ -9,12 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "app/launch.h"
 #include "engine/memory/small_heap.h"
 
 namespace umber::playtest {
 namespace {
-
-thread_local std::uint64_t allocationsMade = 0;
 
 double mean(double total, std::size_t count) {
     return count ? std::round(total / count * 1000) / 1000 : 0;
@@ -46,7 +45,7 @@ double residentMb() {
 }  // namespace
 
 std::uint64_t allocationCount() {
-    return allocationsMade;
+    return blocksAskedForOnThisThread();
 }
 
 void FrameStats::addSimulation(double milliseconds, double processorMilliseconds, std::uint64_t allocations,
@@ -90,28 +89,3 @@ nlohmann::json FrameStats::takeReport() {
 }
 
 }  // namespace umber::playtest
-
-// Counted, then made as the game makes them. The address sanitizer brings its own operator new, so allocations go
-// uncounted under it.
-#ifndef __SANITIZE_ADDRESS__
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++umber::playtest::allocationsMade;
-    return umber::small_heap::newBlock(size);
-}
-[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment) {
-    ++umber::playtest::allocationsMade;
-    return umber::small_heap::newBlock(size, std::size_t(alignment));
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    umber::small_heap::deleteBlock(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    umber::small_heap::deleteBlock(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept {
-    umber::small_heap::deleteBlock(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    umber::small_heap::deleteBlock(memory);
-}
-#endif

@@ -57,6 +57,10 @@ DateTime startingTime() {
     return *DateTime::from({2025, 3, 3, 10, 0, 0});
 }
 
+void save(const Image& picture, const std::string& path) {
+    if (!picture.savePng(path)) fail("{} cannot be written", path);
+}
+
 }  // namespace
 
 Session::Session(const EngineOptions& options) : seed(options.seed), engine(options) {
@@ -98,11 +102,12 @@ void Session::runFrame() {
 }
 
 void Session::film() {
-    saveScreenshot(fmt::format("{}/{:04}.png", filmFolder, filmed++));
+    // The frame has just been drawn: it is read back as it is, not drawn again.
+    save(graphics().lastPicture(), fmt::format("{}/{:04}.png", filmFolder, filmed++));
 }
 
 void Session::saveScreenshot(const std::string& path) {
-    if (!graphics().screenshot().savePng(path)) fail("{} cannot be written", path);
+    save(graphics().screenshot(), path);
 }
 
 /// A function of its own, so that a profiler can be told to count only inside it, where the caches are spoilt too

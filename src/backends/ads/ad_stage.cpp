@@ -54,9 +54,13 @@ Routine AdStage::present(AdFormat format, AdListener listener) {
             co_await until([this] { return closeAsked_; });
     }
     views.at(format)->hide();
-    // Art begun is finished over the next frames, which lets go of all that its painting holds, and the next ad has it.
-    if (const auto picture = art.find(format); picture != art.end() && !picture->second->isHalfPainted())
-        forgetPaintAhead(*picture->second);
+    if (const auto picture = art.find(format); picture != art.end()) {
+        // Art begun is finished over the next frames, which lets go of all that its painting holds, and the next ad
+        // has it. Art shown goes back to its painter: a screen of it held 3.5 MB with the driver all through the
+        // match that followed, and it is painted again before the next ad of its kind can come in.
+        if (!picture->second->isHalfPainted()) forgetPaintAhead(*picture->second);
+        picture->second->unload();
+    }
     // Reported while this ad still counts as playing, so that the return to the game cannot set off another.
     device::appStateChanged()(AppState::Foreground);
     playing_.reset();

@@ -10,14 +10,12 @@ namespace umber::content {
 using namespace theme;
 namespace {
 
-/// Kept for the run, so that each is photographed once.
-const std::vector<Sprite>& backgrounds() {
-    static const std::vector<Sprite> sprites = [] {
-        std::vector<Sprite> made;
-        for (int mode = 0; mode < std::ssize(modeCards()); ++mode) made.emplace_back(screenModeArt(mode));
-        return made;
-    }();
-    return sprites;
+/// Each screen's own, photographed only if shown and gone with it: kept for the run, the ones seen held 3.5 MB each
+/// with the driver through every match after.
+std::vector<Sprite> backgrounds() {
+    std::vector<Sprite> made;
+    for (int mode = 0; mode < std::ssize(modeCards()); ++mode) made.emplace_back(screenModeArt(mode));
+    return made;
 }
 
 Builder spinner() {
@@ -45,7 +43,14 @@ Builder loadingScreen(std::string name) {
     loading.Progress->setEnabled(false);
 
     return screen.with({
-        picture().named("Background").fullScreen().fit(ui::Picture::Fit::Cover).blocksTouches().bind(loading.modeBG),
+        backdrop(),
+        picture()
+            .named("Background")
+            .fullScreen()
+            .fit(ui::Picture::Fit::Cover)
+            .paintsInSteps()
+            .blocksTouches()
+            .bind(loading.modeBG),
         box({.fill = kNight.withAlpha(0), .fadeTo = kNight.withAlpha(0.95f)}).fullScreen().at(kBottom).height(420),
         logo(150).at(kTopLeft, {2 * kEdge, -kEdge}),
         column({row({spinner(), hudText("LOADING", 60), spacer(),

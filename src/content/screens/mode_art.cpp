@@ -188,13 +188,7 @@ TexturePtr modeArt(int mode, IVec2 size) {
 }
 
 TexturePtr screenModeArt(int mode) {
-    static const std::vector<TexturePtr> pictures = [] {
-        std::vector<TexturePtr> made;
-        for (int each = 0; each < std::ssize(kShots); ++each)
-            made.push_back(artOf(each, {1280, 720}, TextureFilter::Linear));
-        return made;
-    }();
-    return pictures.at(std::size_t(mode));
+    return artOf(mode, {1280, 720}, TextureFilter::Linear);
 }
 
 }  // namespace umber::content

@@ -8,7 +8,7 @@
 /// the drawing has pushed them out of the processor's caches; packed this way they share lines and pages, and that
 /// simulation costs some fifteen per cent less.
 ///
-/// Each program routes its `operator new` and `operator delete` here with `newBlock` and `deleteBlock`; larger blocks
+/// The programs' `operator new` and `operator delete` come here through `newBlock` and `deleteBlock`; larger blocks
 /// and those it cannot serve go to the C library.
 namespace umber::small_heap {
 

@@ -51,7 +51,8 @@ public:
 
 private:
     void openPage() {
-        pages_.emplace_back(Image(kPageSize, kPageSize, kClear), Sampling{TextureWrap::Clamp, TextureFilter::Linear});
+        pages_.emplace_back(Image(kPageSize, kPageSize, kClear),
+                            Sampling{TextureWrap::Clamp, TextureFilter::Linear, TexelFormat::Alpha});
         cursor_ = {0, 0};
         shelfTop_ = 0;
     }

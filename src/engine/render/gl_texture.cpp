@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -31,8 +33,36 @@ void setSampling(Sampling sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
 }
 
+/// The alpha of `count` rows of the image from `first` on, a byte a texel.
+std::vector<std::uint8_t> alphaOf(const Image& image, int first, int count) {
+    std::vector<std::uint8_t> alpha(std::size_t(image.width()) * count);
+    const Rgba8* texel = image.data() + std::size_t(first) * image.width();
+    for (std::uint8_t& byte : alpha) byte = (texel++)->a;
+    return alpha;
+}
+
+/// Sends rows of the image from `first` on, to a level already made if `whole` is false.
+void send(const Image& image, int level, TexelFormat texels, bool whole, int first = 0, int count = -1) {
+    if (count < 0) count = image.height();
+    if (texels == TexelFormat::Rgba) {
+        const Rgba8* rows = image.data() + std::size_t(first) * image.width();
+        if (whole)
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width(), count, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, image.width(), count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+        return;
+    }
+    const std::vector<std::uint8_t> alpha = alphaOf(image, first, count);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (whole)
+        glTexImage2D(GL_TEXTURE_2D, level, GL_ALPHA, image.width(), count, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, image.width(), count, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void upload(const Image& image, Sampling sampling) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    send(image, 0, sampling.texels, true);
     setSampling(sampling);
     if (sampling.filter != TextureFilter::Mipmapped || image.empty()) return;
     // The driver's own mipmaps are drawn by a shader that a software rasteriser compiles for each new size, which made
@@ -42,8 +72,7 @@ void upload(const Image& image, Sampling sampling) {
     for (int index = 1; level->width() > 1 || level->height() > 1; ++index) {
         smaller = level->halved();
         level = &smaller;
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level->width(), level->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level->data());
+        send(*level, index, sampling.texels, true);
     }
 }
 
@@ -81,10 +110,8 @@ void bind(const Texture& texture, int unit) {
     if (whole || !part || texture.sampling().filter == TextureFilter::Mipmapped) {
         upload(texture.image(), texture.sampling());
     } else {
-        const Image& image = texture.image();
         const auto [lower, upper] = *part;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lower.y, image.width(), upper.y - lower.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.data() + std::size_t(lower.y) * image.width());
+        send(texture.image(), 0, texture.sampling().texels, false, lower.y, upper.y - lower.y);
     }
     texture.uploaded();
 }

@@ -360,8 +360,22 @@ void RenderSystem::collectGarbage() {
     if (passes_) gl::collectGarbage();
 }
 
+void RenderSystem::sceneChanged() {
+    if (passes_) passes_->surfaces.markUnused();
+}
+
+void RenderSystem::letUnusedProgramsGo() {
+    if (!passes_) return;
+    passes_->surfaces.letUnusedGo();
+    gl::collectGarbage();
+}
+
 Image RenderSystem::screenshot() {
     draw();
+    return lastPicture();
+}
+
+Image RenderSystem::lastPicture() {
     Image image = passes().screen.read(passes().size);
     for (Rgba8& pixel : std::span(image.data(), image.width() * image.height())) pixel.a = 255;
     return image;

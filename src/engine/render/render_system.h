@@ -38,8 +38,16 @@ public:
     /// Deletes the driver's objects of the assets that have died since the last picture, which it otherwise does at
     /// the start of the next.
     void collectGarbage();
+    /// A new scene has come in: the programs of the atmospheres that it does not draw with are let go once it has
+    /// been drawn, by `letUnusedProgramsGo`.
+    void sceneChanged();
+    /// Deletes the programs of the atmospheres that nothing has drawn with since `sceneChanged`, the menu's and the
+    /// pictures' of the scene before among them: each atmosphere's came to some 5 MB with a software rasteriser.
+    void letUnusedProgramsGo();
     /// Draws a picture and reads it back.
     Image screenshot();
+    /// Reads back the picture drawn last.
+    Image lastPicture();
     /// Of the last picture, over all passes.
     gl::DrawCounts counts() const { return counts_; }
     /// Pictures drawn so far that showed the cameras, rather than a curtain.

@@ -167,6 +167,7 @@ struct SurfacePass::Shaders {
     /// Variants that have been drawn with, each with a state and sampling, as told by `preparedKey`.
     std::set<std::uint64_t> prepared;
     bool skyPrepared = false;
+    bool used = true;  ///< Since `markUnused`.
 };
 
 SurfacePass::SurfacePass() : depth_(shaders::kDepthVertex, shaders::kDepthFragment), noise_(makeNoiseTexture()) {}
@@ -180,7 +181,17 @@ SurfacePass::Shaders& SurfacePass::shadersFor(const Atmosphere& atmosphere) {
         found = shaders_.insert(shaders_.end(), std::make_unique<Shaders>(atmosphere));
     }
     std::rotate(shaders_.begin(), found, found + 1);
+    shaders_.front()->used = true;
     return *shaders_.front();
+}
+
+void SurfacePass::markUnused() {
+    for (const std::unique_ptr<Shaders>& shaders : shaders_) shaders->used = false;
+}
+
+void SurfacePass::letUnusedGo() {
+    std::erase_if(shaders_, [](const std::unique_ptr<Shaders>& shaders) { return !shaders->used; });
+    current_ = nullptr;
 }
 
 void SurfacePass::draw(std::span<const DrawItem* const> items, const Lighting& lighting) {

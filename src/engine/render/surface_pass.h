@@ -37,6 +37,11 @@ public:
     /// Fills whatever has not been drawn over yet.
     void drawSky(const Lighting& lighting);
     const gl::Program& depthProgram() const { return depth_; }
+    /// Counts every atmosphere's programs as unused until a picture draws with them again; see `letUnusedGo`.
+    void markUnused();
+    /// Deletes the programs of the atmospheres that nothing has drawn with since `markUnused`, which are built again
+    /// should one be needed.
+    void letUnusedGo();
 
 private:
     struct Variant;

@@ -106,6 +106,12 @@ void Texture::uploaded() const {
     if (painter_) image_ = Image();
 }
 
+void Texture::unload() {
+    if (!painter_) return;
+    gpu_.resource.reset();
+    gpu_.stale = true;
+}
+
 TexturePtr makeTexture(Image image, Sampling sampling) {
     return std::make_shared<Texture>(std::move(image), sampling);
 }

@@ -19,9 +19,16 @@ enum class TextureFilter {
     Mipmapped,  ///< For anything that is seen much smaller than it was painted.
 };
 
+/// What the driver keeps of each texel.
+enum class TexelFormat {
+    Rgba,
+    Alpha,  ///< A quarter of the memory, for a picture that is read only for its alpha, such as the letters' fields.
+};
+
 struct Sampling {
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Mipmapped;
+    TexelFormat texels = TexelFormat::Rgba;
 };
 
 /// A painting done a piece at a time, so that no one frame need pay for all of it.
@@ -84,6 +91,9 @@ public:
     bool isHalfPainted() const { return painting_ != nullptr; }
     /// The driver has the pixels: those that can be painted again are let go.
     void uploaded() const;
+    /// Has the driver let go of a picture that can be painted again, which is painted anew when next drawn: for a
+    /// large one that nothing will show for a while. One without a painter keeps its copy with the driver.
+    void unload();
 
     GpuSlot& gpuSlot() const { return gpu_; }
 

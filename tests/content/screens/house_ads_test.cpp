@@ -43,7 +43,6 @@ TEST_F(HouseAds, AFullScreenAdsArtIsPaintedBeforeItCanComeIn) {
     addHouseAds(root, stage);
     for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
         ASSERT_EQ(stage.art.at(format), artOf(*stage.views.at(format)));
-        // The mode art is kept for the run, and an earlier test may have painted it.
         stage.art[format] = fresh();
     }
     const auto art = [&](AdFormat format) { return stage.art.at(format); };
@@ -122,9 +121,13 @@ TEST_F(HouseAds, AnAdWhoseArtIsStillBeingPaintedComesInWithItWhole) {
     EXPECT_TRUE(view.isActive());
     EXPECT_TRUE(opened);
 
-    // Art that nobody has begun to paint, as when nothing is drawn, keeps no ad waiting.
+    // Once the ad has gone its art goes back to its painter, and is painted again for the next.
+    frame();
     stage.close();
     runFrames(2);
+    EXPECT_FALSE(art->isPainted());
+
+    // Art that nobody has begun to paint, as when nothing is drawn, keeps no ad waiting.
     stage.art[AdFormat::Interstitial] = paintedInPieces(6);
     stage.play(AdFormat::Interstitial, AdListener(stage, [](const AdNotice&) {}));
     runFrames();

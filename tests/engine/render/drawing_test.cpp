@@ -459,6 +459,27 @@ TEST_F(Drawing, ATextureWithAPainterLetsItsPixelsGoOnceUploadedAndAnEditedOneKee
     EXPECT_EQ(paintings, 2);
 }
 
+// The loading screen's art and the mode tiles, kept for the run, held some 15 MB with the driver through every match.
+TEST_F(Drawing, AnUnloadedPictureIsPaintedAgainWhenNextDrawnAndOneWithoutAPainterStays) {
+    int paintings = 0;
+    const TexturePtr picture = makeLazyTexture({4, 4}, [&] {
+        ++paintings;
+        return Image(4, 4, kBlue);
+    });
+    const TexturePtr kept = makeTexture(Image(4, 4, kRed));
+    addTile(Vec3(0), 2, {.texture = picture, .shading = Shading::Unlit});
+    addTile(Vec3(3, 0, 0), 2, {.texture = kept, .shading = Shading::Unlit});
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
+    picture->unload();
+    kept->unload();
+    EXPECT_FALSE(picture->isPainted());
+    EXPECT_TRUE(kept->isPainted());
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kBlue));
+    EXPECT_EQ(seenAt(Vec3(3, 0, 0)), Rgba8(kRed));
+    EXPECT_EQ(paintings, 2);
+}
+
 // A finished match's meshes went back to the driver only with the next picture, and while nothing was drawn they
 // stayed there, tens of megabytes of them.
 TEST_F(Drawing, WhatIsDestroyedLeavesTheDriverByTheEndOfTheFrameThoughNothingIsDrawn) {
@@ -476,6 +497,35 @@ TEST_F(Drawing, WhatIsDestroyedLeavesTheDriverByTheEndOfTheFrameThoughNothingIsD
     runFrames();
     // Each mesh had its vertices and its indices.
     EXPECT_EQ(buffersKnown(), drawn - 6);
+}
+
+// Each atmosphere has programs of its own, some 5 MB of them with a software rasteriser, and the menu's and its
+// pictures' stayed all through the matches after it.
+TEST_F(Drawing, AtmospheresThatANewSceneDoesNotDrawWithLetTheirProgramsGoOnceItIsDrawn) {
+    const auto programsKnown = [] {
+        int count = 0;
+        for (GLuint id = 1; id < 4096; ++id) count += glIsProgram(id);
+        return count;
+    };
+    addTile(Vec3(0), 4, {.color = kBlue});
+    const Atmosphere before = *camera.atmosphere;
+    EXPECT_GT(seenAt(Vec3(0)).b, 0);
+    const int withOne = programsKnown();
+
+    graphics().sceneChanged();
+    camera.atmosphere->sunHeading = 90;
+    const Rgba8 seenInNew = seenAt(Vec3(0));
+    const int withBoth = programsKnown();
+    EXPECT_GT(withBoth, withOne);
+    graphics().letUnusedProgramsGo();
+    EXPECT_LT(programsKnown(), withBoth);
+    EXPECT_EQ(seenAt(Vec3(0)), seenInNew) << "the new scene's own are kept";
+    const int afterward = programsKnown();
+
+    // What went is built again when it is needed.
+    camera.atmosphere = before;
+    EXPECT_GT(seenAt(Vec3(0)).b, 0);
+    EXPECT_GT(programsKnown(), afterward);
 }
 
 // Left to run ahead, this thread handed the rasteriser a dozen parts of a busy picture before it had drawn the first,

@@ -184,6 +184,20 @@ TEST_F(UiDrawing, TextShowsOnTheScreenInTheWorldAndForOneFrame) {
     EXPECT_EQ(brightness(kMiddle), 0);
 }
 
+// The atlas keeps only the letters' fields with the driver, a byte a texel, and sends only the rows of a new letter.
+TEST_F(UiDrawing, ALetterAddedToAPageTheDriverHasShowsAndTheOthersStay) {
+    constexpr Rect kLeft{{-300, -100}, {-100, 100}}, kRight{{100, -100}, {300, 100}};
+    const Builder first = root.add(label("H", {.size = 400}).size(400).at(ui::kCenter, {-200, 0}));
+    const float before = brightness(kLeft);
+    EXPECT_GT(before, 0.25f);
+    EXPECT_EQ(brightness(kRight), 0);
+    // A letter that nothing else shows, as the atlas lasts as long as the process.
+    root.add(label("\u0490", {.size = 400}).size(400).at(ui::kCenter, {200, 0}));
+    EXPECT_GT(brightness(kRight), 0.15f);
+    EXPECT_EQ(brightness(kLeft), before);
+    destroyNow(first.object());
+}
+
 // The marks sketched for a frame (a launcher's lock on a target) took their scale from the screen's height alone, and
 // so stood a third larger than the interface on a 4:3 screen and three times on an upright one.
 TEST_F(UiDrawing, SketchesAreScaledAsTheInterfaceIs) {

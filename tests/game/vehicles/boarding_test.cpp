@@ -2,6 +2,7 @@
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
+#include "game/core/profile/inventory.h"
 #include "game/core/state/global_constant.h"
 #include "game/vehicles/boarding/bike_animation.h"
 #include "game/vehicles/boarding/bike_components.h"
@@ -99,6 +100,38 @@ TEST_F(BoardingTest, TheQuickWayOutClearsTheDrivingPoseAndGivesTheCarBackItsTag)
     EXPECT_EQ(car.require<AIVehicle>().vehicleStatus, VehicleStatus::EmptyOn);
     EXPECT_FALSE(sitsIn(car));
     EXPECT_FALSE(G::isOnVehicle);
+}
+
+// A car taken from the traffic uses up one of the free cars when he has reached its door; the quick way in has no
+// door to reach and takes none.
+TEST_F(BoardingTest, OnlyTheDoorByDoorWayIntoATrafficCarUsesUpAFreeCar) {
+    const Object& store = build("Inventory", [](Object& root) { root.add<InventoryManager>(); });
+    auto& inventory = store.require<InventoryManager>();
+    for (const bool quick : {false, true}) {
+        Object& car = spawn(carTemplate(CarKind::Sedan));
+        auto& brain = car.require<AIVehicle>();
+        brain.vehicleStatus = VehicleStatus::AI;
+        brain.AIActive = false;
+        brain.AIAccel = brain.AISteer = 0;
+        inventory.CarCount = 2;
+        if (quick) {
+            drive->onTriggerEnter(handleOf(car, "Sedan"));
+            drive->GetinCar();
+        } else {
+            GameControl::driving = true;
+            drive->OnTrigger(handleOf(car, "Sedan"));
+        }
+        ASSERT_TRUE(runUntil([&] { return drive->playerCarStatus == PlayerCarStatus::Sit; }, 15)) << quick;
+        EXPECT_EQ(inventory.CarCount, quick ? 2 : 1) << (quick ? "the quick way" : "door by door");
+
+        GameControl::driving = false;
+        if (quick) drive->GetinCar();
+        ASSERT_TRUE(
+            runUntil([&] { return drive->playerCarStatus == PlayerCarStatus::Idle && !drive->gettingOnCar; }, 15));
+        EXPECT_EQ(inventory.CarCount, quick ? 2 : 1) << "leaving takes none";
+        destroyNow(car);
+        runFrames();
+    }
 }
 
 TEST_F(BoardingTest, AMatchLeftFromABikesSaddleDoesNotBarTheQuickWayInAtTheNext) {

@@ -34,7 +34,7 @@ struct CityTraffic : EngineTest {
         player.setTag("Player");
         G::currentKilledEnemy = G::policeCarKillCount = 0;
         G::isGameOver = G::isOnVehicle = false;
-        G::Mode = 0;  // The story's city, where a wreck takes the player with it.
+        G::Mode = 0;            // The story's city, where a wreck takes the player with it.
         G::playerHealth = 100;  // A player's vehicle is wrecked with a dead player, as a test before may leave him.
     }
     ~CityTraffic() override { G::isGameOver = G::isOnVehicle = false; }
@@ -218,6 +218,31 @@ TEST_F(CityTraffic, AWreckEndsTheGameOnlyForThePlayersOwnVehicle) {
     EXPECT_FALSE(player.isActive());
     runFor(2.1f);
     EXPECT_TRUE(G::isGameOver);
+}
+
+// Traffic that is wrecked goes back to the pool, but a car that stood parked stays where it was blown up, and burns
+// there; a bike has no fire of its own.
+TEST_F(CityTraffic, AParkedCarThatIsWreckedStaysWhereItIsAndBurns) {
+    for (const bool bike : {false, true}) {
+        Object& parked = build(bike ? "ParkedBike" : "ParkedCar", [bike](Object& root) {
+            root.add<StatusInGame>();
+            auto& brain = root.add<AIVehicle>();
+            brain.vehicleStatus = VehicleStatus::EmptyOff;
+            brain.isBike = bike;
+            brain.fire = root.addChild("Fire");
+            brain.fire->hide();
+        });
+        AIVehicle& brain = parked.require<AIVehicle>();
+        runFrames();
+        parked.require<StatusInGame>().hp = 25;
+        runFrames();
+        EXPECT_FALSE(brain.fire->isActive()) << "hurt, but not yet burning";
+        parked.require<StatusInGame>().hp = -5;
+        runFor(1);
+        EXPECT_TRUE(parked.isActive()) << bike;
+        EXPECT_EQ(brain.fire->isActive(), !bike) << bike;
+        EXPECT_FALSE(G::isGameOver);
+    }
 }
 
 TEST_F(CityTraffic, NearlyDeadThingsCallThePoliceOnceAndMountTheChase) {

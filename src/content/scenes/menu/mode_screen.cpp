@@ -12,9 +12,13 @@ constexpr int kHiddenTile = 4;
 /// Lets all the tiles stand side by side on the narrowest screen.
 constexpr float kTileScale = 0.755f;
 
+/// Photographed behind the menu's loading screen where it leaves the time, and otherwise a piece a frame once the
+/// screen is up, each fading in when ready: painted as the screen first came in, the six stalled that frame for a
+/// fifth of a second. Each menu has its own, which go with it, so that a match holds none.
 TexturePtr tilePicture(int mode) {
-    static std::map<int, TexturePtr> pictures;
-    return pictures.try_emplace(mode, modeArt(mode, {380, 640})).first->second;
+    const TexturePtr picture = modeArt(mode, {380, 640});
+    if (mode != kHiddenTile) paintAhead(picture);
+    return picture;
 }
 
 }  // namespace
@@ -26,7 +30,7 @@ void addModeScreen(const MainMenu& menu) {
     for (int mode = 0; const ModeCard& card : modeCards()) {
         const Builder widget =
             tiles.add(tile("tile" + std::to_string(mode), tilePicture(mode), card.name, card.detail));
-        widget.hidden(mode == kHiddenTile).bind(manager.modes).onClick(manager, &CanvasManager::OnModeClick, mode);
+        widget.paintsInSteps().hidden(mode == kHiddenTile).bind(manager.modes).onClick(manager, &CanvasManager::OnModeClick, mode);
         widget.find("Detail").textSize(32);
         Builder(widget.object().child(0)).add(badge("TAP TO PLAY", kAccent).at(kTop, {0, -24}));
         ++mode;

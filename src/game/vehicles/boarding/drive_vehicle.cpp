@@ -242,15 +242,18 @@ void DriveVehicle::setCarKinematic(bool kinematic) {
     if (auto* body = carComponents->object().get<RigidBody>()) body->setKinematic(kinematic);
 }
 
-void DriveVehicle::boardedCarFromAI() {
+void DriveVehicle::takePoliceCar() {
     if (!m_AIVehicle) return;
     if (auto* police = m_AIVehicle->get<PoliceManHandlerInCar>()) {
         if (police->doorAnim) police->doorAnim->setEnabled(false);
         G::isStealPoliceCar = true;
         if (AIContoller::manager) AIContoller::manager->currentCahseVehicles = 0;
     }
-    if (m_AIVehicle->vehicleStatus == VehicleStatus::AI && m_AIVehicle->vehicleType == VehicleType::Car &&
-        InventoryManager::Instance)
+}
+
+void DriveVehicle::useUpFreeCar() {
+    if (m_AIVehicle && m_AIVehicle->vehicleStatus == VehicleStatus::AI &&
+        m_AIVehicle->vehicleType == VehicleType::Car && InventoryManager::Instance)
         --InventoryManager::Instance->CarCount;
 }
 

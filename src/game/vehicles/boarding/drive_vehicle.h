@@ -99,7 +99,9 @@ private:
     bool walkTo(const Object& target);
     void swingDoor(float yaw, float degreesPerSecond);
     void setCarKinematic(bool kinematic);
-    void boardedCarFromAI();
+    void takePoliceCar();
+    /// A car taken from the traffic at its door counts against the free cars; the quick way in takes none.
+    void useUpFreeCar();
     void _GetinCar();
     void enterStep(PlayerCarStatus step);
     /// `rate` is the share of the way covered in a second.

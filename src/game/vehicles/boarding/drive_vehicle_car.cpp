@@ -99,7 +99,8 @@ void DriveVehicle::enterStep(PlayerCarStatus step) {
             restartPose(1);
             if (doorOpen) doorOpen->play();
             setCarKinematic(true);
-            boardedCarFromAI();
+            takePoliceCar();
+            useUpFreeCar();
             if (GameController::Instance)
                 GameController::Instance->MyControl(MainControls::Car, carComponents->object());
             break;
@@ -196,7 +197,7 @@ Routine DriveVehicle::GetInCar() {
     if (doorOpen) doorOpen->play();
     carComponents->SetSpeed(true);
     setCarKinematic(false);
-    boardedCarFromAI();
+    takePoliceCar();
     co_await seconds(0.35f);
     if (characterComponents.myRigidbody) characterComponents.myRigidbody->interpolate = false;
     // The door swings all the way, as it does on the way in by the animation.

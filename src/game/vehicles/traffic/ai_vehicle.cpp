@@ -110,7 +110,8 @@ void AIVehicle::showDamage() {
             Smoke->hide();
         }
     }
-    if (hp < kFireBelow && hp > 0 && fire) fire->show();
+    // A wreck that is not taken away (a parked car, or any at the end of the game) keeps burning where it stands.
+    if (hp < kFireBelow && fire) fire->show();
     if (hp <= 0 && !GlobalConstant::isGameOver && !isExplosion) {
         isExplosion = true;
         wreck();

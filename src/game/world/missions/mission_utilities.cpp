@@ -64,7 +64,7 @@ void MissionComplete::onDisable() {
 
 void MissionComplete::pay() const {
     Data::Instance().SetCoins(tempRewardcash);
-    GlobalConstant::ammoCount += tempRewardAmmo;
+    GlobalConstant::ammoCount = saturatedSum(GlobalConstant::ammoCount, tempRewardAmmo);
 }
 
 void MissionComplete::showAmounts() {
@@ -78,8 +78,9 @@ void MissionComplete::OnDoubleReward() {
             GameUI::Instance->Video->Show("CONGRATULATION", "YOU HAVE SUCCESFULLY COMPLETED DOUBLE REWARD", {},
                                           "COLLECT", {}, false);
         pay();
-        tempRewardcash *= 2;
-        tempRewardAmmo *= 2;
+        // Each video may double it again, and a count that wrapped round would be paid as a debt.
+        tempRewardcash = saturatedSum(tempRewardcash, tempRewardcash);
+        tempRewardAmmo = saturatedSum(tempRewardAmmo, tempRewardAmmo);
         showAmounts();
         AdsManager::Instance->RewardedEvent("Double");
     }));
