@@ -1,3 +1,4 @@
+#include "content/templates/pick_ups.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -8,10 +9,13 @@
 #include "game/core/profile/stats_manager.h"
 #include "game/core/widgets/message_box.h"
 #include "game/player/camera/player_camera.h"
+#include "game/player/control/third_person_character.h"
 #include "game/player/control/third_person_user_control.h"
 #include "game/core/layers.h"
 #include "game/player/gadgets/glider_controller.h"
 #include "game/player/gadgets/rope_throw_controller.h"
+#include "game/player/gadgets/stealth_and_swimming.h"
+#include "game/player/health/going_to_die.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/inventery_button.h"
@@ -22,6 +26,7 @@
 #include "game/vehicles/driving/helicopter.h"
 #include "game/vehicles/input/game_control.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
+#include "game/world/ai/city/status_in_game.h"
 #include "game/world/match_test.h"
 
 namespace umber {
@@ -113,6 +118,32 @@ TEST_F(InTheCity, TheGetInButtonLooksLockedUntilAPressWouldWork) {
     EXPECT_TRUE(button.isInteractable());
     input.GetInVehicle();
     EXPECT_TRUE(GameControl::driving);
+}
+
+// The sea ends the match for the car that he drives without killing him, so the revive finds him in his seat: he
+// stays in it as a driver, with his own legs, body and capsule off, rather than shoving the car from inside.
+TEST_F(InTheCity, RevivedInTheCarThatWentIntoTheSeaHeKeepsHisSeat) {
+    Object& handle = *findByName("SedanHandle");
+    Object& car = handle.root();
+    auto& drive = player().require<DriveVehicle>();
+    GameControl::driving = true;
+    drive.OnTrigger(handle.require<Collider>());
+    ASSERT_TRUE(runUntil([&] { return drive.playerCarStatus == PlayerCarStatus::Sit; }, 10));
+    GlobalConstant::isGameOver = true;
+    ASSERT_TRUE(runUntil([] { return GameUI::Instance->panels.revive->isActiveInScene(); }, 3));
+    GameUI::Instance->panels.revive->require<Velmora::GoingToDie>().ResetPlayer();
+    runFor(1);
+    EXPECT_TRUE(player().isInside(car));
+    EXPECT_EQ(host().currentControl, MainControls::Car);
+    EXPECT_FALSE(player().require<ThirdPersonUserControl>().isEnabled());
+    EXPECT_FALSE(player().require<ThirdPersonCharacter>().isEnabled());
+    EXPECT_FALSE(player().require<CapsuleCollider>().isEnabled());
+    EXPECT_TRUE(player().require<RigidBody>().isKinematic());
+
+    GameControl::driving = false;
+    ASSERT_TRUE(runUntil([&] { return drive.playerCarStatus == PlayerCarStatus::Idle; }, 10));
+    EXPECT_TRUE(player().require<ThirdPersonUserControl>().isEnabled()) << "out of the car he walks again";
+    EXPECT_TRUE(player().require<CapsuleCollider>().isEnabled());
 }
 
 TEST_F(InTheCity, TakingACarFromASkateboardPutsTheBoardAway) {
@@ -236,6 +267,26 @@ TEST_F(InTheCity, ADeadPlayerNeitherFightsNorDrawsAGun) {
     EXPECT_FALSE(GlobalConstant::isShootControlOn);
 }
 
+// A revived player who then drowns or is punched down has no killer: the one who shot him the time before must not be
+// credited again, named in the feed, or followed by the camera.
+TEST_F(InTheCity, ADeathAfterARevivePutsNoBlameOnTheLastLifesKiller) {
+    runFor(1);
+    auto& health = player().require<HealthController>();
+    Object& gunman = Object::create("Gunman");
+    const auto raider = std::make_shared<Info>(Info{.name = "Raider"});
+    health.TakeDamage({.value = 2000, .info = raider, .enemy = gunman});
+    runFor(2);
+    ASSERT_EQ(raider->Kill, 1);
+    health.RecoverPlayer();
+    runFor(1);
+
+    GlobalConstant::playerHealth = 0;
+    runFor(0.5f);
+    EXPECT_TRUE(health.isDead);
+    EXPECT_EQ(raider->Kill, 1);
+    EXPECT_FALSE(health.Hit.has_value());
+}
+
 TEST_F(InTheCity, PacksAreNeitherSpentOnNorOfferedToADeadPlayer) {
     GameUI& hud = *GameUI::Instance;
     StatsManager::SetHealthPack(1);
@@ -309,6 +360,130 @@ TEST_F(InTheCity, TheRopeGoesOnlyToAWallWithNothingOnTheWayToIt) {
         destroy(rise);
         runFor(0.1f);
     }
+}
+
+// The wall holds only the living: shot dead there, or on the way up, he falls, and once revived he dies again as
+// anyone would, since nothing keeps his health switched off any more.
+TEST_F(InTheCity, ADeadPlayerLetsGoOfTheWall) {
+    auto& rope = player().require<RopeThrowController>();
+    auto& health = player().require<HealthController>();
+    const Vec3 high{0, 400, 0};
+    Object& wall = Object::create("TestWall");
+    wall.setLayer(layers::kBuilding);
+    wall.setPosition(high + Vec3(0, 0, 20));
+    wall.add<BoxCollider>(Vec3(30, 30, 1));
+    for (const bool clinging : {true, false}) {
+        SCOPED_TRACE(clinging ? "on the wall" : "on the way to it");
+        runFor(0.1f);
+        player().setPosition(high);
+        if (auto* body = player().get<RigidBody>()) body->setVelocity({});
+        rope.cam->setPose(high + Vec3(0, 5, -3), lookRotation(normalized(Vec3(0, 3, 20) - Vec3(0, 5, -3))));
+        rope.currentTransform = nullptr;
+        rope.ThrowRope();
+        if (clinging) {
+            ASSERT_TRUE(runUntil([] { return GlobalConstant::onThaWall; }, 3));
+        } else {
+            ASSERT_TRUE(runUntil([] { return GlobalConstant::isFlying; }, 1));
+        }
+        const float before = player().position().y;
+        GlobalConstant::playerHealth = 0;
+        runFor(1);
+        EXPECT_TRUE(health.isDead);
+        EXPECT_FALSE(GlobalConstant::onThaWall || GlobalConstant::isFlying);
+        EXPECT_LT(player().position().y, before - 1) << "he falls";
+
+        health.RecoverPlayer();
+        runFor(1);
+        GlobalConstant::playerHealth = 0;
+        runFor(0.5f);
+        EXPECT_TRUE(health.isDead) << "a later death is seen";
+        health.RecoverPlayer();
+        runFor(0.5f);
+    }
+}
+
+// Killed in the middle of a takedown, he lets go: the end of the clip, which would have, never comes once he falls.
+// The one held dies as he would have, and the revived player carries nobody and can take the next one down.
+TEST_F(InTheCity, ADeadPlayerLetsGoOfTheOneHeTakesDown) {
+    runFor(1);
+    auto& stealth = player().require<StealthControler>();
+    Object& victim = Object::create("Victim");
+    victim.setPosition(player().position() + player().forward() * 0.6f);
+    auto& status = victim.add<StatusInGame>();
+    Object& back = victim.addChild("Back", {0, 1, 0});
+    back.setTag("StealthBack");
+    back.setLayer(layers::kTrigger);
+    back.add<BoxCollider>(Vec3(1, 2, 1)).setTrigger(true);
+    ASSERT_TRUE(runUntil([&] { return stealth.victam == &victim; }, 1));
+    stealth.StealthBtnClick();
+    runFor(0.3f);
+    ASSERT_TRUE(stealth.isStealthStarted);
+
+    GlobalConstant::playerHealth = 0;
+    runFor(0.5f);
+    EXPECT_FALSE(stealth.isStealthStarted);
+    EXPECT_FALSE(victim.isInside(player()));
+    EXPECT_LE(status.hp, 0);
+    player().require<HealthController>().RecoverPlayer();
+    runFor(1);
+    EXPECT_FALSE(victim.isInside(player()));
+    EXPECT_FALSE(stealth.isStealthStarted);
+}
+
+// What a fallen player's body comes to rest on is not picked up: a health bag under him filled his bar while the
+// countdown to his end ran.
+TEST_F(InTheCity, ADeadPlayerPicksNothingUp) {
+    runFor(1);
+    GlobalConstant::playerHealth = 0;
+    runFor(0.5f);
+    const int ammo = GlobalConstant::ammoCount;
+    Object& bag = instantiate(content::healthBagTemplate(), player().position());
+    Object& box = instantiate(content::ammoTemplate(), player().position());
+    runFor(0.5f);
+    EXPECT_LE(GlobalConstant::playerHealth, 0);
+    EXPECT_EQ(GlobalConstant::ammoCount, ammo);
+    EXPECT_TRUE(bag.isActiveInScene());
+    EXPECT_TRUE(box.isActiveInScene());
+}
+
+// No gun is drawn on a board: the hands are on the board, and the switch to the gun's controls took its stop button
+// away while it went on carrying him.
+TEST_F(InTheCity, NoGunIsDrawnWhileAGadgetCarriesHim) {
+    runFor(2.5f);
+    GliderController::Instance->ActiveControl(1);
+    ASSERT_TRUE(runUntil([] { return GlobalConstant::isSkating; }, 3));
+    host().SwitchInventory(0, false);
+    runFor(2);
+    EXPECT_FALSE(GlobalConstant::isShootControlOn);
+    EXPECT_TRUE(GlobalConstant::isSkating);
+    const Object* stop = findByName("btnStopGadget");
+    EXPECT_TRUE(stop && stop->isActiveInScene());
+
+    GliderController::Instance->DeActiveControl();
+    runFor(0.5f);
+    host().SwitchInventory(0, false);
+    ASSERT_TRUE(runUntil([] { return GlobalConstant::isShootControlOn; }, 2)) << "off the board he draws at once";
+}
+
+// Carried by a board, a horse or the rope, his hands are taken: no takedown is offered, which would have switched his
+// legs back on under the gadget at its end.
+TEST_F(InTheCity, NoTakedownIsOfferedFromABoard) {
+    runFor(1);
+    auto& stealth = player().require<StealthControler>();
+    GliderController::Instance->ActiveControl(1);
+    ASSERT_TRUE(runUntil([] { return GlobalConstant::isSkating; }, 3));
+    Object& victim = Object::create("Victim");
+    victim.setPosition(player().position());
+    victim.add<StatusInGame>();
+    Object& back = victim.addChild("Back", {0, 1, 0});
+    back.setTag("StealthBack");
+    back.setLayer(layers::kTrigger);
+    back.add<BoxCollider>(Vec3(3, 3, 3)).setTrigger(true);
+    runFor(0.3f);
+    EXPECT_FALSE(stealth.stealthBtn->isActiveInScene());
+    stealth.StealthBtnClick();
+    runFor(0.3f);
+    EXPECT_FALSE(stealth.isStealthStarted);
 }
 
 }  // namespace

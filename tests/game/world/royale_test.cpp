@@ -110,6 +110,22 @@ TEST_F(Royale, HisDeathWithNoKillerEndsItOverTheSpotWhereHeFell) {
     EXPECT_LT(distance(camera.target->position(), fell), 1.5f);
 }
 
+// Nobody is told of a death with no killer, so his entry stood among the living, and with a kill or two he was
+// "ELIMINATED" at "#1". Felled or not, he places after those still standing.
+TEST_F(Royale, HeIsPlacedAfterTheLivingWhenNothingFelledHim) {
+    jump();
+    runFor(2);
+    const InfoPtr standing = host().Info();
+    host().Info_AI = {standing};
+    StatsManager::Instance->playerInfo->Kill = 3;
+    host().OnPlayerDeath({});
+    ASSERT_TRUE(host().hasEnded);
+    runFrames();
+    const GameEnd& end = *findFirst<GameEnd>();
+    EXPECT_EQ(end.title->text(), "ELIMINATED");
+    EXPECT_EQ(end.currentRank->text(), "#2");
+}
+
 // A bot that dies with no killer while he watches ends the match as a loss, but is not his death: the view stays
 // with the one watched, rather than go to where the player fell long before.
 TEST_F(Royale, ABotsDeathWithNoKillerLeavesTheViewOnTheOneWatched) {

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -117,6 +118,46 @@ TEST_F(Deathmatch, WhenTheKillerFallsTheViewGoesToHisKiller) {
     EXPECT_EQ(PlayerCamera::Instance->target, &ally(0).object());
 }
 
+// A wall, a stack of containers or a hill between the fallen killer and the one who felled him: the straight way over
+// went through it, and for a moment the picture was of its inside, or of the island from under its ground. It cuts
+// instead, and glides only where the way is clear.
+TEST_F(Deathmatch, TheViewGoesToTheNextKillerThroughNoWall) {
+    AI& killer = enemy(0);
+    AI& next = ally(0);
+    runFor(1);
+    const Vec3 ahead = flattened(player().forward());
+    const Vec3 start = player().position();
+    killer.object().setPose(start + ahead * 5.f, lookRotation(-ahead));
+    next.object().setPose(start + ahead * 25.f, lookRotation(ahead));
+    // Out in the open between the sides, where others' shots would fell them before the test does.
+    for (AI* each : {&killer, &next}) {
+        each->setEnabled(false);
+        each->Health = 1e9f;
+    }
+    Object& wall = Object::create("Wall");
+    wall.setPose(start + ahead * 15.f + Vec3(0, 4, 0), lookRotation(ahead));
+    wall.add<BoxCollider>(Vec3(30, 8, 1));
+    player().require<HealthController>().TakeDamage({1e6f, killer.myInfo, 1, killer.object()});
+    ASSERT_TRUE(runUntil([&] { return host().IsSpectate; }, 3));
+    runFor(1.1f);
+
+    killer.TakeDamage({2e9f, next.myInfo, 1, next.object()});
+    const Camera& camera = *Camera::main();
+    int cuts = 0;
+    Vec3 last = camera.object().position();
+    for (int frame = 0; frame < 80; ++frame, runFrames()) {
+        const Vec3 now = camera.object().position();
+        if (distance(now, last) > 3)
+            ++cuts;
+        else
+            EXPECT_FALSE(physics::linecast(last, now, layers::kScenery, Triggers::Ignore)) << "into a wall at " << frame;
+        last = now;
+    }
+    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(PlayerCamera::Instance->target, &next.object());
+    EXPECT_LT(distance(camera.object().position(), next.object().position()), 6) << "it is over with him";
+}
+
 // The water or a fall kills with nobody to follow; ending the match then switched to an end screen that a deathmatch
 // does not have, and left him an empty screen until the clock ran out.
 TEST_F(Deathmatch, ADeathWithNoKillerIsARespawnToo) {
@@ -164,6 +205,37 @@ TEST_F(Deathmatch, TheClockEndsItWithTheScoreboardAndPaysOnce) {
 
     EXPECT_TRUE(runUntil([&] { return end.rewardPanel->isActiveInScene(); }, 6));
     EXPECT_EQ(time::scale(), 0);
+}
+
+// Felled in the last second and a half, before the mode hears of his death, he lay dead under the end panel, and his
+// death was still to come to a mode that had ended. He is brought back as one who waits to come back is.
+TEST_F(Deathmatch, DownAsTheClockRunsOutHeStandsBehindTheEndPanel) {
+    player().require<HealthController>().TakeDamage({1e6f, enemy(0).myInfo, 1, enemy(0).object()});
+    runFor(0.5f);
+    ASSERT_FALSE(host().IsSpectate);
+    match().OnEnd();
+    EXPECT_FALSE(player().require<HealthController>().isDead);
+    EXPECT_TRUE(player().isActiveInScene());
+    const int scored = match().Count2;
+    time::setScale(1);
+    runFor(2);
+    EXPECT_FALSE(host().IsSpectate) << "his death came to the ended match";
+    EXPECT_EQ(match().Count2, scored);
+}
+
+// The arena has nobody on his side: four empty plates stood under his own row, as if names were missing.
+TEST_F(Deathmatch, TheScoreboardShowsOnlyTheRowsItFills) {
+    const InfoPtr foe = host().Info();
+    foe->team = Team::AI;
+    host().Info_AI = {foe};
+    match().OnEnd();
+    const DeathMatchUI& end = *DeathMatchUI::Instance;
+    const auto shown = [](const std::vector<Ref<Object>>& rows) {
+        return std::ranges::count_if(rows, [](const Ref<Object>& row) { return row->isActiveInScene(); });
+    };
+    EXPECT_EQ(shown(end.team1List), 1) << "his own";
+    EXPECT_EQ(shown(end.team2List), 1);
+    EXPECT_EQ(end.team2List.front()->child(2).require<ui::Label>().text(), foe->name);
 }
 
 // The world stops behind the end panel, so the view it holds must show him: with a wall at his back, the camera put

@@ -1,4 +1,6 @@
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/world/ai/zombie/ai_custom_control.h"
@@ -67,6 +69,30 @@ TEST_F(Zombies, TheWaveEndPaysAndTheVideoPaysTheSameAgainAndDoubles) {
     end.OnContinueButton();
     EXPECT_FALSE(end.object().isActive());
     EXPECT_EQ(world().current, 2);
+}
+
+// They come from every street, and one at his back stood between the camera and him: the picture was of the
+// zombie's back, and he was lost behind it. Those in the way step out of the picture, as friends do; those at his
+// side keep their place in it.
+TEST_F(Zombies, OneBetweenTheCameraAndThePlayerStepsOutOfThePicture) {
+    runFor(1);
+    const Object& player = *host().MainPlayer;
+    const Camera& camera = *Camera::main();
+    std::vector<AICustomControl*> out;
+    for (Object* zombie : world().Zombies->children())
+        if (zombie->isActive()) out.push_back(&zombie->require<AICustomControl>());
+    ASSERT_GE(out.size(), 2u);
+    for (AICustomControl* each : out) each->setEnabled(false);
+    const Vec3 back = flattened(camera.object().position() - player.position());
+    out[0]->object().setPose(player.position() + normalized(back) * 1.2f, lookRotation(-back));
+    out[1]->object().setPose(player.position() + cross(kUp, normalized(back)) * 1.5f, lookRotation(-back));
+    runFor(0.3f);
+    const auto inPicture = [](const AICustomControl& zombie) {
+        const auto drawn = zombie.object().getAllInChildren<Renderer>();
+        return std::ranges::any_of(drawn, [](const Ref<Renderer>& each) { return !each->outOfPicture; });
+    };
+    EXPECT_FALSE(inPicture(*out[0])) << "in the way";
+    EXPECT_TRUE(inPicture(*out[1])) << "at his side";
 }
 
 }  // namespace

@@ -139,7 +139,11 @@ void addProvingGround(const Gameplay& scene) {
     auto& control = scene.player.require<ThirdPersonUserControl>();
     const Builder offerPanel = theme::panel("PickUpPanel", {heading("CARBINE"), caption("Free to try on the proving ground"),
                                                button("btnPickGun", "PICK UP", Style::Primary, "download")
-                                                   .onClick(control, [&control] { control.GetPickedGun(GlobalConstant::GunPickIndex); })})
+                                                   .onClick(control, [&control] {
+                                                       // From bare hands too: the pick goes to a control set for guns.
+                                                       control.ShootControl();
+                                                       control.GetPickedGun(GlobalConstant::GunPickIndex);
+                                                   })})
                               .hidden();
     scene.hud.screens.add(offerPanel.at(kMiddleRight, {-kEdge, 60}));
     offer.panel = offerPanel.object();

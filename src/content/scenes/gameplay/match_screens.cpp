@@ -211,9 +211,11 @@ Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
     const Builder board =
         ui::column(
             {
+                // Level at the top, as a side with fewer rows filled than the other is shorter.
                 row({sideColumn("YOUR TEAM", kInfo, screen.team1List, screen.team1Score, "Ally"),
                      sideColumn("ENEMY", kBad, screen.team2List, screen.team2Score, "Enemy")})
-                    .gap(40),
+                    .gap(40)
+                    .gravity(kTop),
                 row({caption("REWARDS IN"), hudText("5", 44).color(kAccent).bind(screen.scoreboardWait)}).gap(12),
             })
             .gap(20);

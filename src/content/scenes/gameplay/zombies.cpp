@@ -3,6 +3,9 @@
 #include "content/scenes/gameplay/features.h"
 #include "content/scenes/gameplay/match_screens.h"
 #include "content/templates/fighters/zombie.h"
+#include "content/theme/theme.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/canvas.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "game/core/layers.h"
@@ -11,6 +14,7 @@
 #include "game/world/modes/zombies_world.h"
 
 namespace umber::content {
+using namespace theme;
 namespace {
 
 struct WaveRow {
@@ -35,6 +39,12 @@ ZombiesWave& addWave(Object& parent, const WaveRow& row, std::size_t number) {
     // The first child is what marks a wave that waits for the player.
     Object& marker = wave.addChild("Marker");
     effects::addMarkerColumn(marker, palette::kRed, kTriggerRadius, 4);
+    // The column alone told a new player nothing: he stood waiting for a wave that never came.
+    const Builder hint = worldCanvas(marker, "WaveStartHint", kUp * 4.6f, 0.012f);
+    auto& canvas = hint.get<ui::Canvas>();
+    canvas.facesCamera = canvas.staysOnScreen = true;
+    canvas.minUnitPixels = 0.5f;  // Readable from the far end of the street.
+    hint.add(hudPlate("WaveStartPlate", {hudText("STEP IN TO START THE WAVE", 56)}));
     auto& trigger = wave.add<SphereCollider>(kTriggerRadius, kUp);
     trigger.setTrigger(true);
     wave.setLayer(layers::kTrigger);

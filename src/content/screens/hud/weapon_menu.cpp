@@ -66,9 +66,11 @@ Builder weaponButton(const Hud& hud) {
         .width(140)
         .at(kMiddleRight, {-14, 0});
     hud.touch.zones[zones::kWeapons] = widget;
-    return widget.key(Key::Q).key(Key::Tab).sound(sound(Sound::Click)).onClick(menu.object(), [menu] {
-        menu.hidden(menu.object().isActive());
-    });
+    // Put away while a gadget carries him, whose hands draw nothing.
+    return hud.showIn({PlayerControls::Melee, PlayerControls::Weapon},
+                      widget.key(Key::Q).key(Key::Tab).sound(sound(Sound::Click)).onClick(menu.object(), [menu] {
+                          menu.hidden(menu.object().isActive());
+                      }));
 }
 
 }  // namespace umber::content

@@ -125,7 +125,8 @@ Object& addPlayerCamera(Object& player) {
     camera.lineOfSightMask = layers::kScenery;
     camera.bodyMask = LayerMask::of({layers::kPeople, layers::kAlly, layers::kEnemy, layers::kVehicle});
     camera.standingMask = LayerMask::of({layers::kVehicle});
-    camera.givesWayMask = LayerMask::of({layers::kPeople, layers::kAlly});
+    // Enemies too: zombies come at him from every street, and one at his back filled the picture.
+    camera.givesWayMask = LayerMask::of({layers::kPeople, layers::kAlly, layers::kEnemy});
     // Tight, so that the crosshair keeps up with the thumb.
     camera.smoothTime = 0.02f;
     camera.smoothRotate = 0.004f;

@@ -89,6 +89,9 @@ void GameController::OnDeath(Team team) {
 }
 
 void GameController::OnPlayerDeath(const Bramoli::Damage& hit) {
+    // The kill feed marks the one it tells of as dead, but a death with nobody to blame is told of by nobody, and
+    // his entry would stand among the living on the end screen.
+    StatsManager::Instance->playerInfo->IsDied = true;
     currentMode->OnDeath(Team::Player);
     currentMode->OnPlayerDeath(hit);
 }

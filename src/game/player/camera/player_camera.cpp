@@ -97,6 +97,12 @@ Routine PlayerCamera::glide() {
     for (float t = 0; t < 1;) {
         co_await endOfFrame();
         t += time::delta();
+        // Through a wall, a stack of containers or a hill between the two, the picture was of its inside, or of the
+        // island from under its ground: where the way over is not clear, the view cuts instead.
+        if (const Vec3 to = tempTransform->position(); clearOfWalls(from.position, to) != to) {
+            object().setPose(tempTransform->pose());
+            break;
+        }
         Vec3 position = lerp(from.position, tempTransform->position(), t);
         if (keepOut && target) {
             const Vec3 middle = target->position() + kUp * targetOffset.y;

@@ -26,8 +26,9 @@ float drawTime(int gun) {
 }  // namespace
 
 void ThirdPersonUserControl::SwitchInventory(int index, bool melee) {
-    // The weapon menu is still up for a moment over a dead player, whose hands should stay empty.
-    if (time::now() < tempSwitchTime || GlobalConstant::playerHealth <= 0) return;
+    // The weapon menu is still up for a moment over a dead player, whose hands should stay empty. Nor is a gun drawn
+    // on a glider, board or animal: its controls took the gadget's stop button away while it carried him on.
+    if (time::now() < tempSwitchTime || GlobalConstant::playerHealth <= 0 || IsPower()) return;
     tempSwitchTime = time::now() + weaponSwitchTime;
     switchHands(index, melee);
 }
@@ -102,7 +103,10 @@ void ThirdPersonUserControl::BackFromSelection() {
 
 void ThirdPersonUserControl::ShootControl() {
     GlobalConstant::isChangeControllToFire = GlobalConstant::isShootControlOn = true;
-    GlobalConstant::CurrrentGun = Data::Instance().GetPurchaseGunsList().at(0);
+    // A damaged save may own no gun at all; the one in hand stays then.
+    const std::vector<int> owned = Data::Instance().GetPurchaseGunsList();
+    if (!owned.empty() && owned.front() >= 0 && owned.front() < std::ssize(GunsObjects))
+        GlobalConstant::CurrrentGun = owned.front();
     showOnlyCurrentGun();
     touchControl->switchZones({kFireZone}, true);
     animator->setBool(GlobalConstant::isPistol ? "isSMpistol" : "isSMGun", GlobalConstant::isPistol);

@@ -63,6 +63,8 @@ bool* GliderController::flagOf(Type type) const {
 
 void GliderController::ActiveControl(int id) {
     if (G::isGlider || G::isSkating || G::isAnimal) return;
+    // Nor on the rope's wall or on the way to it, which holds him in the air: a horse or a board hung there with him.
+    if (G::onThaWall || G::isFlying) return;
     if (id < 0 || id >= int(controls.size())) return;
     if (auto* foot = get<ThirdPersonUserControl>()) foot->BackToFightControl();
     control = controls.at(id);
@@ -152,6 +154,7 @@ Routine GliderController::run(Type type, bool on) {
         if (control.Obj) control.Obj->hide();
         flag = false;
         animator->setBool(how.flag, false);
+        if (type == Type::Glider && CharAnim) CharAnim->setBool("IsIdle", false);
         if (type == Type::Glider)
             isInGlideringState = false;
         else

@@ -154,7 +154,7 @@ void RopeThrowController::RopeThrowCheck() {
     G::isFlying = true;
     isGetTarget = false;
     anim->setBool("IsNotGetTarget", false);
-    startRoutine(fly());
+    flight_ = startRoutine(fly());
 }
 
 Vec3 RopeThrowController::wallOutward() const {
@@ -178,6 +178,7 @@ Routine RopeThrowController::fly() {
     }
     object().setPosition(end);
     if (length(normal) > 0.5f) object().setRotation(lookRotation(-normal));
+    flight_ = RoutineId::None;
     ReachedOnHitPoint();
 }
 
@@ -422,7 +423,24 @@ void RopeThrowController::AreaMagicThrow() {
     }
 }
 
+// The flight and the wall switch his health off, whose check of every frame is what sees a death by a bullet or a
+// fist: without this a player shot there hung on, alive at no health, and his health stayed off after the revive.
+void RopeThrowController::letGo() {
+    stopRoutine(flight_);
+    flight_ = RoutineId::None;
+    cancelCall("RopeThrowCheck");
+    cancelCall("GetRotation");
+    isOnWall = isRopeThrow = isFly = false;
+    G::isFlying = G::onThaWall = false;
+    if (auto* health = get<HealthController>()) health->setEnabled(true);
+    if (rb) rb->setUseGravity(true);
+    if (Trails) Trails->hide();
+    clearRope();
+    showButton(jumpToGroundBtn, false);
+}
+
 void RopeThrowController::onFrame() {
+    if ((isOnWall || isFly) && playerDead()) letGo();
     if (isOnWall && rb) rb->setVelocity({});
     if (isLongJump && TPcharacter) {
         if (!TPcharacter->m_IsGrounded) airborne_ = true;

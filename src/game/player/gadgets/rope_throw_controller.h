@@ -107,12 +107,15 @@ private:
     int faceAndChoose(int throwNumber);
     void spawnMagic(int index, float life, bool aimed);
     bool playerDead() const;
+    /// Drops a dead player from the wall, or out of his flight to it.
+    void letGo();
     Routine fly();
     void ActiveWheelCollider();
     void CameraShakeOff();
     void GetRotation();
 
     bool airborne_ = false;
+    RoutineId flight_ = RoutineId::None;
 };
 
 /// Carries a thrown effect straight on along its facing.

@@ -23,6 +23,12 @@ bool dead(const Component& on) {
     return (health && health->isDead) || G::playerHealth <= 0;
 }
 
+/// A gadget or the rope carries him: its end would switch his legs back on under the takedown, or the takedown's end
+/// under the gadget.
+bool carried() {
+    return G::isGlider || G::isSkating || G::isAnimal || G::isFlying || G::onThaWall;
+}
+
 }  // namespace
 
 void StealthControler::onStart() {
@@ -31,7 +37,7 @@ void StealthControler::onStart() {
 }
 
 void StealthControler::onTriggerEnter(Collider& other) {
-    if (!other.object().hasTag("StealthBack") || G::isFastRunnig || isStealthStarted) return;
+    if (!other.object().hasTag("StealthBack") || G::isFastRunnig || isStealthStarted || carried()) return;
     if (stealthBtn) stealthBtn->show();
     victam = other.object().root();
     colObj = other.object();
@@ -42,7 +48,7 @@ void StealthControler::onTriggerExit(Collider&) {
 }
 
 void StealthControler::StealthBtnClick() {
-    if (victamPos.empty() || !victam || isStealthStarted || dead(*this)) return;
+    if (victamPos.empty() || !victam || isStealthStarted || dead(*this) || carried()) return;
     blendIndex = rng().intBelow(0, int(victamPos.size()));
     anim->setTrigger("Stealth");
     anim->setFloat("Stealth Blend", float(blendIndex));
@@ -65,6 +71,9 @@ void StealthControler::StealthBtnClick() {
 
 void StealthControler::onLateFrame() {
     if (!isStealthStarted || !victam) return;
+    // Killed in the middle of it, he lets go: the end of the clip, which would have, never comes once he falls, and
+    // the one held hung on him for good, through the revive.
+    if (dead(*this)) return EndOFStealth();
     victam->setPose(victamPos.at(blendIndex)->pose());
 }
 

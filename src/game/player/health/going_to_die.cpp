@@ -8,6 +8,7 @@
 #include "game/core/host/game_controller.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/core/widgets/message_box.h"
+#include "game/player/camera/player_camera.h"
 #include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/services/ads_manager.h"
@@ -71,7 +72,13 @@ void GoingToDie::OnReviveButtonClick() {
 void GoingToDie::ResetPlayer() {
     IsWatchVideo = true;
     playerHealth().RecoverPlayer();
-    GameUI::Instance->MyControlUI(GameController::Instance->currentControl);
+    // The set that was up when he fell: the modes and the dive switch sets of their own, which the host never
+    // hears of, and a royale player revived on the ground was given the aeroplane's.
+    const MainControls control = GameUI::Instance->playControl();
+    GameUI::Instance->MyControlUI(control);
+    // On his feet, the view, which looked down on where he lay and went on looking down on the grass at his feet, is
+    // put behind him at once.
+    if (control == MainControls::Player) PlayerCamera::Instance->FrameAtRest();
     object().hide();
 }
 

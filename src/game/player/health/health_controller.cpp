@@ -106,15 +106,22 @@ void HealthController::RecoverPlayer() {
     require<ThirdPersonCharacter>().setEnabled(true);
     controler->setEnabled(true);
     isDead = StatsManager::Instance->playerInfo->IsDied = false;
+    // That hit is spent: a later death by water or fists would otherwise credit its attacker a second time.
+    Hit.reset();
     G::playerHealth = kFullHealth;
     animator->setBool("isDead", false);
     controler->BackToFightControl();
+    // Still in his seat, as the sea leaves the driver of a car that it swallows: his legs, body and capsule stay off
+    // while he drives, and getting out turns them on.
+    if (auto* drive = get<DriveVehicle>(); drive && G::isOnVehicle) drive->ComponentsStatus(false);
     object().show();
     GameUI::Instance->isRun = false;
 }
 
 void HealthController::onTriggerEnter(Collider& other) {
     Trigger::Enter(other);
+    // His body, fallen and then spectated, picks nothing up: a health bag under him filled the bar of a dead man.
+    if (isDead) return;
     Object& touched = other.object();
     if (touched.hasTag("EnemyfightingOrgan") && G::isEnemyFight) takePunch();
     if (touched.hasTag("healthBag")) collectHealth(touched);

@@ -29,7 +29,7 @@ public:
     std::vector<int> ammo{20, 30, 50};      ///< What an ammunition pick-up may hold.
     Vec3 centre, size{1};                   ///< Of the box of a bike whose rider has died.
     bool isDead = false;
-    std::optional<Bramoli::Damage> Hit;  ///< The last fatal hit; it outlasts a revive.
+    std::optional<Bramoli::Damage> Hit;  ///< The fatal hit of this life, if one killed him.
 
     /// Costs a twentieth of the hit's value. It is for the attacker to honour the shield.
     void TakeDamage(const Bramoli::Damage& damage);

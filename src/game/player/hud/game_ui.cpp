@@ -95,7 +95,9 @@ void GameUI::showCoins(int coins) {
 }
 
 void GameUI::MyControlUI(MainControls control) {
-    if (switchTo(UIPanels, control) && control == MainControls::Car && G::inCar) vehicleUI.musicPannel->show();
+    if (!switchTo(UIPanels, control)) return;
+    if (control != MainControls::None) playControl_ = control;
+    if (control == MainControls::Car && G::inCar) vehicleUI.musicPannel->show();
 }
 
 void GameUI::PlayerControlUI(PlayerControls control) {

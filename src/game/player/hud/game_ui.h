@@ -95,6 +95,8 @@ public:
 
     /// A control without a set changes nothing.
     void MyControlUI(MainControls control);
+    /// The set of play that it showed last, whatever has been put over play since.
+    MainControls playControl() const { return playControl_; }
     void PlayerControlUI(PlayerControls control);
 
     /// Shows or hides the context button, and says what it does.
@@ -170,6 +172,7 @@ private:
     void grantPacks(const PackOffer& offer);
 
     bool crosshairPutAway_ = false;  ///< The out-of-ammunition panel hid it and owes it back.
+    MainControls playControl_ = MainControls::None;
 };
 
 }  // namespace umber

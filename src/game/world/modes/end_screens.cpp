@@ -11,6 +11,7 @@
 #include "game/core/profile/data.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/player/camera/player_camera.h"
+#include "game/player/health/health_controller.h"
 #include "game/player/hud/game_ui.h"
 #include "game/player/hud/video_reward.h"
 #include "game/services/ads_manager.h"
@@ -49,10 +50,12 @@ int EndScreen::rankPlayer() {
     return host.GetRankBuyKill(player->name);
 }
 
-void EndScreen::reward(int cash, int xp) {
+void EndScreen::reward(int cash, int xp, Ref<ui::Label> cashShown, Ref<ui::Label> xpShown) {
     if (std::exchange(paid_, true)) return;
     cash_ = cash;
     xp_ = xp;
+    cashShown_ = cashShown;
+    xpShown_ = xpShown;
     pay();
     Next->clicked.subscribe(*this, &EndScreen::OnNextClick);
     WatchVideo->clicked.subscribe(*this, &EndScreen::OnWatchVideoClick);
@@ -70,6 +73,9 @@ void EndScreen::OnWatchVideoClick() {
 void EndScreen::collectDouble() {
     if (std::exchange(doubled_, true)) return;
     pay();
+    // The amounts shown are what he now has from the match: after the video they went on reading the single pay.
+    if (cashShown_) cashShown_->setText(std::to_string(cash_ * 2));
+    if (xpShown_) xpShown_->setText(std::to_string(xp_ * 2));
     WatchVideo->object().hide();
     AdsManager::Instance->RewardedEvent("DoubleReward");
 }
@@ -115,7 +121,7 @@ void GameEnd::fill() {
     matchXps->setText(std::to_string(xp));
     matchCoins->setText(std::to_string(coins));
     playerLevel->setText(std::to_string(StatsManager::Level()));
-    reward(coins, xp);
+    reward(coins, xp, matchCoins, matchXps);
 }
 
 void GameEnd::SetInfo(const Object& view, const Info& info) {
@@ -177,8 +183,15 @@ void TeamEndScreen::OnMatchEnd() {
     GameController& host = *GameController::Instance;
     // Down and waiting to come back, he watched a bot, whom the end takes away with the rest of the mode: the panel
     // stood over the empty spot where that one had been. He comes back now instead, to be seen behind it.
-    if (host.IsSpectate && GameUI::Instance->spectateUI && GameUI::Instance->spectateUI->isReset)
-        GameUI::Instance->spectateUI->ResetPlayer();
+    SpectateUI* spectate = GameUI::Instance->spectateUI.get();
+    if (host.IsSpectate && spectate && spectate->isReset) spectate->ResetPlayer();
+    // Felled in the second and a half before his death reaches the mode, he lay dead under the panel, and the death
+    // would still come to the mode, after its end. He comes back as one who waits to come back does.
+    auto* health = host.MainPlayer ? host.MainPlayer->get<HealthController>() : nullptr;
+    if (!host.IsSpectate && spectate && health && health->isDead && host.gameMode == GameMode::DeathMatch) {
+        health->cancelCall("GameOverDalayCall");
+        spectate->ResetPlayer();
+    }
     const Mode& mode = *host.currentMode;
     mode.object().hide();
     GameUI::Instance->putPlayAway();
@@ -199,20 +212,24 @@ void TeamEndScreen::OnMatchEnd() {
     xpReward->setText(std::to_string(kills));
     playerRank->setText(std::to_string(rankPlayer()));
     cashReward->setText(std::to_string(cash));
-    reward(cash, kills);
+    reward(cash, kills, cashReward, xpReward);
     fillRows();
     startRoutine(OnRewardScreen());
 }
 
 void TeamEndScreen::fillRows() {
+    // Rows with nobody to show are left out: alone in the arena, he stood over four empty plates of his side.
+    for (const auto* rows : {&team1List, &team2List})
+        for (const Ref<Object>& row : *rows) row->hide();
     std::size_t ours = 0, theirs = 0;
     for (const InfoPtr& entry : GameController::Instance->Info_AI) {
         const bool isOurs = entry->team == Team::Player && ours < team1List.size();
         const auto& rows = isOurs ? team1List : team2List;
         std::size_t& filled = isOurs ? ours : theirs;
         if (filled == rows.size()) continue;
-        const Object& row = *rows[filled++];
+        Object& row = *rows[filled++];
         SetInfo("#" + std::to_string(filled), row, *entry);
+        row.show();
     }
 }
 

@@ -30,8 +30,9 @@ public:
 protected:
     /// Puts the player on the scoreboard and sorts it. Returns his place.
     static int rankPlayer();
-    /// Pays once, however often the screen is shown, and binds the buttons.
-    void reward(int cash, int xp);
+    /// Pays once, however often the screen is shown, and binds the buttons. The labels that show the two are told
+    /// of the video's doubling.
+    void reward(int cash, int xp, Ref<ui::Label> cashShown, Ref<ui::Label> xpShown);
     bool isDoubled() const { return doubled_; }
 
 private:
@@ -39,6 +40,7 @@ private:
     void collectDouble();
 
     int cash_ = 0, xp_ = 0;
+    Ref<ui::Label> cashShown_, xpShown_;
     bool paid_ = false, doubled_ = false;
 };
 
