@@ -58,16 +58,13 @@ struct Gadget {
     void (*model)(Object&);
 };
 
+/// Only the gadgets that the HUD's buttons start: the break offers its uses from this list, and uses of a power that
+/// no button spends would be a reward that never reaches the player.
 constexpr Gadget kGadgets[] = {
     {PowerType::Glider, "GLIDER", [](Object& o) { addGlider(o); }},
     {PowerType::Skateboard, "SKATEBOARD", [](Object& o) { addSkateboard(o); }},
     {PowerType::Gayro, "GYRO SCOOTER", [](Object& o) { addGyroScooter(o); }},
-    {PowerType::Hoverboard, "HOVERBOARD", [](Object& o) { addSkateboard(o, palette::kSky); }},
-    {PowerType::Roller, "ROLLER", [](Object& o) { addGyroScooter(o, palette::kPink); }},
-    {PowerType::Crow, "CROW", [](Object& o) { addGlider(o, palette::kCharcoal); }},
-    {PowerType::Wolf, "WOLF", [](Object& o) { addAnimal(o, Animal::Dog); }},
     {PowerType::Horse, "HORSE", [](Object& o) { addAnimal(o, Animal::Horse); }},
-    {PowerType::Stag, "STAG", [](Object& o) { addAnimal(o, Animal::Horse); }},
 };
 
 TexturePtr iconOf(const char* name, std::function<void(Object&)> model) {

@@ -64,8 +64,8 @@ bool AdsManager::tryRewarded(Network& network) {
 // A video is served by whichever network has one, even if that network's interstitials are switched off.
 void AdsManager::Rewarded(Callback<bool> answer) {
     temp = std::move(answer);
-    if (ConfigData.blockAllAds) return ActionCallBack(false);
-    if (!tryRewarded(*mediation) && !tryRewarded(*mobileAds)) ActionCallBack(false);
+    if (ConfigData.blockAllAds) return NoVideo();
+    if (!tryRewarded(*mediation) && !tryRewarded(*mobileAds)) NoVideo();
     log::debug("rewarded");
 }
 
@@ -78,6 +78,11 @@ void AdsManager::Rewarded(Callback<> granted) {
 void AdsManager::ActionCallBack(bool earned) {
     temp(earned);
     if (earned) CustomEvent("RV_Completed");
+}
+
+void AdsManager::NoVideo() {
+    device::toast("No video is ready just now. Try again in a moment.");
+    ActionCallBack(false);
 }
 
 template <class Network>

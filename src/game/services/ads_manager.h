@@ -35,6 +35,9 @@ public:
     void DummyReward() { Rewarded(Callback<bool>()); }
     /// How the networks report the outcome of a video.
     void ActionCallBack(bool earned);
+    /// Answers false for a video that could not be shown, and tells the player so: the button he pressed would
+    /// otherwise seem to do nothing.
+    void NoVideo();
 
     void Intersitial();
     void IntersitialMobileAdsFirst();

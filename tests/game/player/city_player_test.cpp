@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphics.h"
 #include "game/core/profile/inventory.h"
 #include "game/core/profile/stats_manager.h"
@@ -96,6 +97,27 @@ TEST_F(InTheCity, DyingOnTheWayIntoACarCallsTheBoardingOff) {
     runFor(1);
     EXPECT_FALSE(player().isInside(car));
     EXPECT_EQ(drive.playerCarStatus, PlayerCarStatus::Idle);
+}
+
+TEST_F(InTheCity, EveryPowerThatTheBreakOffersIsSpentByAGadgetButton) {
+    const std::vector<GliderController::ControlItems>& buttons = GliderController::Instance->controls;
+    for (const Power& power : InventoryManager::Instance->data.Powers)
+        EXPECT_TRUE(std::ranges::any_of(buttons, [&](const auto& item) { return item.Power == power.Type; }))
+            << power.Name << " would be paid and never used";
+}
+
+TEST_F(InTheCity, TheGetInButtonLooksLockedUntilAPressWouldWork) {
+    GameControl& input = *GameControl::manager;
+    input.GetOutVehicle();
+    player().setPosition(findByName("SedanHandle")->position());
+    runFor(0.5f);
+    const auto& button = findByName("btnGetIn")->require<ui::Button>();
+    ASSERT_TRUE(input.getInVehicle->isActiveInScene());
+    EXPECT_FALSE(button.isInteractable()) << "just out, a press is still ignored";
+    runFor(3);
+    EXPECT_TRUE(button.isInteractable());
+    input.GetInVehicle();
+    EXPECT_TRUE(GameControl::driving);
 }
 
 // The sea ends the match for the car that he drives without killing him, so the revive finds him in his seat: he

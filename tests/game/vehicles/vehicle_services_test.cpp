@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "game/core/host/game_controller.h"
@@ -12,6 +13,7 @@
 #include "game/vehicles/driving/vehicle_control.h"
 #include "game/vehicles/driving/vehicle_nitro.h"
 #include "game/vehicles/input/game_control.h"
+#include "game/vehicles/keyboard/car_camera.h"
 #include "game/vehicles/traffic/ai_vehicle.h"
 #include "game/world/ai/city/ai_character_control.h"
 #include "game/world/ai/city/status_in_game.h"
@@ -164,6 +166,26 @@ TEST_F(VehicleLogicTest, EitherKindOfCarRunsPeopleDown) {
         EXPECT_EQ(person.require<AICharacterControl>().isIaKill, ride.driver != VehicleStatus::Player) << ride.what;
         x += 30;
     }
+}
+
+// The keyboard car's chase camera stops short of a wall behind the car, but never of the car itself: stood on its
+// nose after a jump, the car rose into the ray from above it, and the camera lay on its underside.
+TEST_F(VehicleLogicTest, TheChaseCameraStandsOffAWallButSeesPastItsOwnCar) {
+    Object& car = build("Car", [](Object& root) {
+        root.add<RigidBody>(1000).setKinematic(true);
+        // Nose down: the body stands four metres and more high, its underside a metre behind the point over it.
+        root.add<BoxCollider>(Vec3(2, 5, 0.5f), Vec3(0, 2.5f, -1.25f));
+    });
+    auto& chase = build("Eye", [](Object& eye) { eye.add<Camera>(); }).add<CarCamera2>();
+    chase.target = car;
+    chase.distance = 8;
+    chase.height = 2;
+    runFrames(2);
+    EXPECT_NEAR(distance(chase.object().position(), car.position() + kUp * 2.f), 8, 0.01f);
+
+    block("Wall", {0, 2, -5}, {10, 4, 1});
+    runFrames(2);
+    EXPECT_NEAR(chase.object().position().z, -4.4f, 0.01f) << "short of the wall, by the lens's width";
 }
 
 TEST_F(VehicleLogicTest, GetInAndGetOutShareOneDebounce) {

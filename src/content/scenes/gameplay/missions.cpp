@@ -246,6 +246,8 @@ struct ForSale {
     float z;
 };
 constexpr float kForecourtX = 163.8f;  ///< The row of parked cars in front of the showroom.
+/// The price and the buy button stand left of the middle, where the mission's arrow over his head would cross them.
+constexpr float kBuyColumn = -440;
 constexpr ForSale kForSale[] = {{CarKind::Hatchback, 1200, -38}, {CarKind::Roadster, 2500, -50}, {CarKind::OffRoader, 4000, -62}};
 
 CarActivationController& addShowroom(const Hud& hud) {
@@ -282,12 +284,12 @@ CarActivationController& addShowroom(const Hud& hud) {
         store.standHardle = stand;
         const Builder price = hudPlate("PricePanel", {row({picture(cashSprite()).size(48), title("").textSize(56).bind(store.priceText)}).gap(10)})
                                   .hidden()
-                                  .at(kTop, {0, -170});
+                                  .at(kTop, {kBuyColumn, -170});
         const Builder buyButton = button("btnBuyCar" + std::to_string(i), "BUY CAR", Style::Primary, "cart")
                                       .key(Key::B)
                                       .onClick(store, &CarStoreManager::Buy)
                                       .hidden()
-                                      .at(kTop, {0, -270});
+                                      .at(kTop, {kBuyColumn, -270});
         hud.set(MainControls::Player).with({price.bind(store.pricePanel), buyButton.bind(store.btnBuy)});
         cars.ParticleBuy.push_back(buy);
     }

@@ -1,4 +1,5 @@
 #include "content/screens/hud/hud_parts.h"
+#include "engine/ui/button.h"
 #include "game/vehicles/boarding/drive_vehicle.h"
 #include "game/vehicles/driving/helicopter.h"
 #include "game/vehicles/input/game_control.h"
@@ -130,6 +131,7 @@ void addVehicleControls(const Hud& hud) {
     hud.set(Player).add(getIn);
     input.getInVehicle = getIn;
     input.getInIcon = getIn.find("btnGetIn").find("Icon");
+    input.getInButton = getIn.find("btnGetIn").object().get<ui::Button>();
     input.quickGetIn = getIn.find("btnQuickGetIn");
     using Kind = VehicleType;
     constexpr std::pair<Kind, const char*> kBoardingIcons[] = {{Kind::Car, "car"},      {Kind::Bike, "motorbike"},

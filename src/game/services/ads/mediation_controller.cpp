@@ -66,7 +66,7 @@ void MediationController::hearRewarded(AdEvent event) {
         }
     }
     if (event == AdEvent::FailedToOpen || event == AdEvent::Closed) ad(AdFormat::Rewarded).load();
-    if (event == AdEvent::FailedToOpen) AdsManager::Instance->ActionCallBack(false);
+    if (event == AdEvent::FailedToOpen) AdsManager::Instance->NoVideo();
 }
 
 }  // namespace umber

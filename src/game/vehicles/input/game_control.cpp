@@ -1,6 +1,7 @@
 #include "game/vehicles/input/game_control.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphics.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/profile/inventory.h"
@@ -68,6 +69,9 @@ void GameControl::onFrame() {
 void GameControl::offerBoarding(VehicleType type, bool car) {
     if (!getInVehicle) return;
     if (getInIcon) getInIcon->sprite = boardingIcons[std::size_t(type)];
+    // Straight after getting out the press would be ignored for a while, and a lit button that does nothing reads as
+    // broken; it lights up once it works.
+    if (getInButton) getInButton->setInteractable(drivingTimer == 0);
     if (quickGetIn) quickGetIn->setActive(car);
     getInVehicle->show();
 }

@@ -10,6 +10,7 @@ namespace umber {
 
 class DriveVehicle;
 namespace ui {
+class Button;
 class Picture;
 }
 
@@ -32,6 +33,7 @@ public:
     ControlMode controlMode = ControlMode::touch;
     Ref<Object> getInVehicle;  ///< The HUD's get-in buttons.
     Ref<ui::Picture> getInIcon;
+    Ref<ui::Button> getInButton;  ///< Looks locked while a press would still be ignored.
     Ref<Object> quickGetIn;                               ///< The one-move way into a car; nothing else is boarded so.
     std::array<ui::Sprite, kVehicleTypes> boardingIcons;  ///< The get-in button's icon, by VehicleType.
     bool isvehiclecontrolclick = false;

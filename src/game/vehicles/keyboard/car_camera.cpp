@@ -5,6 +5,11 @@
 #include "engine/render/camera.h"
 
 namespace umber {
+namespace {
+
+constexpr float kLensRadius = 0.1f;  ///< Metres kept between the camera and a wall behind the car.
+
+}  // namespace
 
 void CarCamera2::onStart() {
     raycastLayers = {~ignoreLayers.bits};
@@ -31,7 +36,11 @@ void CarCamera2::onLateFrame() {
     back.y = 0;
     back = glm::length(back) > 0 ? glm::normalize(back) : -kForward;
     Vec3 place = above + back * wished;
-    if (const auto hit = physics::raycast(above, back, wished, raycastLayers, Triggers::Ignore)) place = hit->point;
+    // Past the car's own body: stood on its nose after a jump, it rose into the ray, and the camera was put down on
+    // its underside, which then filled the screen.
+    if (const auto hit = physics::sphereCastPast(target->root(), above, kLensRadius, back, wished, raycastLayers,
+                                                 Triggers::Ignore))
+        place = above + back * hit->distance;
     object().setPosition(place);
     object().lookAt(above);
 }
