@@ -336,23 +336,20 @@ void addBuilding(const Gameplay& scene) {
     }
     const Hud& hud = scene.hud;
     CraftingSys* c = &craft;
-    // The pieces' buttons are there for as long as the building is: a press with the wood used up ends it, and
-    // left up, they placed nothing.
-    auto shown = std::make_shared<Ref<Object>>();
     const Builder pieces = row({
                                moveButton(hud, "btnWallPiece", "view-grid", [c] { c->SwitchCraftModel(0); }),
                                moveButton(hud, "btnFloorPiece", "cube", [c] { c->SwitchCraftModel(1); }),
-                               moveButton(hud, "btnPlace", "plus-box",
-                                          [c, shown] {
-                                              c->CreateModel();
-                                              if (!c->crafting && *shown) (*shown)->hide();
-                                          }),
+                               moveButton(hud, "btnPlace", "plus-box", [c] { c->CreateModel(); }),
                            })
                                .gap(16)
                                .hidden()
                                .at(kTopRight, {-kEdge - 400, -394});
-    *shown = pieces.object();
     Ref<Object> shownRef = pieces.object();
+    // The pieces' buttons are there for as long as the building is: a press with the wood used up ends it, and
+    // left up, they placed nothing.
+    pieces.find("btnPlace").onClick(hud.ui, [c, shownRef] {
+        if (!c->crafting && shownRef) shownRef->hide();
+    });
     hud.set(MainControls::Player).add(pieces);
     hud.showIn({Melee, Weapon}, hud.sideButtons.add(moveButton(hud, "btnBuild", "wrench", [c, shownRef] {
         c->SwitchCraft();
