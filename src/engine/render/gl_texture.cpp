@@ -44,21 +44,21 @@ std::vector<std::uint8_t> alphaOf(const Image& image, int first, int count) {
 /// Sends rows of the image from `first` on, to a level already made if `whole` is false.
 void send(const Image& image, int level, TexelFormat texels, bool whole, int first = 0, int count = -1) {
     if (count < 0) count = image.height();
-    if (texels == TexelFormat::Rgba) {
-        const Rgba8* rows = image.data() + std::size_t(first) * image.width();
-        if (whole)
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width(), count, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
-        else
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, image.width(), count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
-        return;
+    const bool alphaOnly = texels == TexelFormat::Alpha;
+    std::vector<std::uint8_t> alpha;
+    const void* rows = image.data() + std::size_t(first) * image.width();
+    if (alphaOnly) {
+        alpha = alphaOf(image, first, count);
+        rows = alpha.data();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     }
-    const std::vector<std::uint8_t> alpha = alphaOf(image, first, count);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum format = alphaOnly ? GL_ALPHA : GL_RGBA;
     if (whole)
-        glTexImage2D(GL_TEXTURE_2D, level, GL_ALPHA, image.width(), count, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+        glTexImage2D(GL_TEXTURE_2D, level, alphaOnly ? GL_ALPHA : GL_RGBA8, image.width(), count, 0, format,
+                     GL_UNSIGNED_BYTE, rows);
     else
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, image.width(), count, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, image.width(), count, format, GL_UNSIGNED_BYTE, rows);
+    if (alphaOnly) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void upload(const Image& image, Sampling sampling) {

@@ -30,7 +30,10 @@ void addModeScreen(const MainMenu& menu) {
     for (int mode = 0; const ModeCard& card : modeCards()) {
         const Builder widget =
             tiles.add(tile("tile" + std::to_string(mode), tilePicture(mode), card.name, card.detail));
-        widget.paintsInSteps().hidden(mode == kHiddenTile).bind(manager.modes).onClick(manager, &CanvasManager::OnModeClick, mode);
+        widget.paintsInSteps()
+            .hidden(mode == kHiddenTile)
+            .bind(manager.modes)
+            .onClick(manager, &CanvasManager::OnModeClick, mode);
         widget.find("Detail").textSize(32);
         Builder(widget.object().child(0)).add(badge("TAP TO PLAY", kAccent).at(kTop, {0, -24}));
         ++mode;
