@@ -14,8 +14,7 @@ using DetailType = PlayerCamera::DetailType;
 constexpr float kScopeBelow = 25;  ///< Degrees of a gun's field of view.
 // He falls back toward the lens and would lie under the controls at the foot of the screen, so the camera looks
 // down on where he lies.
-constexpr float kFallenHeight = 0.3f;    ///< Metres above his feet that the camera looks at,
-constexpr float kFallenReach = 0.8f;     ///< and behind them, where his middle comes to lie.
+constexpr float kFallenHeight = 0.3f;    ///< Metres above his feet that the camera looks at, `kFallenReach` back.
 constexpr float kFallenPitch = 40;       ///< Degrees down.
 constexpr float kFallenPitchSpeed = 40;  ///< Degrees a second.
 /// Degrees round him, from behind, in the order in which a view put down at rest tries them,

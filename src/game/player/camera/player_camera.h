@@ -19,6 +19,9 @@ public:
     };
     // clang-format on
 
+    /// Metres behind his feet where his middle comes to lie once he has fallen on his back.
+    static constexpr float kFallenReach = 0.8f;
+
     /// A preset.
     struct Detail {
         float Distance = 0;     ///< Metres.

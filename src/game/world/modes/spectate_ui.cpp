@@ -14,8 +14,7 @@
 namespace umber {
 namespace {
 
-constexpr float kRespawnDelay = 5;        ///< Seconds.
-constexpr float kLyingBehindFeet = 0.8f;  ///< Metres: he falls on his back, and his middle comes to lie there.
+constexpr float kRespawnDelay = 5;  ///< Seconds.
 
 }  // namespace
 
@@ -63,7 +62,7 @@ void SpectateUI::ShowHisDeath(const Bramoli::Damage& damage) {
 void SpectateUI::watchWhereHeFell() {
     const Object& player = *GameController::Instance->MainPlayer;
     if (!fallSpot_) fallSpot_ = Object::create("FallSpot");
-    fallSpot_->setPose(player.position() - flattened(player.forward()) * kLyingBehindFeet,
+    fallSpot_->setPose(player.position() - flattened(player.forward()) * PlayerCamera::kFallenReach,
                        euler(0, player.eulerAngles().y, 0));
     PlayerCamera::Instance->SetTarget(MainControls::Player, fallSpot_);
 }
