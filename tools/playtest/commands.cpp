@@ -147,7 +147,12 @@ constexpr Command kCommands[] = {
          walkTo(s, name, w.empty() ? 60 : w.number());
      }},
 
-    {"goto", [](Session& s, Words& w) { goTo(w.text()), s.runFrame(); }},
+    {"goto",
+     [](Session& s, Words& w) {
+         const std::string name = w.text();
+         goTo(name, w.empty() ? std::nullopt : std::optional(float(w.number())));
+         s.runFrame();
+     }},
     {"face", [](Session& s, Words& w) { face(w.text()), s.runFrame(); }},
     {"set", set},
     {"thin", [](Session& s, Words& w) {

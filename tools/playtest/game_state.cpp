@@ -76,8 +76,12 @@ json playerState() {
                           : json()}};
 }
 
-void goTo(const std::string& name) {
-    mover().setPosition(named(name).position());
+void goTo(const std::string& name, std::optional<float> ahead) {
+    const Object& place = named(name);
+    const Vec3 way = flattened(place.forward());
+    mover().setPosition(place.position() + way * ahead.value_or(0));
+    // Turned to it, so that a blow struck from there lands.
+    if (ahead && *ahead != 0) mover().setRotation(lookRotation(*ahead > 0 ? -way : way));
     if (auto* body = mover().get<RigidBody>()) body->setVelocity({});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/math/math.h"
@@ -15,8 +17,9 @@ nlohmann::json controlState();
 nlohmann::json modeState();
 nlohmann::json playerState();
 
-/// Puts the player, or the vehicle that he is in, at the active object of that name.
-void goTo(const std::string& name);
+/// Puts the player, or the vehicle that he is in, at the active object of that name, or `ahead` metres before it
+/// (behind it, when negative) and turned to face it.
+void goTo(const std::string& name, std::optional<float> ahead = {});
 /// Turns the camera to the active object of that name.
 void face(const std::string& name);
 /// Destroys all but the first `kept` children of the active object of that name, as a benchmark does to compare a
