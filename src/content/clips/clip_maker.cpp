@@ -109,6 +109,23 @@ Clip keyedClip(std::string name, std::vector<StanceKey> keys) {
     return sample(std::move(name), duration, false, StanceCurve(std::move(keys), false));
 }
 
+Clip keyedTravel(std::string name, std::vector<StanceKey> keys) {
+    const float duration = keys.back().time, start = keys.front().stance.hipsShift.z;
+    const StanceCurve curve(std::move(keys), false);
+    const auto carried = [&](const Stance& stance) { return stance.hipsShift.z - start; };
+    auto clip = sample(std::move(name), duration, false, [&](float progress) {
+        Stance stance = curve(progress);
+        const float travel = carried(stance);
+        stance.hipsShift.z -= travel;
+        for (Stance::Leg& leg : stance.legs) leg.place.z -= travel;
+        return stance;
+    });
+    const std::size_t steps = clip->nodes[bone::kHips].positions.size() - 1;
+    for (std::size_t step = 0; step <= steps; ++step)
+        clip->rootPath.push_back(kForward * carried(curve(float(step) / float(steps))));
+    return clip;
+}
+
 Clip keyedLoop(std::string name, float duration, std::vector<StanceKey> keys) {
     keys.push_back({duration, keys.front().stance, keys.front().arrival});
     return sample(std::move(name), duration, true, StanceCurve(std::move(keys), true));

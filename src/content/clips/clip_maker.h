@@ -24,6 +24,9 @@ struct StanceKey {
 
 /// A clip from key poses, the first at time 0. It ends at the last key. The head trails the body a little.
 Clip keyedClip(std::string name, std::vector<StanceKey> keys);
+/// Like keyedClip, but with the keys placed on the ground where the figure began: the clip's root follows the hips
+/// forward, so that a foot that the keys plant stays planted however far the figure is carried.
+Clip keyedTravel(std::string name, std::vector<StanceKey> keys);
 /// Like keyedClip, but flows from the last key back to the first, which it reaches at `duration`.
 Clip keyedLoop(std::string name, float duration, std::vector<StanceKey> keys);
 /// The keys, followed `halfway` seconds later by their mirror images: the other half of a dance step.

@@ -138,14 +138,43 @@ Clip hitFromFront() {
 }
 
 Clip hitFromBehind() {
+    constexpr float kCarried = 0.53f;  ///< Metres.
     const Stance body = standing();
-    return keyedClip(
+    const Stance arrived = body.hips({0, -0.012f, kCarried}).feet({0.13f, 0, kCarried - 0.01f}, 9);
+    const Stance caught = body.foot(kRightSide, {0.13f, 0, kCarried - 0.01f}, 9);
+    return keyedTravel(
         "Hit from behind",
         {
             {0, body},
-            {0.08f, body.hips({0, -0.04f, 0.1f}, {6, 0, 0}).chest(-14, -6).head(-24).bothArms(-35, 30, 45).fists(0.1f)},
-            {0.28f, body.hips({0, -0.1f, 0.04f}, {16, 0, 0}).chest(20, -8).head(14).bothArms(30, 22, 50)},
-            {0.6f, body},
+            // The blow drives the hips on ahead of the trunk, and throws the head and the arms back.
+            {0.07f, body.hips({0, -0.03f, 0.12f}, {6, 0, 0}).chest(-14).head(-26).bothArms(-38, 26, 40).fists(0.1f),
+             Arrival::Strike},
+            // He pitches forward and throws a foot out to catch himself,
+            {0.2f, body.hips({0.01f, -0.07f, 0.27f}, {12, 4, 2})
+                       .chest(26, -6, 3)
+                       .head(8)
+                       .arm(kLeftSide, 42, 58, 30)
+                       .arm(kRightSide, 24, 66, 45)
+                       .fists(0.1f)
+                       .foot(kRightSide, {0.13f, 0.13f, 0.24f}, 9, 20)},
+            {0.34f,
+             caught.hips({0.02f, -0.12f, 0.43f}, {14, 6, 0}).chest(32, -4, -4).head(4).bothArms(36, 70, 25).fists(0.1f),
+             Arrival::Strike},
+            // brings the other through as he rights himself,
+            {0.47f, caught.hips({0.01f, -0.1f, 0.5f}, {8, 2, -2})
+                        .chest(16, 4, 3)
+                        .head(0, 6)
+                        .bothArms(26, 50, 40)
+                        .foot(kLeftSide, {-0.13f, 0, -0.01f}, -9, 32)},
+            {0.6f, caught.hips({0, -0.06f, 0.55f}, {4, 0, -1})
+                       .chest(8, 6, 2)
+                       .head(-2, 10)
+                       .bothArms(14, 24, 50)
+                       .foot(kLeftSide, {-0.13f, 0.08f, 0.3f}, -9, 15)},
+            {0.74f, arrived.hips({0, -0.04f, 0.56f}).chest(2, 4).head(-4, 18).bothArms(4, 16, 40), Arrival::Settle},
+            // and looks back over his shoulder for whoever did it.
+            {0.95f, arrived.hips({0, -0.02f, kCarried}, {0, -8, 0}).chest(-2, -14).head(-4, -48)},
+            {1.3f, arrived},
         });
 }
 

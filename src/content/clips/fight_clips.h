@@ -13,6 +13,8 @@ Clip frontKick();
 Clip roundKick();
 
 Clip hitFromFront();
+/// 1.3 s: a stagger forward from a blow in the back, two steps and a look round; its root motion carries the figure
+/// the 0.53 m that the steps cover.
 Clip hitFromBehind();
 /// Ends lying on the back, a metre behind where it stood.
 Clip death();

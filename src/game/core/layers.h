@@ -39,6 +39,9 @@ inline constexpr int kAllySight = 25;
 inline constexpr int kEnemySight = 26;
 /// A traffic car's bumper, the trigger that runs people down: as kVehicle, and as blind to scenery as kCarTrigger.
 inline constexpr int kCarBumper = 27;
+/// People's hit boxes, which only the player's fists and feet meet: nothing else need test them, and a blow that
+/// meets one is not told to the person's body a second time.
+inline constexpr int kHitBox = 28;
 inline constexpr int kEnemy = 29;  ///< Soldiers and zombies; aim assist pulls toward these.
 
 inline constexpr LayerMask kScenery = LayerMask::of({kDefault, kBuilding, kClimbable});

@@ -48,7 +48,7 @@ void describeToAvatar(const Person& person) {
 }  // namespace
 
 PersonModel::PersonModel(const Look& look, std::span<const Piece> pieces)
-    : material(makeMaterial({.texture = skinTexture(look.dyes)})) {
+    : material(makeMaterial({.texture = skinTexture(look.dyes)})), build(look.build) {
     for (const Detail detail : {Detail::Fine, Detail::Medium, Detail::Coarse}) {
         Tailor tailor(look, detail);
         for (const Piece piece : pieces) modelPiece(tailor, piece);

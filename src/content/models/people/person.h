@@ -26,6 +26,7 @@ struct PersonModel {
 
     std::array<MeshPtr, 3> meshes;  ///< Finest first.
     MaterialPtr material;           ///< Its texture is the figure's colours; see `skinTexture`.
+    Build build;                    ///< Whose voice it speaks in.
 };
 
 /// The texture that puts any person in these colours.

@@ -28,6 +28,7 @@
 #include "game/player/launchers/weapon_controller.h"
 #include "game/player/launchers/weapon_launcher.h"
 #include "game/player/launchers/weapon_system.h"
+#include "game/player/melee/contacts.h"
 #include "game/vehicles/traffic/ai_contoller.h"
 #include "game/world/ai/city/ai_character_control.h"
 #include "game/world/ai/city/creatures.h"
@@ -42,6 +43,11 @@ using namespace locomotion;
 constexpr float kHeight = 1.8f, kRadius = 0.33f;  ///< Metres.
 constexpr float kMass = 70;                       ///< Kilograms.
 constexpr float kFistReach = 0.3f;                ///< Metres.
+/// The player's blows meet these, one before and one behind the trunk, from the hips to the shoulders. Between them
+/// is a gap, so that the fist that is already in the one nearer the striker when a blow begins is in that alone.
+constexpr Vec3 kHitBoxSize{0.56f, 0.8f, 0.34f};  ///< Metres.
+constexpr float kHitBoxHeight = 1.2f;            ///< Metres, of their middles.
+constexpr float kHitBoxGap = 0.1f;               ///< Metres.
 
 /// Raises the gun in `hold` to the shoulder while "weaponOn" is set, which the brain does when it stands and shoots;
 /// a fist fight, or the player's defeat, lowers it.
@@ -73,6 +79,9 @@ Controller cityPersonController(std::optional<Hold> gun) {
         fight.to("Fight").after().fade(0.1f);
         fight.to(kGrounded).unless("StartFight").unless("isAttack").fade(0.2f);
         fight.to(kGrounded).when("walkInAttack").unless("StartFight").fade(0.2f);
+        // A blow from behind staggers him forward, whatever he was doing; the brain lets the clip carry him.
+        base.fromAnyTo("BackHit").on("BackHit").fade(0.06f);
+        base.add("BackHit", clips::hitFromBehind()).to(kGrounded).after(0.9f).fade(0.3f);
         if (gun) addArms(graph, *gun);
         return graph.build();
     }();
@@ -106,6 +115,32 @@ struct Built {
     NavAgent& agent;
 };
 
+struct Voice {
+    Sound hurt, death;
+};
+
+Voice voiceOf(const PersonModel& model) {
+    if (model.build == Build::Woman) return {Sound::WomanHurt, Sound::WomanDeath};
+    return {Sound::ManHurt, Sound::ManDeath};
+}
+
+/// On a body of their own, so that the person's contacts never hear of a blow twice.
+void addHitBoxes(Object& root, Sound hurt) {
+    Object& holder = root.addChild("HitBoxes");
+    holder.setLayer(layers::kHitBox);
+    holder.add<RigidBody>().setKinematic(true);
+    auto& boxes = holder.add<HitBoxes>();
+    boxes.voice = soundTakes(hurt);
+    for (const auto& [tag, side] : {std::pair{"BackHit", -1.f}, std::pair{"FrontHit", 1.f}}) {
+        Object& box = holder.addChild(tag, {0, kHitBoxHeight, side * (kHitBoxGap + kHitBoxSize.z) / 2});
+        box.setTag(tag);
+        box.setLayer(layers::kHitBox);
+        auto& collider = box.add<BoxCollider>(kHitBoxSize);
+        collider.setTrigger(true);
+        boxes.boxes.emplace_back(collider);
+    }
+}
+
 Built buildPerson(Object& root, const PersonModel& model, CharacterAction role, std::optional<Hold> gun = {}) {
     root.setTag("Human");
     root.setLayer(layers::kPeople);
@@ -113,8 +148,8 @@ Built buildPerson(Object& root, const PersonModel& model, CharacterAction role, 
     body.interpolate = true;
     body.setFrozenRotation(kAllAxes);
     root.add<CapsuleCollider>(kRadius, kHeight, kUp * kHeight / 2.f);
-    auto& voice = root.add<AudioSource>();
-    voice.spatial = true;
+    auto& mouth = root.add<AudioSource>();
+    mouth.spatial = true;
     root.add<Animator>(cityPersonController(gun));
     auto& agent = root.add<NavAgent>();
     agent.speed = 1.5f;
@@ -124,14 +159,16 @@ Built buildPerson(Object& root, const PersonModel& model, CharacterAction role, 
 
     const Person person = addPerson(root, model);
     addRagdoll(person, layers::kRagdoll);
+    const Voice voice = voiceOf(model);
+    addHitBoxes(root, voice.hurt);
     auto& brain = root.add<AICharacterControl>();
     brain.charaterAction = brain.currentCharAction = role;
     brain.playerRoot = person.root;
     brain.moneyBag = moneyBagTemplate();
     // A run-over person bleeds; only its presence is asked for, to tell a heavy blow from a light one.
     brain.blood = {"PersonBlood", [](Object& root) { effects::addBlood(root); }};
-    brain.audioSource = voice;
-    brain.deathSoundClips = soundTakes(Sound::ManDeath);
+    brain.audioSource = mouth;
+    brain.deathSoundClips = soundTakes(voice.death);
     brain.walkBlend = 0;
     return {root, person, brain, agent};
 }
@@ -187,7 +224,6 @@ void addPistol(const Built& built) {
 void buildPedestrian(Object& root, int look) {
     const Built built = buildPerson(root, cast::pedestrian(look % cast::kPedestrianCount), CharacterAction::Runner);
     built.agent.areas = nav::areaMask("Road");
-    built.brain.deathSoundClips = soundTakes(look % 2 ? Sound::WomanDeath : Sound::ManDeath);
     poolAs(root, true, false);
 }
 

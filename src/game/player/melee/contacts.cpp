@@ -29,6 +29,8 @@ void TriggerContoller::onTriggerEnter(Collider& other) {
 
     // The whole body reports here, and brushing past somebody is no blow.
     if (!GlobalConstant::isAttack || !other.isEnabled()) return;
+    // Nor does a body that lies in the street flinch or cry out.
+    if (const auto* status = touched.getInParents<StatusInGame>(); status && status->hp <= 0) return;
     if (touched.hasTag("FrontHit")) strike(other, frontClips);
     if (touched.hasTag("BackHit")) {
         strike(other, clips);
@@ -42,11 +44,29 @@ void TriggerContoller::onTriggerExit(Collider& other) {
 
 void TriggerContoller::strike(Collider& box, const std::vector<AudioClipPtr>& sounds) {
     if (hitEffect) PoolManager::Spawn(hitEffect, box.bounds().center());
-    if (auto* voice = box.object().getInParents<AudioSource>()) voice->playOneShot(rng().pick(sounds));
+    auto* boxes = box.object().getInParents<HitBoxes>();
+    const std::vector<AudioClipPtr>& cries = boxes && !boxes->voice.empty() ? boxes->voice : sounds;
+    if (auto* voice = box.object().getInParents<AudioSource>(); voice && !cries.empty())
+        voice->playOneShot(rng().pick(cries));
+    if (boxes) return boxes->rest(kBoxRestTime);
     box.setEnabled(false);
     callLater("ActiveCollider", kBoxRestTime, [struck = Ref<Collider>(box)] {
         if (struck) struck->setEnabled(true);
     });
+}
+
+void HitBoxes::onEnable() {
+    ActiveCollider();
+}
+
+void HitBoxes::rest(float seconds) {
+    for (const Ref<Collider>& box : boxes) box->setEnabled(false);
+    callLater("ActiveCollider", seconds, &HitBoxes::ActiveCollider);
+}
+
+void HitBoxes::ActiveCollider() {
+    cancelCall("ActiveCollider");
+    for (const Ref<Collider>& box : boxes) box->setEnabled(true);
 }
 
 void TriggerContoller::showOffer(const Object& place, bool shown) const {

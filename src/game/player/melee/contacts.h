@@ -23,6 +23,22 @@ private:
     void showOffer(const Object& place, bool shown) const;
 };
 
+/// A person's boxes tagged "BackHit" and "FrontHit", on a body of their own. A blow that meets one rests them all, so
+/// that a fist which goes on through the body is not taken for a second blow from the other side; and a person who
+/// comes back into the world after being put away has them ready again, whatever rest was left.
+class HitBoxes : public Component {
+public:
+    std::vector<Ref<Collider>> boxes;
+    std::vector<AudioClipPtr> voice;  ///< The person's own cries, in place of the striker's; optional.
+
+    void rest(float seconds);
+    /// Ends the rest.
+    void ActiveCollider();
+
+private:
+    void onEnable() override;
+};
+
 /// On a tank: crushes whatever stays in its trigger while the player drives.
 class TriggerEnterStay : public Component {
 public:

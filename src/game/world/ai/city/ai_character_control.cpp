@@ -128,10 +128,21 @@ void AICharacterControl::onFrame() {
     }
     // The agent carries him along its path, and the legs keep pace with it.
     if (dead_ || !agent_ || !agent_->isEnabled()) return;
-    agent_->isStopped = !legsOn_;
+    agent_->isStopped = !legsOn_ || isStaggering();
     if (!h_animator) return;
     h_animator->setBool("OnGround", true);
     h_animator->setFloat("Forward", length(agent_->velocity()) / kGaitRunSpeed, 0.1f, time::delta());
+}
+
+bool AICharacterControl::isStaggering() const {
+    return h_animator && h_animator->state().is("BackHit");
+}
+
+void AICharacterControl::onAnimatorMove() {
+    if (!h_animator) return;
+    // Walking, the agent carries him and the legs keep pace; staggering, the clip's own steps carry him.
+    const Vec3 carried = h_animator->takeRootMotion();
+    if (isStaggering()) object().moveBy(carried);
 }
 
 void AICharacterControl::setLegs(bool on) {

@@ -75,6 +75,7 @@ public:
     void onCollisionEnter(const Collision& collision) override;
     void onTriggerEnter(Collider& other) override;
     void onAnimatorIk() override;
+    void onAnimatorMove() override;
 
 private:
     void onEnable() override;
@@ -99,6 +100,8 @@ private:
     void showWeapon(bool shown);
     /// Lets the agent carry him, or holds him where he stands.
     void setLegs(bool on);
+    /// Reeling from a blow in the back, which carries him itself.
+    bool isStaggering() const;
 
     void takePunch();
     void fightBack();
