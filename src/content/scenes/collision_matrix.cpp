@@ -28,6 +28,7 @@ constexpr Limit kLimits[] = {
     {kEnemySight, LayerMask::of({kPlayer, kAlly})},
     {kBlow, LayerMask::of({kPeople, kEnemy, kHitBox})},
     {kHitBox, LayerMask::of({kBlow})},
+    {kPeopleFist, LayerMask::of({kPlayer})},
     {kLens, LayerMask::of({kWater})},
     {kTaskProbe, LayerMask::of({kTaskPoint})},
     {kTaskPoint, LayerMask::of({kTaskProbe, kPlayer}) | kVehicles},

@@ -42,6 +42,8 @@ inline constexpr int kCarBumper = 27;
 /// People's hit boxes, which only the player's fists and feet meet: nothing else need test them, and a blow that
 /// meets one is not told to the person's body a second time.
 inline constexpr int kHitBox = 28;
+/// City people's fists, which meet only the player: a fist that also met his would count one blow twice.
+inline constexpr int kPeopleFist = 30;
 inline constexpr int kEnemy = 29;  ///< Soldiers and zombies; aim assist pulls toward these.
 
 inline constexpr LayerMask kScenery = LayerMask::of({kDefault, kBuilding, kClimbable});

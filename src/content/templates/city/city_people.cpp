@@ -177,7 +177,7 @@ void addFists(const Built& built) {
     for (const Side side : kSides) {
         Object& fist = built.person.limb(side, bone::kHand).addChild("Fist");
         fist.setTag("EnemyfightingOrgan");
-        fist.setLayer(layers::kPeople);
+        fist.setLayer(layers::kPeopleFist);
         fist.add<SphereCollider>(kFistReach).setTrigger(true);
     }
 }

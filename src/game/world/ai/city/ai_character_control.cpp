@@ -116,8 +116,9 @@ void AICharacterControl::DisableRagdoll(bool active) {
     if (!playerRoot) return;
     for (const Ref<RigidBody>& body : playerRoot->getAllInChildren<RigidBody>(Search::WithInactive))
         body->setKinematic(!active);
+    // A trigger on the figure is no limb of the ragdoll but a fist, which strikes only while he stands.
     for (const Ref<Collider>& collider : playerRoot->getAllInChildren<Collider>(Search::WithInactive))
-        collider->setEnabled(active);
+        collider->setEnabled(collider->isTrigger() ? !active : active);
 }
 
 void AICharacterControl::onFrame() {

@@ -61,7 +61,7 @@ public:
     virtual void MuckAbout();
     /// The zero vector when his area has no point within `radius` metres.
     Vec3 RandomNavmeshLocation(float radius);
-    /// True lets him go limp.
+    /// True lets him go limp, and puts his fists away.
     void DisableRagdoll(bool active);
     void Dead();
     void DeactiveDelay();

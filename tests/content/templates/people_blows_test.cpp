@@ -19,7 +19,7 @@ constexpr Vec3 kAway{0, 1.2f, -10};
 constexpr Vec3 kBehind{0, 1.2f, -0.5f}, kInFront{0, 1.2f, 0.5f};  ///< Where a fist lands on a person at the origin.
 
 // A passer-by as the city places him, at the origin facing +Z, and a fist on the player's body.
-struct HitBoxesTest : PhysicsTest {
+struct PeopleBlows : PhysicsTest {
     Object& person = []() -> Object& {
         content::applyCollisionMatrix();
         floor();
@@ -43,7 +43,7 @@ struct HitBoxesTest : PhysicsTest {
     AudioSource& mouth = person.require<AudioSource>();
     std::vector<Ref<Collider>> boxes = person.getInChildren<HitBoxes>()->boxes;
 
-    HitBoxesTest() { G::isAttack = true; }
+    PeopleBlows() { G::isAttack = true; }
     void TearDown() override {
         G::isAttack = false;
         PhysicsTest::TearDown();
@@ -61,7 +61,7 @@ struct HitBoxesTest : PhysicsTest {
     }
 };
 
-TEST_F(HitBoxesTest, ABlowFromBehindStaggersAndHurtsOnceAndTheBoxesRest) {
+TEST_F(PeopleBlows, ABlowFromBehindStaggersAndHurtsOnceAndTheBoxesRest) {
     ASSERT_EQ(boxes.size(), 2u);
     strike(kBehind);
     EXPECT_EQ(status.hp, 100 - G::hitPower) << "the boxes' own contacts never reach the person's body";
@@ -84,7 +84,7 @@ TEST_F(HitBoxesTest, ABlowFromBehindStaggersAndHurtsOnceAndTheBoxesRest) {
     EXPECT_FALSE(person.require<Animator>().state().is("BackHit")) << "a blow in the face only hurts";
 }
 
-TEST_F(HitBoxesTest, NoCryWithoutABlowNorFromTheDead) {
+TEST_F(PeopleBlows, NoCryWithoutABlowNorFromTheDead) {
     G::isAttack = false;
     strike(kBehind);
     EXPECT_FALSE(mouth.isPlaying()) << "brushing past";
@@ -98,7 +98,7 @@ TEST_F(HitBoxesTest, NoCryWithoutABlowNorFromTheDead) {
     EXPECT_FALSE(resting()) << "a body in the street";
 }
 
-TEST_F(HitBoxesTest, APersonPutAwayComesBackWithHisBoxesAndNoRestLeft) {
+TEST_F(PeopleBlows, APersonPutAwayComesBackWithHisBoxesAndNoRestLeft) {
     strike(kInFront);
     runFor(1);
     person.hide();
@@ -112,6 +112,33 @@ TEST_F(HitBoxesTest, APersonPutAwayComesBackWithHisBoxesAndNoRestLeft) {
     EXPECT_TRUE(resting()) << "the first blow's rest, had it been left pending, would have ended by now";
     runFor(1.1f);
     EXPECT_FALSE(resting());
+}
+
+// His fists are the other way round: they meet the player's body, and not the player's own fists, which would count
+// either's blow twice; and they go limp with him.
+TEST_F(PeopleBlows, AStreetFightersFistsMeetOnlyThePlayersBodyAndOnlyWhileHeStands) {
+    Object& fighter = instantiate(content::fighterTemplate(0), {20, 0, 0});
+    fighter.require<RigidBody>().setKinematic(true);
+    const auto fists = [&] {
+        std::vector<Ref<Collider>> found;
+        for (const Ref<Collider>& collider : fighter.getAllInChildren<Collider>(Search::WithInactive))
+            if (collider->object().hasTag("EnemyfightingOrgan") && collider->isEnabled()) found.push_back(collider);
+        return found.size();
+    };
+    std::vector<ContactLog*> logs;
+    for (const int layer : {layers::kPlayer, layers::kBlow}) {
+        Object& listener = block("Listener", {20, 1, 0}, Vec3(3));
+        listener.setLayer(layer);
+        logs.push_back(&listener.add<ContactLog>());
+    }
+    runFor(0.2f);
+    EXPECT_EQ(fists(), 2u);
+    EXPECT_EQ(std::ranges::count(logs[0]->events, "enter Fist"), 2) << "the player's body";
+    EXPECT_EQ(std::ranges::count(logs[1]->events, "enter Fist"), 0) << "the player's fists and feet";
+
+    fighter.require<StatusInGame>().hp = 0;
+    runFor(0.2f);
+    EXPECT_EQ(fists(), 0u);
 }
 
 }  // namespace
