@@ -1,0 +1,63 @@
+#include "engine/render/render_system.h"
+#include "game/player/hud/map_marker.h"
+#include "game/player/hud/map_view.h"
+#include "support/ui_test.h"
+
+namespace umber {
+namespace {
+
+constexpr Color kGrass{0.2f, 0.8f, 0.2f, 1};
+constexpr Rect kCity{{-100, -100}, {100, 100}};
+
+/// A green map 200 m across, with a player and a marker two metres ahead of him.
+struct MapViewTest : UiTest {
+    MapViewTest() { screen::setSize({192, 108}); }
+
+    Object& map = []() -> Object& {
+        Object& root = Object::create("Map");
+        root.add<MapPicture>(makeTexture(Image(8, 8, kGrass)), kCity);
+        return root;
+    }();
+    Object& player = Object::create("Player");
+    Object& goal = [this]() -> Object& {
+        Object& point = player.addChild("Goal");
+        point.setLocalPosition({0, 0, 2});
+        point.add<MapMarker>(ui::Sprite{}, 30);
+        return point;
+    }();
+
+    MapView& view(MapView::Frame frame, float reach) {
+        MapView& shown = root.add(ui::node("View").size(800)).attach<MapView>(frame, reach);
+        shown.target = player;
+        return shown;
+    }
+    /// The colour at the middle of the screen, where the views stand.
+    Color middle() {
+        ui::updateLayout();
+        return graphics().screenshot().at(96, 54).color();
+    }
+};
+
+// In a room built off the map (the gym, the club, the flat), the mini-map drew the picture's edge stretched out, a
+// field of grass and road, and the big map stopped at the city's rim with the player and the room's goal far outside.
+TEST_F(MapViewTest, OffTheMapItShowsAFloorRoundThePlayerWithTheMarkersNearHim) {
+    for (const MapView::Frame frame : {MapView::Frame::Round, MapView::Frame::Square}) {
+        const char* name = frame == MapView::Frame::Round ? "mini-map" : "big map";
+        MapView& shown = view(frame, frame == MapView::Frame::Round ? 60 : kInfinity);
+        player.setPosition({20, 150, -30});
+        EXPECT_FALSE(shown.offMap()) << name;
+        EXPECT_GT(middle().g, 0.7f) << name << ": the map is not drawn";
+
+        player.setPosition({420, 150, 0});
+        EXPECT_TRUE(shown.offMap()) << name;
+        const Color floor = middle();
+        EXPECT_LT(floor.g, 0.6f) << name << ": the map's edge is drawn out";
+        EXPECT_NEAR(floor.g, floor.r, 0.1f) << name << ": the floor is not a neutral tone";
+        EXPECT_LT(length(shown.placeOf(player.position())), 1e-4f) << name;
+        EXPECT_LT(length(shown.placeOf(goal.position())), 0.1f) << name;
+        destroyNow(shown.object());
+    }
+}
+
+}  // namespace
+}  // namespace umber
