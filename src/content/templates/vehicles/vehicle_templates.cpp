@@ -374,6 +374,7 @@ HelicopterModel buildHelicopter(Object& root) {
     heli.SubRotorController = tailRotor;
     heli.sitPoint = model.seat;
     heli.door = model.door;
+    heli.otherExits = model.exits;
     heli.BarrelEnds = {model.barrels.begin(), model.barrels.end()};
     heli.layer = layers::kShootable;
     // It may come down on any solid ground of the maps, roads and roofs included.
