@@ -39,24 +39,26 @@ struct MapViewTest : UiTest {
 };
 
 // In a room built off the map (the gym, the club, the flat), the mini-map drew the picture's edge stretched out, a
-// field of grass and road, and the big map stopped at the city's rim with the player and the room's goal far outside.
-TEST_F(MapViewTest, OffTheMapItShowsAFloorRoundThePlayerWithTheMarkersNearHim) {
-    for (const MapView::Frame frame : {MapView::Frame::Round, MapView::Frame::Square}) {
-        const char* name = frame == MapView::Frame::Round ? "mini-map" : "big map";
-        MapView& shown = view(frame, frame == MapView::Frame::Round ? 60 : kInfinity);
-        player.setPosition({20, 150, -30});
-        EXPECT_FALSE(shown.offMap()) << name;
-        EXPECT_GT(middle().g, 0.7f) << name << ": the map is not drawn";
+// field of grass and road. It shows a floor round him, with the room's goal where it stands; the big map goes on
+// showing the city.
+TEST_F(MapViewTest, OffTheMapTheMiniMapShowsAFloorRoundThePlayerWithTheMarkersNearHim) {
+    MapView& mini = view(MapView::Frame::Round, 60);
+    player.setPosition({20, 150, -30});
+    EXPECT_FALSE(mini.offMap());
+    EXPECT_GT(middle().g, 0.7f) << "the map is not drawn";
 
-        player.setPosition({420, 150, 0});
-        EXPECT_TRUE(shown.offMap()) << name;
-        const Color floor = middle();
-        EXPECT_LT(floor.g, 0.6f) << name << ": the map's edge is drawn out";
-        EXPECT_NEAR(floor.g, floor.r, 0.1f) << name << ": the floor is not a neutral tone";
-        EXPECT_LT(length(shown.placeOf(player.position())), 1e-4f) << name;
-        EXPECT_LT(length(shown.placeOf(goal.position())), 0.1f) << name;
-        destroyNow(shown.object());
-    }
+    player.setPosition({420, 150, 0});
+    EXPECT_TRUE(mini.offMap());
+    const Color floor = middle();
+    EXPECT_LT(floor.g, 0.6f) << "the map's edge is drawn out";
+    EXPECT_NEAR(floor.g, floor.r, 0.1f) << "the floor is not a neutral tone";
+    EXPECT_LT(length(mini.placeOf(player.position())), 1e-4f);
+    EXPECT_LT(length(mini.placeOf(goal.position())), 0.1f);
+    destroyNow(mini.object());
+
+    const MapView& big = view(MapView::Frame::Square, kInfinity);
+    EXPECT_FALSE(big.offMap());
+    EXPECT_GT(middle().g, 0.7f) << "the big map lost the city";
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ Vec2 MapView::looksAt() const {
 }
 
 bool MapView::offMap() const {
-    return MapPicture::Instance && !MapPicture::Instance->area.contains(looksAt());
+    return frame_ == Frame::Round && MapPicture::Instance && !MapPicture::Instance->area.contains(looksAt());
 }
 
 Vec2 MapView::middle() const {
     const Vec2 point = looksAt();
-    if (frame_ == Frame::Round || offMap() || !MapPicture::Instance) return point;
+    if (frame_ == Frame::Round || !MapPicture::Instance) return point;
     const Rect allowed = MapPicture::Instance->area.grown(-reach());
     return glm::min(glm::max(point, allowed.min), allowed.max);
 }
