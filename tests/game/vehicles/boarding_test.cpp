@@ -1,6 +1,7 @@
 #include "content/templates/player/player_graph.h"
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/profile/inventory.h"
 #include "game/core/state/global_constant.h"
@@ -246,6 +247,9 @@ TEST_F(BoardingTest, HeGetsOutOfTheHelicopterWhereThereIsFloor) {
         EXPECT_LT(distance(Vec2(at.x, at.z), Vec2(heli.position().x, heli.position().z)), 4.5f) << "he is far off";
         const bool doorSide = at.x < heli.position().x;
         EXPECT_EQ(doorSide, edge < -2) << "he did not use the door";
+        const Collider& boarding = heli.findDescendant("HelicopterHandle")->require<BoxCollider>();
+        EXPECT_THAT(physics::overlapSphere(at + kUp * 0.9f, 0.2f), testing::Contains(&boarding))
+            << "he cannot get back in from there";
         destroyNow(heli);
         destroyNow(roof);
         runFrames();
