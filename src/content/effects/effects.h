@@ -92,5 +92,7 @@ Object& addSparkleBurst(Object& parent, Color color = palette::kYellow);
 Object& addConfetti(Object& parent);
 /// A ball of energy with a tail, for as long as it is shown.
 Object& addEnergyBall(Object& parent, Color color = palette::kSky);
+/// A spell cast on the ground round a point: waves running out over it, sparks thrown up and a column of light.
+Object& addMagicStorm(Object& parent, Color color);
 
 }  // namespace umber::content::effects

@@ -212,4 +212,45 @@ Object& addEnergyBall(Object& parent, Color color) {
     return effect;
 }
 
+Object& addMagicStorm(Object& parent, Color color) {
+    const Color glow = shining(color);
+    Object& effect = addEmitter(parent, "MagicStorm", Sprite::Ring,
+                                {.burst = 1,
+                                 .rate = 2.5f,
+                                 .duration = 2.4f,
+                                 .axis = kUp,
+                                 .lifetime = 0.9f,
+                                 .speed = 0.1f,
+                                 .size = 1.5f,
+                                 .growth = 9,
+                                 .facing = Emitter,
+                                 .color = glow,
+                                 .fadeOut = 1});
+    addEmitter(effect, "Sparks", Sprite::Star,
+               {.rate = 40,
+                .duration = 2.2f,
+                .axis = kUp,
+                .lifetime = {0.6f, 1.1f},
+                .speed = {3, 7},
+                .spread = 50,
+                .rise = -6,
+                .drag = 1.5f,
+                .size = {0.2f, 0.4f},
+                .spin = 200,
+                .color = kWhiteHot,
+                .endColor = glow});
+    addEmitter(effect, "Column", Sprite::Glow,
+               {.rate = 26,
+                .duration = 2.2f,
+                .axis = kUp,
+                .lifetime = {0.4f, 0.7f},
+                .speed = {3, 5},
+                .radius = 0.4f,
+                .size = {0.6f, 1},
+                .growth = 0.3f,
+                .color = glow,
+                .fadeIn = 0.2f});
+    return effect;
+}
+
 }  // namespace umber::content::effects

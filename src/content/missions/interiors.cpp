@@ -1,8 +1,13 @@
 #include "content/missions/interiors.h"
 
+#include "content/clips/movement_clips.h"
 #include "content/effects/effects.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
+#include "content/models/people/cast.h"
+#include "content/models/people/person.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/player/control/third_person_user_control.h"
@@ -147,6 +152,11 @@ Interior addClubInterior(Vec3 origin) {
             b.color(palette::kSteel).cylinder({x, 0.6f, 4}, {x, 0.6f, 3.98f}, 0.2f, 12);
         }
     });
+    // The one whom the story sends the player to ask; the bar had nobody behind it.
+    Object& bartender = room.addChild("Bartender", {0, 0, 5.2f});
+    bartender.setRotation(euler(0, 180, 0));
+    addPerson(bartender, cast::pedestrian(5), "Figure");
+    bartender.add<Animator>(controllerPlaying(clips::idle()));
     Object& ball = room.addChild("DiscoBall", {0, 3.4f, 0});
     effects::addSparkleBurst(ball, palette::kPink);
     MeshBuilder disco;

@@ -6,6 +6,11 @@ namespace umber::content::story {
 const char* const kEpilogue =
     "UMBER SLEEPS. THE GANG IS GONE, THE CAB IS PAID OFF, AND ROSA OWES YOU A PIZZA. SEE YOU ON THE STREETS.";
 
+const std::vector<std::string>& speakers() {
+    static const std::vector<std::string> names{"Bartender"};
+    return names;
+}
+
 const std::vector<Mission>& missions() {
     static const std::vector<Mission> all = {
         {"Fresh Start", {70.8f, -58}, 180,

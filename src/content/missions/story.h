@@ -46,6 +46,8 @@ struct Mission {
 };
 
 const std::vector<Mission>& missions();
+/// Who else speaks a line: such a line starts with the name and a colon. Every other line is Rosa's.
+const std::vector<std::string>& speakers();
 /// What the closing screen types once the story is over.
 extern const char* const kEpilogue;
 

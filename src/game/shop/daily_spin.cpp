@@ -170,8 +170,16 @@ void DailySpinUIController::onWake() {
 
 void DailySpinUIController::onEnable() {
     spinsAvailable = StatsManager::SpinPack();
-    playBtn->setInteractable((manager && manager->isSpinAvailable) || spinsAvailable > 0);
+    showFreeSpin();
+    playBtn->setInteractable(playBtn->isInteractable() || spinsAvailable > 0);
     buyspinBtn->setInteractable(true);
+}
+
+// With the day's spin used the button only greyed, under a note that still offered one.
+void DailySpinUIController::showFreeSpin() {
+    const bool available = manager && manager->isSpinAvailable;
+    playBtn->setInteractable(available);
+    if (freeSpinNote) freeSpinNote->setText(available ? freeSpinText : usedSpinText);
 }
 
 void DailySpinUIController::onDisable() {
@@ -210,7 +218,7 @@ void DailySpinUIController::checkAndSpin() {
 
 void DailySpinUIController::spinComplete(int choice, bool regular) {
     if (regular && spinsAvailable <= 0 && manager) manager->UpdateNextDay();
-    playBtn->setInteractable(manager && manager->isSpinAvailable);
+    showFreeSpin();
     buyspinBtn->setInteractable(true);
     showRewardPopUp(choice);
 }

@@ -86,6 +86,9 @@ public:
     Ref<DailySpinManager> manager;
     Ref<ui::Label> rewardText;
     int spinsAvailable = 0;
+    Ref<ui::Label> freeSpinNote;  ///< Over the spin button: whether today's free spin is still to be had.
+    std::string freeSpinText = "ONE FREE SPIN A DAY";
+    std::string usedSpinText = "NEXT FREE SPIN TOMORROW";
 
     void ButtonPressed(std::string_view action);
     void rewardOK();
@@ -98,6 +101,8 @@ private:
     void onEnable() override;
     void onDisable() override;
     void spin(bool regular);
+    /// The spin button and its note, as today's free spin stands.
+    void showFreeSpin();
 };
 
 }  // namespace umber

@@ -1,6 +1,7 @@
 #include "content/templates/player/player_graph.h"
 #include "content/templates/vehicles/vehicle_templates.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/profile/inventory.h"
 #include "game/core/state/global_constant.h"
@@ -222,6 +223,37 @@ TEST_F(BoardingTest, LeavingTheHelicopterWhileStillClimbingInIsIgnored) {
     EXPECT_EQ(drive->Control, TriggerType::Heli);
     EXPECT_TRUE(sitsIn(heli));
     EXPECT_TRUE(heli.require<HelicopterController>().IsControl);
+}
+
+// Set down on a roof with its door over the edge, the pilot stepped out beside the door and fell to the street. He
+// gets out where there is floor, the door's side if it has any.
+TEST_F(BoardingTest, HeGetsOutOfTheHelicopterWhereThereIsFloor) {
+    constexpr float kRoof = 12;
+    for (const float edge : {-4.f, 0.f}) {
+        SCOPED_TRACE(edge < 0 ? "the roof under the door" : "the door over the edge");
+        Object& roof = block("Roof", {edge + 10, kRoof - 0.5f, 0}, {20, 1, 20});
+        Object& heli = instantiate(helicopterTemplate(), {0, kRoof, 0});
+        runFor(0.5f);
+        HelicopterController::Instance = heli.require<HelicopterController>();
+        player->setPosition({-2, kRoof, 1.3f});
+        drive->OnHelicopter();
+        ASSERT_TRUE(runUntil([&] { return G::isOnVehicle; }, 5));
+        drive->OnHelicopter();
+        ASSERT_TRUE(runUntil([&] { return !G::isOnVehicle && drive->Control == TriggerType::None; }, 5));
+        runFor(2);
+        const Vec3 at = player->position();
+        EXPECT_GT(at.y, kRoof - 0.5f) << "he fell off the roof";
+        EXPECT_GT(at.x, edge) << "he stands beyond the roof's edge";
+        EXPECT_LT(distance(Vec2(at.x, at.z), Vec2(heli.position().x, heli.position().z)), 4.5f) << "he is far off";
+        const bool doorSide = at.x < heli.position().x;
+        EXPECT_EQ(doorSide, edge < -2) << "he did not use the door";
+        const Collider& boarding = heli.findDescendant("HelicopterHandle")->require<BoxCollider>();
+        EXPECT_THAT(physics::overlapSphere(at + kUp * 0.9f, 0.2f), testing::Contains(&boarding))
+            << "he cannot get back in from there";
+        destroyNow(heli);
+        destroyNow(roof);
+        runFrames();
+    }
 }
 
 TEST_F(BoardingTest, LettingGoOfTheGunOnTheGroundDoesNotCallOffTheTakeOff) {

@@ -108,6 +108,11 @@ void addHelicopterDetails(Assembly& parts) {
     markPair(parts, "Barrel", kGun);
     parts.mark("BarrelNose", kNoseGun);
     parts.mark("Entry", {-1.7f, 0, 1.3f}, {0, 90, 0});
+    // Other places to step down to, for when the helicopter has come down with its left side over a roof's edge.
+    parts.mark("ExitRight", {1.7f, 0, 1.3f}, {0, -90, 0});
+    parts.mark("ExitFront", {0, 0, 3.8f}, {0, 180, 0});
+    parts.mark("ExitBackLeft", {-1.7f, 0, -1.2f}, {0, 90, 0});
+    parts.mark("ExitBackRight", {1.7f, 0, -1.2f}, {0, -90, 0});
 }
 
 const std::vector<Section> kFuselage{hoop(-13, 0.35f, 1.15f, 1.75f),  hoop(-9.5f, 1.35f, 0.45f, 1.9f),

@@ -105,7 +105,8 @@ HelicopterModel addHelicopter(Object& parent, std::optional<Color> paint) {
             node["MainRotor"],
             node["TailRotor"],
             node["Door"],
-            {node["BarrelLeft"], node["BarrelNose"], node["BarrelRight"]}};
+            {node["BarrelLeft"], node["BarrelNose"], node["BarrelRight"]},
+            nodesNamed(node.root(), {"ExitRight", "ExitFront", "ExitBackLeft", "ExitBackRight"})};
 }
 
 AeroplaneModel addAeroplane(Object& parent, std::optional<Color> paint) {

@@ -72,6 +72,7 @@ struct HelicopterModel : VehicleModel {
     Ref<Object> mainRotor, tailRotor;    ///< They turn about their Y and their X.
     Ref<Object> door;                    ///< Lifts with a negative local pitch, and shuts at 0.
     std::array<Ref<Object>, 3> barrels;  ///< The ends of the left gun, the nose gun and the right gun.
+    std::vector<Ref<Object>> exits;      ///< On the ground round it, facing it: other places than `entry` to get out.
 };
 
 /// Its origin is the middle of the fuselage, and it has no hull or mass: it only ever flies by script.

@@ -252,8 +252,10 @@ void addRope(const Gameplay& scene) {
                                                           beam.require<LineRenderer>().points = {{}, {0, 0, 30}};
                                                       }}
                                                     : Template{"Magic", [color, i](Object& root) {
+                                                          // The area spells fill the ground round him; a burst of
+                                                          // stars at his feet was over before the pose was.
                                                           if (i == 0) effects::addEnergyBall(root, color);
-                                                          else effects::addSparkleBurst(root, color);
+                                                          else effects::addMagicStorm(root, color);
                                                           if (i == 0) root.add<DriftForward>().speed = 18;
                                                       }});
         rope.particlesSpawnPoints.push_back(player.addChild("MagicPoint", i < 2 ? Vec3(0, 1.4f, 0.6f) : Vec3(0, 0.1f, 1.5f)));

@@ -78,7 +78,7 @@ TaskEnd& addTaskEnd(const Hud& hud) {
     panel.with({
         picture().size(300, 220).bind(end.icon),
         row({picture(cashSprite()).size(56), title("").textSize(70).color(kAccent).bind(end.cashText)}).gap(12),
-        paragraph("On to the next flag."),
+        paragraph(end.nextTask).bind(end.nextText),
         button("btnTaskNext", "CONTINUE", Style::Primary, "skip-next").key(Key::Return).hides(panel),
     });
     hud.screens.add(panel);

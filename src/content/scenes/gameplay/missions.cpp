@@ -106,6 +106,7 @@ TexturePtr rosaPortrait() {
 
 GuidController& addDialogue(const Hud& hud) {
     auto& guide = Object::create("GuideDialogue").add<GuidController>();
+    guide.speakers = story::speakers();
     const Builder skip = button("btnSkip", "SKIP", Style::Secondary, "skip-next").onClick(guide, &GuidController::skipBtn);
     const Builder next = button("btnContinue", "CONTINUE", Style::Primary, "chevron-right")
                              .key(Key::Return)
@@ -113,8 +114,11 @@ GuidController& addDialogue(const Hud& hud) {
     const Builder exit = closeButton("btnDialogueExit").onClick(guide, &GuidController::ExitButton);
     const Builder portrait = picture(Sprite(rosaPortrait())).named("Portrait").size(120).shape(kCardShape);
     const Builder dialogue = panel("GuidePanel", {
-                                                  row({portrait,
-                                                       column({title("ROSA").textSize(54).color(kAccent),
+                                                  row({portrait.bind(guide.portrait),
+                                                       column({title(guide.guideName)
+                                                                   .textSize(54)
+                                                                   .color(kAccent)
+                                                                   .bind(guide.speakerName),
                                                                paragraph("").bind(guide.sentence).width(1100)})
                                                            .gap(8)})
                                                       .gap(28),

@@ -41,7 +41,10 @@ Builder weaponMenu(GameUI& ui) {
         button.index = gun->Id;
         button.lockMark = widget.add(adMark().at(kTopRight, {-8, -8}));
     }
-    return panel("WeaponMenu", {slots}).padding(16).at(kBottom, {0, 214}).popsIn(0.94f).hidden();
+    const Builder menu = panel("WeaponMenu", {slots}).padding(16).at(kBottom, {0, 214}).popsIn(0.94f).hidden();
+    // Without it the only ways out were the button that opened it and a gun, and Escape paused the game under it.
+    menu.add(closeButton("btnCloseWeapons").centeredAt(kTopRight, {4, 4}).hides(menu));
+    return menu;
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ void addSpinWheel(const MainMenu& menu, Object& host) {
          button("btnRewardOk", "COLLECT", Style::Primary).wayBack().onClick(spin, &DailySpinUIController::rewardOK)});
     spin.rewardPanel = prize;
     screen.asRow(60).gravity(kCenter);
-    screen.with({wheel(bonus), column({caption("ONE FREE SPIN A DAY"), play.width(420), video.width(420)}).gap(24)});
+    const Builder note = caption(spin.freeSpinText).bind(spin.freeSpinNote);
+    screen.with({wheel(bonus), column({note, play.width(420), video.width(420)}).gap(24)});
     screen.overlay(prize);
 }
 

@@ -374,6 +374,7 @@ HelicopterModel buildHelicopter(Object& root) {
     heli.SubRotorController = tailRotor;
     heli.sitPoint = model.seat;
     heli.door = model.door;
+    heli.otherExits = model.exits;
     heli.BarrelEnds = {model.barrels.begin(), model.barrels.end()};
     heli.layer = layers::kShootable;
     // It may come down on any solid ground of the maps, roads and roofs included.
@@ -387,11 +388,13 @@ HelicopterModel buildHelicopter(Object& root) {
                        effects::addBulletStreak(bullet);
                    }};
 
-    // The boarding point stands beside the door; the player's trigger dispatch finds it there.
+    // The boarding point stands beside the door; the player's trigger dispatch finds it there. Its trigger takes in
+    // every place that he may get out at (the model's exits, all round the cabin), so that he can get back in from
+    // where he stands: set down with the door over a roof's edge, he got out on the far side and could not.
     Object& point = *model.entry;
     point.setName("HelicopterHandle");
     point.setLayer(layers::kTrigger);
-    point.add<BoxCollider>(Vec3(2.4f, 2.4f, 2.4f), kUp * 1.2f).setTrigger(true);
+    point.add<BoxCollider>(Vec3(6.2f, 2.4f, 6.2f), Vec3(0.2f, 1.2f, 1.7f)).setTrigger(true);
     point.add<PlayerTrigger>().Type = TriggerType::Heli;
     heli.triggerPoint = point;
     return model;

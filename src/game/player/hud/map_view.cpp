@@ -8,6 +8,7 @@ namespace {
 
 constexpr TextEffect kMarkerOutline{0.06f, kBlack.withAlpha(0.85f)};
 constexpr float kCircleWidth = 4;  ///< Canvas units.
+constexpr Color kFloor{0.33f, 0.35f, 0.4f, 1};  ///< Off the map: a room's floor, as neutral as the HUD's panels.
 
 Rect square(Vec2 center, float halfSide) {
     return {center - halfSide, center + halfSide};
@@ -24,11 +25,20 @@ float MapView::reach() const {
     return MapPicture::Instance ? std::min(reach_, MapPicture::Instance->area.size().x / 2) : reach_;
 }
 
-Vec2 MapView::middle() const {
+Vec2 MapView::looksAt() const {
     const Vec3 point = target && target->isActiveInScene() ? target->position() : center;
-    if (frame_ == Frame::Round || !MapPicture::Instance) return {point.x, point.z};
+    return {point.x, point.z};
+}
+
+bool MapView::offMap() const {
+    return frame_ == Frame::Round && MapPicture::Instance && !MapPicture::Instance->area.contains(looksAt());
+}
+
+Vec2 MapView::middle() const {
+    const Vec2 point = looksAt();
+    if (frame_ == Frame::Round || !MapPicture::Instance) return point;
     const Rect allowed = MapPicture::Instance->area.grown(-reach());
-    return glm::min(glm::max(Vec2(point.x, point.z), allowed.min), allowed.max);
+    return glm::min(glm::max(point, allowed.min), allowed.max);
 }
 
 Vec2 MapView::placeOf(Vec3 point) const {
@@ -38,10 +48,13 @@ Vec2 MapView::placeOf(Vec3 point) const {
 void MapView::draw(DrawList& list, const Rect& rect, Color tint) {
     const Mat4 base = list.transform() * composeMatrix({rect.center(), 0}, {});
     const float halfSide = rect.size().x / 2;
-    if (const Ref<MapPicture> map = MapPicture::Instance) {
+    const float corner = frame_ == Frame::Round ? halfSide : 0;
+    place(list, base, {}, heading);
+    if (offMap()) {
+        list.addShape(square({}, halfSide), {.fill = kFloor, .radius = corner}, color * tint);
+    } else if (const Ref<MapPicture> map = MapPicture::Instance) {
         const float side = map->area.size().x;
-        place(list, base, {}, heading);
-        list.addPicture(square({}, halfSide), frame_ == Frame::Round ? halfSide : 0, *map->picture,
+        list.addPicture(square({}, halfSide), corner, *map->picture,
                         square((middle() - map->area.min) / side, reach() / side), color * tint);
     }
     place(list, base, {});

@@ -44,12 +44,17 @@ public:
     void setReach(float metres) { reach_ = std::max(metres, kLeastReach); }
     /// Where a point of the world lies in the view, as -1..1 from edge to edge.
     Vec2 placeOf(Vec3 point) const;
+    /// Whether a round view looks at a place that the map's picture does not cover, such as a room built off the map:
+    /// it then shows a plain floor round that place instead of the picture's edge drawn out, and the markers there.
+    /// A square one goes on showing the map, up to its edges.
+    bool offMap() const;
 
     void draw(DrawList& list, const Rect& rect, Color tint) override;
 
 private:
     static constexpr float kLeastReach = 30;
 
+    Vec2 looksAt() const;
     Vec2 middle() const;
     void drawCircle(DrawList& list, const MapMarker& marker, float halfSide, Color tint) const;
     void drawMarker(DrawList& list, const Mat4& base, const MapMarker& marker, float halfSide, Color tint) const;

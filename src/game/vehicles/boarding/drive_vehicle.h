@@ -117,6 +117,8 @@ private:
     Routine GetOutHelicopter();
     /// Gives the helicopter its own controls back and lets the pilot's animator leave the seat.
     void handOverHelicopter();
+    /// The first place to step down to, of the door's and the helicopter's others, that has a floor under it.
+    Ref<Object> helicopterExit() const;
 
     Ref<Animator> m_Animator;
     Ref<VehicleControl> m_VehicleControl;

@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "game/core/layers.h"
 #include "game/core/host/game_controller.h"
 #include "game/core/sound/sound_manger.h"
 #include "game/core/state/global_constant.h"
@@ -66,12 +68,30 @@ Routine DriveVehicle::GetOutHelicopter() {
     handOverHelicopter();
     returnControl();
     G::isOnVehicle = false;
-    co_await glideTo(handleTrigger, 1.5f);
+    co_await glideTo(helicopterExit(), 1.5f);
     object().setParent(nullptr);
     standUpright();
     if (SoundManger::instance) SoundManger::instance->inCarMusicOff();
     ComponentsStatus(true);
     helicopterMoveRunning_ = false;
+}
+
+// Set down on a roof with the door over its edge, he stepped out beside the door into the air and fell to the street.
+// A floor is one that lies no more than a step below the skids, and is not the helicopter itself.
+Ref<Object> DriveVehicle::helicopterExit() const {
+    constexpr float kAbove = 1.2f, kStepDown = 1;
+    const HelicopterController* heli = HelicopterController::Instance.get();
+    if (!heli) return handleTrigger;
+    std::vector<Ref<Object>> places{handleTrigger};
+    places.insert(places.end(), heli->otherExits.begin(), heli->otherExits.end());
+    const Object& craft = heli->object().root();
+    for (const Ref<Object>& place : places) {
+        if (!place) continue;
+        const auto hit = physics::raycast(place->position() + kUp * kAbove, -kUp, kAbove + kStepDown, layers::kGround,
+                                          Triggers::Ignore);
+        if (hit && hit->bodyObject && !hit->bodyObject->isInside(craft)) return place;
+    }
+    return handleTrigger;
 }
 
 void DriveVehicle::handOverHelicopter() {

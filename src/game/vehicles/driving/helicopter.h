@@ -85,6 +85,8 @@ public:
     Ref<RigidBody> HelicopterModel;
     Ref<HeliRotorController> MainRotorController, SubRotorController;
     Ref<Object> sitPoint, triggerPoint, door;
+    /// Where the pilot steps down when there is no floor beside the door, in the order tried.
+    std::vector<Ref<Object>> otherExits;
     float TurnForce = 3;
     float ForwardForce = 10;
     float ForwardTiltForce = 20;  ///< Degrees of pitch at full input.

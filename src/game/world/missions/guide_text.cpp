@@ -1,5 +1,9 @@
 #include "game/world/missions/guide_text.h"
 
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -82,8 +86,26 @@ void GuidController::ShowText() {
     typing_ = startRoutine(typeLine());
 }
 
+namespace {
+
+/// The speaker named at the start of a line, and what he says; no speaker for a line that names none of them.
+std::pair<std::string, std::string> splitSpeaker(const std::string& line, const std::vector<std::string>& speakers) {
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string::npos || std::ranges::find(speakers, line.substr(0, colon)) == speakers.end())
+        return {"", line};
+    return {line.substr(0, colon), line.substr(colon + 2)};
+}
+
+}  // namespace
+
+// The bartender's lines came under Rosa's name and face, his name typed out as the first word of what she said.
 Routine GuidController::typeLine() {
-    const std::string line = sentenceList.at(turn);
+    auto [speaker, line] = splitSpeaker(sentenceList.at(turn), speakers);
+    if (speakerName) {
+        std::ranges::transform(speaker, speaker.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        speakerName->setText(speaker.empty() ? guideName : speaker);
+    }
+    if (portrait) portrait->setActive(speaker.empty());
     sentence->setText("");
     std::string shown;
     for (const char letter : line) {

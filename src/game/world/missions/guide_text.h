@@ -24,8 +24,14 @@ class GuidController : public Component {
 public:
     static inline Ref<GuidController> Instance;
 
+    /// A line that starts with one of `speakers` and a colon ("Bartender: ...") is that person's; the rest are the
+    /// guide's.
     std::vector<std::string> sentenceList;
     Ref<ui::Label> sentence;
+    Ref<ui::Label> speakerName;  ///< Over the line: whose it is.
+    Ref<Object> portrait;        ///< The guide's picture, shown with her own lines only.
+    std::string guideName = "ROSA";
+    std::vector<std::string> speakers;
     int turn = 0;  ///< The line shown.
     Ref<Object> guidPannel;
     Ref<Object> mainControl;  ///< The HUD's controls, put away while it talks.

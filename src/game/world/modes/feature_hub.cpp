@@ -29,8 +29,10 @@ int gadgetOf(Kind type) {
 
 }  // namespace
 
-void TaskEnd::Show(const Reward& reward) {
+void TaskEnd::Show(const Reward& reward, bool last) {
     if (icon) icon->sprite = reward.Icon;
+    // After the last task no flag is put up, and the panel sent him looking for one.
+    if (nextText) nextText->setText(last ? noTaskLeft : nextTask);
     if (reward.CashReward > 0) Data::Instance().SetCoins(reward.CashReward);
     if (cashText) cashText->setText(reward.CashReward > 0 ? "+" + std::to_string(reward.CashReward) : "");
     object().show();
@@ -59,7 +61,8 @@ void FeaturePoint::OnTriggerAction() {
     host.currentMode->NextLevel();
     object().hide();
     if (IsCompleted)
-        if (auto* hub = host.currentMode->object().get<FeatureHub>(); hub && hub->End) hub->End->Show(reward);
+        if (auto* hub = host.currentMode->object().get<FeatureHub>(); hub && hub->End)
+            hub->End->Show(reward, hub->currentFeature > int(hub->features.size()));
 }
 
 void FeatureHub::OnStart() {

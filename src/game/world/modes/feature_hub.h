@@ -21,8 +21,12 @@ public:
 
     Ref<ui::Picture> icon;
     Ref<ui::Label> cashText;  ///< Says what the task paid.
+    Ref<ui::Label> nextText;  ///< Points to the next task, or says that there is none.
+    std::string nextTask = "On to the next flag.";
+    std::string noTaskLeft = "That was the last one. The resort is yours.";
 
-    void Show(const Reward& reward);
+    /// `last`: no task follows this one.
+    void Show(const Reward& reward, bool last = false);
 };
 
 /// One end of a task: touching a start point boards its vehicle or starts its gadget; the matching end point ends it.

@@ -34,6 +34,8 @@ struct Missions : EngineTest {
             auto& guide = root.add<GuidController>();
             Object& pannel = root.addChild("Panel");
             guide.sentence = pannel.add<ui::Label>();
+            guide.speakerName = pannel.addChild("Speaker").add<ui::Label>();
+            guide.portrait = pannel.addChild("Portrait");
             guide.guidPannel = pannel;
             guide.btnContinue = pannel.addChild("Continue");
             guide.btnSkip = pannel.addChild("Skip");
@@ -101,6 +103,24 @@ TEST_F(Missions, SkipShowsTheWholeLineAndExitFinishesLikeTheLastContinue) {
     runFor(1);
     EXPECT_EQ(p.guide.turn, 0);
     EXPECT_EQ(steps.done, 1) << "the typing stopped with the panel";
+}
+
+// The bartender's lines came under Rosa's name and face, with his name as the first word of what she said.
+TEST_F(Missions, ALineThatNamesItsSpeakerShowsHisNameAndNotTheGuidesFace) {
+    const Panel p = panel({"Bartender: Out back by the water.", "Next: the gym.", "Bartender: Hi."});
+    p.guide.speakers = {"Bartender"};
+    const auto shows = [&](const char* speaker, const char* line, bool face) {
+        ASSERT_TRUE(runUntil([&] { return p.guide.btnContinue->isActive(); }, 2));
+        EXPECT_EQ(p.guide.speakerName->text(), speaker);
+        EXPECT_EQ(p.guide.sentence->text(), line);
+        EXPECT_EQ(p.guide.portrait->isActive(), face);
+        p.guide.ContinueButton();
+    };
+    p.guide.ShowText();
+    shows("BARTENDER", "Out back by the water.", false);
+    // A line of Rosa's own may start with a word and a colon too; it is hers, and her face is back.
+    shows("ROSA", "Next: the gym.", true);
+    shows("BARTENDER", "Hi.", false);
 }
 
 TEST_F(Missions, AnEmptyDialogueFinishesAtOnce) {
