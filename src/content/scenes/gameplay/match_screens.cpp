@@ -82,7 +82,7 @@ SpectateUI& addSpectatePanel(const Hud& hud) {
     const Builder end = button("btnSpectateEnd", "END", Style::Primary).onClick(spectate, &SpectateUI::OnGameEnd);
     panel.with({
         ui::column({
-                       caption("WATCHING YOUR KILLER"),
+                       caption("WATCHING YOUR KILLER").bind(spectate.watching),
                        row({flag().size(66, 44).bind(spectate.killerFlag), hudText("", 52).bind(spectate.killerName),
                             hudText("#", 40).color(kAccent),
                             hudText("", 40).color(kAccent).bind(spectate.killerRank)})
