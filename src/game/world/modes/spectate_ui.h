@@ -40,8 +40,8 @@ private:
     bool watchedIsDown() const;
 
     Ref<Object> watched_;
-    bool hisDeath_ = false;  ///< What is being shown is the player's own death.
     Ref<Object> fallSpot_;  ///< What the camera follows then, as it would follow someone standing there.
+    bool hisDeath_ = false;  ///< What is being shown is the player's own death.
 };
 
 }  // namespace umber
