@@ -40,7 +40,7 @@ private:
     bool watchedIsDown() const;
 
     Ref<Object> watched_;
-    Ref<Object> fallSpot_;  ///< What the camera follows then, as it would follow someone standing there.
+    Ref<Object> fallSpot_;   ///< What the camera follows then, as it would follow someone standing there.
     bool hisDeath_ = false;  ///< What is being shown is the player's own death.
 };
 
