@@ -28,6 +28,8 @@ void SpectateUI::Show(const Bramoli::Damage& damage) {
         if (damage.enemy && watchedIsDown()) {
             watched_ = damage.enemy;
             PlayerCamera::Instance->SetTarget(MainControls::Player, damage.enemy);
+            // Not the one in the picture any more, but whom he will be after when he is back.
+            if (watching) watching->setText("YOUR KILLER");
         }
         return;
     }
