@@ -160,11 +160,14 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
 
 void addPlaneButtons(const Hud& hud, PlaneEntryController& plane) {
     const Builder set = hud.set(MainControls::AeroPlane);
+    // On the keys that jump and use on foot, so that a desktop player need not reach for the mouse in the air.
     const Builder jump = actionButton("btnJump", symbol(Symbol::Parachute), 220)
                              .with({actionLabel("JUMP")})
+                             .key(Key::Space)
                              .onClick(plane, &PlaneEntryController::OnSpawnPlayer);
     const Builder eject = actionButton("btnEject", "account-multiple", 190)
                               .with({actionLabel("EJECT")})
+                              .key(Key::E)
                               .onClick(plane, &PlaneEntryController::OnEjectButton);
     set.add(ui::column({
                            hudPlate("PlaneHint", {hudText("EJECT THE SQUADS, THEN JUMP", 38)}),
@@ -183,6 +186,7 @@ void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
         hudText("CHOOSE YOUR WAY DOWN", 48),
         row({
                 button("btnParachute", "PARACHUTE", Style::Primary)
+                    .key(Key::Space)
                     .onClick(dive, &SkyDivingController::OnOpenParachute),
                 videoButton("btnDiveGlider", "GLIDER").onClick(dive, [&dive] { dive.ActiveControl(kDiveGlider); }),
                 videoButton("btnDiveBird", "FLYING BIRD").onClick(dive, [&dive] { dive.ActiveControl(kDiveBird); }),
