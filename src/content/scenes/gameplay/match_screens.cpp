@@ -79,7 +79,8 @@ SpectateUI& addSpectatePanel(const Hud& hud) {
         hudPlate("SpectatePanel").asColumn(10).padding({30, 18}).at(kBottomRight, {-kEdge, kEdge + 20});
     auto& spectate = panel.attach<SpectateUI>();
     hud.ui.spectateUI = spectate;
-    const Builder end = button("btnSpectateEnd", "END", Style::Primary).onClick(spectate, &SpectateUI::OnGameEnd);
+    const Builder end =
+        button("btnSpectateEnd", "END", Style::Primary).key(Key::Return).onClick(spectate, &SpectateUI::OnGameEnd);
     panel.with({
         ui::column({
                        caption("WATCHING YOUR KILLER").bind(spectate.watching),
