@@ -267,8 +267,10 @@ LevelEnd& addWaveEnd(const Hud& hud) {
         row({
                 button("btnWaveHome", "HOME", Style::Secondary, "home").onClick(end, &LevelEnd::OnHomeButton),
                 videoButton("btnWaveDouble", "DOUBLE").onClick(end, &LevelEnd::OnDoubleReward),
+                // Escape puts the panel away and plays on, rather than leave the quarter.
                 button("btnWaveContinue", "NEXT WAVE", Style::Primary, "skip-next")
                     .key(Key::Return)
+                    .wayBack()
                     .onClick(end, &LevelEnd::OnContinueButton),
             })
             .gap(24),
