@@ -12,6 +12,9 @@ constexpr int kEffortPerFrame = 2000;
 constexpr float kForesight = 1.2f;
 /// Metres; those further apart than this, across or in height, take no notice of each other.
 constexpr float kNoticeRange = 6, kNoticeHeight = 1.8f;
+/// Metres a second at most at which an agent drifts out of another's personal space: slow enough to read as
+/// shuffling, not walking, for whatever tells the two apart by speed.
+constexpr float kDriftSpeed = 0.8f;
 
 /// A sideways turn, of length 0..1, to pass something at `offset` that is being approached at `closing`.
 Vec3 sidestep(Vec3 offset, Vec3 closing, float clearance) {
@@ -78,7 +81,8 @@ void Crowd::move(const Disc& self, float deltaTime) const {
     NavAgent& agent = *self.agent;
     agent.steer();
     const Vec3 wanted = agent.isStopped ? Vec3() : agent.desiredVelocity();
-    Vec3 turn, shove;
+    Vec3 turn, shove, spread;
+    const float space = agent.isStopped ? 0 : agent.personalSpace;
     for (const Disc& other : discs_) {
         const Vec3 offset = flattened(other.position - self.position);
         if (squaredLength(offset) > kNoticeRange * kNoticeRange || &other == &self) continue;
@@ -89,9 +93,11 @@ void Crowd::move(const Disc& self, float deltaTime) const {
             turn += sidestep(offset, wanted - other.velocity, clearance * 1.3f);
         const Vec3 away = gap > 1e-3f ? -offset / gap : &other < &self ? kRight : -kRight;
         if (gap < clearance - 0.01f) shove += away * (clearance - gap) * (other.agent ? 0.5f : 1.f);
+        if (other.agent && gap < space) spread += away * (1 - gap / space);
     }
     const Vec3 velocity = normalized(normalized(wanted) + clampLength(turn * 1.5f, 1.5f)) * length(wanted);
-    agent.advance(velocity, shove * clamp01(20 * deltaTime), deltaTime);
+    agent.advance(velocity, shove * clamp01(20 * deltaTime), clampLength(spread, 1) * kDriftSpeed * deltaTime,
+                  deltaTime);
 }
 
 }  // namespace umber::nav

@@ -148,7 +148,7 @@ void NavAgent::steer() {
     desiredVelocity_ = normalized(flattened(route_->nextCorner() - route_->position())) * pace;
 }
 
-void NavAgent::advance(Vec3 wanted, Vec3 shove, float deltaTime) {
+void NavAgent::advance(Vec3 wanted, Vec3 shove, Vec3 drift, float deltaTime) {
     velocity_ = moveTowards(velocity_, wanted, acceleration * deltaTime);
     Vec3 stride = velocity_ * deltaTime;
     const bool arriving = hasPath() && !isStopped && remainingDistance() <= std::max(length(stride), kSamePlace);
@@ -161,8 +161,13 @@ void NavAgent::advance(Vec3 wanted, Vec3 shove, float deltaTime) {
         if (shove == Vec3())
             velocity_ = clampLength(flattened(route_->position() - from) / deltaTime, length(velocity_));
     }
-    if (stride + shove != Vec3() || !grounded_ || object().position() != placedAt_)
-        placeObject(kStepSpeed * deltaTime + length(stride + shove));
+    // Apart from the stride, so that a wall still takes what it takes of that.
+    const bool settled = distance(placedAt_, arrivedAt_) < kSamePlace;
+    if (drift != Vec3()) route_->moveTo(route_->position() + drift, areas);
+    if (stride + shove + drift != Vec3() || !grounded_ || object().position() != placedAt_)
+        placeObject(kStepSpeed * deltaTime + length(stride + shove) + length(drift));
+    // Edged aside at the end of its way, it has still arrived: asking for the same place again does not walk it back.
+    if (settled) arrivedAt_ = placedAt_;
     if (angularSpeed > 0 && squaredLength(velocity_) > 0.01f)
         object().setRotation(rotateTowards(object().rotation(), lookRotation(velocity_), angularSpeed * deltaTime));
     if (arriving) {

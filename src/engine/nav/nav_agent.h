@@ -23,6 +23,9 @@ public:
     float angularSpeed = 120;    ///< Degrees per second; 0 leaves the rotation alone.
     float stoppingDistance = 0;  ///< Metres short of the destination.
     float radius = 0.4f;         ///< Metres kept from other agents.
+    /// Metres between centres that it keeps from other agents where it can, drifting slowly apart from those nearer;
+    /// 0 for none. A crowd sent to one place spreads out round it rather than standing shoulder to shoulder.
+    float personalSpace = 0;
     AreaMask areas = kAllAreas;  ///< Where it may walk.
     bool isStopped = false;      ///< Halts it without dropping its path. Cleared when it is enabled.
 
@@ -59,7 +62,7 @@ private:
     bool snapTo(Vec3 position);
     void plan();
     void steer();
-    void advance(Vec3 wanted, Vec3 shove, float deltaTime);
+    void advance(Vec3 wanted, Vec3 shove, Vec3 drift, float deltaTime);
     void placeObject(float maxRise);
 
     std::unique_ptr<nav::Route> route_;

@@ -141,6 +141,37 @@ TEST_F(NavTest, AgentsPassEachOtherAndObstacles) {
     EXPECT_FALSE(north.hasPath() || south.hasPath());
 }
 
+// Sent to one place, a crowd stands round it at arm's length rather than shoulder to shoulder, and edges apart slowly
+// enough to pass for standing still.
+TEST_F(NavTest, AgentsWithPersonalSpaceSpreadOutRoundTheirGoal) {
+    std::vector<NavAgent*> crowd;
+    for (int i = 0; i < 6; ++i) {
+        NavAgent& agent = agentAt({18 + 0.8f * float(i), 0, 10});
+        agent.personalSpace = 2.5f;
+        agent.stoppingDistance = 4;
+        crowd.push_back(&agent);
+    }
+    const auto closest = [&] {
+        float gap = kInfinity;
+        for (NavAgent* a : crowd)
+            for (NavAgent* b : crowd)
+                if (a != b) gap = std::min(gap, distance(a->position(), b->position()));
+        return gap;
+    };
+    const Vec3 goal(20, 0, 25);
+    float fastest = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        std::vector<Vec3> before;
+        for (NavAgent* agent : crowd) before.push_back((agent->setDestination(goal), agent->position()));
+        runFrames();
+        for (std::size_t i = 0; frame >= 600 && i < crowd.size(); ++i)
+            fastest = std::max(fastest, distance(before[i], crowd[i]->position()) * 60);
+    }
+    EXPECT_GT(closest(), 2.f);
+    EXPECT_LT(fastest, 1.f);
+    for (NavAgent* agent : crowd) EXPECT_LT(distance(agent->position(), goal), 6.5f);
+}
+
 TEST_F(NavTest, ABusyFramePutsSearchesOffButForgetsNone) {
     std::vector<NavAgent*> agents;
     for (int i = 0; i < 300; ++i) {

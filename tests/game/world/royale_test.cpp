@@ -87,9 +87,17 @@ TEST_F(Royale, TheSpectatorFollowsEachNewKillerAndTheBotsDecideAgainstHim) {
     const int rank = std::stoi(spectate.killerRank->text());
     EXPECT_GE(rank, 1);
     EXPECT_LE(rank, 19);
+    EXPECT_EQ(spectate.watching->text(), "WATCHING YOUR KILLER");
+
+    ASSERT_TRUE(runUntil([&] { return bot(3).object().isActive(); }, 5));
+    royale().Count1 = 4;
+    bot(1).TakeDamage({1e6f, bot(2).myInfo, 1, bot(2).object()});
+    EXPECT_EQ(PlayerCamera::Instance->target.get(), &bot(2).object());
+    EXPECT_EQ(spectate.killerName->text(), bot(2).myInfo->name);
+    EXPECT_EQ(spectate.watching->text(), "NOW WATCHING") << "the one named has not killed him";
 
     royale().Count1 = 2;
-    shoot(bot(1));
+    shoot(bot(3));
     EXPECT_TRUE(host().hasEnded);
     EXPECT_FALSE(host().IsGameWin);
     EXPECT_EQ(count("Lose_0"), 1);

@@ -105,6 +105,8 @@ TEST_F(Deathmatch, WhenTheKillerFallsTheViewGoesToHisKiller) {
     ASSERT_TRUE(runUntil([&] { return host().IsSpectate; }, 3));
     runFor(0.5f);
     ASSERT_EQ(PlayerCamera::Instance->target, &killer.object());
+    const SpectateUI& spectate = *GameUI::Instance->spectateUI;
+    EXPECT_EQ(spectate.watching->text(), "WATCHING YOUR KILLER");
 
     enemy(1).TakeDamage({1e6f, ally(1).myInfo, 1, ally(1).object()});
     runFrames();
@@ -113,6 +115,8 @@ TEST_F(Deathmatch, WhenTheKillerFallsTheViewGoesToHisKiller) {
     killer.TakeDamage({1e6f, ally(0).myInfo, 1, ally(0).object()});
     runFrames();
     EXPECT_EQ(PlayerCamera::Instance->target, &ally(0).object());
+    EXPECT_EQ(spectate.killerName->text(), killer.myInfo->name);
+    EXPECT_EQ(spectate.watching->text(), "YOUR KILLER") << "the one in the picture is not his killer";
     enemy(2).TakeDamage({1e6f, ally(2).myInfo, 1, ally(2).object()});
     runFrames();
     EXPECT_EQ(PlayerCamera::Instance->target, &ally(0).object());

@@ -194,8 +194,11 @@ void buildPlateRange() {
     const Builder complete = modal("LevelComplete", "TIME'S UP").hidden().bind(spawner.levelComplete);
     complete.with({
         paragraph("Every plate you hit went straight into your wallet."),
-        row({button("btnRangeAgain", "AGAIN", Style::Primary, "refresh").onClick(pause, &UIController::ReStart),
-             button("btnRangeHome", "HOME", Style::Secondary, "home").onClick(pause, &UIController::Home)}),
+        // The clock is done and the pause button put away: Return plays again and Escape goes home.
+        row({button("btnRangeAgain", "AGAIN", Style::Primary, "refresh")
+                 .key(umber::Key::Return)
+                 .onClick(pause, &UIController::ReStart),
+             button("btnRangeHome", "HOME", Style::Secondary, "home").wayBack().onClick(pause, &UIController::Home)}),
     });
     hud.with({
         lookArea(),

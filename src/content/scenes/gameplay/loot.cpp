@@ -110,7 +110,8 @@ void addBox(Object& parent, Vec3 place, const std::vector<MestoryType>& types, b
         box.itemsView.push_back(root.addChild("Slot" + std::to_string(i + 1), euler(0, angle, 0) * Vec3(0, 0, 1.6f)));
     }
     effects::addPickupGlow(root, onVideo ? kAccent : palette::kYellow);
-    root.add<MapMarker>(Sprite::icon("package-variant-closed", onVideo ? kAccent : palette::kYellow), 24);
+    // A present rather than a box: on the maps a box is a pick-up of ammunition, and the crates were lost among them.
+    root.add<MapMarker>(Sprite::icon("gift", onVideo ? kAccent : palette::kYellow), 26);
 }
 
 std::vector<Vec3> boxPlaces(Match match) {

@@ -79,10 +79,11 @@ SpectateUI& addSpectatePanel(const Hud& hud) {
         hudPlate("SpectatePanel").asColumn(10).padding({30, 18}).at(kBottomRight, {-kEdge, kEdge + 20});
     auto& spectate = panel.attach<SpectateUI>();
     hud.ui.spectateUI = spectate;
-    const Builder end = button("btnSpectateEnd", "END", Style::Primary).onClick(spectate, &SpectateUI::OnGameEnd);
+    const Builder end =
+        button("btnSpectateEnd", "END", Style::Primary).key(Key::Return).onClick(spectate, &SpectateUI::OnGameEnd);
     panel.with({
         ui::column({
-                       caption("WATCHING YOUR KILLER"),
+                       caption("WATCHING YOUR KILLER").bind(spectate.watching),
                        row({flag().size(66, 44).bind(spectate.killerFlag), hudText("", 52).bind(spectate.killerName),
                             hudText("#", 40).color(kAccent),
                             hudText("", 40).color(kAccent).bind(spectate.killerRank)})
@@ -160,11 +161,14 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
 
 void addPlaneButtons(const Hud& hud, PlaneEntryController& plane) {
     const Builder set = hud.set(MainControls::AeroPlane);
+    // On the keys that jump and use on foot, so that a desktop player need not reach for the mouse in the air.
     const Builder jump = actionButton("btnJump", symbol(Symbol::Parachute), 220)
                              .with({actionLabel("JUMP")})
+                             .key(Key::Space)
                              .onClick(plane, &PlaneEntryController::OnSpawnPlayer);
     const Builder eject = actionButton("btnEject", "account-multiple", 190)
                               .with({actionLabel("EJECT")})
+                              .key(Key::E)
                               .onClick(plane, &PlaneEntryController::OnEjectButton);
     set.add(ui::column({
                            hudPlate("PlaneHint", {hudText("EJECT THE SQUADS, THEN JUMP", 38)}),
@@ -183,6 +187,7 @@ void addDiveChoice(const Hud& hud, SkyDivingController& dive) {
         hudText("CHOOSE YOUR WAY DOWN", 48),
         row({
                 button("btnParachute", "PARACHUTE", Style::Primary)
+                    .key(Key::Space)
                     .onClick(dive, &SkyDivingController::OnOpenParachute),
                 videoButton("btnDiveGlider", "GLIDER").onClick(dive, [&dive] { dive.ActiveControl(kDiveGlider); }),
                 videoButton("btnDiveBird", "FLYING BIRD").onClick(dive, [&dive] { dive.ActiveControl(kDiveBird); }),
@@ -262,8 +267,10 @@ LevelEnd& addWaveEnd(const Hud& hud) {
         row({
                 button("btnWaveHome", "HOME", Style::Secondary, "home").onClick(end, &LevelEnd::OnHomeButton),
                 videoButton("btnWaveDouble", "DOUBLE").onClick(end, &LevelEnd::OnDoubleReward),
+                // Escape puts the panel away and plays on, rather than leave the quarter.
                 button("btnWaveContinue", "NEXT WAVE", Style::Primary, "skip-next")
                     .key(Key::Return)
+                    .wayBack()
                     .onClick(end, &LevelEnd::OnContinueButton),
             })
             .gap(24),

@@ -231,8 +231,8 @@ void addZone(const Hud& hud, BattleRoyale& mode) {
     shrink.shrinkDuration = kZone.shrinkDuration;
     shrink.shrinkMultiplier = kZone.shrinkMultiplier;
     effects::addZoneWall(zone);
-    auto& marker =
-        zone.add<MapMarker>(Sprite::icon("checkbox-blank-circle-outline", palette::kSky.withAlpha(0.35f)), 30);
+    // White, for a ring that a new player finds on the green and the sea at once: in pale blue it was all but lost.
+    auto& marker = zone.add<MapMarker>(Sprite::icon("checkbox-blank-circle-outline", kWhite.withAlpha(0.9f)), 30);
     marker.radius = 0.5f;
     const Builder hint = hudPlate("ZoneHint", {icon("alert", 40, kAccent), hudText("ZONE SHRINKS IN", 36),
                                                hudText("", 44).color(kAccent).bind(shrink.startShrinking)})

@@ -29,11 +29,15 @@ void addEndPanels(const Hud& hud) {
     hud.top.add(modal("GameOverPanel", "GAME OVER").hidden())
         .bind(panels.gameOver)
         .with({picture(symbol(Symbol::Skull, kBad)).size(190), paragraph("They got you this time."),
-               sendsName(hud, button("btnRestart", "MAIN MENU", Style::Primary, "home")).key(Key::Return)});
+               // Each of these panels has one way on, which the way back key presses as well.
+               sendsName(hud, button("btnRestart", "MAIN MENU", Style::Primary, "home")).key(Key::Return).wayBack()});
     hud.top.add(modal("GameSuccessPanel", "LEVEL COMPLETE").hidden())
         .bind(panels.gameSuccess)
         .with({icon("trophy", 190, kAccent), paragraph("Well done."),
-               sendsName(hud, button("btnNext", "NEXT", Style::Primary, "skip-next")).key(Key::Return).sound(nullptr)});
+               sendsName(hud, button("btnNext", "NEXT", Style::Primary, "skip-next"))
+                   .key(Key::Return)
+                   .wayBack()
+                   .sound(nullptr)});
 }
 
 }  // namespace umber::content

@@ -36,7 +36,8 @@ void addPausePanels(const Hud& hud) {
                  entry("btnSettings", "SETTINGS", "settings").shows(settings.object()),
                  sendsName(hud, entry("btnHelp", "HOW TO PLAY", "help-circle")).hides(pause),
                  sendsName(hud, resuming(entry("btnAchivementBtn", "ACHIEVEMENTS", "trophy"))).sound(nullptr),
-                 resuming(entry("btnResetPosition", "I'M STUCK", "help-circle"))
+                 // A pin, for the place he is put back at: it wore the question mark of the help beside it.
+                 resuming(entry("btnResetPosition", "I'M STUCK", "map-marker-radius"))
                      .onClick(ui,
                               [] {
                                   if (GameController& host = *GameController::Instance;

@@ -9,6 +9,7 @@ using namespace theme;
 namespace {
 
 constexpr Shape kLockedSlot{.fill = kMuted.withAlpha(0.4f), .radius = 16};
+constexpr float kCloseSize = 80;  ///< Canvas units: smaller than a panel's, on a corner that is close to the slots.
 
 /// The owned guns in the order in which the HUD will fill the slots, and then the rest.
 std::vector<const Weapon*> gunsInSlotOrder() {
@@ -42,8 +43,10 @@ Builder weaponMenu(GameUI& ui) {
         button.lockMark = widget.add(adMark().at(kTopRight, {-8, -8}));
     }
     const Builder menu = panel("WeaponMenu", {slots}).padding(16).at(kBottom, {0, 214}).popsIn(0.94f).hidden();
-    // Without it the only ways out were the button that opened it and a gun, and Escape paused the game under it.
-    menu.add(closeButton("btnCloseWeapons").centeredAt(kTopRight, {4, 4}).hides(menu));
+    // A way out of its own, which Escape presses too: without one, Escape reached the pause button behind it.
+    const Builder close = closeButton("btnCloseWeapons").size(kCloseSize).centeredAt(kTopRight, {20, 20});
+    close.find("Icon").size(kCloseSize * 0.6f);
+    menu.add(close.sound(sound(Sound::Click)).hides(menu));
     return menu;
 }
 

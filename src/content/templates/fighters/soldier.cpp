@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kHeight = 1.8f;       ///< Metres.
 constexpr float kBodyRadius = 0.35f;  ///< Metres.
+constexpr float kPersonalSpace = 2.5f;  ///< Metres between two bots' middles, kept where there is room.
 constexpr float kSight = 30;          ///< Metres: the sphere in which a bot notices enemies.
 constexpr float kRange = 26;          ///< Metres within which it opens fire; it closes in from farther.
 constexpr float kPlateHeight = 2.25f;
@@ -76,6 +77,8 @@ Person addBody(Object& root, const cast::Squad squad, const Team team) {
     root.add<CapsuleCollider>(kBodyRadius, kHeight, kUp * kHeight / 2.f);
     auto& agent = root.add<NavAgent>();
     agent.radius = kBodyRadius;
+    // Twenty that chase one foe or roam about one point would otherwise close up into a single rank.
+    agent.personalSpace = kPersonalSpace;
     agent.angularSpeed = 0;  // The brain turns the body itself.
     agent.acceleration = 14;
     root.add<Animator>(soldierController());

@@ -7,7 +7,8 @@ namespace umber {
 namespace {
 
 constexpr TextEffect kMarkerOutline{0.06f, kBlack.withAlpha(0.85f)};
-constexpr float kCircleWidth = 4;  ///< Canvas units.
+constexpr float kCircleWidth = 5;      ///< Canvas units.
+constexpr float kCircleEdgeWidth = 3;  ///< Canvas units of dark edge on each side, which keeps it clear of the map.
 constexpr Color kFloor{0.33f, 0.35f, 0.4f, 1};  ///< Off the map: a room's floor, as neutral as the HUD's panels.
 
 Rect square(Vec2 center, float halfSide) {
@@ -66,7 +67,14 @@ void MapView::draw(DrawList& list, const Rect& rect, Color tint) {
 
 void MapView::drawCircle(DrawList& list, const MapMarker& marker, float halfSide, Color tint) const {
     const float radius = marker.radius * marker.object().worldScale().x / reach() * halfSide;
-    list.addShape(square(placeOf(marker.position()) * halfSide, radius),
+    const Vec2 center = placeOf(marker.position()) * halfSide;
+    list.addShape(square(center, radius + kCircleEdgeWidth),
+                  {.fill = kClear,
+                   .radius = kFullyRound,
+                   .border = kCircleWidth + 2 * kCircleEdgeWidth,
+                   .borderColor = kBlack.withAlpha(0.3f * marker.sprite.tint.a)},
+                  tint);
+    list.addShape(square(center, radius),
                   {.fill = kClear, .radius = kFullyRound, .border = kCircleWidth, .borderColor = marker.sprite.tint},
                   tint);
 }

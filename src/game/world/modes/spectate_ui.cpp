@@ -28,6 +28,8 @@ void SpectateUI::Show(const Bramoli::Damage& damage) {
         if (damage.enemy && watchedIsDown()) {
             watched_ = damage.enemy;
             PlayerCamera::Instance->SetTarget(MainControls::Player, damage.enemy);
+            // Not the one in the picture any more, but whom he will be after when he is back.
+            if (watching) watching->setText("YOUR KILLER");
         }
         return;
     }
@@ -39,6 +41,8 @@ void SpectateUI::Show(const Bramoli::Damage& damage) {
     watched_ = damage.enemy;
 
     isReset = comesBack;
+    // In the royale the view goes on from his killer to whoever fells the one watched, and the panel names that one.
+    if (watching) watching->setText(hisDeath_ ? "WATCHING YOUR KILLER" : "NOW WATCHING");
     killerName->setText(damage.info ? damage.info->name : "");
     killerRank->setText(std::to_string(rng().intThrough(1, 19)));
     killerFlag->sprite = damage.info ? damage.info->flag : nullptr;
@@ -54,7 +58,9 @@ void SpectateUI::awaitRespawn() {
 
 void SpectateUI::ShowHisDeath(const Bramoli::Damage& damage) {
     if (!damage.enemy) watchWhereHeFell();
+    hisDeath_ = true;
     Show(damage);
+    hisDeath_ = false;
 }
 
 // His body is taken away now, and the camera, left looking down on where it lay, showed bare ground under the panel

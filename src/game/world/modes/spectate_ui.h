@@ -13,6 +13,7 @@ class Picture;
 /// Follows the killer after the player's death, until the match ends or, in a deathmatch, the player comes back.
 class SpectateUI : public Component {
 public:
+    Ref<ui::Label> watching;  ///< Whom the view follows: his killer, or whoever has felled the one watched since.
     Ref<ui::Label> killerName;
     Ref<ui::Label> killerRank;
     Ref<ui::Label> endTitle;
@@ -39,7 +40,8 @@ private:
     bool watchedIsDown() const;
 
     Ref<Object> watched_;
-    Ref<Object> fallSpot_;  ///< What the camera follows then, as it would follow someone standing there.
+    Ref<Object> fallSpot_;   ///< What the camera follows then, as it would follow someone standing there.
+    bool hisDeath_ = false;  ///< What is being shown is the player's own death.
 };
 
 }  // namespace umber
