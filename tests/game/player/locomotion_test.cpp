@@ -65,6 +65,8 @@ TEST_F(Locomotion, ABodyThatIsNotRisingFindsTheGroundAgain) {
 }
 
 TEST_F(Locomotion, OnlyThePlayersFallTellsTheCamera) {
+    // Another test's player may have left them set.
+    G::isLongJump = G::isJumpingToGround = false;
     ThirdPersonCharacter& character = walker({0, 6, 0});
     drive(character, 0.2f);
     EXPECT_FALSE(character.m_IsGrounded);
