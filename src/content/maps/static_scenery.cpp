@@ -35,6 +35,7 @@ public:
         {
             const std::scoped_lock lock(mutex_);
             if (!remade_.empty() && remade_[index]) return *std::exchange(remade_[index], std::nullopt);
+            log::debug("The scenery of map {} is generated again for a mesh that let its lists go", int(id_));
             std::vector<MeshPtr> again = sceneryMeshes(generateScenery(id_));
             if (again.size() != meshes_.size()) {
                 log::error("The scenery of the {} map was generated again with {} meshes where it had {}", int(id_),
