@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include <malloc.h>
 
@@ -24,6 +26,8 @@ namespace umber {
 
 /// Bytes of lists let go by static meshes after which the heaps are trimmed.
 constexpr std::size_t kTrimAfterListBytes = 1 << 20;
+/// Whether a trim of the heaps is under way on a thread of its own.
+std::atomic<bool> trimming = false;
 
 struct Engine::Systems {
     explicit Systems(const EngineOptions& options)
@@ -124,10 +128,13 @@ void Engine::endFrame() {
     }
     // The lists that static meshes let go as they reach the driver are large blocks among live ones, whose pages the
     // heaps keep until they are trimmed. The city's scenery reaches the driver a stretch at a time as it comes into
-    // sight, some 12 MB of it in a few minutes of play; a trim takes a millisecond or two.
+    // sight, some 12 MB of it in a few minutes of play. A trim takes a few milliseconds, which play need not wait for.
     systems_->listBytesLetGo += takeListBytesLetGo();
-    if (systems_->listBytesLetGo >= kTrimAfterListBytes) {
-        malloc_trim(0);
+    if (systems_->listBytesLetGo >= kTrimAfterListBytes && !trimming.exchange(true)) {
+        std::thread([] {
+            malloc_trim(0);
+            trimming = false;
+        }).detach();
         systems_->listBytesLetGo = 0;
     }
 }
