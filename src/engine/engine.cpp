@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include <malloc.h>
 
@@ -13,6 +15,7 @@
 #include "engine/nav/nav_system.h"
 #include "engine/net/web_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/world.h"
@@ -20,6 +23,11 @@
 #include "engine/ui/ui_system.h"
 
 namespace umber {
+
+/// Bytes of lists let go by static meshes after which the heaps are trimmed.
+constexpr std::size_t kTrimAfterListBytes = 1 << 20;
+/// Whether a trim of the heaps is under way on a thread of its own.
+std::atomic<bool> trimming = false;
 
 struct Engine::Systems {
     explicit Systems(const EngineOptions& options)
@@ -36,6 +44,8 @@ struct Engine::Systems {
     bool focused = true;
     /// Set at a change of scene to the count of pictures drawn by then; the heap is trimmed after the next one.
     std::optional<std::uint64_t> trimAfterPicture;
+    /// What static meshes have let go since the heaps were last trimmed.
+    std::size_t listBytesLetGo = 0;
     StorageSystem storage;
     DeviceSystem device;
     WebSystem web;
@@ -114,6 +124,18 @@ void Engine::endFrame() {
         small_heap::trim();
         malloc_trim(0);
         systems_->trimAfterPicture.reset();
+        systems_->listBytesLetGo = 0;
+    }
+    // The lists that static meshes let go as they reach the driver are large blocks among live ones, whose pages the
+    // heaps keep until they are trimmed. The city's scenery reaches the driver a stretch at a time as it comes into
+    // sight, some 12 MB of it in a few minutes of play. A trim takes a few milliseconds, which play need not wait for.
+    systems_->listBytesLetGo += takeListBytesLetGo();
+    if (systems_->listBytesLetGo >= kTrimAfterListBytes && !trimming.exchange(true)) {
+        std::thread([] {
+            malloc_trim(0);
+            trimming = false;
+        }).detach();
+        systems_->listBytesLetGo = 0;
     }
 }
 

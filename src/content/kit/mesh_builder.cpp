@@ -132,6 +132,7 @@ MeshBuilder& MeshBuilder::patch(Vec3 center, const Outline& shape) {
 }
 
 MeshBuilder& MeshBuilder::add(const Mesh& part, Color tint) {
+    part.restoreLists();
     const auto restore = scope();
     uv(Rect{{0, 0}, {1, 1}});
     const auto first = std::uint32_t(mesh_.positions.size());

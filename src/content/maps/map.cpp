@@ -4,6 +4,7 @@
 #include "content/maps/docks/docks.h"
 #include "content/maps/island/island.h"
 #include "content/maps/set_pieces.h"
+#include "content/maps/static_scenery.h"
 #include "engine/nav/nav.h"
 #include "engine/physics/collider.h"
 #include "engine/render/detail_group.h"
@@ -29,8 +30,8 @@ Ref<Renderer> addScenery(Object& object, const MeshPtr& mesh, const MaterialPtr&
 
 void placeChunk(Object& scenery, const Prop& chunk, const MapData& map) {
     const MaterialPtr& material = map.material;
-    if (!chunk.body->indices.empty()) addScenery(scenery.addChild("Body"), chunk.body, material);
-    if (chunk.detail->indices.empty()) return;
+    if (chunk.body->triangleCount() > 0) addScenery(scenery.addChild("Body"), chunk.body, material);
+    if (chunk.detail->triangleCount() == 0) return;
 
     Bounds bounds = chunk.detail->bounds();
     bounds.include(chunk.standIn->bounds());
@@ -40,7 +41,7 @@ void placeChunk(Object& scenery, const Prop& chunk, const MapData& map) {
     Object& meshes = group.addChild("Meshes", -anchor);
     const float share = std::max({bounds.size().x, bounds.size().y, bounds.size().z}) / kDetailPictureHeight;
     std::vector<DetailGroup::Level> levels{{share, {addScenery(meshes, chunk.detail, material)}}};
-    if (!chunk.standIn->indices.empty()) {
+    if (chunk.standIn->triangleCount() > 0) {
         levels.push_back({0, {addScenery(meshes, chunk.standIn, material)}});
         levels.back().renderers[0]->drawDistance = map.standInReach;
     }
@@ -74,7 +75,9 @@ MapData generate(MapId id) {
 }  // namespace
 
 std::shared_ptr<const MapData> generateMap(MapId id) {
-    return std::make_shared<const MapData>(generate(id));
+    auto map = std::make_shared<const MapData>(generate(id));
+    makeSceneryStatic(*map, id);
+    return map;
 }
 
 Object& placeMap(const MapData& map, TimeOfDay time) {
@@ -90,6 +93,8 @@ Object& placeMap(const MapData& map, TimeOfDay time) {
     root.add<NavSurface>(map.navigation);
     root.add<Canopies>(map.crowns);
     root.add<MapPicture>(map.miniMap.picture, map.miniMap.area);
+    // Painted before the scenery is first drawn and lets its lists go, which would have it generated again.
+    paintAhead(map.miniMap.picture);
     root.add<Environment>();
     addSetPieces(root, map.name);
     setTimeOfDay(root, time);

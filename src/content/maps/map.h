@@ -14,6 +14,11 @@ namespace umber::content {
 
 /// The numbers are the ids in the scene handler's map list.
 enum class MapId { City, Island, Docks };
+/// How much of a map to generate.
+enum class MapExtent {
+    Whole,
+    Scenery,  ///< Only what is drawn: no navigation, boundary or mini-map, and no material.
+};
 enum class TimeOfDay { Day, Dusk };
 
 /// The navigation areas that every map has.
@@ -52,7 +57,8 @@ struct MapData {
     MiniMap miniMap;
 };
 
-/// Takes up to a second or so, on any thread, and gives the same map every time.
+/// Takes up to a second or so, on any thread, and gives the same map every time. Its scenery's meshes are static: the
+/// driver alone holds their lists once it has them, and they are generated again if anything needs them after that.
 std::shared_ptr<const MapData> generateMap(MapId id);
 
 /// Puts the map in the scene being built: one root with scenery, colliders, navigation, sun and sky beneath it.

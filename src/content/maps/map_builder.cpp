@@ -96,8 +96,12 @@ void MapBuilder::markArea(std::string_view area, Vec3 center, Vec2 size, float y
     markArea(NavVolume::box(area, center, lifted(size, 4), yaw));
 }
 
-MapData MapBuilder::finish() {
+MapData MapBuilder::finish(MapExtent extent) {
     finishChunks();
+    if (extent == MapExtent::Scenery) {
+        finishSheets();
+        return std::move(map_);
+    }
     auto baking = std::async(std::launch::async, [&] { bakeNavigation(); });
     finishSheets();
     map_.material = material_.get();

@@ -61,8 +61,9 @@ public:
     void markArea(std::string_view area, Vec3 center, Vec2 size, float yaw = 0);
     void markArea(NavVolume volume) { navigation_.volumes.push_back(std::move(volume)); }
 
-    /// Bakes the navigation mesh and hands everything over.
-    MapData finish();
+    /// Bakes the navigation mesh and hands everything over; or, for `MapExtent::Scenery`, hands over the chunks and
+    /// the sheets alone.
+    MapData finish(MapExtent extent = MapExtent::Whole);
 
 private:
     using Cell = std::pair<int, int>;

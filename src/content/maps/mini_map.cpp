@@ -20,6 +20,7 @@ public:
 
     void draw(const Layer& layer) {
         const Mesh& mesh = *layer.mesh;
+        mesh.restoreLists();
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) drawTriangle(mesh, &mesh.indices[i], layer.lift);
     }
 

@@ -17,9 +17,14 @@ class MeshBuffers : public GpuResource {
 public:
     bool valid() const { return array_.valid(); }
     void bind() const { glBindVertexArray(array_.id()); }
+    /// Whether the buffers hold the lists, which a static mesh no longer does once they are uploaded.
+    bool hasNormals() const { return hasNormals_; }
+    bool hasColors() const { return hasColors_; }
 
     void upload(const Mesh& mesh) {
         const GLenum usage = std::exchange(uploadedBefore_, true) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+        hasNormals_ = !mesh.normals.empty();
+        hasColors_ = !mesh.colors.empty();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, byteSize(mesh.indices), mesh.indices.data(), usage);
         glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
@@ -46,6 +51,7 @@ private:
     Handle array_{Kind::VertexArray}, vertices_{Kind::Buffer}, indices_{Kind::Buffer};
     GLintptr filled_ = 0;
     bool uploadedBefore_ = false;
+    bool hasNormals_ = false, hasColors_ = false;
 };
 
 void bind(const Mesh& mesh) {
@@ -56,9 +62,15 @@ void bind(const Mesh& mesh) {
     }
     auto& buffers = static_cast<MeshBuffers&>(*slot.resource);
     buffers.bind();
-    if (std::exchange(slot.stale, false)) buffers.upload(mesh);
-    if (mesh.normals.empty()) glVertexAttrib3f(kNormal, 0, 1, 0);
-    if (mesh.colors.empty()) glVertexAttrib4f(kColor, 1, 1, 1, 1);
+    if (slot.stale) {
+        // A static mesh that has let its lists go builds them again for a new context, and lets them go again here.
+        mesh.restoreLists();
+        slot.stale = false;
+        buffers.upload(mesh);
+        mesh.uploaded();
+    }
+    if (!buffers.hasNormals()) glVertexAttrib3f(kNormal, 0, 1, 0);
+    if (!buffers.hasColors()) glVertexAttrib4f(kColor, 1, 1, 1, 1);
 }
 
 /// A software rasteriser starts on a picture's triangles only when they are flushed to it, and until then its

@@ -1,6 +1,9 @@
 #include "engine/render/mesh.h"
 
 #include <atomic>
+#include <utility>
+
+#include "engine/log/log.h"
 
 namespace umber {
 namespace {
@@ -15,7 +18,30 @@ void appendList(std::vector<T>& list, int count, const std::vector<T>& added, in
 
 }  // namespace
 
+Mesh::Mesh(const Mesh& other) {
+    *this = other;
+}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (&other == this) return *this;
+    other.restoreLists();
+    positions = other.positions;
+    normals = other.normals;
+    uvs = other.uvs;
+    colors = other.colors;
+    skin = other.skin;
+    indices = other.indices;
+    bounds_ = other.bounds_;
+    revision_ = other.revision_;
+    rebuild_ = nullptr;
+    let_ = {};
+    gpu_ = other.gpu_;
+    return *this;
+}
+
 void Mesh::changed() {
+    rebuild_ = nullptr;
+    let_ = {};
     bounds_ = {};
     for (Vec3 position : positions) bounds_.include(position);
     markChanged();
@@ -25,6 +51,69 @@ void Mesh::markChanged() {
     static std::atomic<std::uint64_t> latestRevision = 0;
     revision_ = ++latestRevision;
     gpu_.stale = true;
+    rebuild_ = nullptr;
+}
+
+void Mesh::makeStatic(Rebuild rebuild) {
+    rebuild_ = std::move(rebuild);
+}
+
+void Mesh::restoreLists() const {
+    if (holdsLists()) return;
+    // Only a mesh moved from has let its lists go and has no rebuild.
+    Mesh built = rebuild_ ? rebuild_() : Mesh();
+    if (built.vertexCount() != let_.vertices || built.triangleCount() != let_.triangles) {
+        log::error(
+            "A static mesh was built again with {} vertices and {} triangles where it had {} and {}; its "
+            "rebuild must give the lists that it had",
+            built.vertexCount(), built.triangleCount(), let_.vertices, let_.triangles);
+    }
+    // The lists are the mesh's content whether it holds them or not, so bringing them back changes nothing that a
+    // reader of a const mesh could tell; and no mesh is made const, for every one is built by filling its lists.
+    Mesh& self = const_cast<Mesh&>(*this);
+    self.positions = std::move(built.positions);
+    self.normals = std::move(built.normals);
+    self.uvs = std::move(built.uvs);
+    self.colors = std::move(built.colors);
+    self.skin = std::move(built.skin);
+    self.indices = std::move(built.indices);
+    let_ = {};
+    gpu_.stale = true;
+}
+
+namespace {
+
+std::atomic<std::size_t> listBytesLetGo = 0;
+
+template <class T>
+std::size_t bytesOf(const std::vector<T>& list) {
+    return list.capacity() * sizeof(T);
+}
+
+template <class T>
+void letGo(std::vector<T>& list) {
+    std::vector<T>().swap(list);
+}
+
+}  // namespace
+
+std::size_t takeListBytesLetGo() {
+    return listBytesLetGo.exchange(0);
+}
+
+void Mesh::uploaded() const {
+    if (!rebuild_ || !holdsLists()) return;
+    let_ = {vertexCount(), triangleCount()};
+    listBytesLetGo +=
+        bytesOf(positions) + bytesOf(normals) + bytesOf(uvs) + bytesOf(colors) + bytesOf(skin) + bytesOf(indices);
+    // Assigning `{}` would keep the room: it is an empty list of values, not an empty vector.
+    Mesh& self = const_cast<Mesh&>(*this);
+    letGo(self.positions);
+    letGo(self.normals);
+    letGo(self.uvs);
+    letGo(self.colors);
+    letGo(self.skin);
+    letGo(self.indices);
 }
 
 void Mesh::clear() {
@@ -38,6 +127,7 @@ void Mesh::clear() {
 }
 
 void Mesh::computeNormals() {
+    restoreLists();
     normals.assign(positions.size(), Vec3(0));
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vec3 a = positions[indices[i]], b = positions[indices[i + 1]], c = positions[indices[i + 2]];
@@ -48,6 +138,8 @@ void Mesh::computeNormals() {
 }
 
 void Mesh::append(const Mesh& other, const Mat4& transform, Color tint) {
+    restoreLists();
+    other.restoreLists();
     const int first = vertexCount(), added = other.vertexCount();
     const Mat3 normalMatrix = glm::transpose(inverse(Mat3(transform)));
     const auto same = [](auto value) { return value; };

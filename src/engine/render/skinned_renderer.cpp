@@ -21,6 +21,7 @@ Bounds SkinnedRenderer::bounds() const {
 
 PlacedMesh SkinnedRenderer::geometry(const View&) {
     const Mat4& world = object().worldMatrix();
+    mesh->restoreLists();
     const bool canBend = !bones_.empty() && !mesh->skin.empty() && !mesh->normals.empty();
     if (!canBend) return {mesh.get(), world};
 

@@ -8,6 +8,8 @@
 #include "engine/nav/nav.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/gl.h"
+#include "engine/render/picture.h"
 #include "game/core/layers.h"
 #include "support/engine_test.h"
 
@@ -186,6 +188,36 @@ TEST_F(MapTest, AMapGeneratedAgainKeepsItsMiniMapButNotTheOldMeshes) {
     EXPECT_TRUE(oldMesh.expired());
     EXPECT_EQ(picture->image().size(), IVec2(1024));
     EXPECT_NE(generateMap(MapId::Island)->miniMap.picture.get(), picture.get());
+}
+
+bool samePicture(const Image& a, const Image& b) {
+    return a.size() == b.size() && std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
+}
+
+// The driver holds the scenery's meshes, tens of megabytes in the city, so the game lets its own copy go; a new
+// context, or the mini-map painted again, has the scenery generated anew, and it is the same.
+TEST(MapAcrossEngines, TheSceneryIsLetGoOnceDrawnAndGeneratedAgainTheSameForANewContext) {
+    std::vector<std::string> errors;
+    const log::Listener listener([&](log::Level level, std::string_view text) {
+        if (level == log::Level::Error) errors.emplace_back(text);
+    });
+    const auto map = generateMap(MapId::Docks);
+    const Rect area = docksLayout().playArea;
+    const PictureOptions view{
+        .size = {160, 100}, .yaw = 30, .pitch = 50, .frame = Bounds{lifted(area.min), lifted(area.max, 8)}};
+    const Image miniMap = map->miniMap.picture->image();
+    std::vector<Image> pictures;
+    for (int run = 0; run < 2; ++run) {
+        const Engine engine;
+        pictures.push_back(takePicture(placeMap(*map), view));
+        for (const Prop& chunk : map->chunks)
+            EXPECT_TRUE(chunk.body->triangleCount() == 0 || !chunk.body->holdsLists());
+        // The mini-map goes to the driver too, and is painted again from the scenery in the next context.
+        if (run == 0) gl::bind(*map->miniMap.picture);
+    }
+    EXPECT_TRUE(samePicture(pictures[0], pictures[1]));
+    EXPECT_TRUE(samePicture(map->miniMap.picture->image(), miniMap));
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 }  // namespace

@@ -459,6 +459,77 @@ TEST_F(Drawing, ATextureWithAPainterLetsItsPixelsGoOnceUploadedAndAnEditedOneKee
     EXPECT_EQ(paintings, 2);
 }
 
+/// A red tile and a green one beside it, as a static mesh whose rebuilds are counted.
+MeshPtr staticTiles(int& rebuilds) {
+    const auto lists = [] {
+        Mesh mesh;
+        addQuad(mesh, {-1, 0, 0}, kRight, kForward, kRed);
+        addQuad(mesh, {1, 0, 0}, kRight, kForward, kGreen);
+        return mesh;
+    };
+    MeshPtr mesh = makeMesh(lists());
+    mesh->makeStatic([&rebuilds, lists] {
+        ++rebuilds;
+        return lists();
+    });
+    return mesh;
+}
+
+TEST_F(Drawing, AStaticMeshLetsItsListsGoOnceUploadedAndBuildsThemAgainForWhoeverReadsThem) {
+    int rebuilds = 0;
+    const MeshPtr mesh = staticTiles(rebuilds);
+    const Bounds bounds = mesh->bounds();
+    const std::uint64_t revision = mesh->revision();
+    Object::create("Tiles").add<MeshRenderer>(mesh, makeMaterial(plain(kWhite)));
+    EXPECT_TRUE(mesh->holdsLists());
+
+    EXPECT_EQ(seenAt({-1, 0, 0}), Rgba8(kRed));
+    EXPECT_FALSE(mesh->holdsLists());
+    EXPECT_EQ(mesh->positions.capacity() + mesh->normals.capacity() + mesh->colors.capacity() + mesh->uvs.capacity() +
+                  mesh->indices.capacity(),
+              0u);
+    EXPECT_EQ(mesh->vertexCount(), 8);
+    EXPECT_EQ(mesh->triangleCount(), 4);
+    EXPECT_EQ(mesh->bounds().min, bounds.min);
+    EXPECT_EQ(mesh->bounds().max, bounds.max);
+    EXPECT_EQ(mesh->revision(), revision);
+    EXPECT_EQ(seenAt({1, 0, 0}), Rgba8(kGreen));
+    EXPECT_EQ(rebuilds, 0);
+
+    // A reader has the lists again; the next drawing lets them go again, and the picture is the same.
+    mesh->restoreLists();
+    EXPECT_EQ(rebuilds, 1);
+    ASSERT_EQ(mesh->colors.size(), 8u);
+    EXPECT_EQ(mesh->colors[4], Rgba8(kGreen));
+    EXPECT_EQ(seenAt({-1, 0, 0}), Rgba8(kRed));
+    EXPECT_FALSE(mesh->holdsLists());
+    // So does whoever merges or copies it, and what comes of that is an ordinary mesh.
+    Mesh merged;
+    merged.append(*mesh);
+    const Mesh copy = *mesh;
+    EXPECT_EQ(rebuilds, 2);
+    EXPECT_EQ(merged.triangleCount(), 4);
+    EXPECT_EQ(copy.colors, merged.colors);
+    EXPECT_FALSE(merged.isStatic() || copy.isStatic());
+
+    // Lists rewritten are the mesh's own from then on.
+    mesh->restoreLists();
+    mesh->colors.assign(8, Rgba8(kBlue));
+    mesh->changed();
+    EXPECT_EQ(seenAt({1, 0, 0}), Rgba8(kBlue));
+    EXPECT_TRUE(mesh->holdsLists());
+    EXPECT_EQ(rebuilds, 2);
+}
+
+TEST_F(Drawing, AStaticMeshWhoseRebuildGivesOtherListsIsReported) {
+    const MeshPtr mesh = tile(2);
+    mesh->makeStatic([] { return Mesh(); });
+    Object::create("Tile").add<MeshRenderer>(mesh, makeMaterial(plain(kRed)));
+    EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kRed));
+    mesh->restoreLists();
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("built again with 0 vertices")));
+}
+
 // A finished match's meshes went back to the driver only with the next picture, and while nothing was drawn they
 // stayed there, tens of megabytes of them.
 TEST_F(Drawing, WhatIsDestroyedLeavesTheDriverByTheEndOfTheFrameThoughNothingIsDrawn) {
@@ -650,6 +721,24 @@ TEST(DrawingAcrossEngines, APictureBegunInPiecesIsFinishedInTheNextContext) {
     }
     const Engine engine;
     EXPECT_EQ(icon->image().at(16, 16), Rgba8(kGreen));
+}
+
+// The driver alone holds a static mesh's lists, and it loses them with its context.
+TEST(DrawingAcrossEngines, AStaticMeshIsBuiltAgainForANewContextAndDrawsTheSame) {
+    int rebuilds = 0;
+    const MeshPtr mesh = staticTiles(rebuilds);
+    const MaterialPtr material = makeMaterial(plain(kWhite));
+    std::vector<Image> pictures;
+    for (int run = 0; run < 2; ++run) {
+        const Engine engine;
+        Object& object = Object::create("Tiles").add<MeshRenderer>(mesh, material).object();
+        pictures.push_back(takePicture(object, {.size = {32, 16}, .yaw = 0, .pitch = 90, .margin = 0}));
+        EXPECT_FALSE(mesh->holdsLists());
+        EXPECT_EQ(rebuilds, run);
+    }
+    EXPECT_EQ(pictures[0].at(8, 8), Rgba8(kRed));
+    EXPECT_EQ(pictures[0].at(24, 8), Rgba8(kGreen));
+    EXPECT_TRUE(std::equal(pictures[0].data(), pictures[0].data() + 32 * 16, pictures[1].data()));
 }
 
 TEST(DrawingAcrossEngines, AssetsOutliveTheContextTheyWereDrawnIn) {

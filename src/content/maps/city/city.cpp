@@ -38,7 +38,7 @@ Prop hoarding(float length) {
 
 }  // namespace
 
-MapData generateCity() {
+MapData generateCity(MapExtent extent) {
     const CityLayout& plan = cityLayout();
     MapBuilder map({.name = "City", .playArea = plan.playArea, .chunkSize = city::kPitch / 2, .standInReach = 180});
     city::addStreets(map, plan);
@@ -48,7 +48,7 @@ MapData generateCity() {
     city::addStadium(map, plan);
     city::addWaterfront(map, plan);
     addHorizon(map);
-    return map.finish();
+    return map.finish(extent);
 }
 
 Prop quarantineFence() {

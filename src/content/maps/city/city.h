@@ -4,7 +4,7 @@
 
 namespace umber::content {
 
-MapData generateCity();
+MapData generateCity(MapExtent extent = MapExtent::Whole);
 
 /// Fences, gates and roadblocks round `CityLayout::quarter`, in world space. Show it with `addProp` and the map's
 /// material.

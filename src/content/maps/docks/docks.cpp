@@ -145,7 +145,7 @@ void addHorizon(MapBuilder& map, Rect yard) {
 
 }  // namespace
 
-MapData generateDocks() {
+MapData generateDocks(MapExtent extent) {
     const DocksLayout& plan = docksLayout();
     MapBuilder map({.name = "Docks", .playArea = plan.playArea, .navigationCell = 0.25f});
     Random random(2);
@@ -158,7 +158,7 @@ MapData generateDocks() {
     addPerimeter(map, plan.playArea, random);
     addWaterside(map, plan.playArea);
     addHorizon(map, plan.playArea);
-    return map.finish();
+    return map.finish(extent);
 }
 
 }  // namespace umber::content

@@ -4,6 +4,6 @@
 
 namespace umber::content {
 
-MapData generateDocks();
+MapData generateDocks(MapExtent extent = MapExtent::Whole);
 
 }  // namespace umber::content

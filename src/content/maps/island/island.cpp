@@ -159,7 +159,7 @@ void addLandmarks(MapBuilder& map) {
 
 }  // namespace
 
-MapData generateIsland() {
+MapData generateIsland(MapExtent extent) {
     const IslandLayout& plan = islandLayout();
     MapBuilder map({.name = "Island", .playArea = plan.playArea, .chunkSize = 48, .navigationCell = 0.5f});
     addTerrain(map);
@@ -172,7 +172,7 @@ MapData generateIsland() {
     addLandmarks(map);
     Planter planter(map, plan);
     forEachTile(plan.playArea, 8, [&](Rect plot) { planter.plant(plot); });
-    return map.finish();
+    return map.finish(extent);
 }
 
 }  // namespace umber::content

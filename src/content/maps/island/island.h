@@ -4,6 +4,6 @@
 
 namespace umber::content {
 
-MapData generateIsland();
+MapData generateIsland(MapExtent extent = MapExtent::Whole);
 
 }  // namespace umber::content

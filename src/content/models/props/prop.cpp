@@ -65,7 +65,7 @@ PropBuilder& PropBuilder::crown(Vec3 center, float across, float tall) {
 PropBuilder& PropBuilder::put(const Prop& prop, const Placement& where) {
     const Pose pose{where.position, euler(0, where.yaw, 0)};
     const auto copy = [&](MeshBuilder& into, const Mesh& mesh) {
-        if (mesh.indices.empty()) return;
+        if (mesh.triangleCount() == 0) return;
         const auto placed = into.at(composeMatrix(pose.position, pose.rotation, Vec3(where.scale)));
         into.add(mesh, where.tint);
     };
@@ -92,7 +92,7 @@ Prop PropBuilder::build() {
 Object& addProp(Object& parent, std::string_view name, const Prop& prop, MaterialPtr material) {
     Object& object = parent.addChild(std::string(name));
     for (const MeshPtr& mesh : {prop.body, prop.detail})
-        if (!mesh->indices.empty()) object.add<MeshRenderer>(mesh, material).isStatic = true;
+        if (mesh->triangleCount() > 0) object.add<MeshRenderer>(mesh, material).isStatic = true;
     addSolids(object, prop.solids);
     return object;
 }
