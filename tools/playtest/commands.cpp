@@ -12,6 +12,7 @@
 #include "condition.h"
 #include "engine/device/wall_clock.h"
 #include "engine/render/quality.h"
+#include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "fight.h"
 #include "game_state.h"
@@ -91,6 +92,17 @@ void note(Session& session, Words& words) {
 void moveClock(Session&, Words& words) {
     const std::chrono::duration<double, std::ratio<3600>> hours(words.number());
     wall_clock::set(wall_clock::utcNow() + std::chrono::round<Ticks>(hours), wall_clock::utcOffset());
+}
+
+/// As a window dragged to another shape or a device turned: the screen takes the new size from the next frame on.
+void resize(Session& session, Words& words) {
+    const std::string text = words.text();
+    IVec2 size;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2 || size.x < 200 || size.y < 200)
+        fail("size takes WxH with sides of 200 pixels or more, not \"{}\"", text);
+    screen::setSize(size);
+    session.runFrame();
 }
 
 void setFocus(Session& session, bool focused) {
@@ -177,6 +189,7 @@ constexpr Command kCommands[] = {
          if (state != "cold" && state != "warm") fail("caches are \"cold\" or \"warm\", not \"{}\"", state);
          s.coldCaches = state == "cold";
      }},
+    {"size", resize},
     {"quality", [](Session&, Words& w) { quality::setLevel(int(w.number())); }},
     {"shot", screenshot},
     {"film",

@@ -2,9 +2,12 @@
 
 #include "blackboard.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_name.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/element.h"
+#include "engine/ui/scroll_view.h"
 #include "game_state.h"
 #include "on_screen.h"
 #include "session.h"
@@ -47,6 +50,26 @@ json buttons() {
                         {"h", size.y}});
     }
     return list;
+}
+
+/// How the controls on the screen suit a finger: the smallest side among those shown whole, as a share of the screen's
+/// height, and the names, between blanks, of those that reach past an edge of the screen where no list scrolls them.
+json targets() {
+    const Vec2 pixels(screen::size());
+    float smallest = 1;
+    std::string cut;
+    for (const Element& each : touchableElements()) {
+        const auto* element = each.object->get<ui::Element>();
+        if (!element) continue;
+        const Rect full = element->pixelRect();
+        constexpr float kSlack = 1;  // Pixels of rounding.
+        const bool inside = full.min.x >= -kSlack && full.min.y >= -kSlack && full.max.x <= pixels.x + kSlack &&
+                            full.max.y <= pixels.y + kSlack;
+        if (!inside && !each.object->getInParents<ui::ScrollView>()) cut += (cut.empty() ? "" : " ") + each.name;
+        const bool whole = glm::all(glm::lessThanEqual(glm::abs(full.size() - each.area.size()), Vec2(kSlack)));
+        if (whole) smallest = std::min(smallest, std::min(full.size().x, full.size().y) / pixels.y);
+    }
+    return {{"smallest", smallest}, {"cut", cut}};
 }
 
 json activeComponents() {
@@ -92,6 +115,7 @@ constexpr Section kSections[] = {
     {"player", ignoringSession<playerState>},
     {"texts", ignoringSession<visibleTexts>},
     {"buttons", ignoringSession<buttons>},
+    {"targets", ignoringSession<targets>},
     {"events", [](const Session& session) -> json { return session.events; }},
     {"errors", [](const Session& session) -> json { return session.errors(); }},
     {"components", ignoringSession<activeComponents>},

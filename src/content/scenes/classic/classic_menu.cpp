@@ -573,7 +573,8 @@ void buildClassicMenu() {
     };
     const Builder recordList = scrollList("RecordsList");
     for (const auto& [name, text] : kRecords) recordList.add(namedRow(name, {caption(text)}));
-    records.add(recordList.fill());
+    // As wide as a row reads comfortably: filling a wide screen put each record a whole screen from its goal.
+    records.add(recordList.width(1400).fillHeight());
     // After each drag the list settles with a whole row at its top.
     auto& snapping = recordList.attach<ScrollController>();
     snapping.scrollContant = recordList.get<ui::ScrollView>().content;

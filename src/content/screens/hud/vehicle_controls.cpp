@@ -55,7 +55,7 @@ void addDrivingControls(const Hud& hud, GameControl& input, MainControls control
             .centeredAt(kBottomRight, {-150, 560}),
     });
     if (control == Car)
-        set.add(actionButton("btnCancelBoarding", "close", 100)
+        set.add(actionButton("btnCancelBoarding", "close", 130)
                     .with({actionLabel("STOP")})
                     .onClick(input, [] { GameControl::driveVehicle().OutOfGetDrivePRocess(); })
                     .centeredAt(kBottomRight, {-350, 560}));
