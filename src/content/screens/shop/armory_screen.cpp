@@ -149,9 +149,9 @@ void addArmory(const MainMenu& menu, InventoryModel& model, const Preview& previ
     const Builder heliCard = card("HeliCard", heliIcon(), "HELICOPTER").width(250).hidden();
     heliCard.object().child(0).show();  // Its highlight, as on the chosen card of the other tabs.
     const Builder heliNote =
-        panel("HeliNote", {caption("NOT FOR SALE"), caption("FREE TO FLY FROM THE HELIPADS IN THE CITY AND THE RESORT")
-                                                        .named("HeliWhere")
-                                                        .width(560)})
+        panel("HeliNote",
+              {caption("NOT FOR SALE"),
+               caption("FREE TO FLY FROM THE HELIPADS IN THE CITY AND THE RESORT").named("HeliWhere").width(560)})
             .width(620)
             .hidden();
     const auto showcase = [ratings = Ref<Object>(ratings.object()), card = Ref<Object>(heliCard.object()),

@@ -275,8 +275,8 @@ void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
 
 bool OrbitCamera::inTheWayOf(Object& prop, Vec3 eye, Vec3 focus) {
     constexpr float kNear = 1.f;    ///< Metres from the lens within which a prop fills a corner of the picture.
-    constexpr float kStep = 0.2f;  ///< Metres between the points tested along the way.
-    constexpr float kShort = 0.8f; ///< Metres short of the point looked at, so that what he stands at stays seen.
+    constexpr float kStep = 0.2f;   ///< Metres between the points tested along the way.
+    constexpr float kShort = 0.8f;  ///< Metres short of the point looked at, so that what he stands at stays seen.
     Bounds drawn;
     for (const Ref<Renderer>& renderer : prop.getAllInChildren<Renderer>())
         if (renderer->isEnabled()) drawn.include(renderer->bounds());
