@@ -1,6 +1,7 @@
 #include "content/effects/effects.h"
 #include "content/effects/emitters.h"
 #include "content/kit/mesh_builder.h"
+#include "engine/render/line_renderer.h"
 
 namespace umber::content::effects {
 namespace {
@@ -209,6 +210,80 @@ Object& addEnergyBall(Object& parent, Color color) {
     addEmitter(
         effect, "Core", Sprite::Flash,
         {.rate = 25, .looping = true, .lifetime = 0.12f, .size = {0.4f, 0.6f}, .spin = 300, .followsEmitter = true});
+    return effect;
+}
+
+Object& addMagicBolt(Object& parent, Color color) {
+    const Color glow = shining(color);
+    Object& effect = addEnergyBall(parent, color);
+    addEmitter(effect, "Halo", Sprite::Glow,
+               {.rate = 30,
+                .looping = true,
+                .lifetime = 0.1f,
+                .size = 1.8f,
+                .color = glow.withAlpha(0.5f),
+                .followsEmitter = true},
+               Blend::Additive);
+    // Left in the air as the ball flies, so that from behind it draws a line to where it goes.
+    addEmitter(effect, "Stream", Sprite::Glow,
+               {.rate = 160,
+                .looping = true,
+                .lifetime = {0.8f, 1.2f},
+                .speed = 0.3f,
+                .spread = 180,
+                .size = 0.8f,
+                .growth = -0.5f,
+                .color = glow,
+                .endColor = color,
+                .fadeOut = 0.8f},
+               Blend::Additive);
+    addEmitter(effect, "Motes", Sprite::Star,
+               {.rate = 40,
+                .looping = true,
+                .lifetime = {0.5f, 0.9f},
+                .speed = {0.5f, 1.5f},
+                .spread = 180,
+                .drag = 2,
+                .size = {0.12f, 0.22f},
+                .spin = 200,
+                .color = kWhiteHot,
+                .endColor = glow});
+    addSparkleBurst(parent, color);
+    return effect;
+}
+
+Object& addMagicLaser(Object& parent, Color color, float length) {
+    const Color glow = shining(color);
+    Object& effect = parent.addChild("MagicLaser");
+    const auto beam = [&](const char* name, float near, float far, Color tint) {
+        auto& line = effect.addChild(name).add<LineRenderer>(RibbonStyle{near, far, tint, tint},
+                                                             materialOf(Sprite::Band, Blend::Additive));
+        line.worldSpace = false;
+        line.points = {{}, {0, 0, length}};
+    };
+    // Wide at the hand and held wide far off, so that seen along its length it is still a shaft of light.
+    beam("Glow", 0.5f, 4, glow.withAlpha(0.55f));
+    beam("Core", 0.12f, 0.9f, kWhiteHot);
+    addEmitter(
+        effect, "Hand", Sprite::Glow,
+        {.rate = 40, .looping = true, .lifetime = 0.15f, .size = {0.8f, 1.1f}, .color = glow, .followsEmitter = true},
+        Blend::Additive);
+    Object& end = effect.addChild("Flare", {0, 0, length});
+    addEmitter(end, "Glow", Sprite::Glow,
+               {.rate = 30, .looping = true, .lifetime = 0.15f, .size = {8, 10}, .color = glow, .followsEmitter = true},
+               Blend::Additive);
+    addEmitter(end, "Sparks", Sprite::Star,
+               {.rate = 60,
+                .looping = true,
+                .axis = -kForward,
+                .lifetime = {0.4f, 0.7f},
+                .speed = {10, 18},
+                .spread = 80,
+                .rise = -8,
+                .size = {0.6f, 1},
+                .spin = 200,
+                .color = kWhiteHot,
+                .endColor = glow});
     return effect;
 }
 

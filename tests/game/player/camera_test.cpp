@@ -1,4 +1,6 @@
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/render/ribbon.h"
 #include "game/core/layers.h"
 #include "game/core/state/global_constant.h"
 #include "game/player/camera/canopies.h"
@@ -209,6 +211,35 @@ TEST_F(OrbitNearWall, AFriendInTheWayStepsOutOfThePicture) {
     runFor(0.2f);
     EXPECT_TRUE(between.outOfPicture) << "flickers back at once";
     runFor(0.5f);
+    EXPECT_FALSE(between.outOfPicture);
+}
+
+// Loot and crates have only a trigger, much wider than they are, so the camera goes through them: one on the way from
+// the lens to him, or just before the lens, is left out of the picture by its drawn shape, and one beside him stays.
+TEST_F(OrbitNearWall, APropWithNoBodyInTheWayStepsOutOfThePicture) {
+    camera.propsMask = LayerMask::of({layers::kPickUp});
+    const auto propAt = [](const char* name, Vec3 position) -> MeshRenderer& {
+        Object& prop = Object::create(name);
+        prop.setPosition(position);
+        prop.setLayer(layers::kPickUp);
+        prop.add<SphereCollider>(1.2f).setTrigger(true);
+        Mesh cube;  // Its top and one side are enough to give it a box.
+        addQuad(cube, Vec3(0, 0.4f, 0), kRight * 0.4f, kForward * 0.4f, kWhite);
+        addQuad(cube, Vec3(0, 0, -0.4f), kRight * 0.4f, kUp * 0.4f, kWhite);
+        return prop.addChild("Model").add<MeshRenderer>(makeMesh(cube));
+    };
+    runFor(1);
+    MeshRenderer& between = propAt("Between", {0.3f, 1.2f, -1.8f});
+    // Below the lens and a little behind it, where it would fill the foot of the picture.
+    MeshRenderer& atTheLens = propAt("AtTheLens", camera.position() + Vec3(0, -1.2f, -0.2f));
+    const MeshRenderer& beside = propAt("Beside", {1.8f, 0.4f, 0.8f});
+    runFor(1);
+    EXPECT_TRUE(between.outOfPicture);
+    EXPECT_TRUE(atTheLens.outOfPicture);
+    EXPECT_FALSE(beside.outOfPicture);
+
+    between.object().parent()->setPosition({4, 1.2f, -1.8f});
+    runFor(1);
     EXPECT_FALSE(between.outOfPicture);
 }
 

@@ -247,14 +247,12 @@ void addRope(const Gameplay& scene) {
     for (int i = 0; i < 4; ++i) {
         const Color color = magic[i];
         rope.magicParticleEffects.push_back(i == 1 ? Template{"MagicLaser", [color](Object& root) {
-                                                          Object& beam = effects::addLaserBeam(root, color);
-                                                          beam.require<LineRenderer>().worldSpace = false;
-                                                          beam.require<LineRenderer>().points = {{}, {0, 0, 30}};
+                                                          effects::addMagicLaser(root, color, 30);
                                                       }}
                                                     : Template{"Magic", [color, i](Object& root) {
                                                           // The area spells fill the ground round him; a burst of
                                                           // stars at his feet was over before the pose was.
-                                                          if (i == 0) effects::addEnergyBall(root, color);
+                                                          if (i == 0) effects::addMagicBolt(root, color);
                                                           else effects::addMagicStorm(root, color);
                                                           if (i == 0) root.add<DriftForward>().speed = 18;
                                                       }});

@@ -8,6 +8,7 @@
 #include "content/theme/theme.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/render/picture.h"
 #include "game/core/layers.h"
 #include "game/core/props/prop_motions.h"
 #include "game/core/profile/inventory.h"
@@ -116,6 +117,12 @@ Preview addPreviewSet(const MainMenu& menu, InventoryModel& model) {
     return preview;
 }
 
+/// Drawn as the vehicles' cards are.
+TexturePtr heliIcon() {
+    const Template heli("Helicopter", [](Object& root) { addHelicopter(root); });
+    return makeIcon(heli, {.size = {320, 220}, .yaw = 235, .outline = 2, .shadows = false});
+}
+
 Builder wallet() {
     const Builder chip = cashChip("");
     chip.get<ui::Label>().object().add<CashLabel>();
@@ -137,19 +144,34 @@ void addArmory(const MainMenu& menu, InventoryModel& model, const Preview& previ
     constexpr std::pair<const char*, const char*> kTabs[] = {
         {"GUNS", "crosshairs-gps"}, {"CARS", "car"}, {"BIKES", "motorbike"}, {"TANKS", "truck"}};
     const Builder ratings = panel("Ratings").width(620);
+    // The fifth group is a showcase: the helicopter turns on the stand, and there is nothing to buy or rate. Its card
+    // and a note on where to fly it stand where the others' cards and ratings do, so that the tab reads like theirs.
+    const Builder heliCard = card("HeliCard", heliIcon(), "HELICOPTER").width(250).hidden();
+    heliCard.object().child(0).show();  // Its highlight, as on the chosen card of the other tabs.
+    const Builder heliNote =
+        panel("HeliNote",
+              {caption("NOT FOR SALE"),
+               caption("FREE TO FLY FROM THE HELIPADS IN THE CITY AND THE RESORT").named("HeliWhere").width(560)})
+            .width(620)
+            .hidden();
+    const auto showcase = [ratings = Ref<Object>(ratings.object()), card = Ref<Object>(heliCard.object()),
+                           note = Ref<Object>(heliNote.object())](bool on) {
+        ratings->setActive(!on);
+        card->setActive(on);
+        note->setActive(on);
+    };
     for (int group = 0; group < 4; ++group)
         tabs.add(tab("btnGroup" + std::to_string(group), kTabs[group].first, kTabs[group].second)
                      .onClick(shop,
-                              [&shop, group, panel = Ref<Object>(ratings.object())] {
-                                  panel->show();
+                              [&shop, group, showcase] {
+                                  showcase(false);
                                   shop.OnButtonClick(group);
                               })
                      .bind(shop.buttons));
-    // The fifth group is a showcase: the helicopter turns on the stand, and there is nothing to buy or rate.
     tabs.add(tab("btnGroup4", "HELI", "fan")
                  .onClick(shop,
-                          [&shop, &model, heli = preview.helicopter, panel = Ref<Object>(ratings.object())] {
-                              panel->hide();
+                          [&shop, &model, heli = preview.helicopter, showcase] {
+                              showcase(true);
                               shop.OnButtonClick(4);
                               if (model.currentModel && model.currentModel != heli) model.currentModel->OnHide();
                               model.currentModel = heli;
@@ -157,9 +179,9 @@ void addArmory(const MainMenu& menu, InventoryModel& model, const Preview& previ
                           })
                  .bind(shop.buttons));
     // The home screen puts the hero back on the podium, so the showcase ends there too.
-    menu.manager.returnedToMain.subscribe(shop, [&shop, panel = Ref<Object>(ratings.object())] {
+    menu.manager.returnedToMain.subscribe(shop, [&shop, showcase] {
         if (shop.groupId != 4) return;
-        panel->show();
+        showcase(false);
         shop.OnButtonClick(0);
     });
     const Builder list = scrollList("Items").asGrid(2, 16);
@@ -168,6 +190,7 @@ void addArmory(const MainMenu& menu, InventoryModel& model, const Preview& previ
                      .width(250)
                      .onClick(shop, &InventoryUI::OnItemClick, item)
                      .bind(shop.items));
+    list.add(heliCard);
     // The grid takes whatever height the screen has below the tabs.
     screen.add(column({tabs, node("ItemsArea").width(540).fillHeight().with({list})})
                    .at(kTopLeft)
@@ -190,7 +213,7 @@ void addArmory(const MainMenu& menu, InventoryModel& model, const Preview& previ
     shop.purchaseButton = buy;
     shop.discountButton = discount;
     shop.playButton = play;
-    screen.add(column({ratings, row({discount, buy}).gap(16), play.width(620)}).at(kBottomRight).gap(16));
+    screen.add(column({ratings, heliNote, row({discount, buy}).gap(16), play.width(620)}).at(kBottomRight).gap(16));
 
     const Builder turn = node("TurnArea").size(560, 560).centeredAt(kCenter, {60, 0});
     model.baseRotation = &turn.attach<InventoryPlayerRotate>();

@@ -127,6 +127,7 @@ Object& addPlayerCamera(Object& player) {
     camera.standingMask = LayerMask::of({layers::kVehicle});
     // Enemies too: zombies come at him from every street, and one at his back filled the picture.
     camera.givesWayMask = LayerMask::of({layers::kPeople, layers::kAlly, layers::kEnemy});
+    camera.propsMask = LayerMask::of({layers::kPickUp});
     // Tight, so that the crosshair keeps up with the thumb.
     camera.smoothTime = 0.02f;
     camera.smoothRotate = 0.004f;

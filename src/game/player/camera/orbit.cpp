@@ -259,11 +259,33 @@ void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
         for (float along = kLensRadius + kWayRadius; along < length - 2 * kWayRadius; along += kWayRadius)
             inTheWay(moveTowards(eye, focus, along), kWayRadius);
     }
+    if (propsMask != LayerMask{}) {
+        // Their triggers are wider than they are, so the drawn shapes decide.
+        const float length = umber::length(focus - eye);
+        physics::overlapSphere(nearBodies_, (eye + focus) * 0.5f, length * 0.5f + 0.5f, propsMask, Triggers::Hit);
+        for (Collider* collider : nearBodies_)
+            if (inTheWayOf(collider->object(), eye, focus)) takeOut(collider->object());
+    }
     std::erase_if(screened_, [&](const Screened& each) {
         if (each.body && now < each.lastInTheWay + kStaysOut) return false;
         if (each.body) screen(*each.body, false);
         return true;
     });
+}
+
+bool OrbitCamera::inTheWayOf(Object& prop, Vec3 eye, Vec3 focus) {
+    constexpr float kNear = 1.f;    ///< Metres from the lens within which a prop fills a corner of the picture.
+    constexpr float kStep = 0.2f;   ///< Metres between the points tested along the way.
+    constexpr float kShort = 0.8f;  ///< Metres short of the point looked at, so that what he stands at stays seen.
+    Bounds drawn;
+    for (const Ref<Renderer>& renderer : prop.getAllInChildren<Renderer>())
+        if (renderer->isEnabled()) drawn.include(renderer->bounds());
+    if (drawn.empty()) return false;
+    if (drawn.grown(kNear).contains(eye)) return true;
+    const float length = umber::length(focus - eye) - kShort;
+    for (float along = kNear; along < length; along += kStep)
+        if (drawn.contains(moveTowards(eye, focus, along))) return true;
+    return false;
 }
 
 void OrbitCamera::letEveryoneBack() {

@@ -24,6 +24,9 @@ public:
     /// People who step out of the picture while they stand between the camera and him, or just before the lens:
     /// friends crowding round him would otherwise fill the screen.
     LayerMask givesWayMask;
+    /// Props with no body, only a trigger round them, loot and crates, which the lens would otherwise stand in: they
+    /// step out of the picture when the lens comes close to them or they stand between it and him.
+    LayerMask propsMask;
     float cameraDistance = 2.5f;  ///< Metres.
     Vec3 targetOffset;            ///< Metres to the camera's right of the target, and above it.
     float yMinLimit = -40;        ///< Degrees of pitch; below 0 looks up.
@@ -97,6 +100,8 @@ private:
     /// over.
     void clearTheView(Vec3 eye, Vec3 focus);
     void screen(Object& body, bool screened);
+    /// Whether the drawn prop stands close before the lens or across the way from it to the point looked at.
+    static bool inTheWayOf(Object& prop, Vec3 eye, Vec3 focus);
 
     mutable std::vector<Collider*> nearBodies_;
     /// Bodies that the camera passed over this frame, which are left out of the picture.

@@ -47,7 +47,8 @@ void GameUI::onWake() {
 
 void GameUI::onStart() {
     Data& data = Data::Instance();
-    showCoins(data.GetCoins());
+    coinsShown_ = data.GetCoins();
+    showCoins(coinsShown_);
     if (data.GetToutial() > 0) toturailImg->hide();
     G::ammoCount = data.getAmmo();
     showAmmo();
@@ -64,6 +65,7 @@ void GameUI::onStart() {
 
 void GameUI::onFrame() {
     if (G::ammoCount != tempAmmo) showAmmo();
+    countCoins();
     markUsefulPacks();
     watchMatchEnd();
     healthBar->setFill(G::playerHealth / 100);
@@ -91,7 +93,23 @@ void GameUI::showAmmo() {
 }
 
 void GameUI::showCoins(int coins) {
-    panels.money->setText(std::to_string(coins));
+    constexpr float kRiseSeconds = 1.2f;
+    coinsWanted_ = coins;
+    // Spending and the first sight of the wallet are shown at once; only earnings count up.
+    if (coins <= coinsShown_) {
+        coinsShown_ = coins;
+        coinsRise_ = 0;
+        panels.money->setText(std::to_string(coins));
+        return;
+    }
+    coinsRise_ = std::max(1.f, float(coins - coinsShown_) / kRiseSeconds);
+}
+
+void GameUI::countCoins() {
+    if (coinsShown_ == coinsWanted_ || !panels.money->object().isActiveInScene()) return;
+    const int step = std::max(1, int(coinsRise_ * time::unscaledDelta()));
+    coinsShown_ = std::min(coinsWanted_, coinsShown_ + step);
+    panels.money->setText(std::to_string(coinsShown_));
 }
 
 void GameUI::MyControlUI(MainControls control) {

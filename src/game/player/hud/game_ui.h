@@ -171,6 +171,12 @@ private:
     void offerPacks(const PackOffer& offer, const ui::Sprite& icon);
     void grantPacks(const PackOffer& offer);
 
+    /// The wallet as the HUD's money label shows it: earnings count up on it while it is in sight, and those made
+    /// while it was hidden (in a dialogue) count up when it shows again, so that a fare or a reward is seen paid.
+    int coinsShown_ = 0, coinsWanted_ = 0;
+    float coinsRise_ = 0;  ///< Coins a second at which the label counts up to the wallet.
+    void countCoins();
+
     bool crosshairPutAway_ = false;  ///< The out-of-ammunition panel hid it and owes it back.
     MainControls playControl_ = MainControls::None;
 };
