@@ -40,8 +40,6 @@ Mesh& Mesh::operator=(const Mesh& other) {
 }
 
 void Mesh::changed() {
-    rebuild_ = nullptr;
-    let_ = {};
     bounds_ = {};
     for (Vec3 position : positions) bounds_.include(position);
     markChanged();
@@ -51,7 +49,9 @@ void Mesh::markChanged() {
     static std::atomic<std::uint64_t> latestRevision = 0;
     revision_ = ++latestRevision;
     gpu_.stale = true;
+    // New content: a rebuild would no longer give it, and the lists in hand are the mesh's own.
     rebuild_ = nullptr;
+    let_ = {};
 }
 
 void Mesh::makeStatic(Rebuild rebuild) {
