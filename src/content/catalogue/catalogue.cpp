@@ -67,18 +67,14 @@ constexpr Gadget kGadgets[] = {
     {PowerType::Horse, "HORSE", [](Object& o) { addAnimal(o, Animal::Horse); }},
 };
 
-TexturePtr iconOf(const char* name, std::function<void(Object&)> model) {
-    return makeIcon(Template(name, std::move(model)), {.size = {320, 220}, .yaw = 235, .outline = 2, .shadows = false});
-}
-
 TexturePtr iconOf(WeaponModel model) {
     return weaponIcon(model);
 }
 TexturePtr iconOf(CarKind kind) {
-    return iconOf("Car", [kind](Object& root) { addCar(root, kind); });
+    return cardIcon("Car", [kind](Object& root) { addCar(root, kind); });
 }
 TexturePtr iconOf(BikeKind kind) {
-    return iconOf("Bike", [kind](Object& root) { addBike(root, kind); });
+    return cardIcon("Bike", [kind](Object& root) { addBike(root, kind); });
 }
 
 TexturePtr portrait(int hero, int skin) {
@@ -126,6 +122,10 @@ Model modelOf(const Offer<Model> (&offers)[count], int id) {
 
 }  // namespace
 
+TexturePtr cardIcon(const char* name, std::function<void(Object&)> model) {
+    return makeIcon(Template(name, std::move(model)), {.size = {320, 220}, .yaw = 235, .outline = 2, .shadows = false});
+}
+
 WeaponModel gunModel(int id) {
     return modelOf(kGuns, id);
 }
@@ -144,7 +144,7 @@ void fillCatalogue(InventoryManager& inventory) {
     for (int hero = 0; hero < cast::kHeroCount; ++hero) inventory.characters.push_back(characterOf(hero));
     for (const Gadget& gadget : kGadgets)
         inventory.data.Powers.push_back(
-            {.Name = gadget.name, .Icon = iconOf(gadget.name, gadget.model), .Type = gadget.type});
+            {.Name = gadget.name, .Icon = cardIcon(gadget.name, gadget.model), .Type = gadget.type});
 }
 
 }  // namespace umber::content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "content/models/vehicles/vehicle_models.h"
 #include "content/models/weapons/weapon_models.h"
 
@@ -16,6 +18,9 @@ WeaponModel gunModel(int id);
 /// The models of the catalogue's vehicles, by their ids.
 CarKind shopCar(int id);
 BikeKind shopBike(int id);
+
+/// The picture on a shop card of a vehicle or a gadget: the model that `model` builds, turned three quarters away.
+TexturePtr cardIcon(const char* name, std::function<void(Object&)> model);
 
 /// Everything that can be owned, with its price, picture and properties.
 void fillCatalogue(InventoryManager& inventory);

@@ -8,7 +8,6 @@
 #include "content/theme/theme.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
-#include "engine/render/picture.h"
 #include "game/core/layers.h"
 #include "game/core/props/prop_motions.h"
 #include "game/core/profile/inventory.h"
@@ -117,12 +116,6 @@ Preview addPreviewSet(const MainMenu& menu, InventoryModel& model) {
     return preview;
 }
 
-/// Drawn as the vehicles' cards are.
-TexturePtr heliIcon() {
-    const Template heli("Helicopter", [](Object& root) { addHelicopter(root); });
-    return makeIcon(heli, {.size = {320, 220}, .yaw = 235, .outline = 2, .shadows = false});
-}
-
 Builder wallet() {
     const Builder chip = cashChip("");
     chip.get<ui::Label>().object().add<CashLabel>();
@@ -146,7 +139,8 @@ void addArmory(const MainMenu& menu, InventoryModel& model, const Preview& previ
     const Builder ratings = panel("Ratings").width(620);
     // The fifth group is a showcase: the helicopter turns on the stand, and there is nothing to buy or rate. Its card
     // and a note on where to fly it stand where the others' cards and ratings do, so that the tab reads like theirs.
-    const Builder heliCard = card("HeliCard", heliIcon(), "HELICOPTER").width(250).hidden();
+    const TexturePtr heliIcon = cardIcon("Helicopter", [](Object& root) { addHelicopter(root); });
+    const Builder heliCard = card("HeliCard", heliIcon, "HELICOPTER").width(250).hidden();
     heliCard.object().child(0).show();  // Its highlight, as on the chosen card of the other tabs.
     const Builder heliNote =
         panel("HeliNote",
