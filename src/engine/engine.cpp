@@ -23,11 +23,14 @@
 #include "engine/ui/ui_system.h"
 
 namespace umber {
+namespace {
 
 /// Bytes of lists let go by static meshes after which the heaps are trimmed.
 constexpr std::size_t kTrimAfterListBytes = 1 << 20;
 /// Whether a trim of the heaps is under way on a thread of its own.
 std::atomic<bool> trimming = false;
+
+}  // namespace
 
 struct Engine::Systems {
     explicit Systems(const EngineOptions& options)
