@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/driver_threads.h"
 
 namespace umber {
 namespace {
@@ -118,6 +119,7 @@ struct Window::Native {
 Window::Window(const std::string& title, IVec2 size, bool fullscreen) : native_(std::make_unique<Native>()) {
     requireDisplay();
     askForGles3();
+    leaveTheGameACore();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     native_->window.reset(

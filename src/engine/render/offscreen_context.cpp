@@ -5,10 +5,20 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include "engine/render/driver_threads.h"
+
 namespace umber {
 
-OffscreenContext::OffscreenContext()
-    : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+namespace {
+
+EGLDisplay surfacelessDisplay() {
+    leaveTheGameACore();
+    return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+}
+
+}  // namespace
+
+OffscreenContext::OffscreenContext() : display_(surfacelessDisplay()) {
     constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     if (display_ && eglInitialize(display_, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
         context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion);
