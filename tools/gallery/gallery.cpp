@@ -28,8 +28,7 @@ Bounds boundsOf(Object& subject) {
     for (const Ref<Renderer>& renderer : subject.getAllInChildren<Renderer>()) {
         if (!renderer->isEnabled() || renderer->bounds().empty()) continue;
         const PlacedMesh placed = renderer->geometry(anyView);
-        placed.mesh->restoreLists();
-        for (const Vec3& vertex : placed.mesh->positions) bounds.include(Vec3(placed.transform * Vec4(vertex, 1)));
+        for (const Vec3& vertex : placed.mesh->positions()) bounds.include(Vec3(placed.transform * Vec4(vertex, 1)));
     }
     return bounds;
 }

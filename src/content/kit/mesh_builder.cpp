@@ -131,8 +131,8 @@ MeshBuilder& MeshBuilder::patch(Vec3 center, const Outline& shape) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::add(const Mesh& part, Color tint) {
-    part.restoreLists();
+MeshBuilder& MeshBuilder::add(const Mesh& mesh, Color tint) {
+    const MeshLists& part = mesh.lists();
     const auto restore = scope();
     uv(Rect{{0, 0}, {1, 1}});
     const auto first = std::uint32_t(mesh_.positions.size());
@@ -149,7 +149,7 @@ MeshBuilder& MeshBuilder::add(const Mesh& part, Color tint) {
 
 MeshPtr MeshBuilder::build() {
     if (!mesh_.skin.empty()) mesh_.skin.resize(mesh_.positions.size());
-    return makeMesh(std::exchange(mesh_, Mesh()));
+    return makeMesh(Mesh(std::exchange(mesh_, {})));
 }
 
 std::uint32_t MeshBuilder::addVertex(const Corner& corner, Vec3 normal) {

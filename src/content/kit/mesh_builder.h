@@ -125,7 +125,7 @@ public:
     /// A copy of a finished mesh with its own normals and uvs, and its colours multiplied by `tint`.
     MeshBuilder& add(const Mesh& part, Color tint = kWhite);
 
-    int triangleCount() const { return mesh_.triangleCount(); }
+    int triangleCount() const { return int(mesh_.indices.size() / 3); }
     /// Hands over what has been modelled and starts an empty mesh with the same pen.
     MeshPtr build();
 
@@ -160,7 +160,7 @@ private:
     MeshBuilder& extrude(RingMaker across, Vec3 center, Vec3 reach, const Outline& shape, float bevel);
 
     Pen pen_;
-    Mesh mesh_;
+    MeshLists mesh_;
 };
 
 class MeshBuilder::Scope {

@@ -109,9 +109,9 @@ MaterialPtr groundMaterial(GroundKind kind) {
 }
 
 void layTexture(Mesh& mesh, GroundKind kind) {
-    for (std::size_t i = 0; i < mesh.positions.size(); ++i)
-        mesh.uvs[i] = Vec2(mesh.positions[i].x, mesh.positions[i].z) / repeatOf(kind);
-    mesh.changed();
+    MeshLists& lists = mesh.edit();
+    for (std::size_t i = 0; i < lists.positions.size(); ++i)
+        lists.uvs[i] = Vec2(lists.positions[i].x, lists.positions[i].z) / repeatOf(kind);
 }
 
 void forEachTile(Rect area, float largest, const std::function<void(Rect)>& visit) {

@@ -84,7 +84,7 @@ void MapBuilder::paintHelipad(Vec3 center) {
 }
 
 void MapBuilder::solidMesh(const Mesh& shape, SolidKind kind) {
-    map_.solids.push_back({Solid::of(std::make_shared<CollisionMesh>(shape.positions, shape.indices)), kind});
+    map_.solids.push_back({Solid::of(std::make_shared<CollisionMesh>(shape.positions(), shape.indices())), kind});
 }
 
 void MapBuilder::setTerrain(std::shared_ptr<const HeightField> heights, Vec3 origin) {

@@ -19,8 +19,7 @@ public:
     explicit Overhead(Rect area) : area_(area), image_(kSize, kSize), heights_(kSize * kSize, -kInfinity) {}
 
     void draw(const Layer& layer) {
-        const Mesh& mesh = *layer.mesh;
-        mesh.restoreLists();
+        const MeshLists& mesh = layer.mesh->lists();
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) drawTriangle(mesh, &mesh.indices[i], layer.lift);
     }
 
@@ -41,7 +40,7 @@ private:
     Vec2 pixelOf(Vec3 point) const { return (Vec2(point.x, point.z) - area_.min) / area_.size() * float(kSize); }
     static float turn(Vec2 a, Vec2 b, Vec2 c) { return (c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x); }
 
-    void drawTriangle(const Mesh& mesh, const std::uint32_t* corners, float lift) {
+    void drawTriangle(const MeshLists& mesh, const std::uint32_t* corners, float lift) {
         const Vec3 points[] = {mesh.positions[corners[0]], mesh.positions[corners[1]], mesh.positions[corners[2]]};
         const Vec2 a = pixelOf(points[0]), b = pixelOf(points[1]), c = pixelOf(points[2]);
         const float area = turn(a, b, c);

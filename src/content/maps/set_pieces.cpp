@@ -238,9 +238,9 @@ void addRipples(Object& parent, Vec3 fountain) {
     MeshBuilder disc;
     disc.patch({}, outline::ellipse(Vec2(4.45f), 24));
     const MeshPtr mesh = disc.build();
-    for (std::size_t i = 0; i < mesh->positions.size(); ++i)
-        mesh->uvs[i] = Vec2(mesh->positions[i].x, mesh->positions[i].z) / 2.6f;
-    mesh->changed();
+    MeshLists& lists = mesh->edit();
+    for (std::size_t i = 0; i < lists.positions.size(); ++i)
+        lists.uvs[i] = Vec2(lists.positions[i].x, lists.positions[i].z) / 2.6f;
 
     Object& surface = parent.addChild("FountainRipples", fountain + kUp * 0.57f);
     const MaterialPtr material =

@@ -52,7 +52,7 @@ public:
             wanted = std::move(*again[index]);
         }
         // Each of these takes its lists from `remade_`.
-        for (const MeshPtr& mesh : alongside) mesh->restoreLists();
+        for (const MeshPtr& mesh : alongside) mesh->lists();
         const std::scoped_lock lock(mutex_);
         remade_.clear();
         return wanted;

@@ -59,14 +59,16 @@ void DrawList::use(Paint paint, const Texture* texture) {
 }
 
 void DrawList::addVertex(Vec2 point, Color color, Vec2 uv, Vec3 normal) {
-    mesh_.positions.emplace_back(transform_[0] * point.x + transform_[1] * point.y + transform_[3]);
-    mesh_.colors.emplace_back(color);
-    mesh_.uvs.push_back(uv);
-    mesh_.normals.emplace_back(normal.x, normal.y, float(paint_));
+    MeshLists& lists = mesh_.edit();
+    lists.positions.emplace_back(transform_[0] * point.x + transform_[1] * point.y + transform_[3]);
+    lists.colors.emplace_back(color);
+    lists.uvs.push_back(uv);
+    lists.normals.emplace_back(normal.x, normal.y, float(paint_));
 }
 
 void DrawList::addQuad(unsigned a, unsigned b, unsigned c, unsigned d) {
-    mesh_.indices.insert(mesh_.indices.end(), {a, b, c, a, c, d});
+    std::vector<std::uint32_t>& indices = mesh_.edit().indices;
+    indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
 int DrawList::segmentsFor(float radius) const {

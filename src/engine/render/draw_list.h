@@ -52,7 +52,7 @@ public:
     void addIcon(const Glyph& icon, Vec2 center, float size, Color color, const TextEffect& effect);
 
     /// Glyphs keep in their normals how many texels they are grown by (x) and blurred by (y).
-    Mesh& mesh() { return mesh_; }
+    const Mesh& mesh() const { return mesh_; }
     std::span<const Batch> batches() const { return batches_; }
 
 private:

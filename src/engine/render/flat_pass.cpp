@@ -100,7 +100,6 @@ void FlatPass::prepare() {
 void FlatPass::draw(DrawList& list, const Mat4& projection, bool depthTest) {
     const auto batches = list.batches();
     if (batches.empty()) return;
-    list.mesh().changed();
     gl::apply({.blend = Blend::Alpha, .cull = gl::Cull::None, .depthTest = depthTest, .depthWrite = false});
     for (size_t i = 0; i < batches.size(); ++i) {
         const DrawList::Batch& batch = batches[i];

@@ -21,21 +21,21 @@ public:
     bool hasNormals() const { return hasNormals_; }
     bool hasColors() const { return hasColors_; }
 
-    void upload(const Mesh& mesh) {
+    void upload(const MeshLists& lists) {
         const GLenum usage = std::exchange(uploadedBefore_, true) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-        hasNormals_ = !mesh.normals.empty();
-        hasColors_ = !mesh.colors.empty();
+        hasNormals_ = !lists.normals.empty();
+        hasColors_ = !lists.colors.empty();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, byteSize(mesh.indices), mesh.indices.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, byteSize(lists.indices), lists.indices.data(), usage);
         glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
         const GLsizeiptr total =
-            byteSize(mesh.positions) + byteSize(mesh.normals) + byteSize(mesh.uvs) + byteSize(mesh.colors);
+            byteSize(lists.positions) + byteSize(lists.normals) + byteSize(lists.uvs) + byteSize(lists.colors);
         glBufferData(GL_ARRAY_BUFFER, total, nullptr, usage);
         filled_ = 0;
-        store(kPosition, mesh.positions, 3, GL_FLOAT);
-        store(kNormal, mesh.normals, 3, GL_FLOAT);
-        store(kUv, mesh.uvs, 2, GL_FLOAT);
-        store(kColor, mesh.colors, 4, GL_UNSIGNED_BYTE);
+        store(kPosition, lists.positions, 3, GL_FLOAT);
+        store(kNormal, lists.normals, 3, GL_FLOAT);
+        store(kUv, lists.uvs, 2, GL_FLOAT);
+        store(kColor, lists.colors, 4, GL_UNSIGNED_BYTE);
     }
 
 private:
@@ -64,9 +64,9 @@ void bind(const Mesh& mesh) {
     buffers.bind();
     if (slot.stale) {
         // A static mesh that has let its lists go builds them again for a new context, and lets them go again here.
-        mesh.restoreLists();
+        const MeshLists& lists = mesh.lists();
         slot.stale = false;
-        buffers.upload(mesh);
+        buffers.upload(lists);
         mesh.uploaded();
     }
     if (!buffers.hasNormals()) glVertexAttrib3f(kNormal, 0, 1, 0);

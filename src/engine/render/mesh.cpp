@@ -16,7 +16,14 @@ void appendList(std::vector<T>& list, int count, const std::vector<T>& added, in
     for (int i = 0; i < addedCount; ++i) list.push_back(convert(added.empty() ? fallback : added[i]));
 }
 
+std::uint64_t nextRevision() {
+    static std::atomic<std::uint64_t> latestRevision = 0;
+    return ++latestRevision;
+}
+
 }  // namespace
+
+Mesh::Mesh(MeshLists lists) : lists_(std::move(lists)), unmeasured_(true) {}
 
 Mesh::Mesh(const Mesh& other) {
     *this = other;
@@ -24,34 +31,27 @@ Mesh::Mesh(const Mesh& other) {
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (&other == this) return *this;
-    other.restoreLists();
-    positions = other.positions;
-    normals = other.normals;
-    uvs = other.uvs;
-    colors = other.colors;
-    skin = other.skin;
-    indices = other.indices;
-    bounds_ = other.bounds_;
-    revision_ = other.revision_;
+    lists_ = other.lists();
+    bounds_ = other.bounds();
+    revision_ = other.revision();
+    unmeasured_ = false;
     rebuild_ = nullptr;
     let_ = {};
     gpu_ = other.gpu_;
     return *this;
 }
 
-void Mesh::changed() {
+void Mesh::measure() const {
     bounds_ = {};
-    for (Vec3 position : positions) bounds_.include(position);
-    markChanged();
+    for (Vec3 position : lists_.positions) bounds_.include(position);
+    revision_ = nextRevision();
+    unmeasured_ = false;
 }
 
-void Mesh::markChanged() {
-    static std::atomic<std::uint64_t> latestRevision = 0;
-    revision_ = ++latestRevision;
-    gpu_.stale = true;
+void Mesh::becomeOrdinary() {
+    restoreLists();
     // New content: a rebuild would no longer give it, and the lists in hand are the mesh's own.
     rebuild_ = nullptr;
-    let_ = {};
 }
 
 void Mesh::makeStatic(Rebuild rebuild) {
@@ -68,15 +68,7 @@ void Mesh::restoreLists() const {
             "rebuild must give the lists that it had",
             built.vertexCount(), built.triangleCount(), let_.vertices, let_.triangles);
     }
-    // The lists are the mesh's content whether it holds them or not, so bringing them back changes nothing that a
-    // reader of a const mesh could tell; and no mesh is made const, for every one is built by filling its lists.
-    Mesh& self = const_cast<Mesh&>(*this);
-    self.positions = std::move(built.positions);
-    self.normals = std::move(built.normals);
-    self.uvs = std::move(built.uvs);
-    self.colors = std::move(built.colors);
-    self.skin = std::move(built.skin);
-    self.indices = std::move(built.indices);
+    lists_ = std::move(built.lists_);
     let_ = {};
     gpu_.stale = true;
 }
@@ -104,30 +96,30 @@ std::size_t takeListBytesLetGo() {
 void Mesh::uploaded() const {
     if (!rebuild_ || !holdsLists()) return;
     let_ = {vertexCount(), triangleCount()};
-    listBytesLetGo +=
-        bytesOf(positions) + bytesOf(normals) + bytesOf(uvs) + bytesOf(colors) + bytesOf(skin) + bytesOf(indices);
+    MeshLists& lists = lists_;
+    listBytesLetGo += bytesOf(lists.positions) + bytesOf(lists.normals) + bytesOf(lists.uvs) +
+                      bytesOf(lists.colors) + bytesOf(lists.skin) + bytesOf(lists.indices);
     // Assigning `{}` would keep the room: it is an empty list of values, not an empty vector.
-    Mesh& self = const_cast<Mesh&>(*this);
-    letGo(self.positions);
-    letGo(self.normals);
-    letGo(self.uvs);
-    letGo(self.colors);
-    letGo(self.skin);
-    letGo(self.indices);
+    letGo(lists.positions);
+    letGo(lists.normals);
+    letGo(lists.uvs);
+    letGo(lists.colors);
+    letGo(lists.skin);
+    letGo(lists.indices);
 }
 
 void Mesh::clear() {
-    positions.clear();
-    normals.clear();
-    uvs.clear();
-    colors.clear();
-    skin.clear();
-    indices.clear();
-    changed();
+    MeshLists& lists = edit();
+    lists.positions.clear();
+    lists.normals.clear();
+    lists.uvs.clear();
+    lists.colors.clear();
+    lists.skin.clear();
+    lists.indices.clear();
 }
 
 void Mesh::computeNormals() {
-    restoreLists();
+    auto& [positions, normals, uvs, colors, skin, indices] = edit();
     normals.assign(positions.size(), Vec3(0));
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vec3 a = positions[indices[i]], b = positions[indices[i + 1]], c = positions[indices[i + 2]];
@@ -138,33 +130,43 @@ void Mesh::computeNormals() {
 }
 
 void Mesh::append(const Mesh& other, const Mat4& transform, Color tint) {
-    restoreLists();
-    other.restoreLists();
-    const int first = vertexCount(), added = other.vertexCount();
+    const MeshLists& added = other.lists();
+    const int first = vertexCount(), count = other.vertexCount();
+    // Meshes merged a piece at a time are measured as they grow, not again from the start at each reading.
+    const bool measured = !unmeasured_;
+    MeshLists& lists = edit();
     const Mat3 normalMatrix = glm::transpose(inverse(Mat3(transform)));
     const auto same = [](auto value) { return value; };
-    appendList(normals, first, other.normals, added, kUp, [&](Vec3 n) { return normalized(normalMatrix * n); });
-    appendList(uvs, first, other.uvs, added, Vec2(0), same);
-    appendList(colors, first, other.colors, added, Rgba8(), [&](Rgba8 c) { return Rgba8(c.color() * tint); });
-    if (!skin.empty() || !other.skin.empty()) appendList(skin, first, other.skin, added, BoneWeights{}, same);
-    for (Vec3 position : other.positions) bounds_.include(positions.emplace_back(transform * Vec4(position, 1)));
+    appendList(lists.normals, first, added.normals, count, kUp, [&](Vec3 n) { return normalized(normalMatrix * n); });
+    appendList(lists.uvs, first, added.uvs, count, Vec2(0), same);
+    appendList(lists.colors, first, added.colors, count, Rgba8(), [&](Rgba8 c) { return Rgba8(c.color() * tint); });
+    if (!lists.skin.empty() || !added.skin.empty())
+        appendList(lists.skin, first, added.skin, count, BoneWeights{}, same);
+    for (Vec3 position : added.positions) lists.positions.emplace_back(transform * Vec4(position, 1));
+    if (measured) {
+        for (std::size_t i = first; i < lists.positions.size(); ++i) bounds_.include(lists.positions[i]);
+        revision_ = nextRevision();
+        unmeasured_ = false;
+    }
 
     const bool mirrored = glm::determinant(Mat3(transform)) < 0;
-    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
-        for (int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) indices.push_back(first + other.indices[i + corner]);
+    for (std::size_t i = 0; i + 2 < added.indices.size(); i += 3) {
+        for (int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2})
+            lists.indices.push_back(first + added.indices[i + corner]);
     }
-    markChanged();
 }
 
 MeshPtr makeMesh(Mesh mesh) {
     // Lists grown a vertex at a time hold up to twice what they need, and a map's scenery is tens of megabytes.
-    mesh.positions.shrink_to_fit();
-    mesh.normals.shrink_to_fit();
-    mesh.uvs.shrink_to_fit();
-    mesh.colors.shrink_to_fit();
-    mesh.skin.shrink_to_fit();
-    mesh.indices.shrink_to_fit();
-    mesh.changed();
+    MeshLists& lists = mesh.edit();
+    lists.positions.shrink_to_fit();
+    lists.normals.shrink_to_fit();
+    lists.uvs.shrink_to_fit();
+    lists.colors.shrink_to_fit();
+    lists.skin.shrink_to_fit();
+    lists.indices.shrink_to_fit();
+    // Measured here, on the thread that made it, rather than by its first reader.
+    mesh.measure();
     return std::make_shared<Mesh>(std::move(mesh));
 }
 

@@ -148,7 +148,6 @@ Bounds ParticleSystem::bounds() const {
 PlacedMesh ParticleSystem::geometry(const View& view) {
     mesh_.clear();
     for (const Particle& particle : particles_) addQuadOf(particle, view);
-    mesh_.changed();
     return {&mesh_};
 }
 

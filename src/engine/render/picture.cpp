@@ -44,8 +44,7 @@ std::vector<Vec3> outlineOf(std::span<Renderer* const> renderers, const PictureO
     for (Renderer* renderer : renderers) {
         if (renderer->bounds().empty() || !options.layers.contains(renderer->object().layer())) continue;
         const PlacedMesh placed = renderer->geometry(anyView);
-        placed.mesh->restoreLists();
-        for (Vec3 position : placed.mesh->positions) points.emplace_back(placed.transform * Vec4(position, 1));
+        for (Vec3 position : placed.mesh->positions()) points.emplace_back(placed.transform * Vec4(position, 1));
     }
     return points;
 }

@@ -10,7 +10,6 @@ const Mesh& unitSquare() {
     static const Mesh square = [] {
         Mesh mesh;
         addQuad(mesh, Vec3(0), kRight * 0.5f, kUp * 0.5f, kWhite);
-        mesh.changed();
         return mesh;
     }();
     return square;

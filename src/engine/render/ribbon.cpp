@@ -6,15 +6,17 @@ namespace umber {
 namespace {
 
 void addVertex(Mesh& mesh, Vec3 position, Vec2 uv, Rgba8 color) {
-    mesh.positions.push_back(position);
-    mesh.uvs.push_back(uv);
-    mesh.colors.push_back(color);
+    MeshLists& lists = mesh.edit();
+    lists.positions.push_back(position);
+    lists.uvs.push_back(uv);
+    lists.colors.push_back(color);
 }
 
 /// Joins the last two pairs of vertices.
 void closeQuad(Mesh& mesh) {
     const std::uint32_t first = mesh.vertexCount() - 4;
-    for (std::uint32_t corner : {0, 1, 2, 2, 1, 3}) mesh.indices.push_back(first + corner);
+    std::vector<std::uint32_t>& indices = mesh.edit().indices;
+    for (std::uint32_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(first + corner);
 }
 
 /// From the ribbon's spine to its edge at point `i`, for a width of 2; longer at a corner, so the width holds round it.
@@ -51,7 +53,6 @@ void buildRibbon(Mesh& mesh, std::span<const Vec3> points, const RibbonStyle& st
         addVertex(mesh, points[i] + side, {u, 1}, color);
         if (i > 0) closeQuad(mesh);
     }
-    mesh.changed();
 }
 
 }  // namespace umber

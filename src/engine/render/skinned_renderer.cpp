@@ -21,14 +21,14 @@ Bounds SkinnedRenderer::bounds() const {
 
 PlacedMesh SkinnedRenderer::geometry(const View&) {
     const Mat4& world = object().worldMatrix();
-    mesh->restoreLists();
-    const bool canBend = !bones_.empty() && !mesh->skin.empty() && !mesh->normals.empty();
+    const MeshLists& source = mesh->lists();
+    const bool canBend = !bones_.empty() && !source.skin.empty() && !source.normals.empty();
     if (!canBend) return {mesh.get(), world};
 
     if (sourceRevision_ != mesh->revision()) {
         // The bent copy is drawn, never bent itself: the weights stay with the source alone.
         posed_ = *mesh;
-        posed_.skin = {};
+        posed_.edit().skin = {};
     }
     sourceRevision_ = mesh->revision();
     const Mat4 worldToMesh = inverse(world);
@@ -36,14 +36,15 @@ PlacedMesh SkinnedRenderer::geometry(const View&) {
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         meshToPosed_.push_back(bones_[i] ? worldToMesh * bones_[i]->worldMatrix() * meshToBone_[i] : Mat4(1));
     }
-    bend();
+    bend(source);
     return {&posed_, world};
 }
 
-void SkinnedRenderer::bend() {
-    for (int vertex = 0; vertex < mesh->vertexCount(); ++vertex) {
-        const BoneWeights& skin = mesh->skin[vertex];
-        const Vec3 rest = mesh->positions[vertex], restNormal = mesh->normals[vertex];
+void SkinnedRenderer::bend(const MeshLists& source) {
+    MeshLists& posed = posed_.edit();
+    for (std::size_t vertex = 0; vertex < source.positions.size(); ++vertex) {
+        const BoneWeights& skin = source.skin[vertex];
+        const Vec3 rest = source.positions[vertex], restNormal = source.normals[vertex];
         Vec4 position(0), normal(0);
         for (int i = 0; i < 4; ++i) {
             if (skin.weights[i] == 0) continue;
@@ -51,10 +52,9 @@ void SkinnedRenderer::bend() {
             position += (bone[0] * rest.x + bone[1] * rest.y + bone[2] * rest.z + bone[3]) * skin.weights[i];
             normal += (bone[0] * restNormal.x + bone[1] * restNormal.y + bone[2] * restNormal.z) * skin.weights[i];
         }
-        posed_.positions[vertex] = position;
-        posed_.normals[vertex] = normal;
+        posed.positions[vertex] = position;
+        posed.normals[vertex] = normal;
     }
-    posed_.changed();
 }
 
 }  // namespace umber

@@ -23,7 +23,7 @@ public:
     PlacedMesh geometry(const View& view) override;
 
 private:
-    void bend();
+    void bend(const MeshLists& source);
 
     std::vector<Ref<Object>> bones_;
     std::vector<Mat4> meshToBone_;

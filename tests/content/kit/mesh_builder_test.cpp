@@ -6,7 +6,8 @@ namespace umber::content {
 namespace {
 
 /// Positive for a closed mesh whose triangles face outward.
-float volumeOf(const Mesh& mesh) {
+float volumeOf(const Mesh& of) {
+    const MeshLists& mesh = of.lists();
     float volume = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corner = [&](int k) { return mesh.positions[mesh.indices[i + k]]; };
@@ -15,7 +16,8 @@ float volumeOf(const Mesh& mesh) {
     return volume;
 }
 
-bool normalsAgreeWithWinding(const Mesh& mesh) {
+bool normalsAgreeWithWinding(const Mesh& of) {
+    const MeshLists& mesh = of.lists();
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corner = [&](int k) { return mesh.positions[mesh.indices[i + k]]; };
         const Vec3 facing = cross(corner(1) - corner(0), corner(2) - corner(0));
@@ -104,12 +106,12 @@ TEST(MeshBuilder, AScopePutsThePenBack) {
         b.color(kWhite).bone(3).tile({}, {1, 1});
     }
     const MeshPtr mesh = b.tile({}, {1, 1}).build();
-    EXPECT_EQ(mesh->positions.front().y, 5);
-    EXPECT_EQ(mesh->positions.back().y, 0);
-    EXPECT_EQ(mesh->colors.back(), Rgba8(kBlack));
-    ASSERT_EQ(mesh->skin.size(), mesh->positions.size());
-    EXPECT_EQ(mesh->skin.front().bones[0], 3);
-    EXPECT_EQ(mesh->skin.back().bones[0], 0);
+    EXPECT_EQ(mesh->positions().front().y, 5);
+    EXPECT_EQ(mesh->positions().back().y, 0);
+    EXPECT_EQ(mesh->colors().back(), Rgba8(kBlack));
+    ASSERT_EQ(mesh->skin().size(), mesh->positions().size());
+    EXPECT_EQ(mesh->skin().front().bones[0], 3);
+    EXPECT_EQ(mesh->skin().back().bones[0], 0);
 }
 
 TEST(MeshBuilder, ALoftRefusesRingsThatDoNotMatch) {

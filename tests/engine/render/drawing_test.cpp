@@ -237,7 +237,7 @@ TEST_F(Drawing, SkinFollowsItsBonesEvenAwayFromItsOwnObject) {
     Object &still = figure.addChild("Still", kRight), &moving = figure.addChild("Moving");
     const MeshPtr mesh = tile(2);
     mesh->computeNormals();
-    mesh->skin.assign(4, {.bones = {0, 1}, .weights = {0.5f, 0.5f, 0, 0}});
+    mesh->edit().skin.assign(4, {.bones = {0, 1}, .weights = {0.5f, 0.5f, 0, 0}});
     figure.add<SkinnedRenderer>(mesh, makeMaterial(plain(kRed))).bind({still, moving});
     still.moveBy({-500, 0, 0});
     moving.moveBy({-500, 0, 8});
@@ -482,12 +482,11 @@ TEST_F(Drawing, AStaticMeshLetsItsListsGoOnceUploadedAndBuildsThemAgainForWhoeve
     const std::uint64_t revision = mesh->revision();
     Object::create("Tiles").add<MeshRenderer>(mesh, makeMaterial(plain(kWhite)));
     EXPECT_TRUE(mesh->holdsLists());
+    takeListBytesLetGo();
 
     EXPECT_EQ(seenAt({-1, 0, 0}), Rgba8(kRed));
     EXPECT_FALSE(mesh->holdsLists());
-    EXPECT_EQ(mesh->positions.capacity() + mesh->normals.capacity() + mesh->colors.capacity() + mesh->uvs.capacity() +
-                  mesh->indices.capacity(),
-              0u);
+    EXPECT_EQ(takeListBytesLetGo(), 8 * (sizeof(Vec3) + sizeof(Vec2) + sizeof(Rgba8)) + 12 * sizeof(std::uint32_t));
     EXPECT_EQ(mesh->vertexCount(), 8);
     EXPECT_EQ(mesh->triangleCount(), 4);
     EXPECT_EQ(mesh->bounds().min, bounds.min);
@@ -496,11 +495,14 @@ TEST_F(Drawing, AStaticMeshLetsItsListsGoOnceUploadedAndBuildsThemAgainForWhoeve
     EXPECT_EQ(seenAt({1, 0, 0}), Rgba8(kGreen));
     EXPECT_EQ(rebuilds, 0);
 
-    // A reader has the lists again; the next drawing lets them go again, and the picture is the same.
-    mesh->restoreLists();
+    // Whoever reads a list has them all again, with nothing to ask for first; the next drawing lets them go again,
+    // and the picture is the same.
+    const Mesh& reader = *mesh;
+    ASSERT_EQ(reader.colors().size(), 8u);
+    EXPECT_EQ(reader.colors()[4], Rgba8(kGreen));
+    EXPECT_EQ(reader.positions().size(), 8u);
+    EXPECT_EQ(reader.indices().size(), 12u);
     EXPECT_EQ(rebuilds, 1);
-    ASSERT_EQ(mesh->colors.size(), 8u);
-    EXPECT_EQ(mesh->colors[4], Rgba8(kGreen));
     EXPECT_EQ(seenAt({-1, 0, 0}), Rgba8(kRed));
     EXPECT_FALSE(mesh->holdsLists());
     // So does whoever merges or copies it, and what comes of that is an ordinary mesh.
@@ -509,16 +511,22 @@ TEST_F(Drawing, AStaticMeshLetsItsListsGoOnceUploadedAndBuildsThemAgainForWhoeve
     const Mesh copy = *mesh;
     EXPECT_EQ(rebuilds, 2);
     EXPECT_EQ(merged.triangleCount(), 4);
-    EXPECT_EQ(copy.colors, merged.colors);
+    EXPECT_EQ(copy.colors(), merged.colors());
     EXPECT_FALSE(merged.isStatic() || copy.isStatic());
 
-    // Lists rewritten are the mesh's own from then on.
-    mesh->restoreLists();
-    mesh->colors.assign(8, Rgba8(kBlue));
-    mesh->changed();
-    EXPECT_EQ(seenAt({1, 0, 0}), Rgba8(kBlue));
+    // Lists rewritten are the mesh's own from then on, and are measured and drawn anew with nothing more to call.
+    seenAt({1, 0, 0});
+    EXPECT_FALSE(mesh->holdsLists());
+    MeshLists& lists = mesh->edit();
+    EXPECT_EQ(rebuilds, 3);
+    lists.colors.assign(8, Rgba8(kBlue));
+    for (Vec3& position : lists.positions) position.y += 2;
+    EXPECT_EQ(mesh->bounds().min.y, bounds.min.y + 2);
+    EXPECT_NE(mesh->revision(), revision);
+    EXPECT_EQ(seenAt({1, 2, 0}), Rgba8(kBlue));
     EXPECT_TRUE(mesh->holdsLists());
-    EXPECT_EQ(rebuilds, 2);
+    EXPECT_FALSE(mesh->isStatic());
+    EXPECT_EQ(rebuilds, 3);
 }
 
 TEST_F(Drawing, AStaticMeshWhoseRebuildGivesOtherListsIsReported) {
@@ -526,7 +534,7 @@ TEST_F(Drawing, AStaticMeshWhoseRebuildGivesOtherListsIsReported) {
     mesh->makeStatic([] { return Mesh(); });
     Object::create("Tile").add<MeshRenderer>(mesh, makeMaterial(plain(kRed)));
     EXPECT_EQ(seenAt(Vec3(0)), Rgba8(kRed));
-    mesh->restoreLists();
+    mesh->positions();
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("built again with 0 vertices")));
 }
 

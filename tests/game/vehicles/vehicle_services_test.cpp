@@ -48,7 +48,7 @@ protected:
     }
     std::size_t quads() {
         runFrames();
-        return marks->require<MeshRenderer>().mesh->indices.size() / 6;
+        return marks->require<MeshRenderer>().mesh->indices().size() / 6;
     }
 
     Skidmarks* marks = nullptr;

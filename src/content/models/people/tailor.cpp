@@ -103,7 +103,7 @@ void Tailor::bothSides(const std::function<void(Side)>& model) {
 }
 
 void Tailor::addGrid(const std::vector<Spot>& spots, int rowLength) {
-    Mesh grid;
+    MeshLists grid;
     for (const Spot& spot : spots) {
         grid.positions.push_back(hull_->point(spot.y, spot.angle, spot.swell));
         grid.normals.push_back(hull_->normal(spot.y, spot.angle));
@@ -118,7 +118,7 @@ void Tailor::addGrid(const std::vector<Spot>& spots, int rowLength) {
         addTriangle(i, i + 1, i + rowLength + 1);
         addTriangle(i, i + rowLength + 1, i + rowLength);
     }
-    add(grid, shade_);
+    add(Mesh(std::move(grid)), shade_);
 }
 
 }  // namespace umber::content

@@ -19,11 +19,11 @@ MeshBuilder::ColorRule foliage(Color leaves, float bottom, float top) {
 
 /// A sheet that shows from both sides and is lit alike on each, as thin leaves are.
 void addLeaf(MeshBuilder& b, Vec3 root, Vec3 side, Vec3 tip) {
-    Mesh leaf;
-    leaf.positions = {root - side, tip, root + side};
-    leaf.colors = {kWhite.shaded(0.8f), kWhite, kWhite.shaded(0.8f)};
-    leaf.indices = {0, 1, 2, 2, 1, 0};
-    b.add(leaf);
+    b.add(Mesh({
+        .positions = {root - side, tip, root + side},
+        .colors = {kWhite.shaded(0.8f), kWhite, kWhite.shaded(0.8f)},
+        .indices = {0, 1, 2, 2, 1, 0},
+    }));
 }
 
 void addFrond(MeshBuilder& b, float length, float lift) {

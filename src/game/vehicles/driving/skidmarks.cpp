@@ -62,7 +62,7 @@ void Skidmarks::rebuild() {
     auto* renderer = get<MeshRenderer>();
     if (!renderer) return;
     if (!renderer->mesh) renderer->mesh = makeMesh();
-    Mesh& mesh = *renderer->mesh;
+    MeshLists& mesh = renderer->mesh->edit();
     // Rebuilt after almost every frame of a busy street, so the arrays are sized once and written in place: the ring
     // holds a thousand quads, and appending them corner by corner cost more than the rest of the marks' work.
     const int count = int(skidmarks.size());
@@ -99,7 +99,6 @@ void Skidmarks::rebuild() {
         indices[3] = base + 2, indices[4] = base + 3, indices[5] = base + 1;
         ++quad;
     }
-    mesh.changed();
 }
 
 void WheelSkidmarks::onStart() {
