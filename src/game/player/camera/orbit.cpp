@@ -260,11 +260,23 @@ void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
             inTheWay(moveTowards(eye, focus, along), kWayRadius);
     }
     if (propsMask != LayerMask{}) {
-        // Their triggers are wider than they are, so the drawn shapes decide.
-        const float length = umber::length(focus - eye);
-        physics::overlapSphere(nearBodies_, (eye + focus) * 0.5f, length * 0.5f + 0.5f, propsMask, Triggers::Hit);
-        for (Collider* collider : nearBodies_)
-            if (inTheWayOf(collider->object(), eye, focus)) takeOut(collider->object());
+        // Their triggers are wider than they are, so the drawn shapes decide. A crate switches its trigger off as it
+        // opens and a pick-up as it is taken, while the lid, the pick-ups and the one taken still move: so those
+        // found are kept, and tested as long as they are shown near the way.
+        constexpr float kKept = 3;  ///< Metres beyond the way's sphere within which props are looked for and kept.
+        const Vec3 middle = (eye + focus) * 0.5f;
+        const float reach = umber::length(focus - eye) * 0.5f + 0.5f + kKept;
+        physics::overlapSphere(nearBodies_, middle, reach, propsMask, Triggers::Hit);
+        for (Collider* collider : nearBodies_) {
+            Object& prop = collider->object();
+            if (std::ranges::none_of(nearProps_, [&](const Ref<Object>& known) { return known.get() == &prop; }))
+                nearProps_.push_back(prop);
+        }
+        std::erase_if(nearProps_, [&](const Ref<Object>& prop) {
+            return !prop || !prop->isActiveInScene() || umber::distance(prop->position(), middle) > reach + kKept;
+        });
+        for (const Ref<Object>& prop : nearProps_)
+            if (inTheWayOf(*prop, eye, focus)) takeOut(*prop);
     }
     std::erase_if(screened_, [&](const Screened& each) {
         if (each.body && now < each.lastInTheWay + kStaysOut) return false;
@@ -292,6 +304,7 @@ void OrbitCamera::letEveryoneBack() {
     for (const Screened& each : screened_)
         if (each.body) screen(*each.body, false);
     screened_.clear();
+    nearProps_.clear();
     fadeHim(1);
 }
 

@@ -111,6 +111,7 @@ private:
         float lastInTheWay = 0;  ///< Game time.
     };
     std::vector<Screened> screened_;
+    std::vector<Ref<Object>> nearProps_;  ///< Props of `propsMask` found near the way, whose triggers may be off since.
     /// Fades the target to the share of him that is shown, and the one faded before him back in.
     void fadeHim(float shown);
     static void fade(Object& body, float shown);
