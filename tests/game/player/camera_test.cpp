@@ -244,7 +244,17 @@ TEST_F(OrbitNearWall, APropWithNoBodyInTheWayStepsOutOfThePicture) {
     between.object().setLocalPosition({0, 0.3f, 0});
     runFor(1);
     EXPECT_TRUE(between.outOfPicture) << "came back into the picture as it opened";
+    // What it lays out goes with it, and comes back when the crate, gone, leaves it where it lies.
+    Object& pool = Object::create("Pool");
+    MeshRenderer& laid = opening.addChild("Laid").add<MeshRenderer>();
+    runFor(0.1f);
+    EXPECT_TRUE(laid.outOfPicture);
+    laid.object().setParent(&pool);
+    opening.hide();
+    runFor(1);
+    EXPECT_FALSE(laid.outOfPicture) << "left out of the picture for good";
 
+    opening.show();
     opening.setPosition({4, 1.2f, -1.8f});
     runFor(1);
     EXPECT_FALSE(between.outOfPicture);

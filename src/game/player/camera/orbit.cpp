@@ -240,10 +240,10 @@ void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
             std::ranges::find_if(screened_, [&](const Screened& each) { return each.body.get() == &body; });
         if (known != screened_.end()) {
             known->lastInTheWay = now;
+            screen(*known);
             return;
         }
-        screen(body, true);
-        screened_.push_back({body, now});
+        screen(screened_.emplace_back(Screened{body, now}));
     };
     for (const Ref<Object>& body : passedBodies_)
         if (body) takeOut(*body);
@@ -278,9 +278,9 @@ void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
         for (const Ref<Object>& prop : nearProps_)
             if (inTheWayOf(*prop, eye, focus)) takeOut(*prop);
     }
-    std::erase_if(screened_, [&](const Screened& each) {
+    std::erase_if(screened_, [&](Screened& each) {
         if (each.body && now < each.lastInTheWay + kStaysOut) return false;
-        if (each.body) screen(*each.body, false);
+        letBack(each);
         return true;
     });
 }
@@ -301,8 +301,7 @@ bool OrbitCamera::inTheWayOf(Object& prop, Vec3 eye, Vec3 focus) {
 }
 
 void OrbitCamera::letEveryoneBack() {
-    for (const Screened& each : screened_)
-        if (each.body) screen(*each.body, false);
+    for (Screened& each : screened_) letBack(each);
     screened_.clear();
     nearProps_.clear();
     fadeHim(1);
@@ -333,9 +332,20 @@ void OrbitCamera::fade(Object& body, float shown) {
     for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>(Search::WithInactive)) renderer->fade = shown;
 }
 
-void OrbitCamera::screen(Object& body, bool screened) {
-    for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>(Search::WithInactive))
-        renderer->outOfPicture = screened;
+void OrbitCamera::screen(Screened& entry) {
+    entry.body->visitTree(Search::WithInactive, [&](Object& part) {
+        for (Component* component : part.components())
+            if (auto* renderer = componentCast<Renderer>(component); renderer && !renderer->outOfPicture) {
+                renderer->outOfPicture = true;
+                entry.renderers.emplace_back(renderer);
+            }
+    });
+}
+
+void OrbitCamera::letBack(Screened& entry) {
+    for (const Ref<Renderer>& renderer : entry.renderers)
+        if (renderer) renderer->outOfPicture = false;
+    entry.renderers.clear();
 }
 
 Vec3 OrbitCamera::steadiedTarget() {
