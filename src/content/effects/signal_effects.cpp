@@ -255,32 +255,48 @@ Object& addMagicBolt(Object& parent, Color color) {
 Object& addMagicLaser(Object& parent, Color color, float length) {
     const Color glow = shining(color);
     Object& effect = parent.addChild("MagicLaser");
-    const auto beam = [&](const char* name, float near, float far, Color tint) {
+    const auto beam = [&](const char* name, float near, float far, Color tint, Blend blend) {
         auto& line = effect.addChild(name).add<LineRenderer>(RibbonStyle{near, far, tint, tint},
-                                                             materialOf(Sprite::Band, Blend::Additive));
+                                                             materialOf(Sprite::Band, blend));
         line.worldSpace = false;
         line.points = {{}, {0, 0, length}};
     };
-    // Wide at the hand and held wide far off, so that seen along its length it is still a shaft of light.
-    beam("Glow", 0.5f, 4, glow.withAlpha(0.55f));
-    beam("Core", 0.12f, 0.9f, kWhiteHot);
+    // Seen from behind him the beam is short on the screen, from his raised hand down to the middle of the view. It
+    // reads by growing thinner as it goes, a white-hot core in a glow of its own colour that a bright street does not
+    // wash out, and a light at the hand small enough to leave it in sight.
+    beam("Glow", 0.14f, 0.4f, glow.withAlpha(0.9f), Blend::Alpha);
+    beam("Core", 0.045f, 0.14f, kWhiteHot, Blend::Additive);
     addEmitter(
         effect, "Hand", Sprite::Glow,
-        {.rate = 40, .looping = true, .lifetime = 0.15f, .size = {0.8f, 1.1f}, .color = glow, .followsEmitter = true},
+        {.rate = 20, .looping = true, .lifetime = 0.15f, .size = {0.3f, 0.4f}, .color = glow, .followsEmitter = true},
         Blend::Additive);
+    // Where it strikes: a glow as wide as a man is tall, a white flicker in it, and sparks that splash back.
     Object& end = effect.addChild("Flare", {0, 0, length});
     addEmitter(end, "Glow", Sprite::Glow,
-               {.rate = 30, .looping = true, .lifetime = 0.15f, .size = {8, 10}, .color = glow, .followsEmitter = true},
+               {.rate = 30,
+                .looping = true,
+                .lifetime = 0.15f,
+                .size = {1.6f, 2.1f},
+                .color = glow.withAlpha(0.8f),
+                .followsEmitter = true});
+    addEmitter(end, "Flicker", Sprite::Flash,
+               {.rate = 25,
+                .looping = true,
+                .lifetime = 0.12f,
+                .size = {0.9f, 1.3f},
+                .spin = 300,
+                .color = kWhiteHot,
+                .followsEmitter = true},
                Blend::Additive);
     addEmitter(end, "Sparks", Sprite::Star,
                {.rate = 60,
                 .looping = true,
                 .axis = -kForward,
                 .lifetime = {0.4f, 0.7f},
-                .speed = {10, 18},
+                .speed = {3, 7},
                 .spread = 80,
                 .rise = -8,
-                .size = {0.6f, 1},
+                .size = {0.2f, 0.35f},
                 .spin = 200,
                 .color = kWhiteHot,
                 .endColor = glow});

@@ -146,6 +146,23 @@ Clip cast(bool area) {
                                                    {1.6f, standing()}});
 }
 
+/// The right hand flung up and forward, held there while the beam runs from its palm, the left drawn in to brace; high,
+/// so that the camera behind him sees the beam leave the hand above his shoulder.
+Clip beamCast() {
+    const Stance gather =
+        standing().hips({0, -0.05f, 0}).chest(-8, 15).arm(kRightSide, 160, 25, 70).arm(kLeftSide, 40, 20, 80);
+    const Stance hold = standing()
+                            .hips({0, -0.05f, 0.05f})
+                            .chest(4, -8)
+                            .reach(kRightSide, gripAt(kBeamHand, {0, 0.25f, 1}, kUp))
+                            .arm(kLeftSide, 55, 25, 95, 30);
+    return keyedClip("BeamCast", {{0.f, standing()},
+                                  {0.12f, gather, Arrival::Settle},
+                                  {0.25f, hold, Arrival::Strike},
+                                  {3.6f, hold, Arrival::Settle},
+                                  {4.f, standing()}});
+}
+
 /// Breaststroke, lying in the water.
 Clip swim() {
     return cycleClip("Swim", 1.4f, [](float phase) {
@@ -202,7 +219,7 @@ void addRopeStates(AnimatorLayer& base) {
     base.addOnce("StartJump", "LongJump", clips::jump(kRightSide), locomotion::kAirborne);
     base.addOnce("HitDown", "Slam", slam(), kGrounded);
     base.addOnce("GetHit", "RopeHit", clips::hitFromFront(), kGrounded);
-    base.addOnce("IsThrowMagicLaser", "MagicLaser", cast(false), kGrounded);
+    base.addOnce("IsThrowMagicLaser", "MagicLaser", beamCast(), kGrounded);
     base.addOnce("IsThrowMagicBall", "MagicBall", cast(false), kGrounded);
     base.addOnce("IsAreaMagicAttack_1", "MagicArea1", cast(true), kGrounded);
     base.addOnce("IsAreaMagicAttack_2", "MagicArea2", cast(true), kGrounded);

@@ -238,7 +238,24 @@ TEST_F(OrbitNearWall, APropWithNoBodyInTheWayStepsOutOfThePicture) {
     EXPECT_TRUE(atTheLens.outOfPicture);
     EXPECT_FALSE(beside.outOfPicture);
 
-    between.object().parent()->setPosition({4, 1.2f, -1.8f});
+    // A crate switches its trigger off as it opens, and a pick-up as it is taken, and they go on moving in the way.
+    Object& opening = *between.object().parent();
+    opening.require<Collider>().setEnabled(false);
+    between.object().setLocalPosition({0, 0.3f, 0});
+    runFor(1);
+    EXPECT_TRUE(between.outOfPicture) << "came back into the picture as it opened";
+    // What it lays out goes with it, and comes back when the crate, gone, leaves it where it lies.
+    Object& pool = Object::create("Pool");
+    MeshRenderer& laid = opening.addChild("Laid").add<MeshRenderer>();
+    runFor(0.1f);
+    EXPECT_TRUE(laid.outOfPicture);
+    laid.object().setParent(&pool);
+    opening.hide();
+    runFor(1);
+    EXPECT_FALSE(laid.outOfPicture) << "left out of the picture for good";
+
+    opening.show();
+    opening.setPosition({4, 1.2f, -1.8f});
     runFor(1);
     EXPECT_FALSE(between.outOfPicture);
 }

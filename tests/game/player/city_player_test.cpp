@@ -362,6 +362,56 @@ TEST_F(InTheCity, TheRopeGoesOnlyToAWallWithNothingOnTheWayToIt) {
     }
 }
 
+// The beam goes where the middle of the view is, as a shot would, and stops there on whatever it meets, its flare on
+// the surface and not 30 m on inside it; through open air it runs its whole reach, with no flare hanging at the end.
+TEST_F(InTheCity, TheMagicBeamEndsOnWhatItMeetsAndItsFlareWithIt) {
+    auto& rope = player().require<RopeThrowController>();
+    ASSERT_TRUE(rope.cam);
+    const Vec3 high{0, 400, 0};
+    struct Case {
+        const char* what;
+        int layer;
+        float wallAt;  ///< Metres ahead of him; 0 for none.
+    };
+    for (const Case& c : {Case{"a building", layers::kBuilding, 12}, Case{"a person", layers::kPeople, 6},
+                          Case{"nothing", layers::kDefault, 0}, Case{"a trigger", layers::kTrigger, 9}}) {
+        SCOPED_TRACE(c.what);
+        Object& wall = Object::create("TestWall");
+        wall.setLayer(c.layer);
+        wall.setPosition(high + Vec3(0, 1.5f, c.wallAt > 0 ? c.wallAt : -200));
+        wall.add<BoxCollider>(Vec3(30, 30, 0.4f)).setTrigger(c.layer == layers::kTrigger);
+        player().setPose(high, Quat());
+        if (auto* body = player().get<RigidBody>()) body->setVelocity({});
+        runFor(0.1f);
+        // From behind and above him, and a little to his right, as the camera frames him.
+        const Vec3 eye = high + Vec3(0.35f, 2.1f, -3.9f), aim = high + Vec3(0.35f, 1.5f, 10);
+        rope.cam->setPose(eye, lookRotation(normalized(aim - eye)));
+        MagicBeam* beam = nullptr;
+        for (int tries = 0; tries < 30 && !beam; ++tries) {
+            rope.LaserOrBallThrow();
+            beam = findFirst<MagicBeam>();
+        }
+        ASSERT_NE(beam, nullptr);
+        runFor(0.1f);
+        const Object& flare = *beam->flare;
+        if (c.wallAt > 0 && c.layer != layers::kTrigger) {
+            const float surface = high.z + c.wallAt - 0.2f;
+            const Vec3 end = beam->object().toWorldPoint({0, 0, beam->length()});
+            // Where the view's ray meets the wall.
+            const Vec3 sighted = eye + normalized(aim - eye) * ((surface - eye.z) / normalized(aim - eye).z);
+            EXPECT_LT(distance(end, sighted), 0.03f);
+            ASSERT_TRUE(flare.isActiveInScene());
+            EXPECT_LT(distance(flare.position(), end), beam->flareGap + 0.01f);
+        } else {
+            EXPECT_FLOAT_EQ(beam->length(), beam->reach);
+            EXPECT_FALSE(flare.isActiveInScene());
+        }
+        for (const Ref<MagicBeam>& each : findAll<MagicBeam>()) destroyNow(each->object());
+        destroyNow(wall);
+        runFor(0.1f);
+    }
+}
+
 // The wall holds only the living: shot dead there, or on the way up, he falls, and once revived he dies again as
 // anyone would, since nothing keeps his health switched off any more.
 TEST_F(InTheCity, ADeadPlayerLetsGoOfTheWall) {

@@ -1,4 +1,5 @@
 #include "content/effects/effects.h"
+#include "content/gadgets/gadget_states.h"
 #include "content/models/animals/animal.h"
 #include "content/models/gadgets/gadget_models.h"
 #include "content/clips/animal_clips.h"
@@ -213,11 +214,26 @@ Builder wallMoves(const Hud& hud, RopeThrowController& rope) {
     return down;
 }
 
+/// Metres that the magic beam reaches through open air.
+constexpr float kBeamReach = 30;
+/// Where each magic throw comes from: the ball from between his palms; the beam from his raised right hand, up where
+/// the camera behind him sees it over his shoulder; the area spells on the ground ahead of him.
+const Vec3 kMagicPoints[] = {{0, 1.4f, 0.6f}, kBeamHand + Vec3(0, 0.02f, 0.08f), {0, 0.1f, 1.5f}, {0, 0.1f, 1.5f}};
+
+void addBeam(Object& root, Object& effect) {
+    auto& beam = root.add<MagicBeam>();
+    beam.reach = kBeamReach;
+    beam.stoppedBy = layers::kShootable;
+    for (const char* name : {"Glow", "Core"}) beam.beams.push_back(effect.findChild(name)->get<LineRenderer>());
+    beam.flare = effect.findChild("Flare");
+}
+
 void addRope(const Gameplay& scene) {
     Object& player = scene.player;
     auto& rope = player.add<RopeThrowController>();
     if (auto* lens = scene.camera.getInChildren<Camera>(Search::WithInactive)) rope.cam = lens->object();
     rope.layer = LayerMask::of({layers::kBuilding, layers::kClimbable, layers::kPeople}) | layers::kVehicles;
+    rope.magicLayer = layers::kShootable;
     rope.throwPoint = player.addChild("RopeHand", {0.3f, 1.45f, 0.3f});
     Object& line = player.addChild("RopeLine");
     rope.lineRender = line.add<LineRenderer>(RibbonStyle{.startWidth = kRopeWidth, .endWidth = kRopeWidth,
@@ -246,9 +262,8 @@ void addRope(const Gameplay& scene) {
     const Color magic[] = {palette::kSky, palette::kRed, palette::kPurple, palette::kYellow};
     for (int i = 0; i < 4; ++i) {
         const Color color = magic[i];
-        rope.magicParticleEffects.push_back(i == 1 ? Template{"MagicLaser", [color](Object& root) {
-                                                          effects::addMagicLaser(root, color, 30);
-                                                      }}
+        const auto beam = [color](Object& root) { addBeam(root, effects::addMagicLaser(root, color, kBeamReach)); };
+        rope.magicParticleEffects.push_back(i == 1 ? Template{"MagicLaser", beam}
                                                     : Template{"Magic", [color, i](Object& root) {
                                                           // The area spells fill the ground round him; a burst of
                                                           // stars at his feet was over before the pose was.
@@ -256,7 +271,7 @@ void addRope(const Gameplay& scene) {
                                                           else effects::addMagicStorm(root, color);
                                                           if (i == 0) root.add<DriftForward>().speed = 18;
                                                       }});
-        rope.particlesSpawnPoints.push_back(player.addChild("MagicPoint", i < 2 ? Vec3(0, 1.4f, 0.6f) : Vec3(0, 0.1f, 1.5f)));
+        rope.particlesSpawnPoints.push_back(player.addChild("MagicPoint", kMagicPoints[i]));
     }
     // Where the view is aimed, well ahead of the camera.
     if (rope.cam) rope.lookAtPoint = rope.cam->addChild("MagicAim", {0, 0, 30});

@@ -240,10 +240,10 @@ void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
             std::ranges::find_if(screened_, [&](const Screened& each) { return each.body.get() == &body; });
         if (known != screened_.end()) {
             known->lastInTheWay = now;
+            screen(*known);
             return;
         }
-        screen(body, true);
-        screened_.push_back({body, now});
+        screen(screened_.emplace_back(Screened{body, now}));
     };
     for (const Ref<Object>& body : passedBodies_)
         if (body) takeOut(*body);
@@ -260,15 +260,27 @@ void OrbitCamera::clearTheView(Vec3 eye, Vec3 focus) {
             inTheWay(moveTowards(eye, focus, along), kWayRadius);
     }
     if (propsMask != LayerMask{}) {
-        // Their triggers are wider than they are, so the drawn shapes decide.
-        const float length = umber::length(focus - eye);
-        physics::overlapSphere(nearBodies_, (eye + focus) * 0.5f, length * 0.5f + 0.5f, propsMask, Triggers::Hit);
-        for (Collider* collider : nearBodies_)
-            if (inTheWayOf(collider->object(), eye, focus)) takeOut(collider->object());
+        // Their triggers are wider than they are, so the drawn shapes decide. A crate switches its trigger off as it
+        // opens and a pick-up as it is taken, while the lid, the pick-ups and the one taken still move: so those
+        // found are kept, and tested as long as they are shown near the way.
+        constexpr float kKept = 3;  ///< Metres beyond the way's sphere within which props are looked for and kept.
+        const Vec3 middle = (eye + focus) * 0.5f;
+        const float reach = umber::length(focus - eye) * 0.5f + 0.5f + kKept;
+        physics::overlapSphere(nearBodies_, middle, reach, propsMask, Triggers::Hit);
+        for (Collider* collider : nearBodies_) {
+            Object& prop = collider->object();
+            if (std::ranges::none_of(nearProps_, [&](const Ref<Object>& known) { return known.get() == &prop; }))
+                nearProps_.push_back(prop);
+        }
+        std::erase_if(nearProps_, [&](const Ref<Object>& prop) {
+            return !prop || !prop->isActiveInScene() || umber::distance(prop->position(), middle) > reach + kKept;
+        });
+        for (const Ref<Object>& prop : nearProps_)
+            if (inTheWayOf(*prop, eye, focus)) takeOut(*prop);
     }
-    std::erase_if(screened_, [&](const Screened& each) {
+    std::erase_if(screened_, [&](Screened& each) {
         if (each.body && now < each.lastInTheWay + kStaysOut) return false;
-        if (each.body) screen(*each.body, false);
+        letBack(each);
         return true;
     });
 }
@@ -289,9 +301,9 @@ bool OrbitCamera::inTheWayOf(Object& prop, Vec3 eye, Vec3 focus) {
 }
 
 void OrbitCamera::letEveryoneBack() {
-    for (const Screened& each : screened_)
-        if (each.body) screen(*each.body, false);
+    for (Screened& each : screened_) letBack(each);
     screened_.clear();
+    nearProps_.clear();
     fadeHim(1);
 }
 
@@ -320,9 +332,20 @@ void OrbitCamera::fade(Object& body, float shown) {
     for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>(Search::WithInactive)) renderer->fade = shown;
 }
 
-void OrbitCamera::screen(Object& body, bool screened) {
-    for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>(Search::WithInactive))
-        renderer->outOfPicture = screened;
+void OrbitCamera::screen(Screened& entry) {
+    entry.body->visitTree(Search::WithInactive, [&](Object& part) {
+        for (Component* component : part.components())
+            if (auto* renderer = componentCast<Renderer>(component); renderer && !renderer->outOfPicture) {
+                renderer->outOfPicture = true;
+                entry.renderers.emplace_back(renderer);
+            }
+    });
+}
+
+void OrbitCamera::letBack(Screened& entry) {
+    for (const Ref<Renderer>& renderer : entry.renderers)
+        if (renderer) renderer->outOfPicture = false;
+    entry.renderers.clear();
 }
 
 Vec3 OrbitCamera::steadiedTarget() {

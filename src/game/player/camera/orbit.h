@@ -5,6 +5,7 @@
 namespace umber {
 
 class Collider;
+class Renderer;
 
 /// Brings an angle beyond a full turn either way back by one turn, and then within its limits.
 float ClampAngle(float angle, float min, float max);
@@ -99,7 +100,6 @@ private:
     /// Takes out of the picture those of `givesWayMask` between the lens and the point looked at, and those passed
     /// over.
     void clearTheView(Vec3 eye, Vec3 focus);
-    void screen(Object& body, bool screened);
     /// Whether the drawn prop stands close before the lens or across the way from it to the point looked at.
     static bool inTheWayOf(Object& prop, Vec3 eye, Vec3 focus);
 
@@ -108,9 +108,17 @@ private:
     std::vector<Ref<Object>> passedBodies_;
     struct Screened {
         Ref<Object> body;
-        float lastInTheWay = 0;  ///< Game time.
+        float lastInTheWay = 0;                ///< Game time.
+        std::vector<Ref<Renderer>> renderers;  ///< Those it took out of the picture, wherever they have gone since.
     };
     std::vector<Screened> screened_;
+    /// Takes out of the picture the renderers under the body that are not yet out, noting them: so those laid in it
+    /// since it was taken out, as an opening crate lays out its pick-ups, go too.
+    static void screen(Screened& entry);
+    /// Puts back the renderers that `entry` took out, also those that have left its body since, as the pick-ups
+    /// leave the crate: put back through the body alone, they stayed out of the picture for good.
+    static void letBack(Screened& entry);
+    std::vector<Ref<Object>> nearProps_;  ///< Props of `propsMask` found near the way, whose triggers may be off since.
     /// Fades the target to the share of him that is shown, and the one faded before him back in.
     void fadeHim(float shown);
     static void fade(Object& body, float shown);

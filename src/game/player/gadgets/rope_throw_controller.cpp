@@ -389,10 +389,22 @@ void RopeThrowController::spawnMagic(int index, float life, bool aimed) {
     if (!point || !magicParticleEffects[index]) return;
     Quat facing = point->rotation();
     if (aimed && lookAtPoint) {
-        const Vec3 way = lookAtPoint->position() - point->position();
+        const Vec3 way = magicTarget(point->position()) - point->position();
         if (length(way) > 1e-3f) facing = lookRotation(normalized(way));
     }
     destroy(instantiate(magicParticleEffects[index], point->position(), facing), life);
+}
+
+// Aimed at the point 30 m down the view, a throw from his hands crossed the line of sight there and missed whatever
+// the middle of the screen showed nearer; so it goes where a shot would, to what the view's ray meets first.
+Vec3 RopeThrowController::magicTarget(Vec3 from) const {
+    const Vec3 far = lookAtPoint->position();
+    if (!cam) return far;
+    const Vec3 eye = cam->position(), way = far - eye;
+    const auto hit = physics::raycast(eye, way, length(way), magicLayer, Triggers::Ignore);
+    // Something between the camera and him would turn the throw back on the camera.
+    if (!hit || dot(hit->point - from, way) <= 0) return far;
+    return hit->point;
 }
 
 int RopeThrowController::faceAndChoose(int throwNumber) {
@@ -446,6 +458,16 @@ void RopeThrowController::onFrame() {
         if (!TPcharacter->m_IsGrounded) airborne_ = true;
         else if (std::exchange(airborne_, false)) JumpEffect();
     }
+}
+
+void MagicBeam::reachOut() {
+    const auto hit = physics::raycast(object().position(), object().forward(), reach, stoppedBy, Triggers::Ignore);
+    length_ = hit ? hit->distance : reach;
+    for (const Ref<LineRenderer>& beam : beams)
+        if (beam) beam->points = {Vec3(0), Vec3(0, 0, length_)};
+    if (!flare) return;
+    flare->setActive(bool(hit));
+    if (hit) flare->setLocalPosition({0, 0, std::max(length_ - flareGap, 0.f)});
 }
 
 void DriftForward::onFrame() {

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/template.h"
+#include "game/core/layers.h"
 
 namespace umber {
 
@@ -37,6 +38,8 @@ public:
     std::vector<Template> magicParticleEffects;  ///< Ball, laser, first area, second area.
     std::vector<Ref<Object>> particlesSpawnPoints;
     Ref<Object> lookAtPoint;
+    /// What stops the magic, and what the aimed throws find under the middle of the view, as a shot would.
+    LayerMask magicLayer = layers::kShootable;
 
     std::shared_ptr<const AudioClip> RopeThrowSnd, jumpSnd, jumpEndSnd;
     Ref<AudioSource> asource;
@@ -106,6 +109,8 @@ private:
     /// Turns to the aim and draws which of a throw's two forms to use (0 or 1).
     int faceAndChoose(int throwNumber);
     void spawnMagic(int index, float life, bool aimed);
+    /// What lies under the middle of the view, or `lookAtPoint` when nothing does between there and the thrower.
+    Vec3 magicTarget(Vec3 from) const;
     bool playerDead() const;
     /// Drops a dead player from the wall, or out of his flight to it.
     void letGo();
@@ -116,6 +121,26 @@ private:
 
     bool airborne_ = false;
     RoutineId flight_ = RoutineId::None;
+};
+
+/// A beam of light along its object's facing. It stops, flare and all, on the first thing in its way, found again every
+/// frame, and runs its whole reach only through open air, where the flare is put away.
+class MagicBeam : public Component {
+public:
+    float reach = 30;  ///< Metres.
+    LayerMask stoppedBy = layers::kShootable;
+    std::vector<Ref<LineRenderer>> beams;  ///< In the object's own space, from its origin along its forward axis.
+    Ref<Object> flare;                     ///< Where the beam strikes.
+    float flareGap = 0.4f;                 ///< Metres short of the surface struck, so its glow is not half inside it.
+
+    float length() const { return length_; }  ///< Metres, as last found.
+
+private:
+    void onEnable() override { reachOut(); }
+    void onLateFrame() override { reachOut(); }
+    void reachOut();
+
+    float length_ = 0;
 };
 
 /// Carries a thrown effect straight on along its facing.
