@@ -418,32 +418,6 @@ TEST_F(Deathmatch, ABotThatOpensFireStrafesWhereItStandsAndShoots) {
     EXPECT_LT(shooter.MyWeapon->AmmoLeft, loaded) << "it fired within three seconds";
 }
 
-// A shot that meets a man of the shooter's own side stops on him and does him no harm: a side does not thin its own
-// ranks, nor score for the other side, by firing through its friends.
-TEST_F(Deathmatch, ShotsStopOnTheShootersOwnSideAndHarmNobodyThere) {
-    AI& shooter = enemy(0);
-    AI& foe = ally(0);
-    AI& mate = enemy(1);
-    for (Object* pool : {&*match().enemyPool, &*match().playerPool})
-        for (Object* body : pool->children())
-            if (body != &shooter.object() && body != &foe.object() && body != &mate.object()) body->hide();
-    foe.Health = 1e6f;  // It stands there to be shot at.
-    const Vec3 post = match().enemyTransform->child(5).position();
-    ASSERT_TRUE(shooter.require<NavAgent>().warp(post));
-    ASSERT_TRUE(foe.require<NavAgent>().warp(post + Vec3(-14, 0, 0)));
-    // The mate stands still in the line of fire.
-    mate.setEnabled(false);
-    mate.require<NavAgent>().setEnabled(false);
-    const int loaded = shooter.MyWeapon->AmmoLeft;
-    for (int frame = 0; frame < 240; ++frame) {
-        mate.object().setPosition(post + Vec3(-5, 0, 0));
-        runFrames();
-    }
-    EXPECT_LT(shooter.MyWeapon->AmmoLeft, loaded) << "it fired";
-    EXPECT_EQ(mate.Health, mate.maxHealth);
-    EXPECT_TRUE(mate.IsAlive);
-}
-
 // Each side's sight spheres meet only the layers of its foes, and still find them: the player too, for the enemy.
 TEST_F(Deathmatch, EachSideSightsOnlyItsFoesAndTheEnemySightsThePlayer) {
     const auto isFoe = [&](const AI& bot, const Object& target) {

@@ -59,13 +59,6 @@ void AI::shoot() {
 
 void AI::strike(const RayHit& hit) {
     Object& struck = *hit.object;
-    // A friend in the line of fire stops the shot and takes no harm from it: no side thins its own ranks, nor scores
-    // for the other, by firing through its own men. A bot for whom all are foes has no friends.
-    const bool friendly = team != Team::Free && (struck.hasTag("Player") ? team == Team::Player : [&] {
-        const AI* bot = struck.get<AI>();
-        return bot && bot->team == team;
-    }());
-    if (friendly) return;
     if (struck.hasTag("Player")) {
         if (GlobalConstant::isShiledActive) return;
         if (auto* health = struck.get<HealthController>()) health->TakeDamage(hitDamage);
