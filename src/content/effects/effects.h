@@ -94,8 +94,8 @@ Object& addConfetti(Object& parent);
 Object& addEnergyBall(Object& parent, Color color = palette::kSky);
 /// The thrown ball of magic: the ball, a stream of light that it leaves behind, and a flash where it leaves the hand.
 Object& addMagicBolt(Object& parent, Color color);
-/// The beam of magic, along +Z for `length` metres: a hot core ("Core") in a glow ("Glow"), both thinner at the hand
-/// than far off, light gathered at the hand, and a flare with sparks ("Flare") at the far end.
+/// The beam of magic, along +Z for `length` metres: a hot core ("Core") in a glow ("Glow"), light gathered at the
+/// hand, and a flare with sparks ("Flare") at the far end, which whoever shortens the beam moves with its end.
 Object& addMagicLaser(Object& parent, Color color, float length);
 /// A spell cast on the ground round a point: waves running out over it, sparks thrown up and a column of light.
 Object& addMagicStorm(Object& parent, Color color);

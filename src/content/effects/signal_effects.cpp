@@ -262,8 +262,9 @@ Object& addMagicLaser(Object& parent, Color color, float length) {
         line.points = {{}, {0, 0, length}};
     };
     // Seen from behind him the beam is short on the screen, from his raised hand down to the middle of the view. It
-    // reads by growing thinner as it goes, a white-hot core in a glow of its own colour that a bright street does not
-    // wash out, and a light at the hand small enough to leave it in sight.
+    // reads by narrowing there as it goes off, since it widens less than the distance shrinks it, by a white-hot
+    // core in a glow of its own colour that a bright street does not wash out, and by a light at the hand small
+    // enough to leave it in sight.
     beam("Glow", 0.14f, 0.4f, glow.withAlpha(0.9f), Blend::Alpha);
     beam("Core", 0.045f, 0.14f, kWhiteHot, Blend::Additive);
     addEmitter(

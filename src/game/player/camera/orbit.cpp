@@ -290,8 +290,12 @@ bool OrbitCamera::inTheWayOf(Object& prop, Vec3 eye, Vec3 focus) {
     constexpr float kStep = 0.2f;   ///< Metres between the points tested along the way.
     constexpr float kShort = 0.8f;  ///< Metres short of the point looked at, so that what he stands at stays seen.
     Bounds drawn;
-    for (const Ref<Renderer>& renderer : prop.getAllInChildren<Renderer>())
-        if (renderer->isEnabled()) drawn.include(renderer->bounds());
+    // Walked rather than gathered into a list, so that a prop near the way costs nothing on the heap every frame.
+    prop.visitTree(Search::ActiveOnly, [&](Object& part) {
+        for (Component* component : part.components())
+            if (auto* renderer = componentCast<Renderer>(component); renderer && renderer->isEnabled())
+                drawn.include(renderer->bounds());
+    });
     if (drawn.empty()) return false;
     if (drawn.grown(kNear).contains(eye)) return true;
     const float length = umber::length(focus - eye) - kShort;
