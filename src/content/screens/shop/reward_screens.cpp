@@ -261,7 +261,8 @@ void addCalendar(const Builder& home, Object& host) {
         const Builder locked = node("Locked").fill().shape({.fill = kNight.withAlpha(0.5f), .radius = kRadius});
         const Builder collected = node("Collected").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius});
         collected.with({icon("check-circle", 90, kGood)});
-        const Builder due = highlight().named("Due");
+        // The day that is due is pressed to collect it; nothing else on the panel says so.
+        const Builder due = highlight().named("Due").with({badge("TAP TO COLLECT", kAccent).at(kTop, {0, 18})});
         slot.overlay(locked).overlay(collected).overlay(due);
         reward.locked = locked;
         reward.unlocked = collected;
