@@ -181,7 +181,7 @@ Template achievementRow() {
         Builder(root).size(1500, 120).with({line.fill()});
         const Builder collect =
             button("btnCollect", "COLLECT", Style::Primary).onClick(*item, &A::AchievementItem::OnRewardCollectButton);
-        line.with({icon("trophy", 70, kAccent),
+        line.with({icon("trophy", 70, kAccent).bind(item->icon),
                    column({heading("").bind(item->title).align(Align::Start).width(520),
                            caption("").bind(item->description).align(Align::Start).width(520)}),
                    spacer(),
