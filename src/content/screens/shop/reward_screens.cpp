@@ -382,7 +382,7 @@ void addRewardScreens(const MainMenu& menu) {
     const Builder calendar = home.find("DailyBonus");
     const Builder buttons =
         home.add(row({iconButton("btnDailyLogin", "calendar").shows(calendar),
-                      iconButton("btnDailyRewards", "star").shows(daily), iconButton("btnGift", "gift").shows(timed)})
+                      iconButton("btnDailyRewards", "cash-multiple").shows(daily), iconButton("btnGift", "gift").shows(timed)})
                      .named("RewardButtons")
                      .gap(18)
                      .at(kTopRight, {-kEdge - 480, -kEdge}));
