@@ -27,6 +27,9 @@ void LocalConsent::showFormIfRequired(Done done) {
 
 void LocalConsent::showPrivacyOptions(Done done) {
     waiting_.subscribe(std::move(done));
+    const bool answered = prefs::has(kAnswerKey), allowed = prefs::getInt(kAnswerKey) != 0;
+    if (allowedNote) allowedNote->setActive(answered && allowed);
+    if (refusedNote) refusedNote->setActive(answered && !allowed);
     form->show();
 }
 

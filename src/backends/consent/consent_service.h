@@ -21,6 +21,9 @@ public:
 class LocalConsent final : public ConsentService {
 public:
     Ref<Object> form;
+    /// On the form, each shown only while its answer is the one kept, so that a player back from the settings sees
+    /// what he chose before; both stay hidden on the first asking. Optional.
+    Ref<Object> allowedNote, refusedNote;
 
     /// For the form's two buttons.
     void answer(bool personalised);

@@ -111,6 +111,8 @@ void addConsentForm(Builder canvas, LocalConsent& consent) {
         .with({
             paragraph("Umber is free because it shows ads. May they be chosen to suit how you play? You will see as "
                       "many either way, and you can change your mind under Settings."),
+            caption("YOUR CHOICE NOW: ALLOW").color(kAccent).hidden().bind(consent.allowedNote),
+            caption("YOUR CHOICE NOW: NO THANKS").color(kAccent).hidden().bind(consent.refusedNote),
             row({button("btnConsentRefuse", "NO THANKS").wayBack().onClick(consent, &LocalConsent::answer, false),
                  button("btnConsentAllow", "ALLOW").onClick(consent, &LocalConsent::answer, true)}),
         });

@@ -276,8 +276,12 @@ void AchievementItem::Set() {
     setText(count, twoDigits(value.current) + " / " + twoDigits(data->max));
     if (filler) filler->setFill(data->max > 0 ? float(value.current) / float(data->max) : 0);
     setText(reward, twoDigits(data->valueOfReward));
-    if (icon) icon->sprite = data->icon;
     value.isCompleted = value.current >= data->max;
+    if (icon) {
+        icon->sprite = data->icon;
+        // A trophy not yet won shows dim, so that the list tells the won ones at a glance.
+        icon->color = value.isCompleted ? kWhite : kWhite.shaded(0.35f).withAlpha(0.6f);
+    }
     shop::setShown(rewardButton.get(), value.isCompleted && !value.isRewadCollect);
     shop::setShown(collectedObject.get(), value.isCompleted && value.isRewadCollect);
     shop::setShown(progressObject.get(), !value.isCompleted);

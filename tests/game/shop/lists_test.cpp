@@ -61,6 +61,23 @@ TEST_F(Lists, ProgressThatStepsOverTheTargetCompletesOnceAndPaysOnClaim) {
     EXPECT_TRUE(prefs::getInt("isSharpshooter") == 1);
 }
 
+// A trophy still to be won shows its cup dim, and bright once it is won, claimed or not.
+TEST_F(Lists, ATrophysCupShowsBrightOnlyOnceItIsWon) {
+    Object& row = instantiate(Template("Row", [](Object& root) { ui::Builder(root).with({ui::picture()}); }));
+    auto& item = row.add<Bramoli::Achievements::AchievementItem>();
+    item.icon = row.child(0).get<ui::Picture>();
+    Bramoli::Achievements::ItemData data{.Title = "Sharpshooter", .max = 10};
+    struct Case {
+        int current;
+        bool collected, bright;
+    };
+    for (const Case c : {Case{0, false, false}, Case{9, false, false}, Case{10, false, true}, Case{12, true, true}}) {
+        data.values = {.current = c.current, .isRewadCollect = c.collected};
+        item.SetData(data);
+        EXPECT_EQ(item.icon->color == kWhite, c.bright) << c.current << " of " << data.max;
+    }
+}
+
 // The unlock toast comes up over panels that stop the game's clock, and must not stay on through them.
 TEST_F(Lists, TheUnlockToastGoesAfterFourSecondsEvenWhileTheGameStandsStill) {
     Object& toast = instantiate(Template("Toast", [](Object& root) {

@@ -181,7 +181,7 @@ Template achievementRow() {
         Builder(root).size(1500, 120).with({line.fill()});
         const Builder collect =
             button("btnCollect", "COLLECT", Style::Primary).onClick(*item, &A::AchievementItem::OnRewardCollectButton);
-        line.with({icon("trophy", 70, kAccent),
+        line.with({icon("trophy", 70, kAccent).bind(item->icon),
                    column({heading("").bind(item->title).align(Align::Start).width(520),
                            caption("").bind(item->description).align(Align::Start).width(520)}),
                    spacer(),
@@ -261,7 +261,8 @@ void addCalendar(const Builder& home, Object& host) {
         const Builder locked = node("Locked").fill().shape({.fill = kNight.withAlpha(0.5f), .radius = kRadius});
         const Builder collected = node("Collected").fill().shape({.fill = kNight.withAlpha(0.6f), .radius = kRadius});
         collected.with({icon("check-circle", 90, kGood)});
-        const Builder due = highlight().named("Due");
+        // The day that is due is pressed to collect it; nothing else on the panel says so.
+        const Builder due = highlight().named("Due").with({badge("TAP TO COLLECT", kAccent).at(kTop, {0, 18})});
         slot.overlay(locked).overlay(collected).overlay(due);
         reward.locked = locked;
         reward.unlocked = collected;
@@ -381,7 +382,7 @@ void addRewardScreens(const MainMenu& menu) {
     const Builder calendar = home.find("DailyBonus");
     const Builder buttons =
         home.add(row({iconButton("btnDailyLogin", "calendar").shows(calendar),
-                      iconButton("btnDailyRewards", "star").shows(daily), iconButton("btnGift", "gift").shows(timed)})
+                      iconButton("btnDailyRewards", "cash-multiple").shows(daily), iconButton("btnGift", "gift").shows(timed)})
                      .named("RewardButtons")
                      .gap(18)
                      .at(kTopRight, {-kEdge - 480, -kEdge}));
