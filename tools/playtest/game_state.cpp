@@ -9,6 +9,9 @@
 #include "game/core/host/mode.h"
 #include "game/core/profile/stats_manager.h"
 #include "game/player/camera/player_camera.h"
+#include "game/vehicles/lanes/traffic_lane_manager.h"
+#include "game/vehicles/traffic/ai_contoller.h"
+#include "game/vehicles/traffic/ai_vehicle.h"
 #include "words.h"
 
 namespace umber::playtest {
@@ -74,6 +77,28 @@ json playerState() {
             {"pitch", PlayerCamera::Instance && PlayerCamera::Instance->cam
                           ? json(deltaAngle(0, PlayerCamera::Instance->cam->object().eulerAngles().x))
                           : json()}};
+}
+
+json streetState() {
+    if (!GameController::Instance) return nullptr;
+    const Vec3 feet = player().position();
+    constexpr float kNear = 60;  // Metres: about as far as the camera makes out people down a street.
+    int cars = 0, carsNear = 0, people = 0, peopleNear = 0, laneCars = 0, laneCarsNear = 0;
+    const auto count = [&](const Object& object, int& out, int& near) {
+        ++out;
+        near += distance(object.position(), feet) <= kNear;
+    };
+    for (const Ref<AIVehicle>& brain : findAll<AIVehicle>())
+        if (brain->vehicleStatus == VehicleStatus::AI) count(brain->object(), cars, carsNear);
+    if (const AIContoller* population = AIContoller::manager.get())
+        for (const Ref<Object>& walker : population->civilians)
+            if (walker && walker->isActiveInScene()) count(*walker, people, peopleNear);
+    // Cars far from the player wait under the world, so only those near him are really on the ring road.
+    if (const TrafficLaneManager* lanes = TrafficLaneManager::Instance.get())
+        for (const CarData& car : lanes->CarObjects)
+            if (car.VehicleObj && car.VehicleObj->isActiveInScene()) count(*car.VehicleObj, laneCars, laneCarsNear);
+    return {{"cars", cars},       {"carsNear", carsNear}, {"people", people},
+            {"peopleNear", peopleNear}, {"laneCars", laneCars}, {"laneCarsNear", laneCarsNear}};
 }
 
 void goTo(const std::string& name, std::optional<float> ahead) {

@@ -16,6 +16,8 @@ inline nlohmann::json toJson(Vec3 v) {
 nlohmann::json controlState();
 nlohmann::json modeState();
 nlohmann::json playerState();
+/// How many street cars, passers-by and ring-road cars are out, and how many of each within 60 metres of the player.
+nlohmann::json streetState();
 
 /// Puts the player, or the vehicle that he is in, at the active object of that name, or `ahead` metres before it
 /// (behind it, when negative) and turned to face it.

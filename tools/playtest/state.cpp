@@ -113,6 +113,7 @@ constexpr Section kSections[] = {
     {"prefs", ignoringSession<preferences>},
     {"mode", ignoringSession<modeState>},
     {"player", ignoringSession<playerState>},
+    {"street", ignoringSession<streetState>},
     {"texts", ignoringSession<visibleTexts>},
     {"buttons", ignoringSession<buttons>},
     {"targets", ignoringSession<targets>},
