@@ -1,5 +1,6 @@
 #include "game_state.h"
 
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -83,7 +84,7 @@ json streetState() {
     if (!GameController::Instance) return nullptr;
     const Vec3 feet = player().position();
     constexpr float kNear = 60;  // Metres: about as far as the camera makes out people down a street.
-    int cars = 0, carsNear = 0, people = 0, peopleNear = 0, laneCars = 0, laneCarsNear = 0;
+    int cars = 0, carsNear = 0, people = 0, peopleNear = 0, peopleStuck = 0, laneCars = 0, laneCarsNear = 0;
     const auto count = [&](const Object& object, int& out, int& near) {
         ++out;
         near += distance(object.position(), feet) <= kNear;
@@ -92,13 +93,20 @@ json streetState() {
         if (brain->vehicleStatus == VehicleStatus::AI) count(brain->object(), cars, carsNear);
     if (const AIContoller* population = AIContoller::manager.get())
         for (const Ref<Object>& walker : population->civilians)
-            if (walker && walker->isActiveInScene()) count(*walker, people, peopleNear);
+            if (walker && walker->isActiveInScene()) {
+                count(*walker, people, peopleNear);
+                // On his way with some distance still to go, and not getting anywhere.
+                const NavAgent* agent = walker->get<NavAgent>();
+                peopleStuck += agent && agent->isEnabled() && agent->hasPath() && !agent->isStopped &&
+                               length(agent->velocity()) < 0.1f && agent->remainingDistance() > 3;
+            }
     // Cars far from the player wait under the world, so only those near him are really on the ring road.
     if (const TrafficLaneManager* lanes = TrafficLaneManager::Instance.get())
         for (const CarData& car : lanes->CarObjects)
             if (car.VehicleObj && car.VehicleObj->isActiveInScene()) count(*car.VehicleObj, laneCars, laneCarsNear);
-    return {{"cars", cars},       {"carsNear", carsNear}, {"people", people},
-            {"peopleNear", peopleNear}, {"laneCars", laneCars}, {"laneCarsNear", laneCarsNear}};
+    return {{"cars", cars},         {"carsNear", carsNear},           {"people", people},
+            {"peopleNear", peopleNear}, {"peopleStuck", peopleStuck}, {"laneCars", laneCars},
+            {"laneCarsNear", laneCarsNear}};
 }
 
 void goTo(const std::string& name, std::optional<float> ahead) {

@@ -16,7 +16,8 @@ inline nlohmann::json toJson(Vec3 v) {
 nlohmann::json controlState();
 nlohmann::json modeState();
 nlohmann::json playerState();
-/// How many street cars, passers-by and ring-road cars are out, and how many of each within 60 metres of the player.
+/// How many street cars, passers-by and ring-road cars are out, and how many of each within 60 metres of the player;
+/// and how many passers-by stand still on their way.
 nlohmann::json streetState();
 
 /// Puts the player, or the vehicle that he is in, at the active object of that name, or `ahead` metres before it

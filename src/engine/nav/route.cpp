@@ -9,7 +9,8 @@ namespace umber::nav {
 namespace {
 
 constexpr int kSearchNodes = 16384;
-/// Metres. Corners are sought again when nearer than this, so that an agent does not halt on each.
+/// Metres. Nearer than this to a corner, an agent turns for the next one if the way there is open, so that it does not
+/// halt on each.
 constexpr float kCornerReached = 0.15f;
 /// Metres walked between looks for a short cut, and how far such a look reaches.
 constexpr float kStraightenEvery = 3, kStraightenRange = 30;
@@ -113,7 +114,7 @@ PathStatus Route::plan(const Spot& goal, AreaMask areas) {
     plannedGoal_ = goal.position;
     straightenedAt_ = Vec3(kInfinity);
     beyondCorner_.reset();
-    findCorner();
+    findCorner(filterFor(areas));
     return complete ? PathStatus::Complete : PathStatus::Partial;
 }
 
@@ -124,7 +125,7 @@ bool Route::followGoal(const Spot& goal, AreaMask areas) {
     const dtQueryFilter filter = filterFor(areas);
     corridor_.moveTargetPosition(&goal.position.x, &finder_->query(), &filter);
     beyondCorner_.reset();
-    findCorner();
+    findCorner(filter);
     return length(flattened(end() - goal.position)) < 0.05f && std::abs(end().y - goal.position.y) < 1;
 }
 
@@ -140,10 +141,10 @@ void Route::moveTo(Vec3 target, AreaMask areas) {
         straightenedAt_ = position();
         beyondCorner_.reset();
     }
-    findCorner();
+    findCorner(filter);
 }
 
-void Route::findCorner() {
+void Route::findCorner(const dtQueryFilter& filter) {
     constexpr int kLookAhead = 3;
     std::array<Vec3, kLookAhead> corners;
     std::array<unsigned char, kLookAhead> flags;
@@ -151,9 +152,22 @@ void Route::findCorner() {
     const int count =
         corridor_.findCorners(&corners[0].x, flags.data(), polygons.data(), kLookAhead, &finder_->query(), nullptr);
     Vec3 next = count > 0 ? corners[0] : end();
-    if (count > 1 && length(flattened(next - position())) < kCornerReached) next = corners[1];
+    // Turning early cuts the corner: where a wall stands across that cut, the agent would press into it, turn back for
+    // the corner once pushed out of reach of it, and so stand there for good.
+    if (count > 1 && length(flattened(next - position())) < kCornerReached && isOpen(corners[1], filter))
+        next = corners[1];
     if (next != corner_) beyondCorner_.reset();
     corner_ = next;
+}
+
+bool Route::isOpen(Vec3 to, const dtQueryFilter& filter) const {
+    float wall = 0;
+    Vec3 normal;
+    int visited = 0;
+    const Vec3 from = position();
+    const dtStatus status = finder_->query().raycast(corridor_.getFirstPoly(), &from.x, &to.x, &filter, &wall,
+                                                     &normal.x, nullptr, &visited, 0);
+    return dtStatusSucceed(status) && wall > 1;
 }
 
 }  // namespace umber::nav

@@ -63,7 +63,9 @@ public:
 
 private:
     Vec3 end() const;
-    void findCorner();
+    void findCorner(const dtQueryFilter& filter);
+    /// Whether the straight way from here to `to` stays on the mesh.
+    bool isOpen(Vec3 to, const dtQueryFilter& filter) const;
 
     Finder* finder_ = nullptr;
     dtPathCorridor corridor_;
