@@ -82,6 +82,7 @@ std::size_t bytesOf(const std::vector<T>& list) {
     return list.capacity() * sizeof(T);
 }
 
+/// Assigning `{}` would keep the room: it is an empty list of values, not an empty vector.
 template <class T>
 void letGo(std::vector<T>& list) {
     std::vector<T>().swap(list);
@@ -96,26 +97,14 @@ std::size_t takeListBytesLetGo() {
 void Mesh::uploaded() const {
     if (!rebuild_ || !holdsLists()) return;
     let_ = {vertexCount(), triangleCount()};
-    MeshLists& lists = lists_;
-    listBytesLetGo += bytesOf(lists.positions) + bytesOf(lists.normals) + bytesOf(lists.uvs) +
-                      bytesOf(lists.colors) + bytesOf(lists.skin) + bytesOf(lists.indices);
-    // Assigning `{}` would keep the room: it is an empty list of values, not an empty vector.
-    letGo(lists.positions);
-    letGo(lists.normals);
-    letGo(lists.uvs);
-    letGo(lists.colors);
-    letGo(lists.skin);
-    letGo(lists.indices);
+    lists_.forEach([](auto& list) {
+        listBytesLetGo += bytesOf(list);
+        letGo(list);
+    });
 }
 
 void Mesh::clear() {
-    MeshLists& lists = edit();
-    lists.positions.clear();
-    lists.normals.clear();
-    lists.uvs.clear();
-    lists.colors.clear();
-    lists.skin.clear();
-    lists.indices.clear();
+    edit().forEach([](auto& list) { list.clear(); });
 }
 
 void Mesh::computeNormals() {
@@ -158,13 +147,7 @@ void Mesh::append(const Mesh& other, const Mat4& transform, Color tint) {
 
 MeshPtr makeMesh(Mesh mesh) {
     // Lists grown a vertex at a time hold up to twice what they need, and a map's scenery is tens of megabytes.
-    MeshLists& lists = mesh.edit();
-    lists.positions.shrink_to_fit();
-    lists.normals.shrink_to_fit();
-    lists.uvs.shrink_to_fit();
-    lists.colors.shrink_to_fit();
-    lists.skin.shrink_to_fit();
-    lists.indices.shrink_to_fit();
+    mesh.edit().forEach([](auto& list) { list.shrink_to_fit(); });
     // Measured here, on the thread that made it, rather than by its first reader.
     mesh.measure();
     return std::make_shared<Mesh>(std::move(mesh));

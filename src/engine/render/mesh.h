@@ -32,6 +32,17 @@ struct MeshLists {
     std::vector<Rgba8> colors;  ///< Multiplied with the material's colour and texture.
     std::vector<BoneWeights> skin;
     std::vector<std::uint32_t> indices;  ///< Three for each triangle.
+
+    /// Calls `visit` with each list in turn, for what is done alike to all of them.
+    template <class F>
+    void forEach(F&& visit) {
+        visit(positions);
+        visit(normals);
+        visit(uvs);
+        visit(colors);
+        visit(skin);
+        visit(indices);
+    }
 };
 
 /// Triangles as plain data; it can be made on any thread and reaches the graphics driver when first drawn.
