@@ -45,8 +45,11 @@ inline constexpr int kHitBox = 28;
 /// City people's fists, which meet only the player: a fist that also met his would count one blow twice.
 inline constexpr int kPeopleFist = 30;
 inline constexpr int kEnemy = 29;  ///< Soldiers and zombies; aim assist pulls toward these.
+/// Street furniture, trees and fences: as solid as the default layer, but apart from the ground, so that whoever looks
+/// out for obstacles, as the traffic's sensors do, can see a lamp post without seeing the road.
+inline constexpr int kFixture = 31;
 
-inline constexpr LayerMask kScenery = LayerMask::of({kDefault, kBuilding, kClimbable});
+inline constexpr LayerMask kScenery = LayerMask::of({kDefault, kFixture, kBuilding, kClimbable});
 /// What a vehicle is made of, for those who look for vehicles.
 inline constexpr LayerMask kVehicles = LayerMask::of({kVehicle, kCarBumper});
 inline constexpr LayerMask kGround = kScenery | kVehicles;

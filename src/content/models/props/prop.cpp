@@ -19,7 +19,7 @@ struct SolidRole {
 constexpr SolidRole kRoles[] = {
     {"Street", "street", layers::kDefault},    {"Ground", "ground", layers::kDefault},
     {"Stone", "Stone", layers::kDefault},      {"Building", "building", layers::kBuilding},
-    {"Fixture", "Untagged", layers::kDefault}, {"Boundary", "Untagged", layers::kBoundary},
+    {"Fixture", "Untagged", layers::kFixture}, {"Boundary", "Untagged", layers::kBoundary},
 };
 
 void addCollider(Object& object, const Solid& shape) {

@@ -324,7 +324,7 @@ void addBuilding(const Gameplay& scene) {
     if (auto* lens = scene.camera.getInChildren<Camera>(Search::WithInactive)) craft.maincamera = lens->object();
     craft.distance = 30;
     craft.instpt = Object::create("BuiltPieces");
-    const LayerMask ground = LayerMask::of({layers::kDefault, layers::kTrigger});
+    const LayerMask ground = LayerMask::of({layers::kDefault, layers::kFixture, layers::kTrigger});
     struct Piece {
         const char* name;
         Vec3 size, offset;

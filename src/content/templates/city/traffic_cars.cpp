@@ -18,8 +18,9 @@
 namespace umber::content {
 namespace {
 
-/// What the sensors see: people, other vehicles and walls, but not the road.
-constexpr LayerMask kSensed = LayerMask::of({layers::kPlayer, layers::kVehicle, layers::kBuilding});
+/// What the sensors see: people, other vehicles, walls and the posts, trees and benches along the kerb, but not the
+/// road. A car blind to a lamp post that it had swerved toward pressed on into it for good.
+constexpr LayerMask kSensed = LayerMask::of({layers::kPlayer, layers::kVehicle, layers::kBuilding, layers::kFixture});
 
 Template explosionTemplate() {
     return {"CarExplosion", [](Object& root) {
