@@ -59,6 +59,16 @@ bool isWithin(const Object* object, const Object& ancestor) {
     return false;
 }
 
+/// Whether some of a control can be seen and pressed outside a rectangle: it is looked for at nine points of its own.
+bool showsOutside(const Element& control, const Rect& cover) {
+    for (const float u : {1 / 6.f, 0.5f, 5 / 6.f})
+        for (const float v : {1 / 6.f, 0.5f, 5 / 6.f}) {
+            const Vec2 point = control.area.min + control.area.size() * Vec2(u, v);
+            if (!cover.contains(point) && isWithin(ui::objectAt(point), *control.object)) return true;
+        }
+    return false;
+}
+
 /// The pairs of controls, each "A/B", between blanks, that lie over each other where nothing else covers them: a
 /// finger meant for the lower one there presses the upper. Slivers of a few pixels, as where rounded buttons meet, are
 /// not counted, nor a control over one that it lies wholly inside, as every button lies inside the look area.
@@ -74,7 +84,11 @@ std::string overlapping() {
             // A control that takes the whole of another's place is a backdrop to it, as the look area is to all.
             if (shared.size() == a.size() || shared.size() == b.size()) continue;
             const Object* top = ui::objectAt(shared.center());
-            if (!isWithin(top, *controls[i].object) && !isWithin(top, *controls[j].object)) continue;
+            const bool iOnTop = isWithin(top, *controls[i].object);
+            if (!iOnTop && !isWithin(top, *controls[j].object)) continue;
+            // The one underneath must show somewhere else: under a dialog, only the dialog's buttons are seen.
+            const Element& lower = iOnTop ? controls[j] : controls[i];
+            if (!showsOutside(lower, iOnTop ? a : b)) continue;
             pairs += (pairs.empty() ? "" : " ") + controls[i].name + "/" + controls[j].name;
         }
     return pairs;
