@@ -351,14 +351,15 @@ void addBuilding(const Gameplay& scene) {
     }
     const Hud& hud = scene.hud;
     CraftingSys* c = &craft;
-    const Builder pieces = row({
-                               moveButton(hud, "btnWallPiece", "view-grid", [c] { c->SwitchCraftModel(0); }),
-                               moveButton(hud, "btnFloorPiece", "cube", [c] { c->SwitchCraftModel(1); }),
-                               moveButton(hud, "btnPlace", "plus-box", [c] { c->CreateModel(); }),
-                           })
-                               .gap(16)
-                               .hidden()
-                               .at(kTopRight, {-kEdge - 400, -394});
+    // Each named, as a grid, a cube and a plus came up over the player with nothing to say which was which.
+    const Builder wall = moveButton(hud, "btnWallPiece", "view-grid", [c] { c->SwitchCraftModel(0); });
+    const Builder floor = moveButton(hud, "btnFloorPiece", "cube", [c] { c->SwitchCraftModel(1); });
+    const Builder place = moveButton(hud, "btnPlace", "plus-box", [c] { c->CreateModel(); });
+    const Builder pieces =
+        row({wall.with({actionLabel("WALL")}), floor.with({actionLabel("FLOOR")}), place.with({actionLabel("PLACE")})})
+            .gap(16)
+            .hidden()
+            .at(kTopRight, {-kEdge - 400, -394});
     Ref<Object> shownRef = pieces.object();
     // The pieces' buttons are there for as long as the building is: a press with the wood used up ends it, and
     // left up, they placed nothing.
