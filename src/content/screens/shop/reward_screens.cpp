@@ -341,7 +341,9 @@ Builder addTimedRewards(const Builder& home, Object& host) {
     got.with({coins, heading("0").bind(counter.rewradMoneyText), heading("").bind(ui.textReward), ok});
     ui.panelReward = got;
     panel.attach<IntegrationTimedRewards>().counter = &counter;
-    panel.with({icon("gift", 150, kAccent), heading("").bind(ui.textInfo), choice,
+    // What the clock is for, as a new player found only a countdown and a grey button.
+    panel.with({icon("gift", 150, kAccent), caption("A gift of cash every hour: open it when the clock runs out."),
+                heading("").bind(ui.textInfo), choice,
                 button("btnClaimGift", "OPEN", Style::Primary)
                     .onClick(ui, &TimedRewardsInterface::OnClaimClick)
                     .bind(ui.buttonClaim)});
