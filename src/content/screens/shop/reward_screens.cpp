@@ -163,8 +163,18 @@ void addSpinWheel(const MainMenu& menu, Object& host) {
     spin.playBtn = play;
     spin.buyspinBtn = video;
     const Builder prize = modal("SpinReward", "YOU WON").hidden();
+    // The prize as it stood on the wheel, so that the car or gun won is known by the name that the armory gives it.
+    const Builder won = column({}).named("Won");
+    for (const Prize& each : kPrizes) {
+        const Builder view = column({picture(prizePicture(each.id)).size(230, 150), heading(prizeName(each))})
+                                 .named("Prize" + std::to_string(each.id))
+                                 .gap(4)
+                                 .hidden();
+        won.add(view);
+        spin.prizeViews.emplace_back(each.id, view);
+    }
     prize.with(
-        {icon("gift", 140, kAccent), heading("").bind(spin.rewardText),
+        {won, caption("").bind(spin.rewardText),
          button("btnRewardOk", "COLLECT", Style::Primary).wayBack().onClick(spin, &DailySpinUIController::rewardOK)});
     spin.rewardPanel = prize;
     screen.asRow(60).gravity(kCenter);
