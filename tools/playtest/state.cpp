@@ -7,6 +7,7 @@
 #include "engine/scene/type_name.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/element.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
 #include "game_state.h"
 #include "on_screen.h"
@@ -52,6 +53,47 @@ json buttons() {
     return list;
 }
 
+bool isWithin(const Object* object, const Object& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
+/// Whether some of a control can be seen and pressed outside a rectangle: it is looked for at nine points of its own.
+bool showsOutside(const Element& control, const Rect& cover) {
+    for (const float u : {1 / 6.f, 0.5f, 5 / 6.f})
+        for (const float v : {1 / 6.f, 0.5f, 5 / 6.f}) {
+            const Vec2 point = control.area.min + control.area.size() * Vec2(u, v);
+            if (!cover.contains(point) && isWithin(ui::objectAt(point), *control.object)) return true;
+        }
+    return false;
+}
+
+/// The pairs of controls, each "A/B", between blanks, that lie over each other where nothing else covers them: a
+/// finger meant for the lower one there presses the upper. Slivers of a few pixels, as where rounded buttons meet, are
+/// not counted, nor a control over one that it lies wholly inside, as every button lies inside the look area.
+std::string overlapping() {
+    const std::vector<Element> controls = touchableElements();
+    std::string pairs;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Rect a = controls[i].area, b = controls[j].area;
+            const Rect shared{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+            constexpr float kSliver = 6;  // Pixels.
+            if (shared.size().x <= kSliver || shared.size().y <= kSliver) continue;
+            // A control that takes the whole of another's place is a backdrop to it, as the look area is to all.
+            if (shared.size() == a.size() || shared.size() == b.size()) continue;
+            const Object* top = ui::objectAt(shared.center());
+            const bool iOnTop = isWithin(top, *controls[i].object);
+            if (!iOnTop && !isWithin(top, *controls[j].object)) continue;
+            // The one underneath must show somewhere else: under a dialog, only the dialog's buttons are seen.
+            const Element& lower = iOnTop ? controls[j] : controls[i];
+            if (!showsOutside(lower, iOnTop ? a : b)) continue;
+            pairs += (pairs.empty() ? "" : " ") + controls[i].name + "/" + controls[j].name;
+        }
+    return pairs;
+}
+
 /// How the controls on the screen suit a finger: the smallest side among those shown whole, as a share of the screen's
 /// height, and the names, between blanks, of those that reach past an edge of the screen where no list scrolls them.
 json targets() {
@@ -69,7 +111,7 @@ json targets() {
         const bool whole = glm::all(glm::lessThanEqual(glm::abs(full.size() - each.area.size()), Vec2(kSlack)));
         if (whole) smallest = std::min(smallest, std::min(full.size().x, full.size().y) / pixels.y);
     }
-    return {{"smallest", smallest}, {"cut", cut}};
+    return {{"smallest", smallest}, {"cut", cut}, {"overlap", overlapping()}};
 }
 
 json activeComponents() {

@@ -22,6 +22,10 @@ Image loadFlag(const std::string& country) {
     return Image(kFlagSize.x, kFlagSize.y, kSteel);
 }
 
+Builder chipWell() {
+    return node("Chip").shape(kWellShape).hug(0, 72).asRow(12).padding({20, 0, 28, 0});
+}
+
 }  // namespace
 
 Builder bar(std::string name, Color color, float fill) {
@@ -42,13 +46,14 @@ Builder ring(std::string name, Color color, float size, float fill) {
 
 Builder chip(Sprite sprite, std::string_view text) {
     const Builder mark = picture(std::move(sprite)).named("Icon").size(52);
-    return node("Chip")
-        .shape(kWellShape)
-        .hug(0, 72)
-        .asRow(12)
-        .padding({20, 0, 28, 0})
-        .with({mark, heading(text).textSize(46)})
-        .mainPart(mark);
+    return chipWell().with({mark, heading(text).textSize(46)}).mainPart(mark);
+}
+
+Builder chip(Sprite sprite, std::string_view what, std::string_view text) {
+    const Builder number = heading(text).textSize(46);
+    return chipWell()
+        .with({picture(std::move(sprite)).named("Icon").size(52), caption(what).textSize(30), number})
+        .mainPart(number);
 }
 
 Builder cashChip(std::string_view amount) {

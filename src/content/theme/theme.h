@@ -84,6 +84,8 @@ Builder bar(std::string name, Color color, float fill = 1);
 Builder ring(std::string name, Color color, float size, float fill = 1);
 /// An icon and a number.
 Builder chip(Sprite sprite, std::string_view text);
+/// An icon, a word for what is counted and a number; the number is the part that bind() finds.
+Builder chip(Sprite sprite, std::string_view what, std::string_view text);
 Builder cashChip(std::string_view amount);
 /// A small pill for a count or a word; `overlay` it on a button or a card.
 Builder badge(std::string_view text, Color color = kBad);

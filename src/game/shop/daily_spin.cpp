@@ -272,6 +272,7 @@ void DailySpinUIController::showRewardPopUp(int id) {
             break;
         default: break;
     }
+    for (const auto& [prize, view] : prizeViews) shop::setShown(view.get(), prize == id);
     shop::setShown(rewardPanel.get(), true);
 }
 

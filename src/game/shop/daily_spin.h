@@ -87,6 +87,9 @@ public:
     Ref<ui::Label> rewardText;
     int spinsAvailable = 0;
     Ref<ui::Label> freeSpinNote;  ///< Over the spin button: whether today's free spin is still to be had.
+    /// By prize id, the prize as the wheel shows it, its picture and its name: the panel shows the one won above its
+    /// words, which name a car or gun by its kind rather than by the name that it is sold under.
+    std::vector<std::pair<int, Ref<Object>>> prizeViews;
     std::string freeSpinText = "ONE FREE SPIN A DAY";
     std::string usedSpinText = "NEXT FREE SPIN TOMORROW";
 

@@ -108,5 +108,23 @@ TEST_F(SpinPrizes, EachPrizeGrantsWhatItsTextNames) {
     }
 }
 
+// The panel shows the prize as the wheel showed it, and that one alone, also after another spin won another.
+TEST_F(SpinPrizes, ThePanelShowsOnlyThePrizeWon) {
+    Object& host = build("Catalogue", [](Object& root) { content::fillCatalogue(root.add<InventoryManager>()); });
+    InventoryManager::Instance = &host.require<InventoryManager>();
+    Object& spinScreen = build("Spin", [](Object& root) {
+        auto& spin = root.add<DailySpinUIController>();
+        spin.setEnabled(false);
+        spin.rewardText = &root.addChild("Text").add<ui::Label>();
+        spin.rewardPanel = &root.addChild("Panel");
+        for (int id = 1; id <= 9; ++id) spin.prizeViews.emplace_back(id, &root.addChild("Prize" + std::to_string(id)));
+    });
+    auto& spin = spinScreen.require<DailySpinUIController>();
+    for (const int won : {6, 1}) {
+        spin.showRewardPopUp(won);
+        for (const auto& [id, view] : spin.prizeViews) EXPECT_EQ(view->isActive(), id == won) << won << " " << id;
+    }
+}
+
 }  // namespace
 }  // namespace umber

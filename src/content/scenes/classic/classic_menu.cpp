@@ -406,8 +406,9 @@ void buildClassicMenu() {
                             .bind(shop.buyPannel);
     const Builder equip =
         button("btnEquip", "EQUIP", Style::Primary, "check").onClick(shop, &ObjectSelection::Equipped).bind(shop.equippedButton);
-    const Builder price = panel("PricePanel", {row({icon("cash", 56, kAccent), heading("0").bind(shop.g_priceText)}).gap(12),
-                                               buy, equip})
+    const Builder mark = icon("cash", 56, kAccent).named("PriceMark").bind(shop.priceMark);
+    const Builder priceLine = row({mark, heading("0").bind(shop.g_priceText)});
+    const Builder price = panel("PricePanel", {priceLine.gap(12), buy, equip})
                               .hidden()
                               .bind(shop.pricePannel);
     const Builder offline = modal("NoInternetPanel", "NO CONNECTION").hidden().bind(shop.errorPannel);

@@ -175,21 +175,26 @@ Template pictured(const char* name, std::function<void(Object&)> build) {
 
 /// The start buttons, up on foot, and a stop button in each gadget's own set.
 void addGadgetButtons(const Hud& hud) {
-    const auto start = [&](std::string name, Template model, int id, float pitch = 15) {
+    const auto start = [&](std::string name, std::string_view word, Template model, int id, float pitch = 15) {
         // The buttons come up whenever the player puts his gun away, which is no moment to paint them.
         const TexturePtr icon = makeIcon(std::move(model), {.size = {128, 128}, .pitch = pitch});
         paintAhead(icon);
-        return hud.underZone(zones::kRun, actionButton(std::move(name), Sprite(icon), kTouchSize)
-                                              .onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); }));
+        const Builder button = actionButton(std::move(name), Sprite(icon), kTouchSize).with({actionLabel(word)});
+        return hud.underZone(zones::kRun,
+                             button.onClick(hud.ui, [id] { GliderController::Instance->ActiveControl(id); }));
     };
-    hud.showIn({Melee, Weapon}, hud.sideButtons.add(row({
-                                    // Seen from above: edge on, the wing was a thin line.
-                                    start("btnGlider", pictured("Glider", [](Object& o) { addGlider(o); }), 2, 60),
-                                    start("btnSkateboard", pictured("Board", [](Object& o) { addSkateboard(o); }), 1),
-                                    start("btnGyro", pictured("Gyro", [](Object& o) { addGyroScooter(o); }), 0),
-                                    start("btnHorse", pictured("Horse", [](Object& o) { addAnimal(o, Animal::Horse); }),
-                                          3),
-                                }).gap(16)));
+    const auto glider = [](Object& o) { addGlider(o); };
+    const auto board = [](Object& o) { addSkateboard(o); };
+    const auto gyro = [](Object& o) { addGyroScooter(o); };
+    const auto horse = [](Object& o) { addAnimal(o, Animal::Horse); };
+    const Builder starts = row({
+        // Seen from above: edge on, the wing was a thin line.
+        start("btnGlider", "GLIDER", pictured("Glider", glider), 2, 60),
+        start("btnSkateboard", "BOARD", pictured("Board", board), 1),
+        start("btnGyro", "SCOOTER", pictured("Gyro", gyro), 0),
+        start("btnHorse", "HORSE", pictured("Horse", horse), 3),
+    });
+    hud.showIn({Melee, Weapon}, hud.sideButtons.add(starts.gap(16)));
     for (const PlayerControls set : {Glider, Skateboard, Animal}) {
         hud.set(set).add(actionButton("btnStopGadget", "close-circle", 150)
                              .key(Key::X)
@@ -285,17 +290,22 @@ void addRope(const Gameplay& scene) {
 
     const Hud& hud = scene.hud;
     RopeThrowController* r = &rope;
+    // Each named under its sign: a line, two arrows, a wand and a bolt said nothing of the moves they start.
+    const Builder throwRope = moveButton(hud, "btnRope", "vector-line", [r] { r->ThrowRope(); });
+    const Builder longJump = moveButton(hud, "btnLongJump", "arrow-up-bold", [r] { r->LongJump(); });
+    const Builder slam = moveButton(hud, "btnSlam", "chevron-double-down", [] {});
+    const Builder beam = moveButton(hud, "btnMagic", "auto-fix", [r] { r->LaserOrBallThrow(); });
+    const Builder burst = moveButton(hud, "btnAreaMagic", "weather-lightning", [r] { r->AreaMagicThrow(); });
     hud.showIn(
         {Melee, Weapon},
         hud.set(MainControls::Player)
             .add(row({
-                         moveButton(hud, "btnRope", "vector-line", [r] { r->ThrowRope(); }).bind(rope.RayCasterBtn),
+                         throwRope.with({actionLabel("ROPE")}).bind(rope.RayCasterBtn),
                          wallMoves(hud, rope),
-                         moveButton(hud, "btnLongJump", "arrow-up-bold", [r] { r->LongJump(); }).bind(rope.longJumpBtn),
-                         moveButton(hud, "btnSlam", "chevron-double-down", [] {}).bind(rope.hitDownBtn),
-                         moveButton(hud, "btnMagic", "auto-fix", [r] { r->LaserOrBallThrow(); })
-                             .bind(rope.laserMAgicBtn),
-                         moveButton(hud, "btnAreaMagic", "weather-lightning", [r] { r->AreaMagicThrow(); }),
+                         longJump.with({actionLabel("LEAP")}).bind(rope.longJumpBtn),
+                         slam.with({actionLabel("SLAM")}).bind(rope.hitDownBtn),
+                         beam.with({actionLabel("MAGIC")}).bind(rope.laserMAgicBtn),
+                         burst.with({actionLabel("BURST")}),
                      })
                      .gap(16)
                      .at(kTopRight, {-kEdge, -272})));
@@ -351,14 +361,15 @@ void addBuilding(const Gameplay& scene) {
     }
     const Hud& hud = scene.hud;
     CraftingSys* c = &craft;
-    const Builder pieces = row({
-                               moveButton(hud, "btnWallPiece", "view-grid", [c] { c->SwitchCraftModel(0); }),
-                               moveButton(hud, "btnFloorPiece", "cube", [c] { c->SwitchCraftModel(1); }),
-                               moveButton(hud, "btnPlace", "plus-box", [c] { c->CreateModel(); }),
-                           })
-                               .gap(16)
-                               .hidden()
-                               .at(kTopRight, {-kEdge - 400, -394});
+    // Each named, as a grid, a cube and a plus came up over the player with nothing to say which was which.
+    const Builder wall = moveButton(hud, "btnWallPiece", "view-grid", [c] { c->SwitchCraftModel(0); });
+    const Builder floor = moveButton(hud, "btnFloorPiece", "cube", [c] { c->SwitchCraftModel(1); });
+    const Builder place = moveButton(hud, "btnPlace", "plus-box", [c] { c->CreateModel(); });
+    const Builder pieces =
+        row({wall.with({actionLabel("WALL")}), floor.with({actionLabel("FLOOR")}), place.with({actionLabel("PLACE")})})
+            .gap(16)
+            .hidden()
+            .at(kTopRight, {-kEdge - 400, -394});
     Ref<Object> shownRef = pieces.object();
     // The pieces' buttons are there for as long as the building is: a press with the wood used up ends it, and
     // left up, they placed nothing.
@@ -366,12 +377,13 @@ void addBuilding(const Gameplay& scene) {
         if (!c->crafting && shownRef) shownRef->hide();
     });
     hud.set(MainControls::Player).add(pieces);
-    hud.showIn({Melee, Weapon}, hud.sideButtons.add(moveButton(hud, "btnBuild", "wrench", [c, shownRef] {
+    const Builder build = moveButton(hud, "btnBuild", "wrench", [c, shownRef] {
         c->SwitchCraft();
         if (shownRef) shownRef->setActive(c->crafting);
         if (!c->crafting) return;
         c->SwitchCraftModel(c->current);
-    })));
+    });
+    hud.showIn({Melee, Weapon}, hud.sideButtons.add(build.with({actionLabel("BUILD")})));
 }
 
 /// A see-through outline of a wall, where a wall piece snaps into place.

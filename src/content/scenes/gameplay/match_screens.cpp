@@ -134,9 +134,12 @@ GameEnd& addRoyaleEnd(const Hud& hud) {
             .bind(end.scoreView),
         ui::column(
             {
-                row({chip(Sprite::icon("star-circle", kInfo), "").named("MatchXp").bind(end.matchXps),
+                // Each number named, as the experience, the pay and the level would otherwise pass for one another.
+                row({chip(Sprite::icon("star-circle", kInfo), "XP", "").named("MatchXp").bind(end.matchXps),
                      chip(cashSprite(), "").named("MatchCoins").bind(end.matchCoins),
-                     chip(Sprite::icon("star", kAccent), "").named("Level").bind(end.playerLevel)})
+                     chip(Sprite::icon("chevron-double-up", kAccent), "LEVEL", "")
+                         .named("Level")
+                         .bind(end.playerLevel)})
                     .named("RewardView")
                     .gap(24)
                     .popsIn()
@@ -228,7 +231,8 @@ Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
         ui::column(
             {
                 row({caption("YOUR PLACE  #"), hudText("", 60).color(kAccent).bind(screen.playerRank)}),
-                row({chip(cashSprite(), "").named("Cash"), chip(Sprite::icon("star", kAccent), "").named("Xp")})
+                row({chip(cashSprite(), "").named("Cash").bind(screen.cashReward),
+                     chip(Sprite::icon("star-circle", kInfo), "XP", "").named("Xp").bind(screen.xpReward)})
                     .gap(30),
                 row({videoButton("btnDoubleReward", "DOUBLE REWARD").bind(screen.WatchVideo),
                      button("btnEndNext", "NEXT", Style::Primary, "skip-next")
@@ -245,8 +249,6 @@ Screen& addTeamEndScreen(const Hud& hud, std::string name, bool counters) {
     panel.find("Scrim").attach<ui::KeepClear>();
     panel.with({board.named("ScoreBoard").bind(screen.scoreBoard),
                 rewards.named("RewardPanel").hidden().bind(screen.rewardPanel)});
-    screen.cashReward = rewards.find("Cash").get<ui::Label>();
-    screen.xpReward = rewards.find("Xp").get<ui::Label>();
     return screen;
 }
 

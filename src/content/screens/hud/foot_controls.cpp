@@ -58,7 +58,8 @@ Builder prompt(std::string name, std::string_view iconName, std::string_view tex
     return widget.with({pulsing(highlight(kFullyRound), 1.06f), actionLabel(text)});
 }
 
-/// What can be done only in certain places. They line up above the run button.
+/// What can be done only in certain places. They line up above the run button, from the right, in the row that the
+/// vehicle controls put their way in at the left of, so that two of them up at once stand side by side.
 void addPrompts(const Hud& hud) {
     GameUI& ui = hud.ui;
     const Builder dance = prompt("Dance", "music-note", "DANCE").holds("Dance");
@@ -72,6 +73,8 @@ void addPrompts(const Hud& hud) {
                 .bind(ui.panels.dancingPanel)
                 .onClick(ui, [] { control().LetsDance(); }),
         })
+        .named(std::string(kPromptRow))
+        .gap(30)
         .at(kBottomRight, {-480, 460});
     hud.set(MainControls::Player)
         .with({numbered(hud, zones::kDance, dance).centeredAt(kBottomRight, {-330, 290}),

@@ -25,6 +25,9 @@ void addStorePanels(const Hud& hud);
 void addEndPanels(const Hud& hud);
 void addPausePanels(const Hud& hud);
 
+/// The row of what can be done only in certain places, which the foot controls make and the vehicle controls join.
+inline constexpr std::string_view kPromptRow = "Prompts";
+
 /// Has a click send the button's own name to GameUI::btnClick.
 inline ui::Builder sendsName(const Hud& hud, ui::Builder button) {
     return button.onClick(hud.ui, &GameUI::btnClick, button.object().name());

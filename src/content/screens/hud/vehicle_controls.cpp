@@ -114,8 +114,8 @@ void addHelicopterControls(const Hud& hud) {
 
 void addVehicleControls(const Hud& hud) {
     auto& input = hud.ui.object().add<GameControl>();
-    // Beside a car the door can also be taken in one quick move, without the walk round to it. Left of the kick
-    // and above the run button, clear of both.
+    // Beside a car the door can also be taken in one quick move, without the walk round to it. First in the row of
+    // prompts above the run button: a car may stand where something else is offered too, as by the helicopter.
     const Builder getIn = row({
                                   actionButton("btnGetIn", "car", 150)
                                       .with({pulsing(highlight(kFullyRound), 1.06f), actionLabel("GET IN")})
@@ -126,9 +126,8 @@ void addVehicleControls(const Hud& hud) {
                               })
                               .named("GetIn")
                               .gap(30)
-                              .centeredAt(kBottomRight, {-700, 520})
                               .hidden();
-    hud.set(Player).add(getIn);
+    hud.set(Player).find(kPromptRow).add(getIn).object().setSiblingIndex(0);
     input.getInVehicle = getIn;
     input.getInIcon = getIn.find("btnGetIn").find("Icon");
     input.getInButton = getIn.find("btnGetIn").object().get<ui::Button>();

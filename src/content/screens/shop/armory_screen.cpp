@@ -23,6 +23,11 @@ namespace {
 constexpr int kItemButtons = 7;
 constexpr int kStatRows = 3;
 constexpr float kVehicleScale = 0.42f;
+/// Bikes are shown larger than they are beside the cars, which fill the stand: at their own size a bicycle stood in
+/// the middle of it no taller than the hero's shin, its frame and wheels too small to be told apart. And turned a
+/// little, as from straight ahead a bike is a post with handlebars.
+constexpr float kBikeShownLarger = 1.7f;
+constexpr float kBikeTurn = 40;  ///< Degrees.
 
 /// By hold, in the order of `kHolds`.
 Motion byHold(Clip (*clip)(Hold)) {
@@ -97,7 +102,11 @@ Preview addPreviewSet(const MainMenu& menu, InventoryModel& model) {
     for (const Car& car : inventory.cars)
         model.Cars.push_back(place(car.Name, [&](Object& o) { addCar(o, shopCar(car.Id)); }));
     for (const Bike& bike : inventory.bikes)
-        model.Bikes.push_back(place(bike.Name, [&](Object& o) { addBike(o, shopBike(bike.Id)); }));
+        model.Bikes.push_back(place(bike.Name, [&](Object& o) {
+            o.setLocalScale(Vec3(kBikeShownLarger));
+            o.setLocalRotation(euler(0, kBikeTurn, 0));
+            addBike(o, shopBike(bike.Id));
+        }));
     for (const Tank& tank : inventory.tanks)
         model.Tanks.push_back(place(tank.Name, [](Object& o) { addCar(o, CarKind::Tank); }));
     preview.helicopter = place("Helicopter", [](Object& o) {

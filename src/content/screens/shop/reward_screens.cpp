@@ -163,8 +163,18 @@ void addSpinWheel(const MainMenu& menu, Object& host) {
     spin.playBtn = play;
     spin.buyspinBtn = video;
     const Builder prize = modal("SpinReward", "YOU WON").hidden();
+    // The prize as it stood on the wheel, so that the car or gun won is known by the name that the armory gives it.
+    const Builder won = column({}).named("Won");
+    for (const Prize& each : kPrizes) {
+        const Builder view = column({picture(prizePicture(each.id)).size(230, 150), heading(prizeName(each))})
+                                 .named("Prize" + std::to_string(each.id))
+                                 .gap(4)
+                                 .hidden();
+        won.add(view);
+        spin.prizeViews.emplace_back(each.id, view);
+    }
     prize.with(
-        {icon("gift", 140, kAccent), heading("").bind(spin.rewardText),
+        {won, caption("").bind(spin.rewardText),
          button("btnRewardOk", "COLLECT", Style::Primary).wayBack().onClick(spin, &DailySpinUIController::rewardOK)});
     spin.rewardPanel = prize;
     screen.asRow(60).gravity(kCenter);
@@ -341,7 +351,9 @@ Builder addTimedRewards(const Builder& home, Object& host) {
     got.with({coins, heading("0").bind(counter.rewradMoneyText), heading("").bind(ui.textReward), ok});
     ui.panelReward = got;
     panel.attach<IntegrationTimedRewards>().counter = &counter;
-    panel.with({icon("gift", 150, kAccent), heading("").bind(ui.textInfo), choice,
+    // What the clock is for, as a new player found only a countdown and a grey button.
+    panel.with({icon("gift", 150, kAccent), caption("A gift of cash every hour: open it when the clock runs out."),
+                heading("").bind(ui.textInfo), choice,
                 button("btnClaimGift", "OPEN", Style::Primary)
                     .onClick(ui, &TimedRewardsInterface::OnClaimClick)
                     .bind(ui.buttonClaim)});

@@ -175,16 +175,20 @@ void ObjectSelection::showOwned() {
     const Carousel& carousel = carouselOf(which);
     const std::vector<int> owned = ownedOf(which);
     if (std::ranges::find(owned, buttonIndex) == owned.end()) {
-        if (g_priceText && buttonIndex < int(carousel.price.size()))
-            g_priceText->setText(std::to_string(carousel.price[buttonIndex]));
+        if (buttonIndex < int(carousel.price.size())) showPriceText(std::to_string(carousel.price[buttonIndex]), true);
         setShown(buyPannel, true);
         setShown(equippedButton, false);
         return;
     }
     const bool selected = buttonIndex == selectedOf(which);
-    if (g_priceText) g_priceText->setText(selected ? "Selected" : "Unlocked");
+    showPriceText(selected ? "Selected" : "Unlocked", false);
     setShown(equippedButton, !selected);
     setShown(buyPannel, false);
+}
+
+void ObjectSelection::showPriceText(const std::string& text, bool isPrice) {
+    if (g_priceText) g_priceText->setText(text);
+    setShown(priceMark, isPrice);
 }
 
 void ObjectSelection::Buy() {
@@ -199,7 +203,7 @@ void ObjectSelection::Buy() {
         std::vector<int> owned = ownedOf(which);
         owned.push_back(id);
         setOwnedOf(which, owned);
-        if (g_priceText) g_priceText->setText("Unlocked");
+        showPriceText("Unlocked", false);
         setShown(equippedButton, true);
         if (SoundManger::instance) SoundManger::instance->ItemBuySound();
     }
@@ -210,7 +214,7 @@ void ObjectSelection::Equipped() {
     id = buttonIndex;
     log::debug("id : {}", id);
     Data& data = Data::Instance();
-    if (g_priceText) g_priceText->setText("Selected");
+    showPriceText("Selected", false);
     if (isVehiclePannel) data.SetSelectedVehicle(id);
     else if (isGunsPannel) data.SetSelectedGun(id);
     else if (isCharaterPannel) data.SetSelectedCharacter(id);

@@ -32,6 +32,7 @@ public:
     int lastGunIndex = 0;
     int buttonIndex = -1;
     Ref<ui::Label> g_priceText;
+    Ref<Object> priceMark;  ///< The cash sign before the price; put away when the text says Selected or Unlocked.
     Ref<Object> pricePannel, buyPannel;
     Ref<ui::Label> moneyText;
     Ref<Object> equippedButton;
@@ -76,6 +77,8 @@ private:
     void step(Kind kind, int direction);
     void openTab(Kind kind);
     void showOwned();
+    /// The price panel's text, with the cash sign before it only when it is a price.
+    void showPriceText(const std::string& text, bool isPrice);
     void clickSound() const;
     void placeCamera(const Pose& pose);
 };
