@@ -171,6 +171,42 @@ TEST_F(CityTraffic, ACarLeavesAJunctionByAnyWayButTheOneItCameBy) {
     EXPECT_EQ(car.RandomWay(&junction, 3), &ways[1]->object());
 }
 
+TEST_F(CityTraffic, ACarKeepsOneSideOfItsLaneAlongAPathAndDrawsAnotherAfterAJunction) {
+    Object& junction = hidden("Junction");
+    Object& far = hidden("Far");
+    auto& control = junction.add<WaysControl>();
+    auto& car = hidden("Car").add<AIVehicle>();
+    for (const float width : {2.1f, 8.f, 30.f}) {  // narrower than the least width, within it, and wider
+        SCOPED_TRACE(width);
+        Node& node = addNode("1", {20, 0, 0}, junction, far);
+        node.widthDistance = width;
+        control.way[0] = node.object();
+        control.ways = 1;
+        car.currentNode = node.object();
+        car.lastNode = nullptr;
+        car.oneWay = false;
+        car.widthDistanceRefrash(&node);
+        const float side = car.widthDistance;
+        EXPECT_GE(side, 1);
+        EXPECT_LE(side, std::clamp(width, 3.f, 20.f));
+        std::set<float> sides;
+        for (int frame = 0; frame < 20; ++frame) {
+            car.widthDistanceRefrash(&node);
+            sides.insert(car.widthDistance);
+        }
+        EXPECT_EQ(sides, std::set<float>{side});  // Along the path the car holds its side.
+
+        // Through a junction it is given another draw.
+        car.currentNode = junction;
+        car.lastNode = node.object();
+        for (int draw = 0; draw < 20 && sides.size() < 2; ++draw) {
+            car.RandomWay(&junction, 1);
+            sides.insert(car.widthDistance);
+        }
+        EXPECT_GT(sides.size(), 1u);
+    }
+}
+
 TEST_F(CityTraffic, CarsWithoutNodesDriveOnWithoutFault) {
     Object& junction = hidden("Junction");
     Node& start = addNode("1", {0, 0, 0}, junction, junction);

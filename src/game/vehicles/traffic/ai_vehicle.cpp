@@ -398,9 +398,12 @@ void AIVehicle::widthDistanceRefrash(const Node* node) {
         }
         return;
     }
+    // The width kept is the node's clamped, and it is that which is compared: a node narrower than the least width
+    // would otherwise draw the car a new side of its lane every frame, and it would weave.
     minWidthDistance = 1;
-    if (maxWidthDistance != w) {
-        maxWidthDistance = std::clamp(w, 3.f, 20.f);
+    const float kept = std::clamp(w, 3.f, 20.f);
+    if (maxWidthDistance != kept) {
+        maxWidthDistance = kept;
         widthDistance = rng().range(minWidthDistance, maxWidthDistance);
     }
 }
