@@ -211,6 +211,9 @@ void RenderSystem::draw() {
             prepare(began + kCurtainPreparing);
         own.cameras.clear();
     }
+    // The pictures of models painted behind the curtain are with the driver by now, and their programs are wanted
+    // again only by the next picture taken, which builds them a renderer a frame.
+    if (!own.cameras.empty() && std::exchange(marksProgramsUnused_, false)) own.surfaces.markUnused();
     const auto picturing = std::chrono::steady_clock::now();
     const auto fillsScreen = [&](const Camera* camera) {
         return !camera->target && camera->backdrop != Backdrop::Keep && camera->view().size == own.size;
@@ -361,7 +364,7 @@ void RenderSystem::collectGarbage() {
 }
 
 void RenderSystem::sceneChanged() {
-    if (passes_) passes_->surfaces.markUnused();
+    marksProgramsUnused_ = true;
 }
 
 void RenderSystem::letUnusedProgramsGo() {
