@@ -194,6 +194,13 @@ void RenderSystem::draw() {
         return std::tuple(!camera->target, camera->order, camera->object().serial());
     });
 
+    // The first picture of a new scene: the pictures of models painted behind its curtain are with the driver by
+    // now, and their programs are wanted again only by the next picture taken, which builds them a renderer a frame.
+    // Counted before this frame's piece of a picture painted in steps, which goes on with its own.
+    if (marksProgramsUnused_ && !own.cameras.empty() && !(curtain && curtain())) {
+        marksProgramsUnused_ = false;
+        own.surfaces.markUnused();
+    }
     // First, while the driver has nothing of this frame to finish before a piece's band can be read, or before a
     // page of letters can change.
     paintSoon();
@@ -211,9 +218,6 @@ void RenderSystem::draw() {
             prepare(began + kCurtainPreparing);
         own.cameras.clear();
     }
-    // The pictures of models painted behind the curtain are with the driver by now, and their programs are wanted
-    // again only by the next picture taken, which builds them a renderer a frame.
-    if (!own.cameras.empty() && std::exchange(marksProgramsUnused_, false)) own.surfaces.markUnused();
     const auto picturing = std::chrono::steady_clock::now();
     const auto fillsScreen = [&](const Camera* camera) {
         return !camera->target && camera->backdrop != Backdrop::Keep && camera->view().size == own.size;
