@@ -25,11 +25,12 @@ float distanceToOutline(Vec2 point, const Outline& shape) {
 
 /// Ems from the glyph's outline, negative inside it, at a point given as 0..1 across its picture.
 float distanceToGlyph(const GlyphPicture& picture, Vec2 across) {
-    const Image& page = picture.page->image();
-    const Vec2 first = picture.uv.min * Vec2(page.size()), last = picture.uv.max * Vec2(page.size()) - 1.001f;
-    const Vec2 texel = glm::clamp(first + across * picture.uv.size() * Vec2(page.size()) - 0.5f, first, last);
+    constexpr int kSide = GlyphPicture::kPageSize;
+    const Vec2 first = picture.uv.min * float(kSide), last = picture.uv.max * float(kSide) - 1.001f;
+    const Vec2 texel = glm::clamp(first + across * picture.uv.size() * float(kSide) - 0.5f, first, last);
     const Vec2 blend = glm::fract(texel);
-    const auto row = [&](int y) { return lerp(page.at(int(texel.x), y).a, page.at(int(texel.x) + 1, y).a, blend.x); };
+    const auto at = [&](int x, int y) { return float(picture.field[std::size_t(y) * kSide + x]); };
+    const auto row = [&](int y) { return lerp(at(int(texel.x), y), at(int(texel.x) + 1, y), blend.x); };
     const float field = lerp(row(int(texel.y)), row(int(texel.y) + 1), blend.y) / 255;
     return (0.5f - field) * 2 * GlyphPicture::kSpread / GlyphPicture::kTexelsPerEm;
 }

@@ -1,10 +1,12 @@
 #include "engine/render/font.h"
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -25,14 +27,40 @@ constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf",
 };
 
+/// A page of the atlas. It keeps only the fields' alpha, a byte a texel; the picture that the driver is sent, whose
+/// alpha alone the driver keeps, is painted from it when wanted and let go once sent. Kept whole, the two pages of a
+/// session's letters came to 8 MB.
+struct Page {
+    Page() = default;
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    Image picture() const {
+        Image image(kPageSize, kPageSize, kWhite);
+        Rgba8* texel = image.data();
+        for (const std::uint8_t value : alpha) (texel++)->a = value;
+        return image;
+    }
+
+    std::vector<std::uint8_t> alpha = std::vector<std::uint8_t>(std::size_t(kPageSize) * kPageSize);
+    Texture texture{IVec2(kPageSize), [this] { return picture(); },
+                    Sampling{TextureWrap::Clamp, TextureFilter::Linear, TexelFormat::Alpha}};
+};
+
 /// Pages of glyph pictures, filled shelf by shelf.
 class Atlas {
 public:
     void add(const Image& image, GlyphPicture& picture) {
         if (cursor_.x + image.width() > kPageSize) cursor_ = {0, shelfTop_};
         if (pages_.empty() || cursor_.y + image.height() > kPageSize) openPage();
-        pages_.back().edit(cursor_, image.size()).paste(image, cursor_);
-        picture.page = &pages_.back();
+        Page& page = pages_.back();
+        for (int y = 0; y < image.height(); ++y) {
+            std::uint8_t* row = &page.alpha[std::size_t(cursor_.y + y) * kPageSize + cursor_.x];
+            for (int x = 0; x < image.width(); ++x) row[x] = image.at(x, y).a;
+        }
+        page.texture.repainted(cursor_, image.size());
+        picture.page = &page.texture;
+        picture.field = page.alpha.data();
         picture.uv = {Vec2(cursor_) / float(kPageSize), Vec2(cursor_ + image.size()) / float(kPageSize)};
         shelfTop_ = std::max(shelfTop_, cursor_.y + image.height());
         cursor_.x += image.width();
@@ -40,10 +68,10 @@ public:
 
     int send() const {
         int sent = 0;
-        for (const Texture& page : pages_) {
-            if (!page.gpuSlot().stale && page.gpuSlot().resource) continue;
+        for (const Page& page : pages_) {
+            if (!page.texture.gpuSlot().stale && page.texture.gpuSlot().resource) continue;
             const gl::SavedState saved;
-            gl::bind(page);
+            gl::bind(page.texture);
             ++sent;
         }
         return sent;
@@ -51,13 +79,12 @@ public:
 
 private:
     void openPage() {
-        pages_.emplace_back(Image(kPageSize, kPageSize, kClear),
-                            Sampling{TextureWrap::Clamp, TextureFilter::Linear, TexelFormat::Alpha});
+        pages_.emplace_back();
         cursor_ = {0, 0};
         shelfTop_ = 0;
     }
 
-    std::deque<Texture> pages_;
+    std::deque<Page> pages_;
     IVec2 cursor_{0};
     int shelfTop_ = 0;
 };

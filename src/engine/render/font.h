@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -28,6 +29,9 @@ struct GlyphPicture {
     static constexpr int kSpread = 12;  ///< Texels from the outline to where the field runs out.
 
     const Texture* page = nullptr;  ///< Null for a blank.
+    /// The page's alpha, a byte a texel, `kPageSize` to a row from the bottom up: what painters on the processor read,
+    /// for the page lets its pixels go once the driver has them.
+    const std::uint8_t* field = nullptr;
     Rect bounds;                    ///< Ems from the pen's place on the baseline.
     Rect uv;
 };

@@ -194,6 +194,13 @@ void RenderSystem::draw() {
         return std::tuple(!camera->target, camera->order, camera->object().serial());
     });
 
+    // The first picture of a new scene: the pictures of models painted behind its curtain are with the driver by
+    // now, and their programs are wanted again only by the next picture taken, which builds them a renderer a frame.
+    // Counted before this frame's piece of a picture painted in steps, which goes on with its own.
+    if (marksProgramsUnused_ && !own.cameras.empty() && !(curtain && curtain())) {
+        marksProgramsUnused_ = false;
+        own.surfaces.markUnused();
+    }
     // First, while the driver has nothing of this frame to finish before a piece's band can be read, or before a
     // page of letters can change.
     paintSoon();
@@ -361,7 +368,7 @@ void RenderSystem::collectGarbage() {
 }
 
 void RenderSystem::sceneChanged() {
-    if (passes_) passes_->surfaces.markUnused();
+    marksProgramsUnused_ = true;
 }
 
 void RenderSystem::letUnusedProgramsGo() {

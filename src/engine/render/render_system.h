@@ -38,11 +38,12 @@ public:
     /// Deletes the driver's objects of the assets that have died since the last picture, which it otherwise does at
     /// the start of the next.
     void collectGarbage();
-    /// A new scene has come in: the programs of the atmospheres that it does not draw with are let go once it has
-    /// been drawn, by `letUnusedProgramsGo`.
+    /// A new scene has come in: the programs of the atmospheres that its first picture does not draw with are let go
+    /// once it has been drawn, by `letUnusedProgramsGo`.
     void sceneChanged();
-    /// Deletes the programs of the atmospheres that nothing has drawn with since `sceneChanged`, the menu's and the
-    /// pictures' of the scene before among them: each atmosphere's came to some 5 MB with a software rasteriser.
+    /// Deletes the programs of the atmospheres that the first picture since `sceneChanged` did not draw with: the
+    /// menu's, and those of the pictures of models painted behind the loading screen, which have them by then. Each
+    /// atmosphere's came to some 5 MB with a software rasteriser, and the icons' two to 13 MB in the busy city.
     void letUnusedProgramsGo();
     /// Draws a picture and reads it back.
     Image screenshot();
@@ -89,6 +90,7 @@ private:
     int graphicsMemoryMb_ = 0;
     gl::DrawCounts counts_;
     std::uint64_t uncurtainedPictures_ = 0;
+    bool marksProgramsUnused_ = false;  ///< At the next picture that is not under a curtain.
 };
 
 /// The graphics memory to report for a driver, given what it says of its own memory, if anything: none for a software

@@ -72,15 +72,26 @@ Image& Texture::edit() {
 }
 
 Image& Texture::edit(IVec2 corner, IVec2 size) {
-    const bool wholeChanged = gpu_.stale && !changedPart_;
     image();
     painter_ = nullptr;
+    markChanged(corner, size);
+    return image_;
+}
+
+void Texture::repainted(IVec2 corner, IVec2 size) {
+    markChanged(corner, size);
+    if (!painter_) return;
+    painting_.reset();
+    image_ = Image();
+}
+
+void Texture::markChanged(IVec2 corner, IVec2 size) {
+    const bool wholeChanged = gpu_.stale && !changedPart_;
     gpu_.stale = true;
-    if (wholeChanged) return image_;
+    if (wholeChanged) return;
     const IVec2 lower = glm::max(corner, 0), upper = glm::min(corner + size, size_);
     changedPart_ = changedPart_ ? std::pair(glm::min(changedPart_->first, lower), glm::max(changedPart_->second, upper))
                                 : std::pair(lower, upper);
-    return image_;
 }
 
 void Texture::setImage(Image image) {

@@ -77,6 +77,9 @@ public:
     /// As `edit`, for changing only the pixels from `corner` to `corner + size`, which is all that the next upload then
     /// sends unless more is changed by then.
     Image& edit(IVec2 corner, IVec2 size);
+    /// For a texture with a painter, which would now paint the pixels from `corner` to `corner + size` otherwise: they
+    /// are painted again when next wanted, and only they are sent at the next upload unless more is changed by then.
+    void repainted(IVec2 corner, IVec2 size);
     void setImage(Image image);
     /// The pixels changed since the last upload, when that is not the whole picture: the lower corner and the upper.
     std::optional<std::pair<IVec2, IVec2>> changedPart() const { return changedPart_; }
@@ -95,6 +98,8 @@ public:
     GpuSlot& gpuSlot() const { return gpu_; }
 
 private:
+    void markChanged(IVec2 corner, IVec2 size);
+
     IVec2 size_;
     Sampling sampling_;
     mutable Image image_;

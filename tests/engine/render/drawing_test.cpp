@@ -586,6 +586,34 @@ TEST_F(Drawing, AtmospheresThatANewSceneDoesNotDrawWithLetTheirProgramsGoOnceItI
     EXPECT_GT(programsKnown(), afterward);
 }
 
+// The pictures of models painted behind a new scene's loading screen are with the driver once it lifts, and their
+// atmospheres' programs, 13 MB of them in the busy city, stayed all through the scene.
+TEST_F(Drawing, ProgramsThatOnlyPicturesTakenBeforeANewSceneIsShownUsedGoOnceItIsDrawn) {
+    const auto programsKnown = [] {
+        int count = 0;
+        for (GLuint id = 1; id < 4096; ++id) count += glIsProgram(id);
+        return count;
+    };
+    addTile(Vec3(0), 4, {.color = kBlue});
+    EXPECT_GT(seenAt(Vec3(0)).b, 0);
+    const int withScene = programsKnown();
+
+    graphics().sceneChanged();
+    const Template subject("Subject",
+                           [](Object& root) { root.add<MeshRenderer>(tile(3), makeMaterial(plain(kGreen))); });
+    const Image photo = takePicture(subject, {.size = {16, 16}, .pitch = 90});
+    EXPECT_GT(photo.at(8, 8).g, 100);
+    const int withPhoto = programsKnown();
+    EXPECT_GT(withPhoto, withScene);
+    EXPECT_GT(seenAt(Vec3(0)).b, 0);
+    graphics().letUnusedProgramsGo();
+    EXPECT_EQ(programsKnown(), withScene) << "the scene's own are kept";
+
+    // A picture taken later builds them again.
+    EXPECT_EQ(takePicture(subject, {.size = {16, 16}, .pitch = 90}).at(8, 8), photo.at(8, 8));
+    EXPECT_EQ(programsKnown(), withPhoto);
+}
+
 // Left to run ahead, this thread handed the rasteriser a dozen parts of a busy picture before it had drawn the first,
 // and the driver kept a store for each, full, for as long as the process lived: how much it held hung on the load.
 TEST_F(Drawing, TheRasteriserIsNeverLeftMoreThanTwoPartsBehind) {

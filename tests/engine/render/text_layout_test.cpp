@@ -43,15 +43,14 @@ TEST(Fonts, BarredSignsKeepTheirGapsOpenUnderAnOutline) {
     for (Font font : {Font::Display, Font::Body}) {
         for (auto [character, bars] : cases) {
             const GlyphPicture& picture = fonts::picture(fonts::glyph(font, character));
-            ASSERT_NE(picture.page, nullptr);
-            const Image& page = picture.page->image();
+            ASSERT_NE(picture.field, nullptr);
             const Vec2 corner = picture.uv.min * float(GlyphPicture::kPageSize),
                        end = picture.uv.max * float(GlyphPicture::kPageSize);
             const int x = int((corner.x + end.x) / 2);
             int found = 0;
             bool inside = false, openGap = true;
             for (int y = int(corner.y); y < int(end.y); ++y) {
-                const float alpha = page.at(x, y).a / 255.f;
+                const float alpha = picture.field[std::size_t(y) * GlyphPicture::kPageSize + x] / 255.f;
                 if (alpha > 0.5f && !inside) found += openGap ? 1 : 0;
                 if (alpha > 0.5f) openGap = false;
                 if (alpha < outside) openGap = true;

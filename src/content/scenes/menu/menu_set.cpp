@@ -52,12 +52,23 @@ Prop terrace() {
     return p.build();
 }
 
+/// The terrace while a menu shows it, and built again for the next one, in some 20 ms: kept for the run, its meshes
+/// and the driver's copy of them stayed all through the matches and the city.
+Prop sceneryOfMenu() {
+    static std::weak_ptr<Mesh> body, detail;
+    if (MeshPtr shown = body.lock(), close = detail.lock(); shown && close) return {.body = shown, .detail = close};
+    Prop built = terrace();
+    body = built.body;
+    detail = built.detail;
+    return built;
+}
+
 }  // namespace
 
 void addMenuSet(MainMenu& menu) {
     Object& set = Object::create("MenuSet");
     set.setPosition(kSetOrigin);
-    static const Prop scenery = terrace();
+    const Prop scenery = sceneryOfMenu();
     const MaterialPtr material = sceneryMaterial();
     for (const MeshPtr& mesh : {scenery.body, scenery.detail})
         set.addChild("Terrace").add<MeshRenderer>(mesh, material).isStatic = true;
