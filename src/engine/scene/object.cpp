@@ -185,6 +185,7 @@ Component& Object::adopt(std::unique_ptr<Component> component) {
     if (!alive()) throwEmptyRef();
     Component& added = *components_.emplace_back(component.release());
     added.object_ = this;
+    ++Component::stayListenings_;
     added.settle();
     return added;
 }
