@@ -69,7 +69,7 @@ btRigidBody& solverOf(Body* body) {
     return body ? body->solver : btTypedConstraint::getFixedBody();
 }
 
-Body::Body(RigidBody& component) : owner(component), solver(1, nullptr, nullptr) {
+Body::Body(RigidBody& component) : PoseWatcher(&objectMoved_), owner(component), solver(1, nullptr, nullptr) {
     solver.setFlags(0);
 }
 

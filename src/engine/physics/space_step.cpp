@@ -93,6 +93,22 @@ void eachBody(const std::vector<Body*>& bodies, bool objects, const Visit& visit
         [&](std::size_t i) { visit(*bodies[i]); });
 }
 
+/// The same, for a walk that places the bodies' objects: it asks also for each object and where it keeps the list of
+/// its tree, and then for the start of that list.
+template <class Visit>
+void eachPlacedBody(const std::vector<Body*>& bodies, const Visit& visit) {
+    constexpr std::size_t kTreesAhead = 4, kEntriesAhead = 2;
+    const std::size_t count = bodies.size();
+    for (std::size_t i = 0; i < std::min(count, kBodiesAhead); ++i) bodies[i]->prefetch();
+    for (std::size_t i = 0; i < std::min(count, kTreesAhead); ++i) bodies[i]->prefetchTree();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kBodiesAhead < count) bodies[i + kBodiesAhead]->prefetch();
+        if (i + kTreesAhead < count) bodies[i + kTreesAhead]->prefetchTree();
+        if (i + kEntriesAhead < count) bodies[i + kEntriesAhead]->prefetchTreeEntries();
+        visit(*bodies[i]);
+    }
+}
+
 }  // namespace
 
 // Made again only after a change: reading every body's object and its ancestors three times a frame was the step's
@@ -107,6 +123,8 @@ void Space::gatherDynamic() {
             continue;
         }
         body->depth = depthOf(body->owner.object());
+        // Placed at least twice a step.
+        body->owner.object().keepTreeListed();
         dynamic_.insert(std::ranges::upper_bound(dynamic_, body->depth, {}, &Body::depth), body);
     }
     movingJoints_.clear();
@@ -124,14 +142,14 @@ void Space::show(float blend) {
     gatherDynamic();
     // All writes are read first, because showing a parent moves its children.
     eachBody(dynamic_, false, [](Body& body) { body.absorbWrites(false); });
-    eachBody(dynamic_, false, [&](Body& body) { body.show(blend); });
+    eachPlacedBody(dynamic_, [&](Body& body) { body.show(blend); });
 }
 
 void Space::beginStep() {
     gatherDynamic();
     eachBody(dynamic_, false, [](Body& body) { body.absorbWrites(false); });
     // Showing the end of the last step reads nothing that the start of the next one changes.
-    eachBody(dynamic_, false, [](Body& body) {
+    eachPlacedBody(dynamic_, [](Body& body) {
         body.show(1);
         body.beginStep();
     });
