@@ -118,6 +118,10 @@ void Space::gatherDynamic() {
     dynamic_.clear();
     kinematic_.clear();
     for (Body* body : bodies_) {
+        // Only a body that the steps look at again need hear of its object's moves; one that does not hear counts
+        // its object as moved. A figure's limbs are kinematic and without colliders until it falls, and hearing of
+        // each move sent a dozen calls to memory each time that the figure was placed.
+        body->watchObject(body->isDynamic() || !body->proxies.empty());
         if (!body->isDynamic()) {
             if (!body->proxies.empty()) kinematic_.push_back(body);
             continue;
