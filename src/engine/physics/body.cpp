@@ -69,7 +69,7 @@ btRigidBody& solverOf(Body* body) {
     return body ? body->solver : btTypedConstraint::getFixedBody();
 }
 
-Body::Body(RigidBody& component) : owner(component), solver(1, nullptr, nullptr) {
+Body::Body(RigidBody& component) : PoseWatcher(&objectMoved_), owner(component), solver(1, nullptr, nullptr) {
     solver.setFlags(0);
 }
 
@@ -166,6 +166,11 @@ void Body::followObject(float step) {
     const std::uint64_t now = space().stepNumber();
     if (followedAt_ == now) return;
     const bool wasFollowing = std::exchange(followedAt_, now) == now - 1;
+    // Standing where it stood at the last step, and already still there: following would write the same again.
+    const bool still = pose_.position == followed_.position && pose_.rotation == followed_.rotation;
+    if (wasFollowing && still && !objectMoved_ && !unmeasured && solver.getLinearVelocity().isZero() &&
+        solver.getAngularVelocity().isZero())
+        return;
     if (unmeasured) measure();
     const Pose from = followed_;
     adoptPose();

@@ -78,6 +78,16 @@ public:
         if (!object_) return;
         for (int line = 0; line < 3; ++line) __builtin_prefetch(reinterpret_cast<const char*>(object_) + 64 * line);
     }
+    /// Asks for the first line of its object and for where the object keeps the list of its tree, and once those
+    /// have come in, for the start of the list: for a walk that places the objects.
+    void prefetchTree() const {
+        if (!object_) return;
+        __builtin_prefetch(object_, 1);
+        object_->prefetchTreeList();
+    }
+    void prefetchTreeEntries() const {
+        if (object_) object_->prefetchTreeEntries();
+    }
     /// And for the solver's pose and velocities, which a kinematic body's following writes.
     void prefetchSolver() const {
         __builtin_prefetch(&solver.getWorldTransform(), 1);

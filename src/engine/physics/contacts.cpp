@@ -91,13 +91,21 @@ btDefaultCollisionConstructionInfo poolSizes() {
 }
 
 /// Whether a stay of the proxy's collider would reach anybody who listens, on its object or its body's.
-bool isHeard(const Proxy& proxy, bool trigger) {
-    const auto hears = [trigger](const Object& object) {
-        return std::ranges::any_of(object.components(),
-                                   [trigger](const Component* component) { return component->hearsStays(trigger); });
-    };
-    const Object& own = proxy.collider.object();
-    return hears(own) || (proxy.body && &proxy.body->owner.object() != &own && hears(proxy.body->owner.object()));
+bool isHeard(Proxy& proxy, bool trigger) {
+    if (proxy.heardAs != Component::stayListenings() + 1) {
+        proxy.heardAs = Component::stayListenings() + 1;
+        proxy.triggerStaysHeard = proxy.collisionStaysHeard = false;
+        const auto listen = [&](const Object& object) {
+            for (const Component* component : object.components()) {
+                proxy.triggerStaysHeard = proxy.triggerStaysHeard || component->hearsStays(true);
+                proxy.collisionStaysHeard = proxy.collisionStaysHeard || component->hearsStays(false);
+            }
+        };
+        const Object& own = proxy.collider.object();
+        listen(own);
+        if (proxy.body && &proxy.body->owner.object() != &own) listen(proxy.body->owner.object());
+    }
+    return trigger ? proxy.triggerStaysHeard : proxy.collisionStaysHeard;
 }
 
 constexpr auto kPairKey = [](const auto& pair) { return std::pair(pair.a->id, pair.b->id); };

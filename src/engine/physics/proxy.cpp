@@ -182,7 +182,7 @@ bool overlapsTriangles(Proxy& convex, const Solid& surface) {
 
 }  // namespace
 
-Proxy::Proxy(Collider& owner, std::uint64_t serial) : collider(owner), id(serial) {}
+Proxy::Proxy(Collider& owner, std::uint64_t serial) : PoseWatcher(&queued), collider(owner), id(serial) {}
 
 Proxy::~Proxy() = default;
 

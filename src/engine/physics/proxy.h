@@ -51,6 +51,11 @@ struct alignas(64) Proxy final : PoseWatcher {
     bool rearranged = false;  ///< More than its pose is out of date.
     bool unpaired = false;    ///< Waiting to have its neighbours looked up.
 
+    /// Whether anybody hears the stays of its collider, on its object or its body's, as of stayListenings() being
+    /// heardAs - 1: asked of every touching pair each step, the question went through both objects' components.
+    std::uint64_t heardAs = 0;
+    bool triggerStaysHeard = false, collisionStaysHeard = false;
+
 private:
     std::unique_ptr<btCollisionShape> shape_;
 };

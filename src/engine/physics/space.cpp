@@ -52,6 +52,7 @@ void Space::attach(Proxy& proxy, Body* body) {
         changed->wake();
     }
     if (proxy.body == body) return;
+    proxy.heardAs = 0;
     if (proxy.body) std::erase(proxy.body->proxies, &proxy);
     if (body) body->proxies.push_back(&proxy);
     proxy.body = body;

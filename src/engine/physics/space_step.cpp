@@ -93,6 +93,22 @@ void eachBody(const std::vector<Body*>& bodies, bool objects, const Visit& visit
         [&](std::size_t i) { visit(*bodies[i]); });
 }
 
+/// The same, for a walk that places the bodies' objects: it asks also for each object and where it keeps the list of
+/// its tree, and then for the start of that list.
+template <class Visit>
+void eachPlacedBody(const std::vector<Body*>& bodies, const Visit& visit) {
+    constexpr std::size_t kTreesAhead = 4, kEntriesAhead = 2;
+    const std::size_t count = bodies.size();
+    for (std::size_t i = 0; i < std::min(count, kBodiesAhead); ++i) bodies[i]->prefetch();
+    for (std::size_t i = 0; i < std::min(count, kTreesAhead); ++i) bodies[i]->prefetchTree();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kBodiesAhead < count) bodies[i + kBodiesAhead]->prefetch();
+        if (i + kTreesAhead < count) bodies[i + kTreesAhead]->prefetchTree();
+        if (i + kEntriesAhead < count) bodies[i + kEntriesAhead]->prefetchTreeEntries();
+        visit(*bodies[i]);
+    }
+}
+
 }  // namespace
 
 // Made again only after a change: reading every body's object and its ancestors three times a frame was the step's
@@ -102,11 +118,17 @@ void Space::gatherDynamic() {
     dynamic_.clear();
     kinematic_.clear();
     for (Body* body : bodies_) {
+        // Only a body that the steps look at again need hear of its object's moves; one that does not hear counts
+        // its object as moved. A figure's limbs are kinematic and without colliders until it falls, and hearing of
+        // each move sent a dozen calls to memory each time that the figure was placed.
+        body->watchObject(body->isDynamic() || !body->proxies.empty());
         if (!body->isDynamic()) {
             if (!body->proxies.empty()) kinematic_.push_back(body);
             continue;
         }
         body->depth = depthOf(body->owner.object());
+        // Placed at least twice a step.
+        body->owner.object().keepTreeListed();
         dynamic_.insert(std::ranges::upper_bound(dynamic_, body->depth, {}, &Body::depth), body);
     }
     movingJoints_.clear();
@@ -124,14 +146,14 @@ void Space::show(float blend) {
     gatherDynamic();
     // All writes are read first, because showing a parent moves its children.
     eachBody(dynamic_, false, [](Body& body) { body.absorbWrites(false); });
-    eachBody(dynamic_, false, [&](Body& body) { body.show(blend); });
+    eachPlacedBody(dynamic_, [&](Body& body) { body.show(blend); });
 }
 
 void Space::beginStep() {
     gatherDynamic();
     eachBody(dynamic_, false, [](Body& body) { body.absorbWrites(false); });
     // Showing the end of the last step reads nothing that the start of the next one changes.
-    eachBody(dynamic_, false, [](Body& body) {
+    eachPlacedBody(dynamic_, [](Body& body) {
         body.show(1);
         body.beginStep();
     });

@@ -70,14 +70,17 @@ public:
 
     // These also reach a disabled component. The engine calls them through Object::notify.
     virtual void onCollisionEnter(const Collision&) {}
-    virtual void onCollisionStay(const Collision&) { wanted_ &= ~kCollisionStay; }
+    virtual void onCollisionStay(const Collision&) { unwantStays(kCollisionStay); }
     virtual void onCollisionExit(const Collision&) {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
-    virtual void onTriggerStay(Collider& /*other*/) { wanted_ &= ~kTriggerStay; }
+    virtual void onTriggerStay(Collider& /*other*/) { unwantStays(kTriggerStay); }
     virtual void onTriggerExit(Collider& /*other*/) {}
     /// False once it has shown that it ignores the stays of triggers, or of collisions: one that does not override
     /// the callback says so on the first call. Stays come every step, for every pair, and most go unheard.
     bool hearsStays(bool trigger) const { return wanted_ & (trigger ? kTriggerStay : kCollisionStay); }
+    /// Counts the changes to who may hear stays: a component added to any object or taken from it, or one that has
+    /// shown it ignores them. What was learnt of an object's listeners holds for as long as this stays the same.
+    static std::uint64_t stayListenings() { return stayListenings_; }
     virtual void onMessage(const Message&) {}
     virtual void onAppFocus(bool /*focused*/) {}
     virtual void onLayerChanged() {}
@@ -122,10 +125,17 @@ private:
         wanted_ &= ~update;
         ++idlings_;
     }
+    /// Stays go to every component of an object that one of them listens on, so this comes again and again.
+    void unwantStays(Update update) {
+        if (!(wanted_ & update)) return;
+        wanted_ &= ~update;
+        ++stayListenings_;
+    }
 
     /// Counts the times that a component has stopped running or wanting an update, so that the update lists look
     /// for members to drop only when there can be some.
     static inline std::uint64_t idlings_ = 0;
+    static inline std::uint64_t stayListenings_ = 0;
 
     Object* object_ = nullptr;
     std::int64_t order_;

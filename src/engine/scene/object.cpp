@@ -94,11 +94,17 @@ std::vector<Object*>& Object::siblings() {
 }
 
 void Object::link(Object* parent, Scene* scene) {
+    if (parent_) parent_->treeChanged();
     if (parent_ || scene_) std::erase(siblings(), this);
     parent_ = parent;
     scene_ = scene;
     if (parent_ || scene_) siblings().push_back(this);
+    if (parent_) parent_->treeChanged();
     markMoved();
+}
+
+void Object::treeChanged() {
+    for (Object* object = this; object; object = object->parent_) ++object->treeVersion_;
 }
 
 void Object::setParent(Object* parent, Keep keep) {
@@ -126,6 +132,7 @@ void Object::setSiblingIndex(int index) {
     std::vector<Object*>& row = siblings();
     std::erase(row, this);
     row.insert(row.begin() + std::clamp(index, 0, int(row.size())), this);
+    if (parent_) parent_->treeChanged();
     ++reorderings_;
 }
 
@@ -139,6 +146,51 @@ Object* Object::findDescendant(std::string_view name) const {
     for (const Object* child : children_)
         if (Object* deeper = child->findDescendant(name)) return deeper;
     return nullptr;
+}
+
+// The same marks, in the same order, as the walk down the children: the watchers hear of them in that order.
+void Object::markListed() {
+    if (listedVersion_ != treeVersion_ + 1) {
+        treeList_.clear();
+        // Room for a figure from the start, rather than a few allocations for each as it comes into the world.
+        constexpr std::size_t kTypicalTree = 48;
+        treeList_.reserve(kTypicalTree);
+        const auto list = [this](const auto& self, Object& object) -> void {
+            const std::size_t at = treeList_.size();
+            treeList_.push_back({{.object = &object}, 1});
+            for (PoseWatcher* watcher : object.watchers_) treeList_.push_back({{.watcher = watcher}, 0});
+            for (Object* child : object.children_) self(self, *child);
+            treeList_[at].span = treeList_.size() - at;
+        };
+        list(list, *this);
+        listedVersion_ = treeVersion_ + 1;
+    }
+    // Objects and watchers are asked for a good way ahead, and what a watcher notes once its own record is in. The
+    // objects of a figure lie within a few pages.
+    constexpr std::size_t kAhead = 24, kNotesAhead = 12;
+    const std::size_t count = treeList_.size();
+    std::size_t asked = 0, noted = 0;
+    const auto ask = [&](std::size_t end) {
+        for (; asked < std::min(count, end); ++asked) {
+            const Listed& listed = treeList_[asked];
+            if (listed.span)
+                __builtin_prefetch(listed.object, 1);
+            else
+                __builtin_prefetch(listed.watcher);
+        }
+        for (; noted < std::min(count, end - (kAhead - kNotesAhead)); ++noted)
+            if (!treeList_[noted].span) __builtin_prefetch(treeList_[noted].watcher->notes(), 1);
+    };
+    for (std::size_t i = 0; i < count;) {
+        ask(i + kAhead);
+        Object& object = *treeList_[i].object;
+        if (object.moved_) {
+            i += treeList_[i].span;
+            continue;
+        }
+        object.moved_ = true;
+        for (++i; i < count && !treeList_[i].span; ++i) treeList_[i].watcher->onMoved();
+    }
 }
 
 void Object::makePersistent() {
@@ -185,6 +237,7 @@ Component& Object::adopt(std::unique_ptr<Component> component) {
     if (!alive()) throwEmptyRef();
     Component& added = *components_.emplace_back(component.release());
     added.object_ = this;
+    ++Component::stayListenings_;
     added.settle();
     return added;
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/component_cast.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/walk_ahead.h"
 
 namespace umber {
 
@@ -28,9 +29,15 @@ enum class Search { ActiveOnly, WithInactive };
 class PoseWatcher {
 public:
     virtual void onMoved() = 0;
+    /// What onMoved() writes, for a walk that asks for it ahead.
+    const void* notes() const { return notes_; }
 
 protected:
+    explicit PoseWatcher(const void* notes) : notes_(notes) {}
     ~PoseWatcher() = default;
+
+private:
+    const void* notes_;
 };
 
 /// A node of a scene: a name, a pose, children and components.
@@ -89,6 +96,16 @@ public:
     void setSiblingIndex(int index);
     /// Counts the calls of setSiblingIndex on any object, for those who arrange children in their order.
     static std::uint64_t reorderings() { return reorderings_; }
+    /// For a tree that is placed often, such as a figure or a car on a body of its own: marking it moved goes down a
+    /// list of its objects and their watchers, asked for well ahead, rather than from each object to its children and
+    /// its watchers. After a drawn frame each of those was a trip to memory, one after the other down a figure's
+    /// bones. The list is made again whenever an object or a watcher has come into the tree, left it or moved in it.
+    void keepTreeListed() { listsTree_ = true; }
+    /// Asks for where that list is kept, reading nothing; and once that has come in, for the start of the list.
+    void prefetchTreeList() const { __builtin_prefetch(&treeList_); }
+    void prefetchTreeEntries() const {
+        if (listsTree_ && !treeList_.empty()) prefetchLines(treeList_.data(), 2);
+    }
     /// A direct child of that name, active or not.
     Object* findChild(std::string_view name) const;
     /// A direct child of that name, failing that the first found in each child's tree in turn.
@@ -125,10 +142,12 @@ public:
     void addPoseWatcher(PoseWatcher& watcher) {
         watchers_.push_back(&watcher);
         watched_ = true;
+        treeChanged();
     }
     void removePoseWatcher(PoseWatcher& watcher) {
         std::erase(watchers_, &watcher);
         watched_ = !watchers_.empty();
+        treeChanged();
     }
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
@@ -220,6 +239,7 @@ private:
     }
     void markMoved() {
         if (moved_) return;
+        if (listsTree_) return markListed();
         moved_ = true;
         if (watched_)
             for (PoseWatcher* watcher : watchers_) watcher->onMoved();
@@ -231,6 +251,9 @@ private:
         }
         for (Object* child : children_) child->markMoved();
     }
+    void markListed();
+    /// Its tree, and so the tree of each of its ancestors, has gained, lost or reordered objects or watchers.
+    void treeChanged();
     void updateWorldPose() const;
     void changeActivity(bool active);
     Component& adopt(std::unique_ptr<Component> component);
@@ -250,6 +273,7 @@ private:
     bool activeInScene_ = false;
     bool unfinished_ = false;  ///< Its template is still wiring it.
     bool dying_ = false;
+    bool listsTree_ = false;  ///< Marks its tree through treeList_.
     Object* parent_ = nullptr;
 
     mutable Mat4 matrix_;
@@ -267,6 +291,19 @@ private:
     std::vector<PoseWatcher*> watchers_;
     std::string name_;
     std::string tag_ = "Untagged";
+
+    /// The tree in the order in which a walk down the children meets it, each object followed by its watchers and
+    /// counting the entries of its own tree, so that one already marked is passed over with everything under it.
+    struct Listed {
+        union {
+            Object* object;
+            PoseWatcher* watcher;
+        };
+        std::size_t span;  ///< Entries from this one to the end of its object's tree; none for a watcher.
+    };
+    std::vector<Listed> treeList_;
+    std::uint32_t treeVersion_ = 0;    ///< Counts the changes to the tree.
+    std::uint32_t listedVersion_ = 0;  ///< The version of the tree that the list shows, plus one; none is 0.
 };
 
 /// Destroys at the end of the frame, or of the first frame that is `delay` scaled seconds later.

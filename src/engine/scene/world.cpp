@@ -147,6 +147,7 @@ void World::destroyNow(Component& component) {
     }
     if (!component.alive()) return;
     std::erase(component.object().components_, &component);
+    ++Component::stayListenings_;
     component.retire();
     graveyard_.emplace_back(&component);
 }

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "probe.h"
 
 namespace umber {
@@ -128,6 +130,104 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldOrTheLocalPose) {
     kept.setParent(nullptr, Keep::LocalPose);
     EXPECT_LT(distance(kept.position(), kForward), 1e-5f);
     EXPECT_THROW(parent.setParent(&parent.addChild("child")), std::logic_error);
+}
+
+// A tree that is placed often marks its moves down a list of its objects. Two trees, one marked each way, go through
+// the same moves, reads and changes of shape: their watchers must hear the same objects in the same order, and every
+// object must stand in the same place.
+TEST_F(Lifecycle, AListedTreeMarksItsMovesAsTheWalkDownTheChildrenDoes) {
+    struct Recorder final : PoseWatcher {
+        Recorder() : PoseWatcher(&name) {}
+        std::string name;
+        std::string* heard;
+        void onMoved() override { *heard += name + ' '; }
+    };
+    struct Tree {
+        std::string heard;
+        std::deque<Recorder> recorders;
+        std::vector<Object*> objects;
+        Object* root;
+
+        ~Tree() {
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                if (objects[i] && objects[i]->alive()) objects[i]->removePoseWatcher(recorders[i]);
+        }
+        explicit Tree(bool listed) {
+            root = &Object::create("root");
+            if (listed) root->keepTreeListed();
+            watch(*root);
+            Object& hips = add(*root, "hips");
+            Object& spine = add(hips, "spine");
+            add(add(spine, "arm"), "hand");
+            add(add(hips, "thigh"), "shin");
+            add(*root, "boxes");
+        }
+        Object& add(Object& parent, std::string name) {
+            Object& child = parent.addChild(std::move(name), kForward);
+            child.setLocalRotation(euler(0, 30, 0));
+            watch(child);
+            return child;
+        }
+        void watch(Object& object) {
+            Recorder& recorder = recorders.emplace_back();
+            recorder.name = object.name();
+            recorder.heard = &heard;
+            object.addPoseWatcher(recorder);
+            objects.push_back(&object);
+        }
+        Object& find(std::string_view name) const { return *root->findDescendant(name); }
+        void unwatch(std::string_view name) {
+            const auto at = std::ranges::find(objects, &find(name)) - objects.begin();
+            objects[at]->removePoseWatcher(recorders[at]);
+            objects[at] = nullptr;
+        }
+        std::string take() {
+            for (Object* object : objects)
+                if (object && object->alive()) object->position();
+            return std::exchange(heard, "");
+        }
+        std::vector<Vec3> positions() const {
+            std::vector<Vec3> all;
+            for (Object* object : objects)
+                if (object && object->alive()) all.push_back(object->position());
+            return all;
+        }
+    };
+    const std::pair<const char*, std::function<void(Tree&)>> steps[] = {
+        {"moving the root", [](Tree& t) { t.root->moveBy(kUp); }},
+        {"moving it again unread", [](Tree& t) { t.root->setRotation(euler(0, 45, 0)), t.root->moveBy(kRight); }},
+        {"reading one branch",
+         [](Tree& t) { t.root->moveBy(kUp), t.find("hand").position(), t.root->moveBy(kUp); }},
+        {"a new child", [](Tree& t) { t.add(t.find("shin"), "foot"), t.take(), t.root->moveBy(kUp); }},
+        {"a child gone", [](Tree& t) { destroyNow(t.find("arm")), t.take(), t.root->moveBy(kUp); }},
+        {"a watcher more and one fewer",
+         [](Tree& t) { t.watch(t.find("shin")), t.unwatch("spine"), t.take(), t.root->moveBy(kUp); }},
+        {"children reordered",
+         [](Tree& t) { t.find("thigh").setSiblingIndex(0), t.take(), t.root->moveBy(kForward); }},
+        {"a branch moved elsewhere",
+         [](Tree& t) { t.find("thigh").setParent(&t.find("boxes")), t.take(), t.root->moveBy(kForward); }},
+        {"a branch moved in from outside",
+         [](Tree& t) {
+             Object& outside = Object::create("outside");
+             t.watch(outside);
+             t.add(outside, "loose");
+             outside.setParent(&t.find("spine"));
+             t.take();
+             t.root->moveBy(kForward);
+         }},
+    };
+    Tree walked(false), listed(true);
+    walked.take(), listed.take();
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step(walked), step(listed);
+        const std::string heard = walked.heard;
+        EXPECT_EQ(listed.take(), walked.take());
+        EXPECT_NE(heard, "");
+        const std::vector<Vec3> expected = walked.positions(), actual = listed.positions();
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(nearlyEqual(actual[i], expected[i])) << i;
+    }
 }
 
 }  // namespace
