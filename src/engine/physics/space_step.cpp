@@ -99,14 +99,13 @@ template <class Visit>
 void eachPlacedBody(const std::vector<Body*>& bodies, const Visit& visit) {
     constexpr std::size_t kTreesAhead = 4, kEntriesAhead = 2;
     const std::size_t count = bodies.size();
-    for (std::size_t i = 0; i < std::min(count, kBodiesAhead); ++i) bodies[i]->prefetch();
-    for (std::size_t i = 0; i < std::min(count, kTreesAhead); ++i) bodies[i]->prefetchTree();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kBodiesAhead < count) bodies[i + kBodiesAhead]->prefetch();
-        if (i + kTreesAhead < count) bodies[i + kTreesAhead]->prefetchTree();
-        if (i + kEntriesAhead < count) bodies[i + kEntriesAhead]->prefetchTreeEntries();
-        visit(*bodies[i]);
-    }
+    walkAhead(
+        count, kBodiesAhead, [&](std::size_t i) { bodies[i]->prefetch(); }, kTreesAhead,
+        [&](std::size_t i) { bodies[i]->prefetchTree(); },
+        [&](std::size_t i) {
+            if (i + kEntriesAhead < count) bodies[i + kEntriesAhead]->prefetchTreeEntries();
+            visit(*bodies[i]);
+        });
 }
 
 }  // namespace
