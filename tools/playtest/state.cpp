@@ -53,10 +53,9 @@ json buttons() {
     return list;
 }
 
-bool isWithin(const Object* object, const Object& ancestor) {
-    for (; object; object = object->parent())
-        if (object == &ancestor) return true;
-    return false;
+/// Whether the control is what lies on top at that point of the screen, or holds what does.
+bool isOnTop(const Object* top, const Element& control) {
+    return top && top->isInside(*control.object);
 }
 
 /// Whether some of a control can be seen and pressed outside a rectangle: it is looked for at nine points of its own.
@@ -64,7 +63,7 @@ bool showsOutside(const Element& control, const Rect& cover) {
     for (const float u : {1 / 6.f, 0.5f, 5 / 6.f})
         for (const float v : {1 / 6.f, 0.5f, 5 / 6.f}) {
             const Vec2 point = control.area.min + control.area.size() * Vec2(u, v);
-            if (!cover.contains(point) && isWithin(ui::objectAt(point), *control.object)) return true;
+            if (!cover.contains(point) && isOnTop(ui::objectAt(point), control)) return true;
         }
     return false;
 }
@@ -84,8 +83,8 @@ std::string overlapping() {
             // A control that takes the whole of another's place is a backdrop to it, as the look area is to all.
             if (shared.size() == a.size() || shared.size() == b.size()) continue;
             const Object* top = ui::objectAt(shared.center());
-            const bool iOnTop = isWithin(top, *controls[i].object);
-            if (!iOnTop && !isWithin(top, *controls[j].object)) continue;
+            const bool iOnTop = isOnTop(top, controls[i]);
+            if (!iOnTop && !isOnTop(top, controls[j])) continue;
             // The one underneath must show somewhere else: under a dialog, only the dialog's buttons are seen.
             const Element& lower = iOnTop ? controls[j] : controls[i];
             if (!showsOutside(lower, iOnTop ? a : b)) continue;
