@@ -33,6 +33,19 @@ MeshRenderer& addTile(Vec3 position, float side, Material material = {}) {
     return object.add<MeshRenderer>(tile(side), makeMaterial(material));
 }
 
+/// How many of the driver's objects of a kind live, by the driver's own test of each name.
+int knownToTheDriver(GLboolean (*isOne)(GLuint)) {
+    int count = 0;
+    for (GLuint id = 1; id < 4096; ++id) count += isOne(id);
+    return count;
+}
+int programsKnown() {
+    return knownToTheDriver([](GLuint id) { return glIsProgram(id); });
+}
+int buffersKnown() {
+    return knownToTheDriver([](GLuint id) { return glIsBuffer(id); });
+}
+
 Material plain(Color color, Blend blend = Blend::Opaque) {
     return {.color = color, .shading = Shading::Unlit, .blend = blend};
 }
@@ -541,11 +554,6 @@ TEST_F(Drawing, AStaticMeshWhoseRebuildGivesOtherListsIsReported) {
 // A finished match's meshes went back to the driver only with the next picture, and while nothing was drawn they
 // stayed there, tens of megabytes of them.
 TEST_F(Drawing, WhatIsDestroyedLeavesTheDriverByTheEndOfTheFrameThoughNothingIsDrawn) {
-    const auto buffersKnown = [] {
-        int count = 0;
-        for (GLuint id = 1; id < 4096; ++id) count += glIsBuffer(id);
-        return count;
-    };
     Object& group = Object::create("Tiles");
     for (int index = 0; index < 3; ++index) addTile(Vec3(index * 3, 0, 0), 2).object().setParent(&group);
     graphics().draw();
@@ -560,11 +568,6 @@ TEST_F(Drawing, WhatIsDestroyedLeavesTheDriverByTheEndOfTheFrameThoughNothingIsD
 // Each atmosphere has programs of its own, some 5 MB of them with a software rasteriser, and the menu's and its
 // pictures' stayed all through the matches after it.
 TEST_F(Drawing, AtmospheresThatANewSceneDoesNotDrawWithLetTheirProgramsGoOnceItIsDrawn) {
-    const auto programsKnown = [] {
-        int count = 0;
-        for (GLuint id = 1; id < 4096; ++id) count += glIsProgram(id);
-        return count;
-    };
     addTile(Vec3(0), 4, {.color = kBlue});
     const Atmosphere before = *camera.atmosphere;
     EXPECT_GT(seenAt(Vec3(0)).b, 0);
@@ -589,11 +592,6 @@ TEST_F(Drawing, AtmospheresThatANewSceneDoesNotDrawWithLetTheirProgramsGoOnceItI
 // The pictures of models painted behind a new scene's loading screen are with the driver once it lifts, and their
 // atmospheres' programs, 13 MB of them in the busy city, stayed all through the scene.
 TEST_F(Drawing, ProgramsThatOnlyPicturesTakenBeforeANewSceneIsShownUsedGoOnceItIsDrawn) {
-    const auto programsKnown = [] {
-        int count = 0;
-        for (GLuint id = 1; id < 4096; ++id) count += glIsProgram(id);
-        return count;
-    };
     addTile(Vec3(0), 4, {.color = kBlue});
     EXPECT_GT(seenAt(Vec3(0)).b, 0);
     const int withScene = programsKnown();
